@@ -6,6 +6,7 @@
 #include "CloudEngine.h"
 #include "DocumentsPageProbe.h"
 #include "IndustryHubPageTestAccess.h"
+#include "HubMemberCount.h"
 #include "MainWindowTestAccess.h"
 #include "../pages/settings/SettingsPageTestAccess.h"
 #include "../pages/inventory/InventoryPageTestAccess.h"
@@ -700,7 +701,9 @@ private slots:
         QTest::newRow("edit modules") << "editModules" << int(Who::Owner) << "settings" << QStringList() << QStringList()
                                       << 0 << false << "" << int(SettingsPage::Modules);
         QTest::newRow("modules") << "modules" << int(Who::Owner) << "dashboard" << QStringList() << QStringList() << 0
-                                 << false << "Quick Launch — Search All 213 Zuvenika Rovez Industry Modules (Ctrl+K)"
+                                 << false
+                                 << QStringLiteral("Quick Launch — Search All %1 Zuvenika Rovez Industry Modules (Ctrl+K)")
+                                        .arg(kHubMemberCount)
                                  << -2;
         QTest::newRow("cloud sync") << "cloudSync" << int(Who::Owner) << "dashboard" << QStringList()
                                     << QStringList{"Syncing workspace", "Checking for updates with Zuvenika Rovez Cloud..."}

@@ -12,6 +12,7 @@
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "CallLog.h"
+#include "HubMemberCount.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -305,7 +306,8 @@ private slots:
             d->reject();
         });
         w->openFocusedQuickLaunchDialog();
-        QCOMPARE(title, QStringLiteral("Quick Launch — Search All 213 Zuvenika Rovez Industry Modules (Ctrl+K)"));
+        QCOMPARE(title, QStringLiteral("Quick Launch — Search All %1 Zuvenika Rovez Industry Modules (Ctrl+K)")
+                            .arg(kHubMemberCount));
         QCOMPARE(parent, w.get());
     }
 

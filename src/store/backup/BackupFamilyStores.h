@@ -13,7 +13,6 @@ namespace zuvenika {
 class BackupFamilyStores
 {
 public:
-    static constexpr int kCount = 238;
     static const QList<QLatin1String>& prefixes();
     static QString memberKey(QLatin1String prefix);
     // Whether the prefix (ending with "_") is one of these stores.

@@ -7,7 +7,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(CustomerMembershipPass, customerMembershipPass, ZUVENIKA_CUSTOMER_MEMBERSHIP_PASS)
+ZUVENIKA_RECORD_DEFINE(CustomerMembershipPass, ZUVENIKA_CUSTOMER_MEMBERSHIP_PASS);
 
 int CustomerMembershipPass::daysLeft(const QDate& from) const
 {

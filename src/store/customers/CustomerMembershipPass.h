@@ -27,7 +27,7 @@ namespace zuvenika {
     F(Text, created_at)
 struct CustomerMembershipPass
 {
-    ZUVENIKA_RECORD(CustomerMembershipPass, ZUVENIKA_CUSTOMER_MEMBERSHIP_PASS)
+    ZUVENIKA_RECORD(CustomerMembershipPass, ZUVENIKA_CUSTOMER_MEMBERSHIP_PASS);
 
     // Days from `from` (without it: today's local date) to the expiry, negative once it has
     // passed; -999 when the expiry is not a readable date.
@@ -36,6 +36,7 @@ struct CustomerMembershipPass
     // Not cancelled, visits left and not past its expiry on `today`.
     bool isActiveOn(const QDate& today) const;
 };
-ZUVENIKA_FAMILY_CODEC(CustomerMembershipPass, customerMembershipPass, kCustomerMemberships)
+ZUVENIKA_FAMILY_CODEC(CustomerMembershipPass, customerMembershipPassFromJson, customerMembershipPassToJson,
+                      kCustomerMemberships);
 
 } // namespace zuvenika

@@ -252,10 +252,11 @@ R readAs(const QJsonObject& obj)
 #define ZUVENIKA_RECORD_ROW_Slots(m, T, read, write) zuvenika::json::nestedInPlace<Self, T, &Self::m, read, write>(#m),
 #define ZUVENIKA_RECORD_ROW(kind, ...) ZUVENIKA_RECORD_ROW_##kind(__VA_ARGS__)
 
-// In one source file: the record's field table, default constructor and writer; its reader; the
-// named forms of the two. ZUVENIKA_RECORD_DEFINE gives all three; a record whose reader does more
-// than read over its defaults gives the first and the last and defines Type::fromJson itself. The
-// _AS forms put `linkage` before each definition: `inline` defines them in the record's header.
+// In one source file: the record's field table, default constructor and writer, and its reader
+// (the named forms of the two are defined where the record is declared, ZUVENIKA_RECORD_CODEC).
+// ZUVENIKA_RECORD_DEFINE gives both; a record whose reader does more than read over its defaults
+// gives the first and defines Type::fromJson itself. The _AS forms put `linkage` before each
+// definition: `inline` defines them in the record's header.
 #define ZUVENIKA_RECORD_DEFINE_FIELDS(Type, FIELDS) ZUVENIKA_RECORD_DEFINE_FIELDS_AS(, Type, FIELDS)
 #define ZUVENIKA_RECORD_DEFINE_FIELDS_AS(linkage, Type, FIELDS) \
     linkage zuvenika::json::FieldTable<Type> Type::fieldTable() \
@@ -268,13 +269,10 @@ R readAs(const QJsonObject& obj)
     linkage QJsonObject Type::toJson(const Type& record) \
     { \
         return zuvenika::json::writeRecord<Type>(record, fieldTable()); \
-    }
-#define ZUVENIKA_RECORD_DEFINE_NAMES(Type, stem) ZUVENIKA_RECORD_DEFINE_NAMES_AS(, Type, stem)
-#define ZUVENIKA_RECORD_DEFINE_NAMES_AS(linkage, Type, stem) \
-    linkage Type stem##FromJson(const QJsonObject& obj) { return Type::fromJson(obj); } \
-    linkage QJsonObject stem##ToJson(const Type& record) { return Type::toJson(record); }
-#define ZUVENIKA_RECORD_DEFINE(Type, stem, FIELDS) ZUVENIKA_RECORD_DEFINE_AS(, Type, stem, FIELDS)
-#define ZUVENIKA_RECORD_DEFINE_AS(linkage, Type, stem, FIELDS) \
-    ZUVENIKA_RECORD_DEFINE_FIELDS_AS(linkage, Type, FIELDS) \
+    } \
+    ZUVENIKA_STATEMENT_END
+#define ZUVENIKA_RECORD_DEFINE(Type, FIELDS) ZUVENIKA_RECORD_DEFINE_AS(, Type, FIELDS)
+#define ZUVENIKA_RECORD_DEFINE_AS(linkage, Type, FIELDS) \
+    ZUVENIKA_RECORD_DEFINE_FIELDS_AS(linkage, Type, FIELDS); \
     linkage Type Type::fromJson(const QJsonObject& obj) { return zuvenika::json::readAs<Type>(obj); } \
-    ZUVENIKA_RECORD_DEFINE_NAMES_AS(linkage, Type, stem)
+    ZUVENIKA_STATEMENT_END

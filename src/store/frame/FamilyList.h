@@ -456,16 +456,19 @@ private:
 // whole name so that a search finds it here: the records in stored order (empty when absent or
 // unreadable), and the same shared with the cache.
 //
-//     ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierQcLots, VaultDatabase::sharedSupplierQcLots, kSupplierQcLots)
+//     ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierQcLots, VaultDatabase::sharedSupplierQcLots, kSupplierQcLots);
 #define ZUVENIKA_FAMILY_GET(getter, spec) \
     std::vector<std::remove_cvref_t<decltype(spec)>::Record> getter(const QString& tenantId) const \
     { \
         return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::get(*this, spec, tenantId); \
-    }
+    } \
+    ZUVENIKA_STATEMENT_END
 #define ZUVENIKA_FAMILY_SHARED(sharedGetter, spec) \
     SharedRecords<std::remove_cvref_t<decltype(spec)>::Record> sharedGetter(const QString& tenantId) const \
     { \
         return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::shared(*this, spec, tenantId); \
-    }
+    } \
+    ZUVENIKA_STATEMENT_END
 #define ZUVENIKA_FAMILY_GETTERS(getter, sharedGetter, spec) \
-    ZUVENIKA_FAMILY_GET(getter, spec) ZUVENIKA_FAMILY_SHARED(sharedGetter, spec)
+    ZUVENIKA_FAMILY_GET(getter, spec); \
+    ZUVENIKA_FAMILY_SHARED(sharedGetter, spec)

@@ -37,6 +37,11 @@ struct RecordField;
 // ZUVENIKA_RECORD(Type, FIELDS) inside the struct declares its members, its default constructor
 // and its reader and writer; ZUVENIKA_RECORD_DEFINE (FamilyFields.h) in one source file defines
 // them from the same list, with the field table.
+//
+// Each of these macros is a statement, written with its ';' (`ZUVENIKA_FAMILY_RECORD(...);`), so that
+// the tools that read the code (ctags, the structure views) see the definitions after it; one that
+// ends in a function body ends with ZUVENIKA_STATEMENT_END, a declaration that takes the ';'.
+#define ZUVENIKA_STATEMENT_END static_assert(true, "")
 
 #define ZUVENIKA_FAMILY_KEYS(F) F(Text, id) F(Text, tenant_id)
 #define ZUVENIKA_FAMILY_STAMPS(F) F(Text, currency, AppConstants::kDefaultCurrency) F(Text, created_at)
@@ -73,30 +78,33 @@ struct RecordField;
         using Self = Type; \
         QString Self::*const refs[] = {FIELDS(ZUVENIKA_RECORD_REF) nullptr}; \
         return refs[0]; \
-    }
+    } \
+    ZUVENIKA_STATEMENT_END
 
-// The reader and writer under their own names, as the rest of the program calls them.
-#define ZUVENIKA_RECORD_CODEC(Type, stem) \
-    Type stem##FromJson(const QJsonObject& obj); \
-    QJsonObject stem##ToJson(const Type& record);
+// The reader and writer under their own names, as the rest of the program calls them, each handed
+// whole so that a search for it finds where it is defined (here, over the record's own two).
+#define ZUVENIKA_RECORD_CODEC(Type, reader, writer) \
+    inline Type reader(const QJsonObject& obj) { return Type::fromJson(obj); } \
+    inline QJsonObject writer(const Type& record) { return Type::toJson(record); } \
+    ZUVENIKA_STATEMENT_END
 
 // A record with nothing of its own beyond its fields: the struct and its named reader and writer.
-#define ZUVENIKA_RECORD_STRUCT(Type, stem, FIELDS) \
+#define ZUVENIKA_RECORD_STRUCT(Type, reader, writer, FIELDS) \
     struct Type \
     { \
-        ZUVENIKA_RECORD(Type, FIELDS) \
+        ZUVENIKA_RECORD(Type, FIELDS); \
     }; \
-    ZUVENIKA_RECORD_CODEC(Type, stem)
+    ZUVENIKA_RECORD_CODEC(Type, reader, writer)
 
 // The record of a family on the frame: its named reader and writer and the family's description
 // (FamilySpec.h), defined with the family's operations; with the struct, for a record that has
 // nothing of its own beyond its fields.
-#define ZUVENIKA_FAMILY_CODEC(Type, stem, spec) \
-    ZUVENIKA_RECORD_CODEC(Type, stem) \
-    extern const FamilySpec<Type> spec;
-#define ZUVENIKA_FAMILY_RECORD(Type, stem, FIELDS, spec) \
+#define ZUVENIKA_FAMILY_CODEC(Type, reader, writer, spec) \
+    ZUVENIKA_RECORD_CODEC(Type, reader, writer); \
+    extern const FamilySpec<Type> spec
+#define ZUVENIKA_FAMILY_RECORD(Type, reader, writer, FIELDS, spec) \
     struct Type \
     { \
-        ZUVENIKA_RECORD(Type, FIELDS) \
+        ZUVENIKA_RECORD(Type, FIELDS); \
     }; \
-    ZUVENIKA_FAMILY_CODEC(Type, stem, spec)
+    ZUVENIKA_FAMILY_CODEC(Type, reader, writer, spec)

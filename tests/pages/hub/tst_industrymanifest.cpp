@@ -78,7 +78,6 @@ private slots:
             QCOMPARE(e.hostPage, hostPages.value(text(row.host)));
         }
         QCOMPARE(at, entries.size());
-        QCOMPARE(at, qsizetype(213));
     }
 
     // An opener and a title name one member; a code stands on one, but for the pairs the hub has

@@ -25,8 +25,8 @@ namespace zuvenika::test {
     F(Number, dose) \
     F(Text, status, "awaiting") \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_RECORD_STRUCT(TestScan, testScan, ZUVENIKA_TEST_SCAN)
-ZUVENIKA_RECORD_DEFINE_AS(inline, TestScan, testScan, ZUVENIKA_TEST_SCAN)
+ZUVENIKA_RECORD_STRUCT(TestScan, testScanFromJson, testScanToJson, ZUVENIKA_TEST_SCAN);
+ZUVENIKA_RECORD_DEFINE_AS(inline, TestScan, ZUVENIKA_TEST_SCAN);
 
 namespace row_action_register {
 

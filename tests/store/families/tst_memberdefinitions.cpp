@@ -1,7 +1,8 @@
 // Every getter of the store's class is defined under its whole name, so that a search for
 // "VaultDatabase::getX" finds the line that defines it: a function written out, or a getter or
 // operation macro that is handed the member's full name. A macro that pastes a member's name
-// together would leave the search only the declaration and the callers.
+// together would leave the search only the declaration and the callers; so would one that pastes a
+// record's reader or writer ("stem##FromJson"), which are handed whole too.
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -160,12 +161,14 @@ Declared declaredGetters(const QString& root)
     return out;
 }
 
-// The macros of the text that paste a member name of the class together ("VaultDatabase::get##Name").
+// The macros of the text that paste a member name of the class together ("VaultDatabase::get##Name")
+// or a record's reader or writer ("stem##FromJson", "stem##ToJson").
 QStringList pastingMacros(const QString& text)
 {
     static const QRegularExpression definition(QStringLiteral("^#\\s*define\\s+(\\w+)((?:[^\\n]*\\\\\\n)*[^\\n]*)"),
                                                QRegularExpression::MultilineOption);
-    static const QRegularExpression pasted(QStringLiteral("VaultDatabase::\\s*\\w*\\s*##"));
+    static const QRegularExpression pasted(
+        QStringLiteral("VaultDatabase::\\s*\\w*\\s*##|##\\s*(?:FromJson|ToJson)\\b"));
     QStringList out;
     for (const QRegularExpressionMatch& m : definition.globalMatch(codeOnly(text)))
         if (m.captured(2).contains(pasted))
@@ -229,9 +232,16 @@ private slots:
         QTest::newRow("a getter named in full") << "#define ZUVENIKA_FAMILY_GET(get, spec) \\\n"
                                                    "    std::vector<R> get(const QString& t) const { return {}; }"
                                                 << QStringList{};
-        QTest::newRow("a codec name pasted, no member") << "#define ZUVENIKA_NAMES(stem) \\\n"
-                                                           "    R stem##FromJson(const QJsonObject& o);"
-                                                        << QStringList{};
+        QTest::newRow("a reader pasted") << "#define ZUVENIKA_NAMES(stem) \\\n"
+                                            "    R stem##FromJson(const QJsonObject& o);"
+                                         << QStringList{"ZUVENIKA_NAMES"};
+        QTest::newRow("a writer pasted") << "#define ZUVENIKA_NAMES(stem) \\\n"
+                                            "    QJsonObject stem ## ToJson(const R& r);"
+                                         << QStringList{"ZUVENIKA_NAMES"};
+        QTest::newRow("a reader and writer named in full")
+            << "#define ZUVENIKA_NAMES(reader, writer) \\\n"
+               "    R reader(const QJsonObject& o); \\\n    QJsonObject writer(const R& r)"
+            << QStringList{};
     }
     void pastedMemberNamesAreFound()
     {

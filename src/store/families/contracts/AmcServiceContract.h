@@ -22,6 +22,7 @@ namespace zuvenika {
     F(Text, invoice_doc_number) \
     F(Text, status, "active") \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(AmcServiceContract, amcServiceContract, ZUVENIKA_AMC_SERVICE_CONTRACT, kAmcServiceContracts)
+ZUVENIKA_FAMILY_RECORD(AmcServiceContract, amcServiceContractFromJson, amcServiceContractToJson,
+                       ZUVENIKA_AMC_SERVICE_CONTRACT, kAmcServiceContracts);
 
 } // namespace zuvenika

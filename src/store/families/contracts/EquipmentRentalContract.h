@@ -31,7 +31,7 @@ namespace zuvenika {
     /* out of stock, and its check-in puts it back */ \
     F(Flag, kept_in_stock) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(EquipmentRentalContract, equipmentRentalContract, ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT,
-                       kEquipmentRentals)
+ZUVENIKA_FAMILY_RECORD(EquipmentRentalContract, equipmentRentalContractFromJson, equipmentRentalContractToJson,
+                       ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT, kEquipmentRentals);
 
 } // namespace zuvenika

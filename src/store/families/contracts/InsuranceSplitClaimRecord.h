@@ -23,7 +23,7 @@ namespace zuvenika {
     F(Text, settled_at) \
     F(Text, settlement_ref) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(InsuranceSplitClaimRecord, insuranceSplitClaimRecord, ZUVENIKA_INSURANCE_SPLIT_CLAIM_RECORD,
-                       kInsuranceSplitClaims)
+ZUVENIKA_FAMILY_RECORD(InsuranceSplitClaimRecord, insuranceSplitClaimRecordFromJson, insuranceSplitClaimRecordToJson,
+                       ZUVENIKA_INSURANCE_SPLIT_CLAIM_RECORD, kInsuranceSplitClaims);
 
 } // namespace zuvenika

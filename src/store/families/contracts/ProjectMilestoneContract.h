@@ -21,7 +21,7 @@ namespace zuvenika {
     F(Text, last_invoice_number) \
     F(Text, status, "active") /* "active" or "completed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ProjectMilestoneContract, projectMilestoneContract, ZUVENIKA_PROJECT_MILESTONE_CONTRACT,
-                       kProjectContracts)
+ZUVENIKA_FAMILY_RECORD(ProjectMilestoneContract, projectMilestoneContractFromJson, projectMilestoneContractToJson,
+                       ZUVENIKA_PROJECT_MILESTONE_CONTRACT, kProjectContracts);
 
 } // namespace zuvenika

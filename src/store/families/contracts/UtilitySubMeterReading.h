@@ -18,7 +18,7 @@ namespace zuvenika {
     F(Text, invoice_doc_number) \
     F(Text, reading_date) /* yyyy-MM-dd */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(UtilitySubMeterReading, utilitySubMeterReading, ZUVENIKA_UTILITY_SUB_METER_READING,
-                       kUtilitySubMeters)
+ZUVENIKA_FAMILY_RECORD(UtilitySubMeterReading, utilitySubMeterReadingFromJson, utilitySubMeterReadingToJson,
+                       ZUVENIKA_UTILITY_SUB_METER_READING, kUtilitySubMeters);
 
 } // namespace zuvenika

@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(AmcServiceContract, amcServiceContract, ZUVENIKA_AMC_SERVICE_CONTRACT)
+ZUVENIKA_RECORD_DEFINE(AmcServiceContract, ZUVENIKA_AMC_SERVICE_CONTRACT);
 
 namespace {
 
@@ -30,7 +30,7 @@ const FamilySpec<AmcServiceContract> kAmcServiceContracts{
     .require = {{.texts = {&AmcServiceContract::client_name, &AmcServiceContract::covered_equipment}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAmcServiceContracts, kAmcServiceContracts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAmcServiceContracts, kAmcServiceContracts);
 
 bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcServiceContract& contract,
                                              bool issueAnnualInvoice, FinancialDocument* outDocument)

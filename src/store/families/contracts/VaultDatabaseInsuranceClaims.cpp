@@ -8,8 +8,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE_FIELDS(InsuranceSplitClaimRecord, ZUVENIKA_INSURANCE_SPLIT_CLAIM_RECORD)
-ZUVENIKA_RECORD_DEFINE_NAMES(InsuranceSplitClaimRecord, insuranceSplitClaimRecord)
+ZUVENIKA_RECORD_DEFINE_FIELDS(InsuranceSplitClaimRecord, ZUVENIKA_INSURANCE_SPLIT_CLAIM_RECORD);
 
 InsuranceSplitClaimRecord InsuranceSplitClaimRecord::fromJson(const QJsonObject& obj)
 {
@@ -108,7 +107,7 @@ const FamilySpec<InsuranceSplitClaimRecord> kInsuranceSplitClaims{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getInsuranceSplitClaims, kInsuranceSplitClaims)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getInsuranceSplitClaims, kInsuranceSplitClaims);
 
 bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
                                               FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,

@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ProjectMilestoneContract, projectMilestoneContract, ZUVENIKA_PROJECT_MILESTONE_CONTRACT)
+ZUVENIKA_RECORD_DEFINE(ProjectMilestoneContract, ZUVENIKA_PROJECT_MILESTONE_CONTRACT);
 
 namespace {
 
@@ -53,7 +53,7 @@ const FamilySpec<ProjectMilestoneContract> kProjectContracts{
                  .above = {{&ProjectMilestoneContract::contract_value, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProjectContracts, VaultDatabase::sharedProjectContracts, kProjectContracts)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProjectContracts, VaultDatabase::sharedProjectContracts, kProjectContracts);
 
 bool VaultDatabase::upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract)
 {

@@ -13,7 +13,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(EquipmentRentalContract, equipmentRentalContract, ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT)
+ZUVENIKA_RECORD_DEFINE(EquipmentRentalContract, ZUVENIKA_EQUIPMENT_RENTAL_CONTRACT);
 
 namespace {
 
@@ -117,7 +117,7 @@ const FamilySpec<EquipmentRentalContract> kEquipmentRentals{
               .message = "Equipment contract is already checked back in."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getEquipmentRentals, VaultDatabase::sharedEquipmentRentals, kEquipmentRentals)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getEquipmentRentals, VaultDatabase::sharedEquipmentRentals, kEquipmentRentals);
 
 bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
                                             const QString& paymentMethod, FinancialDocument* outDocument,

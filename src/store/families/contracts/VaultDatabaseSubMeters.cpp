@@ -8,7 +8,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(UtilitySubMeterReading, utilitySubMeterReading, ZUVENIKA_UTILITY_SUB_METER_READING)
+ZUVENIKA_RECORD_DEFINE(UtilitySubMeterReading, ZUVENIKA_UTILITY_SUB_METER_READING);
 
 namespace {
 
@@ -65,7 +65,7 @@ const FamilySpec<UtilitySubMeterReading> kUtilitySubMeters{
 };
 
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getUtilitySubMeterReadings, VaultDatabase::sharedUtilitySubMeterReadings,
-                        kUtilitySubMeters)
+                        kUtilitySubMeters);
 
 bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
                                                  FinancialDocument* outDocument, QString* error)

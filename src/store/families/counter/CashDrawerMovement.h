@@ -17,7 +17,7 @@ namespace zuvenika {
     ZUVENIKA_FAMILY_STAMPS(F)
 struct CashDrawerMovement
 {
-    ZUVENIKA_RECORD(CashDrawerMovement, ZUVENIKA_CASH_DRAWER_MOVEMENT)
+    ZUVENIKA_RECORD(CashDrawerMovement, ZUVENIKA_CASH_DRAWER_MOVEMENT);
 
     // The movement types, compared exactly (case-sensitive). Any other text counts as a safe drop.
     static constexpr const char* kSafeDrop = "safe_drop";     // excess cash to the safe or the bank
@@ -34,6 +34,6 @@ struct CashDrawerMovement
     // +amount for cash in, -amount otherwise.
     double drawerEffect() const;
 };
-ZUVENIKA_FAMILY_CODEC(CashDrawerMovement, cashDrawerMovement, kCashDrawerMovements)
+ZUVENIKA_FAMILY_CODEC(CashDrawerMovement, cashDrawerMovementFromJson, cashDrawerMovementToJson, kCashDrawerMovements);
 
 } // namespace zuvenika

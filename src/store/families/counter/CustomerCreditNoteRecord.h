@@ -24,7 +24,7 @@ namespace zuvenika {
     F(Text, journal_number) /* stays empty: the credit-note document carries the credit */ \
     F(Text, doc_id) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CustomerCreditNoteRecord, customerCreditNoteRecord, ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD,
-                       kCustomerCreditNotes)
+ZUVENIKA_FAMILY_RECORD(CustomerCreditNoteRecord, customerCreditNoteRecordFromJson, customerCreditNoteRecordToJson,
+                       ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD, kCustomerCreditNotes);
 
 } // namespace zuvenika

@@ -18,7 +18,7 @@ namespace zuvenika {
     F(Text, doc_number) /* the deposit receipt's, or the sale's */ \
     F(Text, notes) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CustomerWalletLedgerEntry, customerWalletLedgerEntry, ZUVENIKA_CUSTOMER_WALLET_LEDGER_ENTRY,
-                       kWalletLedger)
+ZUVENIKA_FAMILY_RECORD(CustomerWalletLedgerEntry, customerWalletLedgerEntryFromJson, customerWalletLedgerEntryToJson,
+                       ZUVENIKA_CUSTOMER_WALLET_LEDGER_ENTRY, kWalletLedger);
 
 } // namespace zuvenika

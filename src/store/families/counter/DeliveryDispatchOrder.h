@@ -28,7 +28,7 @@ namespace zuvenika {
     F(Text, delivered_at)
 struct DeliveryDispatchOrder
 {
-    ZUVENIKA_RECORD(DeliveryDispatchOrder, ZUVENIKA_DELIVERY_DISPATCH_ORDER)
+    ZUVENIKA_RECORD(DeliveryDispatchOrder, ZUVENIKA_DELIVERY_DISPATCH_ORDER);
 
     bool prepaid() const { return !(cod_amount > 0.005); }
     // Open dispatches are counted on the desk button and can still be delivered.
@@ -36,6 +36,7 @@ struct DeliveryDispatchOrder
     // A stable code from 1000 to 9999 for an id: the same id always gives the same code.
     static QString deliveryCodeFor(const QString& id);
 };
-ZUVENIKA_FAMILY_CODEC(DeliveryDispatchOrder, deliveryDispatchOrder, kDeliveryDispatches)
+ZUVENIKA_FAMILY_CODEC(DeliveryDispatchOrder, deliveryDispatchOrderFromJson, deliveryDispatchOrderToJson,
+                      kDeliveryDispatches);
 
 } // namespace zuvenika

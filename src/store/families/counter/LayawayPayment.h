@@ -11,6 +11,6 @@ namespace zuvenika {
     F(Text, method, "M-Pesa") /* "M-Pesa" when none was given */ \
     F(Text, reference) \
     F(Text, paid_at)
-ZUVENIKA_RECORD_STRUCT(LayawayPayment, layawayPayment, ZUVENIKA_LAYAWAY_PAYMENT)
+ZUVENIKA_RECORD_STRUCT(LayawayPayment, layawayPaymentFromJson, layawayPaymentToJson, ZUVENIKA_LAYAWAY_PAYMENT);
 
 } // namespace zuvenika

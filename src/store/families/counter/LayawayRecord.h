@@ -26,11 +26,11 @@ namespace zuvenika {
     F(List, payments, LayawayPayment, layawayPaymentFromJson, layawayPaymentToJson)
 struct LayawayRecord
 {
-    ZUVENIKA_RECORD(LayawayRecord, ZUVENIKA_LAYAWAY_RECORD)
+    ZUVENIKA_RECORD(LayawayRecord, ZUVENIKA_LAYAWAY_RECORD);
 
     // What is still owed: nothing once the plan is closed.
     double balance() const;
 };
-ZUVENIKA_FAMILY_CODEC(LayawayRecord, layawayRecord, kLayawayPlans)
+ZUVENIKA_FAMILY_CODEC(LayawayRecord, layawayRecordFromJson, layawayRecordToJson, kLayawayPlans);
 
 } // namespace zuvenika

@@ -27,12 +27,12 @@ namespace zuvenika {
     F(Text, created_at)
 struct PromoVoucherRule
 {
-    ZUVENIKA_RECORD(PromoVoucherRule, ZUVENIKA_PROMO_VOUCHER_RULE)
+    ZUVENIKA_RECORD(PromoVoucherRule, ZUVENIKA_PROMO_VOUCHER_RULE);
 
     // Whether the expiry is a valid date strictly before the day: a rule still applies on its last day.
     bool isExpiredOn(const QDate& day) const;
     bool isGiftVoucher() const;
 };
-ZUVENIKA_FAMILY_CODEC(PromoVoucherRule, promoVoucherRule, kPromoVoucherRules)
+ZUVENIKA_FAMILY_CODEC(PromoVoucherRule, promoVoucherRuleFromJson, promoVoucherRuleToJson, kPromoVoucherRules);
 
 } // namespace zuvenika

@@ -23,11 +23,12 @@ namespace zuvenika {
     F(Text, returned_at)
 struct ReturnableContainerRecord
 {
-    ZUVENIKA_RECORD(ReturnableContainerRecord, ZUVENIKA_RETURNABLE_CONTAINER_RECORD)
+    ZUVENIKA_RECORD(ReturnableContainerRecord, ZUVENIKA_RETURNABLE_CONTAINER_RECORD);
 
     int stillOut() const { return qty_returned < qty_issued ? qty_issued - qty_returned : 0; }
     double depositStillHeld() const;
 };
-ZUVENIKA_FAMILY_CODEC(ReturnableContainerRecord, returnableContainerRecord, kReturnableContainers)
+ZUVENIKA_FAMILY_CODEC(ReturnableContainerRecord, returnableContainerRecordFromJson, returnableContainerRecordToJson,
+                      kReturnableContainers);
 
 } // namespace zuvenika

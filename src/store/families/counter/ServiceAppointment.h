@@ -24,7 +24,7 @@ namespace zuvenika {
     ZUVENIKA_FAMILY_STAMPS(F)
 struct ServiceAppointment
 {
-    ZUVENIKA_RECORD(ServiceAppointment, ZUVENIKA_SERVICE_APPOINTMENT)
+    ZUVENIKA_RECORD(ServiceAppointment, ZUVENIKA_SERVICE_APPOINTMENT);
 
     // Booked or checked in: counted on the desk button and offered for checkout.
     bool live() const;
@@ -32,7 +32,7 @@ struct ServiceAppointment
     // The cart line id of the booking: "apt_" and the booking id.
     QString cartItemId() const { return QStringLiteral("apt_") + id; }
 };
-ZUVENIKA_FAMILY_CODEC(ServiceAppointment, serviceAppointment, kServiceAppointments)
+ZUVENIKA_FAMILY_CODEC(ServiceAppointment, serviceAppointmentFromJson, serviceAppointmentToJson, kServiceAppointments);
 
 // Minutes since midnight of an "HH:mm" text, each part held to its clock range; 540 (09:00) when
 // there is no colon.

@@ -26,12 +26,12 @@ namespace zuvenika {
     F(List, parts_used, DocumentLineItem, documentLineFromJson, documentLineToJson)
 struct ServiceJobCard
 {
-    ZUVENIKA_RECORD(ServiceJobCard, ZUVENIKA_SERVICE_JOB_CARD)
+    ZUVENIKA_RECORD(ServiceJobCard, ZUVENIKA_SERVICE_JOB_CARD);
 
     // The parts with their discount and tax; the job total adds the labour.
     double partsTotal() const;
     double jobTotal() const;
 };
-ZUVENIKA_FAMILY_CODEC(ServiceJobCard, serviceJobCard, kServiceJobCards)
+ZUVENIKA_FAMILY_CODEC(ServiceJobCard, serviceJobCardFromJson, serviceJobCardToJson, kServiceJobCards);
 
 } // namespace zuvenika

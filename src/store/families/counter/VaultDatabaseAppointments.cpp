@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ServiceAppointment, serviceAppointment, ZUVENIKA_SERVICE_APPOINTMENT)
+ZUVENIKA_RECORD_DEFINE(ServiceAppointment, ZUVENIKA_SERVICE_APPOINTMENT);
 
 namespace {
 
@@ -80,7 +80,7 @@ const FamilySpec<ServiceAppointment> kServiceAppointments{
     .require = {{.texts = {&ServiceAppointment::customer_name, &ServiceAppointment::service_title}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getServiceAppointments, kServiceAppointments)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getServiceAppointments, kServiceAppointments);
 
 bool VaultDatabase::hasAppointmentConflict(const QString& tenantId, const ServiceAppointment& appointment,
                                            QString* error) const

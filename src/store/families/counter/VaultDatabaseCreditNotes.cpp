@@ -16,7 +16,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(CustomerCreditNoteRecord, customerCreditNoteRecord, ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD)
+ZUVENIKA_RECORD_DEFINE(CustomerCreditNoteRecord, ZUVENIKA_CUSTOMER_CREDIT_NOTE_RECORD);
 
 namespace {
 
@@ -232,7 +232,7 @@ const FamilySpec<CustomerCreditNoteRecord> kCustomerCreditNotes{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCustomerCreditNotes, kCustomerCreditNotes)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCustomerCreditNotes, kCustomerCreditNotes);
 
 bool VaultDatabase::issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error)
 {

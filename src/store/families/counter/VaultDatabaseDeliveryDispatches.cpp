@@ -6,7 +6,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(DeliveryDispatchOrder, deliveryDispatchOrder, ZUVENIKA_DELIVERY_DISPATCH_ORDER)
+ZUVENIKA_RECORD_DEFINE(DeliveryDispatchOrder, ZUVENIKA_DELIVERY_DISPATCH_ORDER);
 
 bool DeliveryDispatchOrder::open() const
 {
@@ -50,7 +50,7 @@ FamilyPostings::Document codReceipt(const DeliveryDispatchOrder& order, const QS
 
 const FamilySpec<DeliveryDispatchOrder> kDeliveryDispatches{.family = FamilyRegistry::deliveryDispatches};
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDeliveryDispatches, kDeliveryDispatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDeliveryDispatches, kDeliveryDispatches);
 
 bool VaultDatabase::upsertDeliveryDispatch(const QString& tenantId, DeliveryDispatchOrder& order)
 {

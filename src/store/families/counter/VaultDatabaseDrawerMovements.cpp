@@ -7,7 +7,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(CashDrawerMovement, cashDrawerMovement, ZUVENIKA_CASH_DRAWER_MOVEMENT)
+ZUVENIKA_RECORD_DEFINE(CashDrawerMovement, ZUVENIKA_CASH_DRAWER_MOVEMENT);
 
 bool CashDrawerMovement::bringsCashIn() const
 {
@@ -52,7 +52,7 @@ const FamilySpec<CashDrawerMovement> kCashDrawerMovements{
     .operatorName = &CashDrawerMovement::staff_name,
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCashDrawerMovements, kCashDrawerMovements)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCashDrawerMovements, kCashDrawerMovements);
 
 bool VaultDatabase::recordCashDrawerMovement(const QString& tenantId, CashDrawerMovement& movement)
 {

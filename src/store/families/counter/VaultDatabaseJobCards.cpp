@@ -12,7 +12,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ServiceJobCard, serviceJobCard, ZUVENIKA_SERVICE_JOB_CARD)
+ZUVENIKA_RECORD_DEFINE(ServiceJobCard, ZUVENIKA_SERVICE_JOB_CARD);
 
 double ServiceJobCard::partsTotal() const
 {
@@ -109,7 +109,7 @@ const FamilySpec<ServiceJobCard> kServiceJobCards{
     .guard = {.member = &ServiceJobCard::invoice_doc_number, .only = ""},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getServiceJobCards, VaultDatabase::sharedServiceJobCards, kServiceJobCards)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getServiceJobCards, VaultDatabase::sharedServiceJobCards, kServiceJobCards);
 
 bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
 {

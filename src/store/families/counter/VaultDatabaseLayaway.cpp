@@ -11,7 +11,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(LayawayRecord, layawayRecord, ZUVENIKA_LAYAWAY_RECORD)
+ZUVENIKA_RECORD_DEFINE(LayawayRecord, ZUVENIKA_LAYAWAY_RECORD);
 
 double LayawayRecord::balance() const
 {
@@ -20,7 +20,7 @@ double LayawayRecord::balance() const
     return std::max(0.0, total_amount - amount_paid);
 }
 
-ZUVENIKA_RECORD_DEFINE(LayawayPayment, layawayPayment, ZUVENIKA_LAYAWAY_PAYMENT)
+ZUVENIKA_RECORD_DEFINE(LayawayPayment, ZUVENIKA_LAYAWAY_PAYMENT);
 
 namespace {
 
@@ -110,7 +110,7 @@ const FamilySpec<LayawayRecord> kLayawayPlans{
     .guard = {.member = &LayawayRecord::status, .only = "active"},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getLayawayRecords, kLayawayPlans)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getLayawayRecords, kLayawayPlans);
 
 bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
                                       const QString& paymentMethod, const QString& reference)

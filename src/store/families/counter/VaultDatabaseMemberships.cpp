@@ -39,7 +39,7 @@ const FamilySpec<CustomerMembershipPass> kCustomerMemberships{
     .require = {{.texts = {&CustomerMembershipPass::customer_name, &CustomerMembershipPass::plan_name}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCustomerMemberships, kCustomerMemberships)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCustomerMemberships, kCustomerMemberships);
 
 bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
                                                  CustomerMembershipPass* outPass) const

@@ -14,7 +14,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(PromoVoucherRule, promoVoucherRule, ZUVENIKA_PROMO_VOUCHER_RULE)
+ZUVENIKA_RECORD_DEFINE(PromoVoucherRule, ZUVENIKA_PROMO_VOUCHER_RULE);
 
 bool PromoVoucherRule::isExpiredOn(const QDate& day) const
 {
@@ -51,7 +51,7 @@ bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVo
 
 const FamilySpec<PromoVoucherRule> kPromoVoucherRules{.family = FamilyRegistry::promoVoucherRules};
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPromoVoucherRules, kPromoVoucherRules)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPromoVoucherRules, kPromoVoucherRules);
 
 bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule)
 {

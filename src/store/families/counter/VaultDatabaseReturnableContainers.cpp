@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ReturnableContainerRecord, returnableContainerRecord, ZUVENIKA_RETURNABLE_CONTAINER_RECORD)
+ZUVENIKA_RECORD_DEFINE(ReturnableContainerRecord, ZUVENIKA_RETURNABLE_CONTAINER_RECORD);
 
 double ReturnableContainerRecord::depositStillHeld() const
 {
@@ -23,7 +23,7 @@ const FamilySpec<ReturnableContainerRecord> kReturnableContainers{
     .require = {{.texts = {&ReturnableContainerRecord::customer_name, &ReturnableContainerRecord::container_type}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getReturnableContainers, kReturnableContainers)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getReturnableContainers, kReturnableContainers);
 
 bool VaultDatabase::issueReturnableContainer(const QString& tenantId, ReturnableContainerRecord& record)
 {

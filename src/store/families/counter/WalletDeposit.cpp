@@ -10,7 +10,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(CustomerWalletLedgerEntry, customerWalletLedgerEntry, ZUVENIKA_CUSTOMER_WALLET_LEDGER_ENTRY)
+ZUVENIKA_RECORD_DEFINE(CustomerWalletLedgerEntry, ZUVENIKA_CUSTOMER_WALLET_LEDGER_ENTRY);
 
 const FamilySpec<CustomerWalletLedgerEntry> kWalletLedger{.family = FamilyRegistry::customerWalletLedger};
 

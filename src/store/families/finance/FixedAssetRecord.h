@@ -21,6 +21,7 @@ namespace zuvenika {
     F(Text, last_depreciated_ym) /* "yyyy-MM" of the last month charged */ \
     F(Text, status, "active") /* only "active" assets depreciate */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(FixedAssetRecord, fixedAsset, ZUVENIKA_FIXED_ASSET_RECORD, kFixedAssets)
+ZUVENIKA_FAMILY_RECORD(FixedAssetRecord, fixedAssetFromJson, fixedAssetToJson, ZUVENIKA_FIXED_ASSET_RECORD,
+                       kFixedAssets);
 
 } // namespace zuvenika

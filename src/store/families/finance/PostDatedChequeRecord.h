@@ -23,6 +23,7 @@ namespace zuvenika {
     F(Text, notes) \
     ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, updated_at)
-ZUVENIKA_FAMILY_RECORD(PostDatedChequeRecord, postDatedCheque, ZUVENIKA_POST_DATED_CHEQUE_RECORD, kPostDatedCheques)
+ZUVENIKA_FAMILY_RECORD(PostDatedChequeRecord, postDatedChequeFromJson, postDatedChequeToJson,
+                       ZUVENIKA_POST_DATED_CHEQUE_RECORD, kPostDatedCheques);
 
 } // namespace zuvenika

@@ -21,7 +21,7 @@ namespace zuvenika {
     F(Whole, generated_count) \
     ZUVENIKA_FAMILY_STAMPS(F) \
     F(List, items, DocumentLineItem, documentLineFromJson, documentLineToJson)
-ZUVENIKA_FAMILY_RECORD(RecurringInvoiceSchedule, recurringSchedule, ZUVENIKA_RECURRING_INVOICE_SCHEDULE,
-                       kRecurringSchedules)
+ZUVENIKA_FAMILY_RECORD(RecurringInvoiceSchedule, recurringScheduleFromJson, recurringScheduleToJson,
+                       ZUVENIKA_RECURRING_INVOICE_SCHEDULE, kRecurringSchedules);
 
 } // namespace zuvenika

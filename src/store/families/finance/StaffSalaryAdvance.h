@@ -18,6 +18,7 @@ namespace zuvenika {
     F(Text, status, "active") /* "active" until repaid, then "settled" */ \
     F(Text, notes) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(StaffSalaryAdvance, staffSalaryAdvance, ZUVENIKA_STAFF_SALARY_ADVANCE, kStaffAdvances)
+ZUVENIKA_FAMILY_RECORD(StaffSalaryAdvance, staffSalaryAdvanceFromJson, staffSalaryAdvanceToJson,
+                       ZUVENIKA_STAFF_SALARY_ADVANCE, kStaffAdvances);
 
 } // namespace zuvenika

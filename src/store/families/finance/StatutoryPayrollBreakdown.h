@@ -20,6 +20,7 @@ namespace zuvenika {
     F(Number, total_deductions) \
     F(Number, net_pay) \
     F(Number, employer_contribution) /* the employer's pension and housing levy match */
-ZUVENIKA_RECORD_STRUCT(StatutoryPayrollBreakdown, statutoryBreakdown, ZUVENIKA_STATUTORY_PAYROLL_BREAKDOWN)
+ZUVENIKA_RECORD_STRUCT(StatutoryPayrollBreakdown, statutoryBreakdownFromJson, statutoryBreakdownToJson,
+                       ZUVENIKA_STATUTORY_PAYROLL_BREAKDOWN);
 
 } // namespace zuvenika

@@ -15,7 +15,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(PostDatedChequeRecord, postDatedCheque, ZUVENIKA_POST_DATED_CHEQUE_RECORD)
+ZUVENIKA_RECORD_DEFINE(PostDatedChequeRecord, ZUVENIKA_POST_DATED_CHEQUE_RECORD);
 
 namespace {
 
@@ -165,7 +165,7 @@ const FamilySpec<PostDatedChequeRecord> kPostDatedCheques{
     .guard = {.member = &PostDatedChequeRecord::status, .never = {"bounced"}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPostDatedCheques, VaultDatabase::sharedPostDatedCheques, kPostDatedCheques)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPostDatedCheques, VaultDatabase::sharedPostDatedCheques, kPostDatedCheques);
 
 bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {

@@ -13,7 +13,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(FixedAssetRecord, fixedAsset, ZUVENIKA_FIXED_ASSET_RECORD)
+ZUVENIKA_RECORD_DEFINE(FixedAssetRecord, ZUVENIKA_FIXED_ASSET_RECORD);
 
 namespace {
 
@@ -67,7 +67,7 @@ const FamilySpec<FixedAssetRecord> kFixedAssets{
     .require = {{.texts = {&FixedAssetRecord::name}, .above = {{&FixedAssetRecord::purchase_cost, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getFixedAssets, VaultDatabase::sharedFixedAssets, kFixedAssets)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getFixedAssets, VaultDatabase::sharedFixedAssets, kFixedAssets);
 
 bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
 {

@@ -8,7 +8,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(RecurringInvoiceSchedule, recurringSchedule, ZUVENIKA_RECURRING_INVOICE_SCHEDULE)
+ZUVENIKA_RECORD_DEFINE(RecurringInvoiceSchedule, ZUVENIKA_RECURRING_INVOICE_SCHEDULE);
 
 namespace {
 
@@ -69,7 +69,7 @@ const FamilySpec<RecurringInvoiceSchedule> kRecurringSchedules{
 };
 
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getRecurringSchedules, VaultDatabase::sharedRecurringSchedules,
-                        kRecurringSchedules)
+                        kRecurringSchedules);
 
 bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule)
 {

@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(StaffSalaryAdvance, staffSalaryAdvance, ZUVENIKA_STAFF_SALARY_ADVANCE)
+ZUVENIKA_RECORD_DEFINE(StaffSalaryAdvance, ZUVENIKA_STAFF_SALARY_ADVANCE);
 
 namespace {
 
@@ -38,7 +38,7 @@ const FamilySpec<StaffSalaryAdvance> kStaffAdvances{
     .require = {{.texts = {&StaffSalaryAdvance::staff_id}, .above = {{&StaffSalaryAdvance::principal_amount, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStaffAdvances, kStaffAdvances)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStaffAdvances, kStaffAdvances);
 
 bool VaultDatabase::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance)
 {

@@ -11,7 +11,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(StatutoryPayrollBreakdown, statutoryBreakdown, ZUVENIKA_STATUTORY_PAYROLL_BREAKDOWN)
+ZUVENIKA_RECORD_DEFINE(StatutoryPayrollBreakdown, ZUVENIKA_STATUTORY_PAYROLL_BREAKDOWN);
 
 namespace {
 

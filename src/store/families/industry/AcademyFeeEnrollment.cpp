@@ -8,7 +8,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(AcademyFeeEnrollment, academyFeeEnrollment, ZUVENIKA_ACADEMY_FEE_ENROLLMENT)
+ZUVENIKA_RECORD_DEFINE(AcademyFeeEnrollment, ZUVENIKA_ACADEMY_FEE_ENROLLMENT);
 
 double AcademyFeeEnrollment::netFee() const
 {
@@ -93,8 +93,7 @@ const industry::Policy<AcademyFeeEnrollment> industry::kAcademyFeePolicy{
     .amount = {.add = {&AcademyFeeEnrollment::gross_tuition_fee},
                .less = {&AcademyFeeEnrollment::bursary_scholarship_amount}},
     .above = 0.005, .document = &AcademyFeeEnrollment::invoice_doc_number};
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(AcademyFeeEnrollment, industry::kAcademyFeePolicy)
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAcademyFeeEnrollments, kAcademyFeeEnrollments)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAcademyFeeEnrollments, kAcademyFeeEnrollments);
 
 bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
                                                 const QString& paymentMethod, FinancialDocument* documentOut,

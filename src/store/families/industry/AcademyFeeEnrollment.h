@@ -25,7 +25,7 @@ namespace zuvenika {
     ZUVENIKA_FAMILY_STAMPS(F)
 struct AcademyFeeEnrollment
 {
-    ZUVENIKA_RECORD(AcademyFeeEnrollment, ZUVENIKA_ACADEMY_FEE_ENROLLMENT)
+    ZUVENIKA_RECORD(AcademyFeeEnrollment, ZUVENIKA_ACADEMY_FEE_ENROLLMENT);
 
     // The gross less the bursary, not below 0.
     double netFee() const;
@@ -36,7 +36,8 @@ struct AcademyFeeEnrollment
     // Paid in full, or the paid share has reached the threshold.
     bool clearedForExam() const;
 };
-ZUVENIKA_FAMILY_CODEC(AcademyFeeEnrollment, academyFeeEnrollment, kAcademyFeeEnrollments)
-ZUVENIKA_INDUSTRY_QUERIES(AcademyFeeEnrollment, kAcademyFeePolicy)
+ZUVENIKA_FAMILY_CODEC(AcademyFeeEnrollment, academyFeeEnrollmentFromJson, academyFeeEnrollmentToJson,
+                      kAcademyFeeEnrollments);
+ZUVENIKA_INDUSTRY_QUERIES(AcademyFeeEnrollment, kAcademyFeePolicy);
 
 } // namespace zuvenika

@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ChamaWelfareEntry, chamaWelfareEntry, ZUVENIKA_CHAMA_WELFARE_ENTRY)
+ZUVENIKA_RECORD_DEFINE(ChamaWelfareEntry, ZUVENIKA_CHAMA_WELFARE_ENTRY);
 
 namespace {
 
@@ -90,8 +90,7 @@ const FamilySpec<ChamaWelfareEntry> kChamaWelfareLedger{
 const industry::Policy<ChamaWelfareEntry> industry::kChamaWelfarePolicy{
     .spec = kChamaWelfareLedger, .party = &ChamaWelfareEntry::member_name,
     .amount = {.add = {&ChamaWelfareEntry::amount}}, .above = 0.005};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getChamaWelfareLedger, kChamaWelfareLedger)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ChamaWelfareEntry, industry::kChamaWelfarePolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getChamaWelfareLedger, kChamaWelfareLedger);
 
 void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poolCash,
                                             double* advancesOutstanding) const

@@ -19,7 +19,7 @@ namespace zuvenika {
     F(Text, payment_method, "M-Pesa") \
     F(Text, notes) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ChamaWelfareEntry, chamaWelfareEntry, ZUVENIKA_CHAMA_WELFARE_ENTRY, kChamaWelfareLedger)
-ZUVENIKA_INDUSTRY_QUERIES(ChamaWelfareEntry, kChamaWelfarePolicy)
+ZUVENIKA_POLICY_RECORD(ChamaWelfareEntry, chamaWelfareEntryFromJson, chamaWelfareEntryToJson,
+                       ZUVENIKA_CHAMA_WELFARE_ENTRY, kChamaWelfareLedger, kChamaWelfarePolicy);
 
 } // namespace zuvenika

@@ -6,7 +6,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(FxBureauCounterDeal, fxBureauCounterDeal, ZUVENIKA_FX_BUREAU_COUNTER_DEAL)
+ZUVENIKA_RECORD_DEFINE(FxBureauCounterDeal, ZUVENIKA_FX_BUREAU_COUNTER_DEAL);
 
 namespace {
 
@@ -34,8 +34,7 @@ const industry::Policy<Deal> industry::kFxBureauDealPolicy{.spec = kFxBureauCoun
                                                           .above = 0.005, .variant = industry::Variant::Receipt,
                                                           .fallbackMethod = "Cash",
                                                           .document = &Deal::spread_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFxBureauCounterDeals, kFxBureauCounterDeals)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Deal, industry::kFxBureauDealPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFxBureauCounterDeals, kFxBureauCounterDeals);
 
 double fxBureauSpread(const Deal& deal)
 {

@@ -20,8 +20,8 @@ namespace zuvenika {
     F(Text, spread_receipt_number) /* empty when no receipt was issued for the spread */ \
     F(Text, base_currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(FxBureauCounterDeal, fxBureauCounterDeal, ZUVENIKA_FX_BUREAU_COUNTER_DEAL, kFxBureauCounterDeals)
-ZUVENIKA_INDUSTRY_QUERIES(FxBureauCounterDeal, kFxBureauDealPolicy)
+ZUVENIKA_POLICY_RECORD(FxBureauCounterDeal, fxBureauCounterDealFromJson, fxBureauCounterDealToJson,
+                       ZUVENIKA_FX_BUREAU_COUNTER_DEAL, kFxBureauCounterDeals, kFxBureauDealPolicy);
 
 // The bureau's spread on a deal, in its base currency, never below 0: mid less counter rate for a
 // purchase from the client, counter less mid rate for any other side.

@@ -390,8 +390,8 @@ bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenant
 } // namespace zuvenika::industry
 
 // The getters (a copy, and the cached list shared without one) and the operation of a verify-and-bill
-// family, VaultDatabase members (IndustryBilled.h) each handed its whole name, and its gate query,
-// all read from the family's policy: an invoice family's operation takes no method, a bill family's
+// family, VaultDatabase members (IndustryBilled.h) each handed its whole name, all read from the
+// family's policy: an invoice family's operation takes no method, a bill family's
 // does, and a family whose gate always applies takes no switch, nor does one without a gate. The
 // policy, declared with its record, is a constant of its own that the family defines after it:
 //
@@ -400,13 +400,13 @@ bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenant
 //                               VaultDatabase::verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy);
 //     const Policy<Blast> industry::kQuarryBlastPolicy{.party = &Blast::quarry_or_mine_operator, ...};
 #define ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, params, gate, method) \
-    ZUVENIKA_FAMILY_GETTERS(getter, sharedGetter, policy.spec) \
-    ZUVENIKA_INDUSTRY_QUERIES_DEFINE(std::remove_cvref_t<decltype(policy.spec)>::Record, policy) \
+    ZUVENIKA_FAMILY_GETTERS(getter, sharedGetter, policy.spec); \
     bool operation(const QString& tenantId, std::remove_cvref_t<decltype(policy.spec)>::Record& record, \
                    ZUVENIKA_INDUSTRY_UNPAREN params FinancialDocument* outDocument, QString* error) \
     { \
         return industry::verifyAndBill(*this, policy, tenantId, record, gate, method, outDocument, error); \
-    }
+    } \
+    ZUVENIKA_STATEMENT_END
 #define ZUVENIKA_INDUSTRY_UNPAREN(...) __VA_ARGS__
 #define ZUVENIKA_INDUSTRY_INVOICE(getter, sharedGetter, operation, policy) \
     ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, (bool enforceComplianceGate, ), \

@@ -312,16 +312,32 @@ QString fill(const Policy<R>& p, const Text<R>& t, const R& r)
 } // namespace zuvenika::industry
 
 // A record type's policy, gate query and reference sample, declared beside it (in namespace
-// zuvenika) for the dialogs that mark a record and show the sample; the two defined from the policy.
+// zuvenika) for the dialogs that mark a record and show the sample; the two defined here from the
+// policy, which the family's operations file defines.
 #define ZUVENIKA_INDUSTRY_QUERIES(Type, policy) \
+    namespace industry { \
+    extern const Policy<Type> policy; \
+    inline bool passesGate(const Type& record) { return passes(policy.gate, record); } \
+    inline QString referenceSample(const Type&) { return QString::fromUtf8(policy.gate.sample); } \
+    } \
+    ZUVENIKA_STATEMENT_END
+// The same declared only, for a family whose gate is a rule of its own: its operations file defines
+// the two queries.
+#define ZUVENIKA_INDUSTRY_OWN_QUERIES(Type, policy) \
     namespace industry { \
     extern const Policy<Type> policy; \
     bool passesGate(const Type& record); \
     QString referenceSample(const Type& record); \
-    }
-#define ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Type, policy) \
-    bool industry::passesGate(const Type& record) { return passes(policy.gate, record); } \
-    QString industry::referenceSample(const Type&) { return QString::fromUtf8(policy.gate.sample); }
+    } \
+    ZUVENIKA_STATEMENT_END
+// A family record (ZUVENIKA_FAMILY_RECORD) with its policy's queries, for a family whose operations
+// its operations file writes out; _OWN_GATE with the queries its file defines.
+#define ZUVENIKA_POLICY_RECORD(Type, reader, writer, FIELDS, spec, policy) \
+    ZUVENIKA_FAMILY_RECORD(Type, reader, writer, FIELDS, spec); \
+    ZUVENIKA_INDUSTRY_QUERIES(Type, policy)
+#define ZUVENIKA_POLICY_RECORD_OWN_GATE(Type, reader, writer, FIELDS, spec, policy) \
+    ZUVENIKA_FAMILY_RECORD(Type, reader, writer, FIELDS, spec); \
+    ZUVENIKA_INDUSTRY_OWN_QUERIES(Type, policy)
 
 // The members a record billed once begins and ends with, in the order kept: its id, tenant and
 // number; its status (the family's final one), currency and creation time. Between them its list
@@ -335,9 +351,9 @@ QString fill(const Policy<R>& p, const Text<R>& t, const R& r)
 // (the registry's descriptor, stamping the final status of its list), its policy and its queries.
 // Its operations file holds the policy and the operation (IndustryKit.h).
 // A family with an update names its not-found text last.
-#define ZUVENIKA_INDUSTRY_RECORD(Type, stem, FIELDS, spec, member, policy, ...) \
-    ZUVENIKA_RECORD_STRUCT(Type, stem, FIELDS) \
-    ZUVENIKA_RECORD_DEFINE_AS(inline, Type, stem, FIELDS) \
+#define ZUVENIKA_INDUSTRY_RECORD(Type, reader, writer, FIELDS, spec, member, policy, ...) \
+    ZUVENIKA_RECORD_STRUCT(Type, reader, writer, FIELDS); \
+    ZUVENIKA_RECORD_DEFINE_AS(inline, Type, FIELDS); \
     inline const FamilySpec<Type> spec{ \
         .family = FamilyRegistry::member, \
         .initialStatus = industry::textDefault("status", {FIELDS(ZUVENIKA_INDUSTRY_FIELD_DEFAULT)}) \

@@ -10,7 +10,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(PartnerEquityDistribution, partnerEquityDistribution, ZUVENIKA_PARTNER_EQUITY_DISTRIBUTION)
+ZUVENIKA_RECORD_DEFINE(PartnerEquityDistribution, ZUVENIKA_PARTNER_EQUITY_DISTRIBUTION);
 
 double PartnerEquityDistribution::withholdingTax() const
 {
@@ -86,8 +86,7 @@ const industry::Policy<PartnerEquityDistribution> industry::kPartnerEquityPolicy
     .spec = kPartnerEquityDistributions, .party = &PartnerEquityDistribution::partner_name,
     .amount = {.add = {&PartnerEquityDistribution::partner_gross_share}}, .above = 0.005,
     .document = &PartnerEquityDistribution::journal_number};
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PartnerEquityDistribution, industry::kPartnerEquityPolicy)
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPartnerEquityDistributions, kPartnerEquityDistributions)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPartnerEquityDistributions, kPartnerEquityDistributions);
 
 bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
                                                   JournalEntry* journalOut, QString* error)

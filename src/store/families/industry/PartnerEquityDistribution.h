@@ -22,14 +22,15 @@ namespace zuvenika {
     ZUVENIKA_FAMILY_STAMPS(F)
 struct PartnerEquityDistribution
 {
-    ZUVENIKA_RECORD(PartnerEquityDistribution, ZUVENIKA_PARTNER_EQUITY_DISTRIBUTION)
+    ZUVENIKA_RECORD(PartnerEquityDistribution, ZUVENIKA_PARTNER_EQUITY_DISTRIBUTION);
 
     // Only a dividend withholds: the rate held to 0..50 percent of the gross share.
     double withholdingTax() const;
     // The gross share less the tax, not below 0.
     double netCash() const;
 };
-ZUVENIKA_FAMILY_CODEC(PartnerEquityDistribution, partnerEquityDistribution, kPartnerEquityDistributions)
-ZUVENIKA_INDUSTRY_QUERIES(PartnerEquityDistribution, kPartnerEquityPolicy)
+ZUVENIKA_FAMILY_CODEC(PartnerEquityDistribution, partnerEquityDistributionFromJson, partnerEquityDistributionToJson,
+                      kPartnerEquityDistributions);
+ZUVENIKA_INDUSTRY_QUERIES(PartnerEquityDistribution, kPartnerEquityPolicy);
 
 } // namespace zuvenika

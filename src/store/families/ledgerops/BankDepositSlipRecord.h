@@ -18,7 +18,7 @@ namespace zuvenika {
     F(Text, journal_number) \
     F(Text, deposit_date) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(BankDepositSlipRecord, bankDepositSlipRecord, ZUVENIKA_BANK_DEPOSIT_SLIP_RECORD,
-                       kBankDepositSlips)
+ZUVENIKA_FAMILY_RECORD(BankDepositSlipRecord, bankDepositSlipRecordFromJson, bankDepositSlipRecordToJson,
+                       ZUVENIKA_BANK_DEPOSIT_SLIP_RECORD, kBankDepositSlips);
 
 } // namespace zuvenika

@@ -22,13 +22,14 @@ namespace zuvenika {
     ZUVENIKA_FAMILY_STAMPS(F)
 struct DeferredRevenueSchedule
 {
-    ZUVENIKA_RECORD(DeferredRevenueSchedule, ZUVENIKA_DEFERRED_REVENUE_SCHEDULE)
+    ZUVENIKA_RECORD(DeferredRevenueSchedule, ZUVENIKA_DEFERRED_REVENUE_SCHEDULE);
 
     // What is still held as unearned: the total less what was recognised, not below 0.
     double remainingUnearned() const;
     // One month's share of the total (the whole total for a term below one month).
     double nominalMonthlySlice() const;
 };
-ZUVENIKA_FAMILY_CODEC(DeferredRevenueSchedule, deferredRevenueSchedule, kDeferredRevenueSchedules)
+ZUVENIKA_FAMILY_CODEC(DeferredRevenueSchedule, deferredRevenueScheduleFromJson, deferredRevenueScheduleToJson,
+                      kDeferredRevenueSchedules);
 
 } // namespace zuvenika

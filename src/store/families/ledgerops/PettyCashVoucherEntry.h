@@ -17,7 +17,7 @@ namespace zuvenika {
     F(Text, expense_ref_number) \
     F(Text, journal_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(PettyCashVoucherEntry, pettyCashVoucherEntry, ZUVENIKA_PETTY_CASH_VOUCHER_ENTRY,
-                       kPettyCashVouchers)
+ZUVENIKA_FAMILY_RECORD(PettyCashVoucherEntry, pettyCashVoucherEntryFromJson, pettyCashVoucherEntryToJson,
+                       ZUVENIKA_PETTY_CASH_VOUCHER_ENTRY, kPettyCashVouchers);
 
 } // namespace zuvenika

@@ -25,7 +25,7 @@ namespace zuvenika {
     ZUVENIKA_FAMILY_STAMPS(F)
 struct ShiftCashDenominationCount
 {
-    ZUVENIKA_RECORD(ShiftCashDenominationCount, ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT)
+    ZUVENIKA_RECORD(ShiftCashDenominationCount, ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT);
 
     // The sum of each count times its face value.
     double countedTotal() const;
@@ -33,6 +33,7 @@ struct ShiftCashDenominationCount
     // "BALANCED" within half a unit, else "OVER" or "SHORT".
     static QString varianceStatus(double variance);
 };
-ZUVENIKA_FAMILY_CODEC(ShiftCashDenominationCount, shiftCashDenominationCount, kShiftCashCounts)
+ZUVENIKA_FAMILY_CODEC(ShiftCashDenominationCount, shiftCashDenominationCountFromJson, shiftCashDenominationCountToJson,
+                      kShiftCashCounts);
 
 } // namespace zuvenika

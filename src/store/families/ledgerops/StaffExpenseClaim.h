@@ -20,6 +20,7 @@ namespace zuvenika {
     F(Text, expense_ref_number) \
     ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, reimbursed_at)
-ZUVENIKA_FAMILY_RECORD(StaffExpenseClaim, staffExpenseClaim, ZUVENIKA_STAFF_EXPENSE_CLAIM, kStaffExpenseClaims)
+ZUVENIKA_FAMILY_RECORD(StaffExpenseClaim, staffExpenseClaimFromJson, staffExpenseClaimToJson,
+                       ZUVENIKA_STAFF_EXPENSE_CLAIM, kStaffExpenseClaims);
 
 } // namespace zuvenika

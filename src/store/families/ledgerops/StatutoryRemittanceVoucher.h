@@ -20,7 +20,7 @@ namespace zuvenika {
     F(Text, journal_number) \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, paid_at)
-ZUVENIKA_FAMILY_RECORD(StatutoryRemittanceVoucher, statutoryRemittanceVoucher, ZUVENIKA_STATUTORY_REMITTANCE_VOUCHER,
-                       kStatutoryRemittances)
+ZUVENIKA_FAMILY_RECORD(StatutoryRemittanceVoucher, statutoryRemittanceVoucherFromJson, statutoryRemittanceVoucherToJson,
+                       ZUVENIKA_STATUTORY_REMITTANCE_VOUCHER, kStatutoryRemittances);
 
 } // namespace zuvenika

@@ -12,7 +12,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(DeferredRevenueSchedule, deferredRevenueSchedule, ZUVENIKA_DEFERRED_REVENUE_SCHEDULE)
+ZUVENIKA_RECORD_DEFINE(DeferredRevenueSchedule, ZUVENIKA_DEFERRED_REVENUE_SCHEDULE);
 
 double DeferredRevenueSchedule::remainingUnearned() const
 {
@@ -71,7 +71,7 @@ const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDeferredRevenueSchedules, kDeferredRevenueSchedules)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDeferredRevenueSchedules, kDeferredRevenueSchedules);
 
 bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
                                                   FinancialDocument* outDocument, QString* error)

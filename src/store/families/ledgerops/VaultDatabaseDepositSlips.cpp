@@ -6,7 +6,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(BankDepositSlipRecord, bankDepositSlipRecord, ZUVENIKA_BANK_DEPOSIT_SLIP_RECORD)
+ZUVENIKA_RECORD_DEFINE(BankDepositSlipRecord, ZUVENIKA_BANK_DEPOSIT_SLIP_RECORD);
 
 namespace {
 
@@ -51,7 +51,7 @@ const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{
               }},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getBankDepositSlips, VaultDatabase::sharedBankDepositSlips, kBankDepositSlips)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getBankDepositSlips, VaultDatabase::sharedBankDepositSlips, kBankDepositSlips);
 
 bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record,
                                           bool deductCashFromDrawer, QString* error)

@@ -7,7 +7,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(StaffExpenseClaim, staffExpenseClaim, ZUVENIKA_STAFF_EXPENSE_CLAIM)
+ZUVENIKA_RECORD_DEFINE(StaffExpenseClaim, ZUVENIKA_STAFF_EXPENSE_CLAIM);
 
 namespace {
 
@@ -52,7 +52,7 @@ const FamilySpec<StaffExpenseClaim> kStaffExpenseClaims{
     .guard = {.member = &StaffExpenseClaim::status, .never = {"reimbursed"}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStaffExpenseClaims, kStaffExpenseClaims)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStaffExpenseClaims, kStaffExpenseClaims);
 
 bool VaultDatabase::submitStaffExpenseClaim(const QString& tenantId, StaffExpenseClaim& claim)
 {

@@ -12,7 +12,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(PettyCashVoucherEntry, pettyCashVoucherEntry, ZUVENIKA_PETTY_CASH_VOUCHER_ENTRY)
+ZUVENIKA_RECORD_DEFINE(PettyCashVoucherEntry, ZUVENIKA_PETTY_CASH_VOUCHER_ENTRY);
 
 namespace {
 
@@ -97,7 +97,7 @@ void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double c
     });
 }
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPettyCashVouchers, kPettyCashVouchers)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPettyCashVouchers, kPettyCashVouchers);
 
 bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher,
                                           ExpenseBill* outBill, QString* error)

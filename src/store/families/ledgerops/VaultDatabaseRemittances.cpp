@@ -14,7 +14,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(StatutoryRemittanceVoucher, statutoryRemittanceVoucher, ZUVENIKA_STATUTORY_REMITTANCE_VOUCHER)
+ZUVENIKA_RECORD_DEFINE(StatutoryRemittanceVoucher, ZUVENIKA_STATUTORY_REMITTANCE_VOUCHER);
 
 namespace {
 
@@ -89,7 +89,7 @@ StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(cons
     return s;
 }
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryRemittanceVouchers, kStatutoryRemittances)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryRemittanceVouchers, kStatutoryRemittances);
 
 bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
                                                      ExpenseBill* outBill, QString* error)

@@ -12,8 +12,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ShiftCashDenominationCount, shiftCashDenominationCount, ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT)
-
+ZUVENIKA_RECORD_DEFINE(ShiftCashDenominationCount, ZUVENIKA_SHIFT_CASH_DENOMINATION_COUNT);
 
 double ShiftCashDenominationCount::countedTotal() const
 {
@@ -86,7 +85,7 @@ const FamilySpec<ShiftCashDenominationCount> kShiftCashCounts{
     .operatorName = &ShiftCashDenominationCount::cashier_name,
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getShiftCashCounts, kShiftCashCounts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getShiftCashCounts, kShiftCashCounts);
 
 double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) const
 {

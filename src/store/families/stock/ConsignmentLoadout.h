@@ -26,6 +26,7 @@ namespace zuvenika {
     F(Text, settlement_doc_number) \
     ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, reconciled_at)
-ZUVENIKA_FAMILY_RECORD(ConsignmentLoadout, consignmentLoadout, ZUVENIKA_CONSIGNMENT_LOADOUT, kConsignmentLoadouts)
+ZUVENIKA_FAMILY_RECORD(ConsignmentLoadout, consignmentLoadoutFromJson, consignmentLoadoutToJson,
+                       ZUVENIKA_CONSIGNMENT_LOADOUT, kConsignmentLoadouts);
 
 } // namespace zuvenika

@@ -16,6 +16,7 @@ namespace zuvenika {
     /* A component that is not an object keeps its place as one of defaults. */ \
     F(Slots, components, ProductKitComponent, productKitComponentFromJson, productKitComponentToJson) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ProductKitBundle, productKitBundle, ZUVENIKA_PRODUCT_KIT_BUNDLE, kProductKitBundles)
+ZUVENIKA_FAMILY_RECORD(ProductKitBundle, productKitBundleFromJson, productKitBundleToJson, ZUVENIKA_PRODUCT_KIT_BUNDLE,
+                       kProductKitBundles);
 
 } // namespace zuvenika

@@ -10,6 +10,7 @@ namespace zuvenika {
     F(Text, item_name) \
     F(Text, unit, "pcs") \
     F(Number, qty_per_kit, 1)
-ZUVENIKA_RECORD_STRUCT(ProductKitComponent, productKitComponent, ZUVENIKA_PRODUCT_KIT_COMPONENT)
+ZUVENIKA_RECORD_STRUCT(ProductKitComponent, productKitComponentFromJson, productKitComponentToJson,
+                       ZUVENIKA_PRODUCT_KIT_COMPONENT);
 
 } // namespace zuvenika

@@ -20,6 +20,7 @@ namespace zuvenika {
     F(Text, notes) \
     ZUVENIKA_FAMILY_STAMPS(F) \
     F(List, components, BomComponent, bomComponentFromJson, bomComponentToJson)
-ZUVENIKA_FAMILY_RECORD(ProductionBatchOrder, productionBatchOrder, ZUVENIKA_PRODUCTION_BATCH_ORDER, kProductionBatches)
+ZUVENIKA_FAMILY_RECORD(ProductionBatchOrder, productionBatchOrderFromJson, productionBatchOrderToJson,
+                       ZUVENIKA_PRODUCTION_BATCH_ORDER, kProductionBatches);
 
 } // namespace zuvenika

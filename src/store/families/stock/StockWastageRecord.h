@@ -21,6 +21,7 @@ namespace zuvenika {
     F(Text, approved_by) \
     F(Text, journal_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(StockWastageRecord, stockWastageRecord, ZUVENIKA_STOCK_WASTAGE_RECORD, kStockWastage)
+ZUVENIKA_FAMILY_RECORD(StockWastageRecord, stockWastageRecordFromJson, stockWastageRecordToJson,
+                       ZUVENIKA_STOCK_WASTAGE_RECORD, kStockWastage);
 
 } // namespace zuvenika

@@ -21,7 +21,7 @@ namespace zuvenika {
     F(Text, reason) \
     F(Text, journal_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(SupplierPurchaseReturn, supplierPurchaseReturn, ZUVENIKA_SUPPLIER_PURCHASE_RETURN,
-                       kSupplierPurchaseReturns)
+ZUVENIKA_FAMILY_RECORD(SupplierPurchaseReturn, supplierPurchaseReturnFromJson, supplierPurchaseReturnToJson,
+                       ZUVENIKA_SUPPLIER_PURCHASE_RETURN, kSupplierPurchaseReturns);
 
 } // namespace zuvenika

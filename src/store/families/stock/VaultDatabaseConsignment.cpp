@@ -12,7 +12,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ConsignmentLoadout, consignmentLoadout, ZUVENIKA_CONSIGNMENT_LOADOUT)
+ZUVENIKA_RECORD_DEFINE(ConsignmentLoadout, ZUVENIKA_CONSIGNMENT_LOADOUT);
 
 namespace {
 
@@ -100,7 +100,7 @@ const FamilySpec<ConsignmentLoadout> kConsignmentLoadouts{
 };
 
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getConsignmentLoadouts, VaultDatabase::sharedConsignmentLoadouts,
-                        kConsignmentLoadouts)
+                        kConsignmentLoadouts);
 
 bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
 {

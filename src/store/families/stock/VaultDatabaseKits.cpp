@@ -11,9 +11,9 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ProductKitBundle, productKitBundle, ZUVENIKA_PRODUCT_KIT_BUNDLE)
+ZUVENIKA_RECORD_DEFINE(ProductKitBundle, ZUVENIKA_PRODUCT_KIT_BUNDLE);
 
-ZUVENIKA_RECORD_DEFINE(ProductKitComponent, productKitComponent, ZUVENIKA_PRODUCT_KIT_COMPONENT)
+ZUVENIKA_RECORD_DEFINE(ProductKitComponent, ZUVENIKA_PRODUCT_KIT_COMPONENT);
 
 namespace {
 
@@ -31,7 +31,8 @@ const FamilySpec<ProductKitBundle> kProductKitBundles{
     .require = {{.texts = {&ProductKitBundle::kit_name}, .above = {{&ProductKitBundle::bundle_price, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProductKitBundles, VaultDatabase::sharedProductKitBundles, kProductKitBundles)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProductKitBundles, VaultDatabase::sharedProductKitBundles,
+                        kProductKitBundles);
 
 bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
 {

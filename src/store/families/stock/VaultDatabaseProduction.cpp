@@ -12,7 +12,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ProductionBatchOrder, productionBatchOrder, ZUVENIKA_PRODUCTION_BATCH_ORDER)
+ZUVENIKA_RECORD_DEFINE(ProductionBatchOrder, ZUVENIKA_PRODUCTION_BATCH_ORDER);
 
 namespace {
 
@@ -74,7 +74,8 @@ const FamilySpec<ProductionBatchOrder> kProductionBatches{
                  .message = "Select a finished product and batch quantity > 0."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProductionBatches, VaultDatabase::sharedProductionBatches, kProductionBatches)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProductionBatches, VaultDatabase::sharedProductionBatches,
+                        kProductionBatches);
 
 bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
                                            bool saveRecipe, double retailPrice, double wholesalePrice)

@@ -11,7 +11,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(SupplierPurchaseReturn, supplierPurchaseReturn, ZUVENIKA_SUPPLIER_PURCHASE_RETURN)
+ZUVENIKA_RECORD_DEFINE(SupplierPurchaseReturn, ZUVENIKA_SUPPLIER_PURCHASE_RETURN);
 
 namespace {
 
@@ -64,7 +64,7 @@ const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSupplierPurchaseReturns, kSupplierPurchaseReturns)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSupplierPurchaseReturns, kSupplierPurchaseReturns);
 
 bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record,
                                                  QString* error)

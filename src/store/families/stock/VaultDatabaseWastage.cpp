@@ -7,7 +7,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(StockWastageRecord, stockWastageRecord, ZUVENIKA_STOCK_WASTAGE_RECORD)
+ZUVENIKA_RECORD_DEFINE(StockWastageRecord, ZUVENIKA_STOCK_WASTAGE_RECORD);
 
 using WriteOffs = FamilyList<StockWastageRecord>;
 
@@ -24,7 +24,7 @@ const FamilySpec<StockWastageRecord> kStockWastage{
     .operatorName = &StockWastageRecord::approved_by,
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getStockWastageRecords, VaultDatabase::sharedStockWastageRecords, kStockWastage)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getStockWastageRecords, VaultDatabase::sharedStockWastageRecords, kStockWastage);
 
 bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
 {

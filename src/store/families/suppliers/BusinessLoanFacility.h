@@ -25,7 +25,7 @@ namespace zuvenika {
     ZUVENIKA_FAMILY_STAMPS(F)
 struct BusinessLoanFacility
 {
-    ZUVENIKA_RECORD(BusinessLoanFacility, ZUVENIKA_BUSINESS_LOAN_FACILITY)
+    ZUVENIKA_RECORD(BusinessLoanFacility, ZUVENIKA_BUSINESS_LOAN_FACILITY);
 
     // One instalment: the principal it repays and the interest on the balance before it.
     struct Split
@@ -50,6 +50,7 @@ struct BusinessLoanFacility
     // The instalment of a loan of these terms (as a form shows it before the loan is stored).
     static double instalmentOf(double principal, double annualRatePercent, int tenorMonths);
 };
-ZUVENIKA_FAMILY_CODEC(BusinessLoanFacility, businessLoanFacility, kBusinessLoanFacilities)
+ZUVENIKA_FAMILY_CODEC(BusinessLoanFacility, businessLoanFacilityFromJson, businessLoanFacilityToJson,
+                      kBusinessLoanFacilities);
 
 } // namespace zuvenika

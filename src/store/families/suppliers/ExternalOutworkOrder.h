@@ -21,7 +21,7 @@ namespace zuvenika {
     F(Text, bill_ref_number) \
     ZUVENIKA_FAMILY_STAMPS(F) \
     F(Text, returned_at)
-ZUVENIKA_FAMILY_RECORD(ExternalOutworkOrder, externalOutworkOrder, ZUVENIKA_EXTERNAL_OUTWORK_ORDER,
-                       kExternalOutworkOrders)
+ZUVENIKA_FAMILY_RECORD(ExternalOutworkOrder, externalOutworkOrderFromJson, externalOutworkOrderToJson,
+                       ZUVENIKA_EXTERNAL_OUTWORK_ORDER, kExternalOutworkOrders);
 
 } // namespace zuvenika

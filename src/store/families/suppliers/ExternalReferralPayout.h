@@ -20,7 +20,7 @@ namespace zuvenika {
     F(Text, payment_method, "M-Pesa") \
     F(Text, expense_ref_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ExternalReferralPayout, externalReferralPayout, ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT,
-                       kExternalReferralPayouts)
+ZUVENIKA_FAMILY_RECORD(ExternalReferralPayout, externalReferralPayoutFromJson, externalReferralPayoutToJson,
+                       ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT, kExternalReferralPayouts);
 
 } // namespace zuvenika

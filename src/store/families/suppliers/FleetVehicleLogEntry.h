@@ -21,6 +21,7 @@ namespace zuvenika {
     F(Text, expense_ref_number) \
     F(Text, notes) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(FleetVehicleLogEntry, fleetVehicleLogEntry, ZUVENIKA_FLEET_VEHICLE_LOG_ENTRY, kFleetVehicleLogs)
+ZUVENIKA_FAMILY_RECORD(FleetVehicleLogEntry, fleetVehicleLogEntryFromJson, fleetVehicleLogEntryToJson,
+                       ZUVENIKA_FLEET_VEHICLE_LOG_ENTRY, kFleetVehicleLogs);
 
 } // namespace zuvenika

@@ -20,7 +20,7 @@ namespace zuvenika {
     F(Text, settlement_journal_number) \
     F(Text, created_at) \
     F(Text, settled_at)
-ZUVENIKA_FAMILY_RECORD(ForeignVendorBillSettlement, foreignVendorBillSettlement,
-                       ZUVENIKA_FOREIGN_VENDOR_BILL_SETTLEMENT, kForeignVendorBills)
+ZUVENIKA_FAMILY_RECORD(ForeignVendorBillSettlement, foreignVendorBillSettlementFromJson,
+                       foreignVendorBillSettlementToJson, ZUVENIKA_FOREIGN_VENDOR_BILL_SETTLEMENT, kForeignVendorBills);
 
 } // namespace zuvenika

@@ -11,6 +11,6 @@ namespace zuvenika {
     F(Number, quoted_unit_cost) \
     F(Whole, delivery_days, 1) /* the lead time quoted */ \
     F(Text, notes)
-ZUVENIKA_RECORD_STRUCT(SupplierRfqBid, supplierRfqBid, ZUVENIKA_SUPPLIER_RFQ_BID)
+ZUVENIKA_RECORD_STRUCT(SupplierRfqBid, supplierRfqBidFromJson, supplierRfqBidToJson, ZUVENIKA_SUPPLIER_RFQ_BID);
 
 } // namespace zuvenika

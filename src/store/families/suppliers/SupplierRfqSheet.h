@@ -22,6 +22,7 @@ namespace zuvenika {
     F(Text, awarded_vendor_name) \
     F(Text, awarded_lpo_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(SupplierRfqSheet, supplierRfqSheet, ZUVENIKA_SUPPLIER_RFQ_SHEET, kSupplierRfqs)
+ZUVENIKA_FAMILY_RECORD(SupplierRfqSheet, supplierRfqSheetFromJson, supplierRfqSheetToJson, ZUVENIKA_SUPPLIER_RFQ_SHEET,
+                       kSupplierRfqs);
 
 } // namespace zuvenika

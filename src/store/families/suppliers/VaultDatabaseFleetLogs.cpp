@@ -10,7 +10,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(FleetVehicleLogEntry, fleetVehicleLogEntry, ZUVENIKA_FLEET_VEHICLE_LOG_ENTRY)
+ZUVENIKA_RECORD_DEFINE(FleetVehicleLogEntry, ZUVENIKA_FLEET_VEHICLE_LOG_ENTRY);
 
 namespace {
 
@@ -65,7 +65,7 @@ const FamilySpec<FleetVehicleLogEntry> kFleetVehicleLogs{
                  .message = "Enter vehicle registration plate and positive fuel / maintenance cost."}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFleetVehicleLogs, kFleetVehicleLogs)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFleetVehicleLogs, kFleetVehicleLogs);
 
 bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
                                           QString* error)

@@ -9,8 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ForeignVendorBillSettlement, foreignVendorBillSettlement,
-                       ZUVENIKA_FOREIGN_VENDOR_BILL_SETTLEMENT)
+ZUVENIKA_RECORD_DEFINE(ForeignVendorBillSettlement, ZUVENIKA_FOREIGN_VENDOR_BILL_SETTLEMENT);
 
 namespace {
 
@@ -66,7 +65,7 @@ const FamilySpec<ForeignVendorBillSettlement> kForeignVendorBills{
               .message = "Foreign vendor bill is already settled."},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getForeignVendorBills, kForeignVendorBills)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getForeignVendorBills, kForeignVendorBills);
 
 bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendorBillSettlement& record, QString* error)
 {

@@ -13,7 +13,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(BusinessLoanFacility, businessLoanFacility, ZUVENIKA_BUSINESS_LOAN_FACILITY)
+ZUVENIKA_RECORD_DEFINE(BusinessLoanFacility, ZUVENIKA_BUSINESS_LOAN_FACILITY);
 
 double BusinessLoanFacility::monthlyRate() const
 {
@@ -98,7 +98,7 @@ const FamilySpec<BusinessLoanFacility> kBusinessLoanFacilities{
 };
 
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getBusinessLoanFacilities, VaultDatabase::sharedBusinessLoanFacilities,
-                        kBusinessLoanFacilities)
+                        kBusinessLoanFacilities);
 
 bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
                                                      JournalEntry* journalOut, QString* error)

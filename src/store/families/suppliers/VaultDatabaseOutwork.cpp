@@ -8,7 +8,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ExternalOutworkOrder, externalOutworkOrder, ZUVENIKA_EXTERNAL_OUTWORK_ORDER)
+ZUVENIKA_RECORD_DEFINE(ExternalOutworkOrder, ZUVENIKA_EXTERNAL_OUTWORK_ORDER);
 
 using OutworkOrders = FamilyList<ExternalOutworkOrder>;
 
@@ -36,7 +36,7 @@ const FamilySpec<ExternalOutworkOrder> kExternalOutworkOrders{
     .guard = {.member = &ExternalOutworkOrder::status, .only = "sent_out"},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getExternalOutworkOrders, kExternalOutworkOrders)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getExternalOutworkOrders, kExternalOutworkOrders);
 
 bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
 {

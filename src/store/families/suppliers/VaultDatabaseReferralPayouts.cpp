@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(ExternalReferralPayout, externalReferralPayout, ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT)
+ZUVENIKA_RECORD_DEFINE(ExternalReferralPayout, ZUVENIKA_EXTERNAL_REFERRAL_PAYOUT);
 
 namespace {
 
@@ -43,7 +43,7 @@ const FamilySpec<ExternalReferralPayout> kExternalReferralPayouts{
     .guard = {.member = &ExternalReferralPayout::status, .never = {"paid"}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getExternalReferralPayouts, kExternalReferralPayouts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getExternalReferralPayouts, kExternalReferralPayouts);
 
 bool VaultDatabase::logExternalReferralCommission(const QString& tenantId, ExternalReferralPayout& payout)
 {

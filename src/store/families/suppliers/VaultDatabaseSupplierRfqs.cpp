@@ -5,9 +5,9 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(SupplierRfqSheet, supplierRfqSheet, ZUVENIKA_SUPPLIER_RFQ_SHEET)
+ZUVENIKA_RECORD_DEFINE(SupplierRfqSheet, ZUVENIKA_SUPPLIER_RFQ_SHEET);
 
-ZUVENIKA_RECORD_DEFINE(SupplierRfqBid, supplierRfqBid, ZUVENIKA_SUPPLIER_RFQ_BID)
+ZUVENIKA_RECORD_DEFINE(SupplierRfqBid, ZUVENIKA_SUPPLIER_RFQ_BID);
 
 namespace {
 
@@ -49,7 +49,7 @@ const FamilySpec<SupplierRfqSheet> kSupplierRfqs{
               .message = "This RFQ has already been awarded to an LPO."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierRfqs, VaultDatabase::sharedSupplierRfqs, kSupplierRfqs)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierRfqs, VaultDatabase::sharedSupplierRfqs, kSupplierRfqs);
 
 bool VaultDatabase::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
 {

@@ -20,7 +20,7 @@ namespace zuvenika {
     F(Text, created_inventory_item_id) \
     F(Text, receipt_doc_number) /* empty when nothing was left to pay */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CustomerTradeInRecord, customerTradeInRecord, ZUVENIKA_CUSTOMER_TRADE_IN_RECORD,
-                       kCustomerTradeIns)
+ZUVENIKA_FAMILY_RECORD(CustomerTradeInRecord, customerTradeInRecordFromJson, customerTradeInRecordToJson,
+                       ZUVENIKA_CUSTOMER_TRADE_IN_RECORD, kCustomerTradeIns);
 
 } // namespace zuvenika

@@ -14,6 +14,6 @@ namespace zuvenika {
     F(Number, weight_kg_per_unit, 1) /* below 0.001 counts as 0.001 */ \
     F(Number, apportioned_overhead_total) /* for the whole line */ \
     F(Number, landed_unit_cost) /* FOB cost plus the line's overhead per unit */
-ZUVENIKA_RECORD_STRUCT(LandedCostLine, landedCostLine, ZUVENIKA_LANDED_COST_LINE)
+ZUVENIKA_RECORD_STRUCT(LandedCostLine, landedCostLineFromJson, landedCostLineToJson, ZUVENIKA_LANDED_COST_LINE);
 
 } // namespace zuvenika

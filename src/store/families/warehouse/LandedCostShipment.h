@@ -18,6 +18,7 @@ namespace zuvenika {
     F(Slots, lines, LandedCostLine, landedCostLineFromJson, landedCostLineToJson) \
     F(Text, journal_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(LandedCostShipment, landedCostShipment, ZUVENIKA_LANDED_COST_SHIPMENT, kLandedCostShipments)
+ZUVENIKA_FAMILY_RECORD(LandedCostShipment, landedCostShipmentFromJson, landedCostShipmentToJson,
+                       ZUVENIKA_LANDED_COST_SHIPMENT, kLandedCostShipments);
 
 } // namespace zuvenika

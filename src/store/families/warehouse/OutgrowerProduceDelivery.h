@@ -22,7 +22,7 @@ namespace zuvenika {
     F(Text, payment_method, "M-Pesa") \
     F(Text, expense_number) /* the payout bill */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(OutgrowerProduceDelivery, outgrowerProduceDelivery, ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY,
-                       kOutgrowerProduceDeliveries)
+ZUVENIKA_FAMILY_RECORD(OutgrowerProduceDelivery, outgrowerProduceDeliveryFromJson, outgrowerProduceDeliveryToJson,
+                       ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY, kOutgrowerProduceDeliveries);
 
 } // namespace zuvenika

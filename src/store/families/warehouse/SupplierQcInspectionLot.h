@@ -22,7 +22,7 @@ namespace zuvenika {
     F(Text, status, "quarantine") /* "quarantine", then "inspected" */ \
     F(Text, debit_note_number) /* the supplier return raised for the rejected units */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(SupplierQcInspectionLot, supplierQcInspectionLot, ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT,
-                       kSupplierQcLots)
+ZUVENIKA_FAMILY_RECORD(SupplierQcInspectionLot, supplierQcInspectionLotFromJson, supplierQcInspectionLotToJson,
+                       ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT, kSupplierQcLots);
 
 } // namespace zuvenika

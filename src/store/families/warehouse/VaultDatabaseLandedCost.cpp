@@ -10,9 +10,9 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(LandedCostShipment, landedCostShipment, ZUVENIKA_LANDED_COST_SHIPMENT)
+ZUVENIKA_RECORD_DEFINE(LandedCostShipment, ZUVENIKA_LANDED_COST_SHIPMENT);
 
-ZUVENIKA_RECORD_DEFINE(LandedCostLine, landedCostLine, ZUVENIKA_LANDED_COST_LINE)
+ZUVENIKA_RECORD_DEFINE(LandedCostLine, ZUVENIKA_LANDED_COST_LINE);
 
 namespace {
 
@@ -62,7 +62,7 @@ bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLi
 const FamilySpec<LandedCostShipment> kLandedCostShipments{.family = FamilyRegistry::landedCostShipments};
 
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getLandedCostShipments, VaultDatabase::sharedLandedCostShipments,
-                        kLandedCostShipments)
+                        kLandedCostShipments);
 
 bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
 {

@@ -14,7 +14,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(OutgrowerProduceDelivery, outgrowerProduceDelivery, ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY)
+ZUVENIKA_RECORD_DEFINE(OutgrowerProduceDelivery, ZUVENIKA_OUTGROWER_PRODUCE_DELIVERY);
 
 namespace {
 
@@ -90,7 +90,7 @@ const FamilySpec<OutgrowerProduceDelivery> kOutgrowerProduceDeliveries{
 };
 
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getOutgrowerProduceDeliveries, VaultDatabase::sharedOutgrowerProduceDeliveries,
-                        kOutgrowerProduceDeliveries)
+                        kOutgrowerProduceDeliveries);
 
 bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
                                                  ExpenseBill* outBill, QString* error)

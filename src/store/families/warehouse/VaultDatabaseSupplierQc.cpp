@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(SupplierQcInspectionLot, supplierQcInspectionLot, ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT)
+ZUVENIKA_RECORD_DEFINE(SupplierQcInspectionLot, ZUVENIKA_SUPPLIER_QC_INSPECTION_LOT);
 
 namespace {
 
@@ -78,7 +78,7 @@ const FamilySpec<SupplierQcInspectionLot> kSupplierQcLots{
               .message = "This QC Quarantine lot has already been inspected."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierQcLots, VaultDatabase::sharedSupplierQcLots, kSupplierQcLots)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierQcLots, VaultDatabase::sharedSupplierQcLots, kSupplierQcLots);
 
 bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
 {

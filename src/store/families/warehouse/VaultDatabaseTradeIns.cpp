@@ -14,7 +14,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(CustomerTradeInRecord, customerTradeInRecord, ZUVENIKA_CUSTOMER_TRADE_IN_RECORD)
+ZUVENIKA_RECORD_DEFINE(CustomerTradeInRecord, ZUVENIKA_CUSTOMER_TRADE_IN_RECORD);
 
 namespace {
 
@@ -73,7 +73,7 @@ const FamilySpec<CustomerTradeInRecord> kCustomerTradeIns{
                  .message = "Enter traded-in item description and agreed trade-in credit valuation."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getCustomerTradeIns, VaultDatabase::sharedCustomerTradeIns, kCustomerTradeIns)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getCustomerTradeIns, VaultDatabase::sharedCustomerTradeIns, kCustomerTradeIns);
 
 bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
                                                   const QString& purchaseDescription, FinancialDocument* outDocument,

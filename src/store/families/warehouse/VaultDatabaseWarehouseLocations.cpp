@@ -12,7 +12,7 @@
 
 namespace zuvenika {
 
-ZUVENIKA_RECORD_DEFINE(WarehouseLocation, warehouseLocation, ZUVENIKA_WAREHOUSE_LOCATION)
+ZUVENIKA_RECORD_DEFINE(WarehouseLocation, ZUVENIKA_WAREHOUSE_LOCATION);
 
 namespace {
 
@@ -97,7 +97,7 @@ const FamilySpec<WarehouseLocation> kWarehouseLocations{
     .require = {{.texts = {&WarehouseLocation::name}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWarehouseLocations, kWarehouseLocations)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getWarehouseLocations, kWarehouseLocations);
 
 void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
 {

@@ -14,6 +14,7 @@ namespace zuvenika {
     F(Text, manager_name) \
     F(Flag, is_default) /* holds the catalogue stock not held elsewhere, for items it has no entry of */ \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(WarehouseLocation, warehouseLocation, ZUVENIKA_WAREHOUSE_LOCATION, kWarehouseLocations)
+ZUVENIKA_FAMILY_RECORD(WarehouseLocation, warehouseLocationFromJson, warehouseLocationToJson,
+                       ZUVENIKA_WAREHOUSE_LOCATION, kWarehouseLocations);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Flag, airspace_cleared) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "mission_flown_billed")
-ZUVENIKA_INDUSTRY_RECORD(AgriDroneSprayMission, agriDroneSprayMission, ZUVENIKA_AGRI_DRONE_SPRAY_MISSION,
-                         kAgriDroneSprayMissions, agriDroneSprayMissions, kDroneMissionPolicy)
+ZUVENIKA_INDUSTRY_RECORD(AgriDroneSprayMission, agriDroneSprayMissionFromJson, agriDroneSprayMissionToJson,
+                         ZUVENIKA_AGRI_DRONE_SPRAY_MISSION, kAgriDroneSprayMissions, agriDroneSprayMissions,
+                         kDroneMissionPolicy);
 
 } // namespace zuvenika

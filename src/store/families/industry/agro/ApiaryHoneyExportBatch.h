@@ -18,7 +18,8 @@ namespace zuvenika {
     F(Text, antibiotic_free_kebs_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "kebs_moisture_passed_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(ApiaryHoneyExportBatch, apiaryHoneyExportBatch, ZUVENIKA_APIARY_HONEY_EXPORT_BATCH,
-                         kApiaryHoneyExportBatches, apiaryHoneyExportBatches, kHoneyExportPolicy)
+ZUVENIKA_INDUSTRY_RECORD(ApiaryHoneyExportBatch, apiaryHoneyExportBatchFromJson, apiaryHoneyExportBatchToJson,
+                         ZUVENIKA_APIARY_HONEY_EXPORT_BATCH, kApiaryHoneyExportBatches, apiaryHoneyExportBatches,
+                         kHoneyExportPolicy);
 
 } // namespace zuvenika

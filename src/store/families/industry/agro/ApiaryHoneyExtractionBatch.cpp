@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using HoneyBatch = ApiaryHoneyExtractionBatch;
 
-ZUVENIKA_RECORD_DEFINE(ApiaryHoneyExtractionBatch, apiaryHoneyExtractionBatch, ZUVENIKA_APIARY_HONEY_EXTRACTION_BATCH)
+ZUVENIKA_RECORD_DEFINE(ApiaryHoneyExtractionBatch, ZUVENIKA_APIARY_HONEY_EXTRACTION_BATCH);
 
 namespace {
 
@@ -48,7 +48,7 @@ const FamilySpec<HoneyBatch> kApiaryHoneyBatches{
 const Policy<HoneyBatch> industry::kApiaryHoneyPolicy{.spec = kApiaryHoneyBatches,
                                                       .party = &HoneyBatch::beekeeper_or_apiary_name,
                                                       .document = &HoneyBatch::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getApiaryHoneyBatches, kApiaryHoneyBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getApiaryHoneyBatches, kApiaryHoneyBatches);
 
 // The limit is the batch's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const HoneyBatch& h)

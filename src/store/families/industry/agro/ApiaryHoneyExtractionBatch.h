@@ -26,9 +26,9 @@ inline constexpr char kApiaryHoneyExtractionBatchBottledQcPassed[] = "bottled_qc
     F(Text, bottled_stock_item_id) \
     F(Text, status, kApiaryHoneyExtractionBatchBottledQcPassed) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ApiaryHoneyExtractionBatch, apiaryHoneyExtractionBatch, ZUVENIKA_APIARY_HONEY_EXTRACTION_BATCH,
-                       kApiaryHoneyBatches)
-ZUVENIKA_INDUSTRY_QUERIES(ApiaryHoneyExtractionBatch, kApiaryHoneyPolicy)
+ZUVENIKA_POLICY_RECORD_OWN_GATE(ApiaryHoneyExtractionBatch, apiaryHoneyExtractionBatchFromJson,
+                                apiaryHoneyExtractionBatchToJson, ZUVENIKA_APIARY_HONEY_EXTRACTION_BATCH,
+                                kApiaryHoneyBatches, kApiaryHoneyPolicy);
 
 // The whole jars the extracted honey fills; 0 for a jar of 0.01 g or less.
 int apiaryHoneyJars(const ApiaryHoneyExtractionBatch& batch);

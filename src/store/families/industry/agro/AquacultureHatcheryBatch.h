@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Number, dissolved_oxygen_mg_per_l, 6.8) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "oxygen_qc_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(AquacultureHatcheryBatch, aquacultureHatcheryBatch, ZUVENIKA_AQUACULTURE_HATCHERY_BATCH,
-                         kAquacultureHatcheryBatches, aquacultureHatcheryBatches, kHatcheryBatchPolicy)
+ZUVENIKA_INDUSTRY_RECORD(AquacultureHatcheryBatch, aquacultureHatcheryBatchFromJson, aquacultureHatcheryBatchToJson,
+                         ZUVENIKA_AQUACULTURE_HATCHERY_BATCH, kAquacultureHatcheryBatches, aquacultureHatcheryBatches,
+                         kHatcheryBatchPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using AuctionLot = AuctionConsignmentLot;
 
-ZUVENIKA_RECORD_DEFINE(AuctionConsignmentLot, auctionConsignmentLot, ZUVENIKA_AUCTION_CONSIGNMENT_LOT)
+ZUVENIKA_RECORD_DEFINE(AuctionConsignmentLot, ZUVENIKA_AUCTION_CONSIGNMENT_LOT);
 
 const FamilySpec<AuctionLot> kAuctionConsignmentLots{
     .family = FamilyRegistry::auctionConsignmentLots, .initialStatus = kAuctionConsignmentLotCataloguedOpen,
@@ -26,8 +26,7 @@ const Policy<AuctionLot> industry::kAuctionLotPolicy{.spec = kAuctionConsignment
                                                      .party = &AuctionLot::consignor_seller_name,
                                                      .variant = Variant::Receipt,
                                                      .document = &AuctionLot::commission_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAuctionConsignmentLots, kAuctionConsignmentLots)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(AuctionLot, kAuctionLotPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAuctionConsignmentLots, kAuctionConsignmentLots);
 
 bool VaultDatabase::registerAuctionConsignmentLot(const QString& tenantId, AuctionLot& lot, QString* error)
 {

@@ -26,8 +26,7 @@ inline constexpr char kAuctionConsignmentLotSoldHammerSettled[] = "sold_hammer_s
     F(Text, status, kAuctionConsignmentLotCataloguedOpen) /* or "sold_hammer_settled" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(AuctionConsignmentLot, auctionConsignmentLot, ZUVENIKA_AUCTION_CONSIGNMENT_LOT,
-                       kAuctionConsignmentLots)
-ZUVENIKA_INDUSTRY_QUERIES(AuctionConsignmentLot, kAuctionLotPolicy)
+ZUVENIKA_POLICY_RECORD(AuctionConsignmentLot, auctionConsignmentLotFromJson, auctionConsignmentLotToJson,
+                       ZUVENIKA_AUCTION_CONSIGNMENT_LOT, kAuctionConsignmentLots, kAuctionLotPolicy);
 
 } // namespace zuvenika

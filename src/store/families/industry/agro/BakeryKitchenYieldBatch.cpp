@@ -12,7 +12,7 @@ namespace zuvenika {
 using namespace industry;
 using Bake = BakeryKitchenYieldBatch;
 
-ZUVENIKA_RECORD_DEFINE(BakeryKitchenYieldBatch, bakeryKitchenYieldBatch, ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH)
+ZUVENIKA_RECORD_DEFINE(BakeryKitchenYieldBatch, ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH);
 
 const FamilySpec<Bake> kBakeryKitchenYieldBatches{
     .family = FamilyRegistry::bakeryKitchenYieldBatches, .initialStatus = kBakeryKitchenYieldBatchFreshOnShelf,
@@ -28,8 +28,7 @@ const FamilySpec<Bake> kBakeryKitchenYieldBatches{
                            fixed(b.expected_yield_units, 0), fixed(yield, 1));
               }}};
 const Policy<Bake> industry::kBakeryYieldPolicy{.spec = kBakeryKitchenYieldBatches, .party = &Bake::product_name};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBakeryKitchenYieldBatches, kBakeryKitchenYieldBatches)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Bake, kBakeryYieldPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBakeryKitchenYieldBatches, kBakeryKitchenYieldBatches);
 
 bool VaultDatabase::logBakeryKitchenYieldBatch(const QString& tenantId, Bake& batch, QString* error)
 {

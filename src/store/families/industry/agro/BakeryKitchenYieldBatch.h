@@ -25,8 +25,7 @@ inline constexpr char kBakeryKitchenYieldBatchMarkdownActive[] = "markdown_activ
     F(Number, unsold_cleared_units) \
     F(Text, status, kBakeryKitchenYieldBatchFreshOnShelf) /* "markdown_active", "day_closed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(BakeryKitchenYieldBatch, bakeryKitchenYieldBatch, ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH,
-                       kBakeryKitchenYieldBatches)
-ZUVENIKA_INDUSTRY_QUERIES(BakeryKitchenYieldBatch, kBakeryYieldPolicy)
+ZUVENIKA_POLICY_RECORD(BakeryKitchenYieldBatch, bakeryKitchenYieldBatchFromJson, bakeryKitchenYieldBatchToJson,
+                       ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH, kBakeryKitchenYieldBatches, kBakeryYieldPolicy);
 
 } // namespace zuvenika

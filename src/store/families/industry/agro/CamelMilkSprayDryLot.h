@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kdb_dairy_export_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "aflatoxin_kdb_export_cleared")
-ZUVENIKA_INDUSTRY_RECORD(CamelMilkSprayDryLot, camelMilkSprayDryLot, ZUVENIKA_CAMEL_MILK_SPRAY_DRY_LOT,
-                         kCamelMilkSprayDryLots, camelMilkSprayDryLots, kMilkPowderPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CamelMilkSprayDryLot, camelMilkSprayDryLotFromJson, camelMilkSprayDryLotToJson,
+                         ZUVENIKA_CAMEL_MILK_SPRAY_DRY_LOT, kCamelMilkSprayDryLots, camelMilkSprayDryLots,
+                         kMilkPowderPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kephis_lot_cert_tag_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "kephis_germination_passed_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(CertifiedHybridSeedLot, certifiedHybridSeedLot, ZUVENIKA_CERTIFIED_HYBRID_SEED_LOT,
-                         kCertifiedHybridSeedLots, certifiedHybridSeedLots, kSeedLotPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CertifiedHybridSeedLot, certifiedHybridSeedLotFromJson, certifiedHybridSeedLotToJson,
+                         ZUVENIKA_CERTIFIED_HYBRID_SEED_LOT, kCertifiedHybridSeedLots, certifiedHybridSeedLots,
+                         kSeedLotPolicy);
 
 } // namespace zuvenika

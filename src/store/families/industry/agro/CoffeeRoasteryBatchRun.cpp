@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using RoastBatch = CoffeeRoasteryBatchRun;
 
-ZUVENIKA_RECORD_DEFINE(CoffeeRoasteryBatchRun, coffeeRoasteryBatchRun, ZUVENIKA_COFFEE_ROASTERY_BATCH_RUN)
+ZUVENIKA_RECORD_DEFINE(CoffeeRoasteryBatchRun, ZUVENIKA_COFFEE_ROASTERY_BATCH_RUN);
 
 namespace {
 
@@ -45,7 +45,7 @@ const FamilySpec<RoastBatch> kCoffeeRoasteryBatches{
               }}};
 const Policy<RoastBatch> industry::kCoffeeRoastPolicy{.spec = kCoffeeRoasteryBatches,
                                                       .party = &RoastBatch::origin_and_roast_profile};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCoffeeRoasteryBatches, kCoffeeRoasteryBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCoffeeRoasteryBatches, kCoffeeRoasteryBatches);
 
 // The threshold is the batch's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const RoastBatch& b)

@@ -24,9 +24,8 @@ inline constexpr char kCoffeeRoasteryBatchRunQcApprovedPacked[] = "qc_approved_p
     F(Text, packaged_stock_item_id) \
     F(Text, status, kCoffeeRoasteryBatchRunQcApprovedPacked) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CoffeeRoasteryBatchRun, coffeeRoasteryBatchRun, ZUVENIKA_COFFEE_ROASTERY_BATCH_RUN,
-                       kCoffeeRoasteryBatches)
-ZUVENIKA_INDUSTRY_QUERIES(CoffeeRoasteryBatchRun, kCoffeeRoastPolicy)
+ZUVENIKA_POLICY_RECORD_OWN_GATE(CoffeeRoasteryBatchRun, coffeeRoasteryBatchRunFromJson, coffeeRoasteryBatchRunToJson,
+                                ZUVENIKA_COFFEE_ROASTERY_BATCH_RUN, kCoffeeRoasteryBatches, kCoffeeRoastPolicy);
 
 // The whole packs the roasted coffee fills; 0 for a pack of 1 g or less.
 int coffeeRoastPacks(const CoffeeRoasteryBatchRun& batch);

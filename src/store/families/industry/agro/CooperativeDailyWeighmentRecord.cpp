@@ -11,8 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using Weighment = CooperativeDailyWeighmentRecord;
 
-ZUVENIKA_RECORD_DEFINE(CooperativeDailyWeighmentRecord, cooperativeDailyWeighmentRecord,
-                       ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD)
+ZUVENIKA_RECORD_DEFINE(CooperativeDailyWeighmentRecord, ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD);
 
 double cooperativeTotalKg(const Weighment& w)
 {
@@ -44,8 +43,7 @@ const FamilySpec<Weighment> kCooperativeWeighments{
               }}};
 const Policy<Weighment> industry::kCooperativeWeighmentPolicy{
     .spec = kCooperativeWeighments, .party = &Weighment::farmer_name, .document = &Weighment::settlement_bill_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCooperativeWeighments, kCooperativeWeighments)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Weighment, kCooperativeWeighmentPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCooperativeWeighments, kCooperativeWeighments);
 
 bool VaultDatabase::recordCooperativeDailyWeighment(const QString& tenantId, Weighment& record, QString* error)
 {

@@ -24,9 +24,9 @@ inline constexpr char kCooperativeDailyWeighmentRecordSettled[] = "settled";
     F(Text, settlement_bill_ref) \
     F(Text, status, kCooperativeDailyWeighmentRecordAccumulating) /* or "settled" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CooperativeDailyWeighmentRecord, cooperativeDailyWeighmentRecord,
-                       ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD, kCooperativeWeighments)
-ZUVENIKA_INDUSTRY_QUERIES(CooperativeDailyWeighmentRecord, kCooperativeWeighmentPolicy)
+ZUVENIKA_POLICY_RECORD(CooperativeDailyWeighmentRecord, cooperativeDailyWeighmentRecordFromJson,
+                       cooperativeDailyWeighmentRecordToJson, ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD,
+                       kCooperativeWeighments, kCooperativeWeighmentPolicy);
 
 // The morning and evening weights, each at least 0.
 double cooperativeTotalKg(const CooperativeDailyWeighmentRecord& record);

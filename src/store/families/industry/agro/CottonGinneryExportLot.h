@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, afa_fibre_directorate_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "hvi_staple_afa_cleared")
-ZUVENIKA_INDUSTRY_RECORD(CottonGinneryExportLot, cottonGinneryExportLot, ZUVENIKA_COTTON_GINNERY_EXPORT_LOT,
-                         kCottonGinneryExportLots, cottonGinneryExportLots, kCottonLotPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CottonGinneryExportLot, cottonGinneryExportLotFromJson, cottonGinneryExportLotToJson,
+                         ZUVENIKA_COTTON_GINNERY_EXPORT_LOT, kCottonGinneryExportLots, cottonGinneryExportLots,
+                         kCottonLotPolicy);
 
 } // namespace zuvenika

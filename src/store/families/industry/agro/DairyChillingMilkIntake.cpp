@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using MilkIntake = DairyChillingMilkIntake;
 
-ZUVENIKA_RECORD_DEFINE(DairyChillingMilkIntake, dairyChillingMilkIntake, ZUVENIKA_DAIRY_CHILLING_MILK_INTAKE)
+ZUVENIKA_RECORD_DEFINE(DairyChillingMilkIntake, ZUVENIKA_DAIRY_CHILLING_MILK_INTAKE);
 
 namespace {
 
@@ -41,7 +41,7 @@ const Policy<MilkIntake> industry::kDairyChillingPolicy{.spec = kDairyChillingIn
                                                         .party = &MilkIntake::farmer_or_coop_supplier_name,
                                                         .gate = {.flag = &MilkIntake::alcohol_clot_test_passed},
                                                         .document = &MilkIntake::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDairyChillingIntakes, kDairyChillingIntakes)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDairyChillingIntakes, kDairyChillingIntakes);
 
 // The minimum density is the intake's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const MilkIntake& m)

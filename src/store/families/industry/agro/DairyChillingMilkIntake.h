@@ -26,9 +26,8 @@ inline constexpr char kDairyChillingMilkIntakeChilledAccepted[] = "chilled_accep
     F(Text, chilled_stock_item_id) \
     F(Text, status, kDairyChillingMilkIntakeChilledAccepted) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(DairyChillingMilkIntake, dairyChillingMilkIntake, ZUVENIKA_DAIRY_CHILLING_MILK_INTAKE,
-                       kDairyChillingIntakes)
-ZUVENIKA_INDUSTRY_QUERIES(DairyChillingMilkIntake, kDairyChillingPolicy)
+ZUVENIKA_POLICY_RECORD_OWN_GATE(DairyChillingMilkIntake, dairyChillingMilkIntakeFromJson, dairyChillingMilkIntakeToJson,
+                                ZUVENIKA_DAIRY_CHILLING_MILK_INTAKE, kDairyChillingIntakes, kDairyChillingPolicy);
 
 // The raw litres (at least 0) less the cooling loss.
 double dairyNetChilledLiters(const DairyChillingMilkIntake& intake);

@@ -17,7 +17,7 @@ namespace zuvenika {
     F(Text, oil_lab_coa_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "peroxide_qc_passed_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(EdibleOilMillBatch, edibleOilMillBatch, ZUVENIKA_EDIBLE_OIL_MILL_BATCH, kEdibleOilMillBatches,
-                         edibleOilMillBatches, kOilMillPolicy)
+ZUVENIKA_INDUSTRY_RECORD(EdibleOilMillBatch, edibleOilMillBatchFromJson, edibleOilMillBatchToJson,
+                         ZUVENIKA_EDIBLE_OIL_MILL_BATCH, kEdibleOilMillBatches, edibleOilMillBatches, kOilMillPolicy);
 
 } // namespace zuvenika

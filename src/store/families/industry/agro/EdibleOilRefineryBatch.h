@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kebs_fortification_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "ffa_kebs_fortified_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(EdibleOilRefineryBatch, edibleOilRefineryBatch, ZUVENIKA_EDIBLE_OIL_REFINERY_BATCH,
-                         kEdibleOilRefineryBatches, edibleOilRefineryBatches, kOilRefineryPolicy)
+ZUVENIKA_INDUSTRY_RECORD(EdibleOilRefineryBatch, edibleOilRefineryBatchFromJson, edibleOilRefineryBatchToJson,
+                         ZUVENIKA_EDIBLE_OIL_REFINERY_BATCH, kEdibleOilRefineryBatches, edibleOilRefineryBatches,
+                         kOilRefineryPolicy);
 
 } // namespace zuvenika

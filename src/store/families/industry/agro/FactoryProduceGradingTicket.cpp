@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using GradingTicket = FactoryProduceGradingTicket;
 
-ZUVENIKA_RECORD_DEFINE(FactoryProduceGradingTicket, factoryProduceGradingTicket, ZUVENIKA_FACTORY_PRODUCE_GRADING_TICKET)
+ZUVENIKA_RECORD_DEFINE(FactoryProduceGradingTicket, ZUVENIKA_FACTORY_PRODUCE_GRADING_TICKET);
 
 namespace {
 
@@ -42,12 +42,11 @@ const FamilySpec<GradingTicket> kFactoryGradingTickets{
               }}};
 const Policy<GradingTicket> industry::kFactoryGradingPolicy{
     .spec = kFactoryGradingTickets, .party = &GradingTicket::grower_name, .document = &GradingTicket::advance_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFactoryProduceGradingTickets, kFactoryGradingTickets)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFactoryProduceGradingTickets, kFactoryGradingTickets);
 SharedRecords<GradingTicket> sharedFactoryProduceGradingTickets(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<GradingTicket>::shared(store, kFactoryGradingTickets, tenantId);
 }
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GradingTicket, kFactoryGradingPolicy)
 
 bool VaultDatabase::gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, GradingTicket& ticket,
                                                          const QString& paymentMethod, ExpenseBill* billOut,

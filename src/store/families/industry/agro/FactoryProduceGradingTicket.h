@@ -30,9 +30,9 @@ class VaultDatabase;
     F(Text, stock_item_id) \
     F(Text, status, kFactoryProduceGradingTicketAdvancePaidBonusAccrued) /* or "bonus_settled" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(FactoryProduceGradingTicket, factoryProduceGradingTicket, ZUVENIKA_FACTORY_PRODUCE_GRADING_TICKET,
-                       kFactoryGradingTickets)
-ZUVENIKA_INDUSTRY_QUERIES(FactoryProduceGradingTicket, kFactoryGradingPolicy)
+ZUVENIKA_POLICY_RECORD(FactoryProduceGradingTicket, factoryProduceGradingTicketFromJson,
+                       factoryProduceGradingTicketToJson, ZUVENIKA_FACTORY_PRODUCE_GRADING_TICKET,
+                       kFactoryGradingTickets, kFactoryGradingPolicy);
 
 // The delivered weight (at least 0) less the moisture tare, in kg.
 double factoryNetKg(const FactoryProduceGradingTicket& ticket);

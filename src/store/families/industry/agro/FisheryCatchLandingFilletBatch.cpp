@@ -10,8 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Landing = FisheryCatchLandingFilletBatch;
 
-ZUVENIKA_RECORD_DEFINE(FisheryCatchLandingFilletBatch, fisheryCatchLandingFilletBatch,
-                       ZUVENIKA_FISHERY_CATCH_LANDING_FILLET_BATCH)
+ZUVENIKA_RECORD_DEFINE(FisheryCatchLandingFilletBatch, ZUVENIKA_FISHERY_CATCH_LANDING_FILLET_BATCH);
 
 namespace {
 
@@ -37,8 +36,7 @@ const FamilySpec<Landing> kFisheryCatchLandings{
 const Policy<Landing> industry::kFisheryLandingPolicy{.spec = kFisheryCatchLandings,
                                                       .party = &Landing::boat_or_fisherman_name,
                                                       .document = &Landing::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFisheryCatchLandings, kFisheryCatchLandings)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Landing, kFisheryLandingPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFisheryCatchLandings, kFisheryCatchLandings);
 
 bool VaultDatabase::weighFishLandingPayoutAndIntakeFillets(const QString& tenantId, Landing& landing,
                                                            const QString& paymentMethod, ExpenseBill* billOut,

@@ -19,9 +19,9 @@ namespace zuvenika {
     F(Text, payout_voucher_ref) \
     F(Text, fillet_stock_item_id) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(FisheryCatchLandingFilletBatch, fisheryCatchLandingFilletBatch,
-                       ZUVENIKA_FISHERY_CATCH_LANDING_FILLET_BATCH, kFisheryCatchLandings)
-ZUVENIKA_INDUSTRY_QUERIES(FisheryCatchLandingFilletBatch, kFisheryLandingPolicy)
+ZUVENIKA_POLICY_RECORD(FisheryCatchLandingFilletBatch, fisheryCatchLandingFilletBatchFromJson,
+                       fisheryCatchLandingFilletBatchToJson, ZUVENIKA_FISHERY_CATCH_LANDING_FILLET_BATCH,
+                       kFisheryCatchLandings, kFisheryLandingPolicy);
 
 // The fillets the whole catch yields (at least 10 % of it), in kg.
 double fisheryFilletKg(const FisheryCatchLandingFilletBatch& landing);

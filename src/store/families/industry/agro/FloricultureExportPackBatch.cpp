@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using FlowerBatch = FloricultureExportPackBatch;
 
-ZUVENIKA_RECORD_DEFINE(FloricultureExportPackBatch, floricultureExportPackBatch, ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH)
+ZUVENIKA_RECORD_DEFINE(FloricultureExportPackBatch, ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH);
 
 namespace {
 
@@ -32,8 +32,7 @@ const Policy<FlowerBatch> industry::kFlowerExportPolicy{.spec = kFloricultureExp
                                                         .party = &FlowerBatch::buyer_or_auction_consignee,
                                                         .document = &FlowerBatch::invoice_doc_number,
                                                         .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFloricultureExportBatches, kFloricultureExportBatches)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FlowerBatch, kFlowerExportPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFloricultureExportBatches, kFloricultureExportBatches);
 
 int flowerExportStems(const FlowerBatch& b)
 {

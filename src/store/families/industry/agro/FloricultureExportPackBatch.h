@@ -22,9 +22,9 @@ inline constexpr char kFloricultureExportPackBatchPackedInvoiced[] = "packed_inv
     F(Text, invoice_doc_number) \
     F(Text, status, kFloricultureExportPackBatchPackedInvoiced) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(FloricultureExportPackBatch, floricultureExportPackBatch, ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH,
-                       kFloricultureExportBatches)
-ZUVENIKA_INDUSTRY_QUERIES(FloricultureExportPackBatch, kFlowerExportPolicy)
+ZUVENIKA_POLICY_RECORD(FloricultureExportPackBatch, floricultureExportPackBatchFromJson,
+                       floricultureExportPackBatchToJson, ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH,
+                       kFloricultureExportBatches, kFlowerExportPolicy);
 
 // The stems exported: the gross less the rejects (a negative count as 0), never below 0.
 int flowerExportStems(const FloricultureExportPackBatch& batch);

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kephis_phytosanitary_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "coldchain_kephis_cleared")
-ZUVENIKA_INDUSTRY_RECORD(FlowerColdChainExportLot, flowerColdChainExportLot, ZUVENIKA_FLOWER_COLD_CHAIN_EXPORT_LOT,
-                         kFlowerColdChainExportLots, flowerColdChainExportLots, kColdChainFlowerPolicy)
+ZUVENIKA_INDUSTRY_RECORD(FlowerColdChainExportLot, flowerColdChainExportLotFromJson, flowerColdChainExportLotToJson,
+                         ZUVENIKA_FLOWER_COLD_CHAIN_EXPORT_LOT, kFlowerColdChainExportLots, flowerColdChainExportLots,
+                         kColdChainFlowerPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kebs_fortification_lot_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "fortification_assay_passed_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(FortifiedFlourMillBatch, fortifiedFlourMillBatch, ZUVENIKA_FORTIFIED_FLOUR_MILL_BATCH,
-                         kFortifiedFlourMillBatches, fortifiedFlourMillBatches, kFlourMillPolicy)
+ZUVENIKA_INDUSTRY_RECORD(FortifiedFlourMillBatch, fortifiedFlourMillBatchFromJson, fortifiedFlourMillBatchToJson,
+                         ZUVENIKA_FORTIFIED_FLOUR_MILL_BATCH, kFortifiedFlourMillBatches, fortifiedFlourMillBatches,
+                         kFlourMillPolicy);
 
 } // namespace zuvenika

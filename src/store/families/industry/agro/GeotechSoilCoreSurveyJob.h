@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, ebk_geotech_eng_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "geotech_certified_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(GeotechSoilCoreSurveyJob, geotechSoilCoreSurveyJob, ZUVENIKA_GEOTECH_SOIL_CORE_SURVEY_JOB,
-                         kGeotechSoilCoreJobs, geotechSoilCoreJobs, kSoilCorePolicy)
+ZUVENIKA_INDUSTRY_RECORD(GeotechSoilCoreSurveyJob, geotechSoilCoreSurveyJobFromJson, geotechSoilCoreSurveyJobToJson,
+                         ZUVENIKA_GEOTECH_SOIL_CORE_SURVEY_JOB, kGeotechSoilCoreJobs, geotechSoilCoreJobs,
+                         kSoilCorePolicy);
 
 } // namespace zuvenika

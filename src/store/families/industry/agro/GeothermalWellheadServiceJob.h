@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Text, epra_geothermal_engineer_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "epra_steam_pressure_cleared")
-ZUVENIKA_INDUSTRY_RECORD(GeothermalWellheadServiceJob, geothermalWellheadServiceJob,
-                         ZUVENIKA_GEOTHERMAL_WELLHEAD_SERVICE_JOB, kGeothermalWellheadServiceJobs,
-                         geothermalWellheadServiceJobs, kGeothermalWellheadPolicy)
+ZUVENIKA_INDUSTRY_RECORD(GeothermalWellheadServiceJob, geothermalWellheadServiceJobFromJson,
+                         geothermalWellheadServiceJobToJson, ZUVENIKA_GEOTHERMAL_WELLHEAD_SERVICE_JOB,
+                         kGeothermalWellheadServiceJobs, geothermalWellheadServiceJobs, kGeothermalWellheadPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using MillRun = GrainMillingTollAndBranRun;
 
-ZUVENIKA_RECORD_DEFINE(GrainMillingTollAndBranRun, grainMillingTollAndBranRun, ZUVENIKA_GRAIN_MILLING_TOLL_AND_BRAN_RUN)
+ZUVENIKA_RECORD_DEFINE(GrainMillingTollAndBranRun, ZUVENIKA_GRAIN_MILLING_TOLL_AND_BRAN_RUN);
 
 namespace {
 
@@ -48,8 +48,7 @@ const FamilySpec<MillRun> kGrainMillingRuns{
 const Policy<MillRun> industry::kGrainMillingPolicy{.spec = kGrainMillingRuns, .party = &MillRun::customer_or_batch_name,
                                                     .variant = Variant::Receipt, .fallbackMethod = "Cash",
                                                     .document = &MillRun::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getGrainMillingRuns, kGrainMillingRuns)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(MillRun, kGrainMillingPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getGrainMillingRuns, kGrainMillingRuns);
 
 bool VaultDatabase::recordGrainMillingTollOrBranRun(const QString& tenantId, MillRun& run, const QString& paymentMethod,
                                                     FinancialDocument* receiptOut, QString* error)

@@ -24,9 +24,8 @@ namespace zuvenika {
     F(Text, flour_item_id)      /* an own-grain run's */ \
     F(Text, bran_item_id) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(GrainMillingTollAndBranRun, grainMillingTollAndBranRun, ZUVENIKA_GRAIN_MILLING_TOLL_AND_BRAN_RUN,
-                       kGrainMillingRuns)
-ZUVENIKA_INDUSTRY_QUERIES(GrainMillingTollAndBranRun, kGrainMillingPolicy)
+ZUVENIKA_POLICY_RECORD(GrainMillingTollAndBranRun, grainMillingTollAndBranRunFromJson, grainMillingTollAndBranRunToJson,
+                       ZUVENIKA_GRAIN_MILLING_TOLL_AND_BRAN_RUN, kGrainMillingRuns, kGrainMillingPolicy);
 
 // The flour or oil and the by-product over the grain put in, in percent; 0 for a run of no grain.
 double grainMillingYieldPercent(const GrainMillingTollAndBranRun& run);

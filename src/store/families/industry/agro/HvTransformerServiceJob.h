@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, epra_substation_sign_off_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "bdv_passed_energized_settled")
-ZUVENIKA_INDUSTRY_RECORD(HvTransformerServiceJob, hvTransformerServiceJob, ZUVENIKA_HV_TRANSFORMER_SERVICE_JOB,
-                         kHvTransformerServiceJobs, hvTransformerServiceJobs, kHvTransformerPolicy)
+ZUVENIKA_INDUSTRY_RECORD(HvTransformerServiceJob, hvTransformerServiceJobFromJson, hvTransformerServiceJobToJson,
+                         ZUVENIKA_HV_TRANSFORMER_SERVICE_JOB, kHvTransformerServiceJobs, hvTransformerServiceJobs,
+                         kHvTransformerPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using FeedlotBatch = LivestockFeedlotFcrBatch;
 
-ZUVENIKA_RECORD_DEFINE(LivestockFeedlotFcrBatch, livestockFeedlotFcrBatch, ZUVENIKA_LIVESTOCK_FEEDLOT_FCR_BATCH)
+ZUVENIKA_RECORD_DEFINE(LivestockFeedlotFcrBatch, ZUVENIKA_LIVESTOCK_FEEDLOT_FCR_BATCH);
 
 namespace {
 
@@ -54,12 +54,11 @@ const FamilySpec<FeedlotBatch> kLivestockFeedlotBatches{
               }}};
 const Policy<FeedlotBatch> industry::kLivestockFeedlotPolicy{.spec = kLivestockFeedlotBatches,
                                                              .party = &FeedlotBatch::flock_or_herd_title};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getLivestockFeedlotBatches, kLivestockFeedlotBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getLivestockFeedlotBatches, kLivestockFeedlotBatches);
 SharedRecords<FeedlotBatch> sharedLivestockFeedlotBatches(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<FeedlotBatch>::shared(store, kLivestockFeedlotBatches, tenantId);
 }
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FeedlotBatch, kLivestockFeedlotPolicy)
 
 bool VaultDatabase::enrollOrHarvestLivestockFcrBatch(const QString& tenantId, FeedlotBatch& batch, bool harvest,
                                                      QString* error)

@@ -28,9 +28,8 @@ class VaultDatabase;
     F(Text, harvested_item_id) \
     F(Text, status, kLivestockFeedlotFcrBatchHarvestedToColdroom) /* or "growing" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(LivestockFeedlotFcrBatch, livestockFeedlotFcrBatch, ZUVENIKA_LIVESTOCK_FEEDLOT_FCR_BATCH,
-                       kLivestockFeedlotBatches)
-ZUVENIKA_INDUSTRY_QUERIES(LivestockFeedlotFcrBatch, kLivestockFeedlotPolicy)
+ZUVENIKA_POLICY_RECORD(LivestockFeedlotFcrBatch, livestockFeedlotFcrBatchFromJson, livestockFeedlotFcrBatchToJson,
+                       ZUVENIKA_LIVESTOCK_FEEDLOT_FCR_BATCH, kLivestockFeedlotBatches, kLivestockFeedlotPolicy);
 
 // The survivors' live weight at harvest, in kg.
 double livestockLiveHarvestKg(const LivestockFeedlotFcrBatch& batch);

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kvb_vet_license_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "vaccinated_kvb_certified")
-ZUVENIKA_INDUSTRY_RECORD(LivestockVetVaccinationJob, livestockVetVaccinationJob, ZUVENIKA_LIVESTOCK_VET_VACCINATION_JOB,
-                         kLivestockVetVaccinationJobs, livestockVetVaccinationJobs, kHerdVaccinationPolicy)
+ZUVENIKA_INDUSTRY_RECORD(LivestockVetVaccinationJob, livestockVetVaccinationJobFromJson,
+                         livestockVetVaccinationJobToJson, ZUVENIKA_LIVESTOCK_VET_VACCINATION_JOB,
+                         kLivestockVetVaccinationJobs, livestockVetVaccinationJobs, kHerdVaccinationPolicy);
 
 } // namespace zuvenika

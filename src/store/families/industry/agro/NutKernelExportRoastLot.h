@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, afa_nuts_directorate_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "peroxide_afa_export_cleared")
-ZUVENIKA_INDUSTRY_RECORD(NutKernelExportRoastLot, nutKernelExportRoastLot, ZUVENIKA_NUT_KERNEL_EXPORT_ROAST_LOT,
-                         kNutKernelExportRoastLots, nutKernelExportRoastLots, kNutKernelPolicy)
+ZUVENIKA_INDUSTRY_RECORD(NutKernelExportRoastLot, nutKernelExportRoastLotFromJson, nutKernelExportRoastLotToJson,
+                         ZUVENIKA_NUT_KERNEL_EXPORT_ROAST_LOT, kNutKernelExportRoastLots, nutKernelExportRoastLots,
+                         kNutKernelPolicy);
 
 } // namespace zuvenika

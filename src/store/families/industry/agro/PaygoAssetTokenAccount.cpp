@@ -15,7 +15,7 @@ namespace zuvenika {
 using namespace industry;
 using PaygoAccount = PaygoAssetTokenAccount;
 
-ZUVENIKA_RECORD_DEFINE(PaygoAssetTokenAccount, paygoAssetTokenAccount, ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT)
+ZUVENIKA_RECORD_DEFINE(PaygoAssetTokenAccount, ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT);
 
 QString mintPaygoToken(const QString& tenantId, const QString& deviceSerial, bool permanent, double amountPaidToDate,
                        const QByteArray& codeKey)
@@ -80,8 +80,7 @@ const FamilySpec<PaygoAccount> kPaygoAssetAccounts{
 const Policy<PaygoAccount> industry::kPaygoAccountPolicy{
     .spec = kPaygoAssetAccounts, .party = &PaygoAccount::customer_name,
     .amount = {.add = {&PaygoAccount::amount_paid_to_date}}, .variant = Variant::Receipt};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPaygoAssetAccounts, kPaygoAssetAccounts)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PaygoAccount, kPaygoAccountPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPaygoAssetAccounts, kPaygoAssetAccounts);
 
 bool VaultDatabase::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccount& account,
                                             const QString& paymentMethod, FinancialDocument* receiptOut, QString* error)

@@ -27,9 +27,8 @@ inline constexpr char kPaygoAssetTokenAccountFullyUnlockedOwned[] = "fully_unloc
     F(Text, last_generated_unlock_token) \
     F(Text, status, kPaygoAssetTokenAccountActiveUnlocked) /* or "fully_unlocked_owned" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(PaygoAssetTokenAccount, paygoAssetTokenAccount, ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT,
-                       kPaygoAssetAccounts)
-ZUVENIKA_INDUSTRY_QUERIES(PaygoAssetTokenAccount, kPaygoAccountPolicy)
+ZUVENIKA_POLICY_RECORD(PaygoAssetTokenAccount, paygoAssetTokenAccountFromJson, paygoAssetTokenAccountToJson,
+                       ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT, kPaygoAssetAccounts, kPaygoAccountPolicy);
 
 // The unlock token of a device at the amount paid: "TOK-", or "PERM-" once owned, and three groups of
 // four digits from the HMAC-SHA-256 of the account's data under the tenant's code key, so nobody

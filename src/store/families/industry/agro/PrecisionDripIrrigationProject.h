@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Flag, agronomist_handover_signed) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "pressure_tested_handed_over")
-ZUVENIKA_INDUSTRY_RECORD(PrecisionDripIrrigationProject, precisionDripIrrigationProject,
-                         ZUVENIKA_PRECISION_DRIP_IRRIGATION_PROJECT, kPrecisionDripIrrigationProjects,
-                         precisionDripIrrigationProjects, kDripIrrigationPolicy)
+ZUVENIKA_INDUSTRY_RECORD(PrecisionDripIrrigationProject, precisionDripIrrigationProjectFromJson,
+                         precisionDripIrrigationProjectToJson, ZUVENIKA_PRECISION_DRIP_IRRIGATION_PROJECT,
+                         kPrecisionDripIrrigationProjects, precisionDripIrrigationProjects, kDripIrrigationPolicy);
 
 } // namespace zuvenika

@@ -12,7 +12,7 @@ namespace zuvenika {
 using namespace industry;
 using KilnBatch = SawmillRecoveryKilnBatch;
 
-ZUVENIKA_RECORD_DEFINE(SawmillRecoveryKilnBatch, sawmillRecoveryKilnBatch, ZUVENIKA_SAWMILL_RECOVERY_KILN_BATCH)
+ZUVENIKA_RECORD_DEFINE(SawmillRecoveryKilnBatch, ZUVENIKA_SAWMILL_RECOVERY_KILN_BATCH);
 
 double sawmillRecoveryPercent(const KilnBatch& b)
 {
@@ -33,8 +33,7 @@ const FamilySpec<KilnBatch> kSawmillKilnBatches{
                            fixed(b.current_moisture_percent, 1));
               }}};
 const Policy<KilnBatch> industry::kSawmillKilnPolicy{.spec = kSawmillKilnBatches, .party = &KilnBatch::species_and_grade};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSawmillKilnBatches, kSawmillKilnBatches)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(KilnBatch, kSawmillKilnPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSawmillKilnBatches, kSawmillKilnBatches);
 
 bool VaultDatabase::logSawmillRecoveryBatch(const QString& tenantId, KilnBatch& batch, QString* error)
 {

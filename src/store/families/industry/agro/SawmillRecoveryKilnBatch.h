@@ -23,9 +23,8 @@ inline constexpr char kSawmillRecoveryKilnBatchReleasedToYard[] = "released_to_y
     F(Text, released_item_id) \
     F(Text, status, kSawmillRecoveryKilnBatchInKilnSeasoning) /* or "released_to_yard" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(SawmillRecoveryKilnBatch, sawmillRecoveryKilnBatch, ZUVENIKA_SAWMILL_RECOVERY_KILN_BATCH,
-                       kSawmillKilnBatches)
-ZUVENIKA_INDUSTRY_QUERIES(SawmillRecoveryKilnBatch, kSawmillKilnPolicy)
+ZUVENIKA_POLICY_RECORD(SawmillRecoveryKilnBatch, sawmillRecoveryKilnBatchFromJson, sawmillRecoveryKilnBatchToJson,
+                       ZUVENIKA_SAWMILL_RECOVERY_KILN_BATCH, kSawmillKilnBatches, kSawmillKilnPolicy);
 
 // Sawn output over roundwood input, in percent; 0 for an input of 0.001 m³ or less.
 double sawmillRecoveryPercent(const SawmillRecoveryKilnBatch& batch);

@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Flag, disease_free_qc_passed) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "phyto_cleared_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(SeedlingNurseryTrayBatch, seedlingNurseryTrayBatch, ZUVENIKA_SEEDLING_NURSERY_TRAY_BATCH,
-                         kSeedlingNurseryBatches, seedlingNurseryBatches, kNurseryTrayPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SeedlingNurseryTrayBatch, seedlingNurseryTrayBatchFromJson, seedlingNurseryTrayBatchToJson,
+                         ZUVENIKA_SEEDLING_NURSERY_TRAY_BATCH, kSeedlingNurseryBatches, seedlingNurseryBatches,
+                         kNurseryTrayPolicy);
 
 } // namespace zuvenika

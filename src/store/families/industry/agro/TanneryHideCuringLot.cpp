@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using HideLot = TanneryHideCuringLot;
 
-ZUVENIKA_RECORD_DEFINE(TanneryHideCuringLot, tanneryHideCuringLot, ZUVENIKA_TANNERY_HIDE_CURING_LOT)
+ZUVENIKA_RECORD_DEFINE(TanneryHideCuringLot, ZUVENIKA_TANNERY_HIDE_CURING_LOT);
 
 namespace {
 
@@ -38,8 +38,7 @@ const Policy<HideLot> industry::kTanneryHidePolicy{
              .text = "Tannery Curing Gate Blocked: Raw hides must pass salt-curing preservation check before wet-blue "
                      "drum intake."},
     .document = &HideLot::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getTanneryHideLots, kTanneryHideLots)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(HideLot, kTanneryHidePolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getTanneryHideLots, kTanneryHideLots);
 
 bool VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, HideLot& lot,
                                                          bool enforceComplianceGate, const QString& paymentMethod,

@@ -24,8 +24,8 @@ inline constexpr char kTanneryHideCuringLotWetBlueIntaked[] = "wet_blue_intaked"
     F(Text, wet_blue_stock_item_id) \
     F(Text, status, kTanneryHideCuringLotWetBlueIntaked) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(TanneryHideCuringLot, tanneryHideCuringLot, ZUVENIKA_TANNERY_HIDE_CURING_LOT, kTanneryHideLots)
-ZUVENIKA_INDUSTRY_QUERIES(TanneryHideCuringLot, kTanneryHidePolicy)
+ZUVENIKA_POLICY_RECORD(TanneryHideCuringLot, tanneryHideCuringLotFromJson, tanneryHideCuringLotToJson,
+                       ZUVENIKA_TANNERY_HIDE_CURING_LOT, kTanneryHideLots, kTanneryHidePolicy);
 
 // The hides delivered less those rejected (a negative count counting as 0), never below 0.
 int tanneryAcceptedHides(const TanneryHideCuringLot& lot);

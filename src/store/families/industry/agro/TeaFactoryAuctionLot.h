@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, tea_taster_cup_grade_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "moisture_cup_graded_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(TeaFactoryAuctionLot, teaFactoryAuctionLot, ZUVENIKA_TEA_FACTORY_AUCTION_LOT,
-                         kTeaFactoryAuctionLots, teaFactoryAuctionLots, kTeaAuctionLotPolicy)
+ZUVENIKA_INDUSTRY_RECORD(TeaFactoryAuctionLot, teaFactoryAuctionLotFromJson, teaFactoryAuctionLotToJson,
+                         ZUVENIKA_TEA_FACTORY_AUCTION_LOT, kTeaFactoryAuctionLots, teaFactoryAuctionLots,
+                         kTeaAuctionLotPolicy);
 
 } // namespace zuvenika

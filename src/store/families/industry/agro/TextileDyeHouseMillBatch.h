@@ -14,7 +14,8 @@ namespace zuvenika {
     F(Number, aatcc_wash_colorfastness_grade, 4.5) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "colorfast_cleared_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(TextileDyeHouseMillBatch, textileDyeHouseMillBatch, ZUVENIKA_TEXTILE_DYE_HOUSE_MILL_BATCH,
-                         kTextileDyeHouseBatches, textileDyeHouseBatches, kDyeBatchPolicy)
+ZUVENIKA_INDUSTRY_RECORD(TextileDyeHouseMillBatch, textileDyeHouseMillBatchFromJson, textileDyeHouseMillBatchToJson,
+                         ZUVENIKA_TEXTILE_DYE_HOUSE_MILL_BATCH, kTextileDyeHouseBatches, textileDyeHouseBatches,
+                         kDyeBatchPolicy);
 
 } // namespace zuvenika

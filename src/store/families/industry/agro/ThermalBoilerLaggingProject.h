@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Text, dosh_boiler_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "dosh_certified_lagging_handed_over")
-ZUVENIKA_INDUSTRY_RECORD(ThermalBoilerLaggingProject, thermalBoilerLaggingProject,
-                         ZUVENIKA_THERMAL_BOILER_LAGGING_PROJECT, kThermalBoilerLaggingProjects,
-                         thermalBoilerLaggingProjects, kBoilerLaggingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(ThermalBoilerLaggingProject, thermalBoilerLaggingProjectFromJson,
+                         thermalBoilerLaggingProjectToJson, ZUVENIKA_THERMAL_BOILER_LAGGING_PROJECT,
+                         kThermalBoilerLaggingProjects, thermalBoilerLaggingProjects, kBoilerLaggingPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using StorageLot = ThirdPartyPalletStorageLot;
 
-ZUVENIKA_RECORD_DEFINE(ThirdPartyPalletStorageLot, thirdPartyPalletStorageLot, ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT)
+ZUVENIKA_RECORD_DEFINE(ThirdPartyPalletStorageLot, ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT);
 
 const FamilySpec<StorageLot> kThirdPartyStorageLots{
     .family = FamilyRegistry::thirdPartyStorageLots, .initialStatus = kThirdPartyPalletStorageLotInStorage,
@@ -26,8 +26,7 @@ const FamilySpec<StorageLot> kThirdPartyStorageLots{
 const Policy<StorageLot> industry::kStorageLotPolicy{.spec = kThirdPartyStorageLots,
                                                      .party = &StorageLot::depositor_client_name,
                                                      .document = &StorageLot::billed_invoice_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getThirdPartyStorageLots, kThirdPartyStorageLots)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(StorageLot, kStorageLotPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getThirdPartyStorageLots, kThirdPartyStorageLots);
 
 double storageLotCharge(const StorageLot& l)
 {

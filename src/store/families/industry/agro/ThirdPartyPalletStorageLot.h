@@ -24,9 +24,8 @@ inline constexpr char kThirdPartyPalletStorageLotReleasedBilled[] = "released_bi
     F(Text, status, kThirdPartyPalletStorageLotInStorage) /* or "released_billed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(ThirdPartyPalletStorageLot, thirdPartyPalletStorageLot, ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT,
-                       kThirdPartyStorageLots)
-ZUVENIKA_INDUSTRY_QUERIES(ThirdPartyPalletStorageLot, kStorageLotPolicy)
+ZUVENIKA_POLICY_RECORD(ThirdPartyPalletStorageLot, thirdPartyPalletStorageLotFromJson, thirdPartyPalletStorageLotToJson,
+                       ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT, kThirdPartyStorageLots, kStorageLotPolicy);
 
 // The storage charge: the rate for each unit (a negative count as 0) for each day (at least one).
 double storageLotCharge(const ThirdPartyPalletStorageLot& lot);

@@ -5,9 +5,10 @@
 // record, issues its document (copied to outDocument), writes its audit event and keeps the record
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
+// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Drone spray missions, newest first; empty when nothing is stored or it cannot be read.
+    // Drone spray missions.
     std::vector<AgriDroneSprayMission> getAgriDroneSprayMissions(const QString& tenantId) const;
     SharedRecords<AgriDroneSprayMission> sharedAgriDroneSprayMissions(const QString& tenantId) const;
     // A paid receipt for the acres (at least one) at the rate plus the handling fee, once the
@@ -16,7 +17,7 @@
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
 
-    // Honey export batches, newest first; empty when nothing is stored or it cannot be read. (The
+    // Honey export batches. (The
     // bottled honey batches are getApiaryHoneyBatches.)
     std::vector<ApiaryHoneyExportBatch> getApiaryHoneyExtractionBatches(const QString& tenantId) const;
     SharedRecords<ApiaryHoneyExportBatch> sharedApiaryHoneyExtractionBatches(const QString& tenantId) const;
@@ -25,7 +26,7 @@
     bool verifyMoistureAndInvoiceHoney(const QString& tenantId, ApiaryHoneyExportBatch& record,
                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Apiary honey extraction batches, newest first; empty when nothing is stored or it cannot be read.
+    // Apiary honey extraction batches.
     std::vector<ApiaryHoneyExtractionBatch> getApiaryHoneyBatches(const QString& tenantId) const;
     // Records a batch (number "HNY-EXT-", status "bottled_qc_passed"): with the gate on, a moisture
     // reading of 0 or less or above the batch's limit is refused; the raw comb at the buy rate paid
@@ -36,7 +37,7 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
 
-    // Hatchery batches, newest first; empty when nothing is stored or it cannot be read.
+    // Hatchery batches.
     std::vector<AquacultureHatcheryBatch> getAquacultureHatcheryBatches(const QString& tenantId) const;
     SharedRecords<AquacultureHatcheryBatch> sharedAquacultureHatcheryBatches(const QString& tenantId) const;
     // An unpaid invoice for the fingerlings (at least a hundred) at the price plus the bags, once
@@ -44,7 +45,7 @@
     bool verifyOxygenAndInvoiceFingerlings(const QString& tenantId, AquacultureHatcheryBatch& record,
                                            bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Auction consignment lots, newest first; empty when nothing is stored or it cannot be read.
+    // Auction consignment lots.
     std::vector<AuctionConsignmentLot> getAuctionConsignmentLots(const QString& tenantId) const;
     // Catalogues a lot (number "AUC-LOT-", status "catalogued_open"); posts nothing. One commit;
     // false with the reason.
@@ -56,7 +57,7 @@
                                      double hammerPrice, const QString& paymentMethod,
                                      FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
-    // Bakery and kitchen batches, newest first; empty when nothing is stored or it cannot be read.
+    // Bakery and kitchen batches.
     std::vector<BakeryKitchenYieldBatch> getBakeryKitchenYieldBatches(const QString& tenantId) const;
     // Logs a bake, its units taken into the item it names (else the first item of its name, else a
     // new one) through the audited adjustment, the item priced at the regular price. One commit.
@@ -67,7 +68,7 @@
     bool applyBakeryEveningMarkdownOrClose(const QString& tenantId, const QString& batchId, const QString& action,
                                            double unsoldUnits, QString* error = nullptr);
 
-    // Camel milk powder lots, newest first; empty when nothing is stored or it cannot be read.
+    // Camel milk powder lots.
     std::vector<CamelMilkSprayDryLot> getCamelMilkSprayDryLots(const QString& tenantId) const;
     SharedRecords<CamelMilkSprayDryLot> sharedCamelMilkSprayDryLots(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the tins (at least one) at the price plus the
@@ -76,7 +77,7 @@
                                           bool enforceComplianceGate, const QString& paymentMethod,
                                           FinancialDocument* outDocument, QString* error);
 
-    // Seed lots, newest first; empty when nothing is stored or it cannot be read.
+    // Seed lots.
     std::vector<CertifiedHybridSeedLot> getCertifiedHybridSeedLots(const QString& tenantId) const;
     SharedRecords<CertifiedHybridSeedLot> sharedCertifiedHybridSeedLots(const QString& tenantId) const;
     // An unpaid invoice for the packets (at least one) at the price plus dressing and tags, once
@@ -84,7 +85,7 @@
     bool verifyGerminationAndInvoiceSeeds(const QString& tenantId, CertifiedHybridSeedLot& record,
                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Coffee roastery batches, newest first; empty when nothing is stored or it cannot be read.
+    // Coffee roastery batches.
     std::vector<CoffeeRoasteryBatchRun> getCoffeeRoasteryBatches(const QString& tenantId) const;
     // Releases a roast (number "RST-COF-", status "qc_approved_packed"): with the gate on, a cupping
     // score below the batch's threshold is refused; its whole packs are taken into a new item priced
@@ -92,7 +93,7 @@
     bool roastAndQcReleaseCoffeeBatch(const QString& tenantId, CoffeeRoasteryBatchRun& batch,
                                       bool enforceComplianceGate, QString* error = nullptr);
 
-    // Cooperative weighments, newest first; empty when nothing is stored or it cannot be read.
+    // Cooperative weighments.
     std::vector<CooperativeDailyWeighmentRecord> getCooperativeWeighments(const QString& tenantId) const;
     // Records a farmer's day (number "AG-CUM-", member code "MBR-" on the same counter when blank,
     // status "accumulating"). One commit; false with the reason.
@@ -104,7 +105,7 @@
                                        const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                        QString* error = nullptr);
 
-    // Cotton ginnery export lots, newest first; empty when nothing is stored or it cannot be read.
+    // Cotton ginnery export lots.
     std::vector<CottonGinneryExportLot> getCottonGinneryExportLots(const QString& tenantId) const;
     SharedRecords<CottonGinneryExportLot> sharedCottonGinneryExportLots(const QString& tenantId) const;
     // An unpaid invoice for the bales (at least one) at the price plus the grading and levy fee, once
@@ -112,7 +113,7 @@
     bool verifyStapleAndInvoiceCottonLot(const QString& tenantId, CottonGinneryExportLot& record,
                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Security operations retainers, newest first; empty when nothing is stored or it cannot be read.
+    // Security operations retainers.
     std::vector<CyberSocPentestRetainer> getCyberSocPentestRetainers(const QString& tenantId) const;
     SharedRecords<CyberSocPentestRetainer> sharedCyberSocPentestRetainers(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the endpoints (at least one) at the fee plus
@@ -120,7 +121,7 @@
     bool verifyRoeAndBillCyberSoc(const QString& tenantId, CyberSocPentestRetainer& record, bool enforceComplianceGate,
                                   const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // Dairy chilling milk intakes, newest first; empty when nothing is stored or it cannot be read.
+    // Dairy chilling milk intakes.
     std::vector<DairyChillingMilkIntake> getDairyChillingIntakes(const QString& tenantId) const;
     // Takes in a farmer's milk (number "DYR-CLG-", status "chilled_accepted"): with the gate on, milk
     // whose alcohol test was not recorded as passed, or below the minimum density, is refused; the
@@ -131,7 +132,7 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
 
-    // Oil mill batches, newest first; empty when nothing is stored or it cannot be read.
+    // Oil mill batches.
     std::vector<EdibleOilMillBatch> getEdibleOilMillBatches(const QString& tenantId) const;
     SharedRecords<EdibleOilMillBatch> sharedEdibleOilMillBatches(const QString& tenantId) const;
     // An unpaid invoice for the drums (at least one) at the price plus the lab fee, once the
@@ -139,7 +140,7 @@
     bool verifyPeroxideAndInvoiceOilMill(const QString& tenantId, EdibleOilMillBatch& record,
                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Edible oil refinery batches, newest first; empty when nothing is stored or it cannot be read.
+    // Edible oil refinery batches.
     std::vector<EdibleOilRefineryBatch> getEdibleOilRefineryBatches(const QString& tenantId) const;
     SharedRecords<EdibleOilRefineryBatch> sharedEdibleOilRefineryBatches(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the tonnes (at least one) at the price
@@ -148,7 +149,7 @@
                                     bool enforceComplianceGate, const QString& paymentMethod,
                                     FinancialDocument* outDocument, QString* error);
 
-    // Factory produce grading tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Factory produce grading tickets.
     std::vector<FactoryProduceGradingTicket> getFactoryProduceGradingTickets(const QString& tenantId) const;
     // Grades a delivery (number "FAC-GRD-", status "advance_paid_bonus_accrued"): the advance on the
     // net weight paid as stock bought on "1200" by the method given, else "M-Pesa", from that
@@ -162,7 +163,7 @@
     bool settleFactoryGrowerBonus(const QString& tenantId, const QString& ticketId, const QString& paymentMethod,
                                   ExpenseBill* billOut = nullptr, QString* error = nullptr);
 
-    // Fishery catch landings, newest first; empty when nothing is stored or it cannot be read.
+    // Fishery catch landings.
     std::vector<FisheryCatchLandingFilletBatch> getFisheryCatchLandings(const QString& tenantId) const;
     // Lands a catch (number "FSH-LND-"): the whole weight at the buy rate paid as stock bought on
     // "1200" by the method given, else "M-Pesa", from that method's money account (copied to
@@ -172,14 +173,14 @@
                                                 const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                                 QString* error = nullptr);
 
-    // Floriculture export batches, newest first; empty when nothing is stored or it cannot be read.
+    // Floriculture export batches.
     std::vector<FloricultureExportPackBatch> getFloricultureExportBatches(const QString& tenantId) const;
     // Grades a batch (number "FLR-EXP-", status "packed_invoiced") and invoices every export stem,
     // "unpaid" (copied to outDocument). One commit; false with the reason.
     bool gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FloricultureExportPackBatch& batch,
                                                 FinancialDocument* outDocument = nullptr, QString* error = nullptr);
 
-    // Cold-chain flower export lots, newest first; empty when nothing is stored or it cannot be read.
+    // Cold-chain flower export lots.
     std::vector<FlowerColdChainExportLot> getFlowerColdChainExportLots(const QString& tenantId) const;
     SharedRecords<FlowerColdChainExportLot> sharedFlowerColdChainExportLots(const QString& tenantId) const;
     // An unpaid invoice for the cartons (at least one) at the FOB price plus pre-cooling, once the
@@ -188,7 +189,7 @@
                                             bool enforceComplianceGate, FinancialDocument* outDocument,
                                             QString* error);
 
-    // Flour mill batches, newest first; empty when nothing is stored or it cannot be read.
+    // Flour mill batches.
     std::vector<FortifiedFlourMillBatch> getFortifiedFlourMillBatches(const QString& tenantId) const;
     SharedRecords<FortifiedFlourMillBatch> sharedFortifiedFlourMillBatches(const QString& tenantId) const;
     // An unpaid invoice for the tonnes (at least one) at the price plus the premix fee, once the
@@ -196,7 +197,7 @@
     bool verifyFortificationAndInvoiceFlour(const QString& tenantId, FortifiedFlourMillBatch& record,
                                             bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Soil survey jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Soil survey jobs.
     std::vector<GeotechSoilCoreSurveyJob> getGeotechSoilCoreJobs(const QString& tenantId) const;
     SharedRecords<GeotechSoilCoreSurveyJob> sharedGeotechSoilCoreJobs(const QString& tenantId) const;
     // An unpaid invoice for the drilled metres (at least one) at the rate plus the report fee, once
@@ -204,7 +205,7 @@
     bool certifyGeotechAndInvoiceReport(const QString& tenantId, GeotechSoilCoreSurveyJob& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Geothermal wellhead jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Geothermal wellhead jobs.
     std::vector<GeothermalWellheadServiceJob> getGeothermalWellheadJobs(const QString& tenantId) const;
     SharedRecords<GeothermalWellheadServiceJob> sharedGeothermalWellheadJobs(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the wellheads (at least one) at the rate plus
@@ -213,7 +214,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Grain milling runs, newest first; empty when nothing is stored or it cannot be read.
+    // Grain milling runs.
     std::vector<GrainMillingTollAndBranRun> getGrainMillingRuns(const QString& tenantId) const;
     // Records a run (number "MIL-TOL-"): a "customer_toll_milling" run receipts its fee (above 0.01;
     // the method given, else "Cash"; copied to receiptOut), any other mode takes its flour or oil
@@ -222,7 +223,7 @@
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                          QString* error = nullptr);
 
-    // Transformer service jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Transformer service jobs.
     std::vector<HvTransformerServiceJob> getHvTransformerServiceJobs(const QString& tenantId) const;
     SharedRecords<HvTransformerServiceJob> sharedHvTransformerServiceJobs(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the litres (at least fifty) at the
@@ -231,7 +232,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Livestock feedlot batches, newest first; empty when nothing is stored or it cannot be read.
+    // Livestock feedlot batches.
     std::vector<LivestockFeedlotFcrBatch> getLivestockFeedlotBatches(const QString& tenantId) const;
     // Records a batch (number "LVS-FCR-"): with harvest, "harvested_to_coldroom" and its dressed meat
     // taken into a new item priced at least at its cost; else "growing" with nothing posted. One
@@ -239,7 +240,7 @@
     bool enrollOrHarvestLivestockFcrBatch(const QString& tenantId, LivestockFeedlotFcrBatch& batch, bool harvest,
                                           QString* error = nullptr);
 
-    // Herd vaccination jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Herd vaccination jobs.
     std::vector<LivestockVetVaccinationJob> getLivestockVetVaccinationJobs(const QString& tenantId) const;
     SharedRecords<LivestockVetVaccinationJob> sharedLivestockVetVaccinationJobs(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "M-Pesa") for the head (at least one) at the fee plus the
@@ -248,7 +249,7 @@
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
 
-    // Nut kernel export lots, newest first; empty when nothing is stored or it cannot be read.
+    // Nut kernel export lots.
     std::vector<NutKernelExportRoastLot> getNutKernelExportRoastLots(const QString& tenantId) const;
     SharedRecords<NutKernelExportRoastLot> sharedNutKernelExportRoastLots(const QString& tenantId) const;
     // An unpaid invoice for the cartons (at least one) at the FOB price plus the laboratory and levy
@@ -256,7 +257,7 @@
     bool verifyPeroxideAndInvoiceNutLot(const QString& tenantId, NutKernelExportRoastLot& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Pay-as-you-go asset accounts, newest first; empty when nothing is stored or it cannot be read.
+    // Pay-as-you-go asset accounts.
     std::vector<PaygoAssetTokenAccount> getPaygoAssetAccounts(const QString& tenantId) const;
     // Enrols a kit (number "PAYG-SOL-", serial trimmed and upper-cased) with the days its deposit
     // buys and a keyed unlock token; a deposit above 0.01 is receipted (copied to receiptOut). One
@@ -270,7 +271,7 @@
                                            const QString& paymentMethod, QString* tokenOut = nullptr,
                                            FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
-    // Drip irrigation projects, newest first; empty when nothing is stored or it cannot be read.
+    // Drip irrigation projects.
     std::vector<PrecisionDripIrrigationProject> getPrecisionDripIrrigationProjects(const QString& tenantId) const;
     SharedRecords<PrecisionDripIrrigationProject> sharedPrecisionDripIrrigationProjects(const QString& tenantId) const;
     // An unpaid invoice for the acres (at least a quarter) at the cost plus the injector, once the
@@ -279,7 +280,7 @@
                                               bool enforceComplianceGate, FinancialDocument* outDocument,
                                               QString* error);
 
-    // Sawmill kiln batches, newest first; empty when nothing is stored or it cannot be read.
+    // Sawmill kiln batches.
     std::vector<SawmillRecoveryKilnBatch> getSawmillKilnBatches(const QString& tenantId) const;
     // Loads a batch into the kiln (number "SAW-KIL-", status "in_kiln_seasoning"). One commit; false
     // with the reason.
@@ -291,7 +292,7 @@
     bool updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId, double moisturePercent,
                                            bool release, QString* error = nullptr);
 
-    // Seedling batches, newest first; empty when nothing is stored or it cannot be read.
+    // Seedling batches.
     std::vector<SeedlingNurseryTrayBatch> getSeedlingNurseryBatches(const QString& tenantId) const;
     SharedRecords<SeedlingNurseryTrayBatch> sharedSeedlingNurseryBatches(const QString& tenantId) const;
     // An unpaid invoice for the trays (at least one) at the price each, once the batch passed its
@@ -299,7 +300,7 @@
     bool certifyPhytoAndInvoiceSeedlings(const QString& tenantId, SeedlingNurseryTrayBatch& record,
                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Tannery hide lots, newest first; empty when nothing is stored or it cannot be read.
+    // Tannery hide lots.
     std::vector<TanneryHideCuringLot> getTanneryHideLots(const QString& tenantId) const;
     // Grades a lot (number "TNR-HID-", status "wet_blue_intaked"): with the gate on, a lot whose brine
     // was not recorded as verified is refused; the accepted hides at the buy rate paid as stock bought
@@ -310,7 +311,7 @@
                                               bool enforceComplianceGate, const QString& paymentMethod,
                                               ExpenseBill* outExpenseBill = nullptr, QString* error = nullptr);
 
-    // Auction tea lots, newest first; empty when nothing is stored or it cannot be read.
+    // Auction tea lots.
     std::vector<TeaFactoryAuctionLot> getTeaFactoryAuctionLots(const QString& tenantId) const;
     SharedRecords<TeaFactoryAuctionLot> sharedTeaFactoryAuctionLots(const QString& tenantId) const;
     // An unpaid invoice for the kilograms (at least ten) at the auction price plus warehousing, once
@@ -318,7 +319,7 @@
     bool verifyMoistureAndInvoiceTeaLot(const QString& tenantId, TeaFactoryAuctionLot& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Dye house batches, newest first; empty when nothing is stored or it cannot be read.
+    // Dye house batches.
     std::vector<TextileDyeHouseMillBatch> getTextileDyeHouseBatches(const QString& tenantId) const;
     SharedRecords<TextileDyeHouseMillBatch> sharedTextileDyeHouseBatches(const QString& tenantId) const;
     // An unpaid invoice for the yards (at least ten) at the rate, once the wash colourfastness grade
@@ -327,7 +328,7 @@
                                            bool enforceComplianceGate, FinancialDocument* outDocument,
                                            QString* error);
 
-    // Boiler lagging projects, newest first; empty when nothing is stored or it cannot be read.
+    // Boiler lagging projects.
     std::vector<ThermalBoilerLaggingProject> getThermalBoilerLaggingProjects(const QString& tenantId) const;
     SharedRecords<ThermalBoilerLaggingProject> sharedThermalBoilerLaggingProjects(const QString& tenantId) const;
     // An unpaid invoice for the square metres (at least one) at the rate plus the hydro test, once
@@ -336,7 +337,7 @@
                                             bool enforceComplianceGate, FinancialDocument* outDocument,
                                             QString* error);
 
-    // Third-party pallet storage lots, newest first; empty when nothing is stored or it cannot be read.
+    // Third-party pallet storage lots.
     std::vector<ThirdPartyPalletStorageLot> getThirdPartyStorageLots(const QString& tenantId) const;
     // Takes a lot in (number "WHS-STR-", status "in_storage"); nothing is posted. One commit; false
     // with the reason.
@@ -346,7 +347,7 @@
     bool releaseAndBillThirdPartyStorageLot(const QString& tenantId, const QString& lotId, int storageDays,
                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
 
-    // Veterinary vaccination cards, newest first; empty when nothing is stored or it cannot be read.
+    // Veterinary vaccination cards.
     std::vector<VeterinaryVaccinationCard> getVeterinaryVaccinationCards(const QString& tenantId) const;
     // Issues a card (number "VET-VAC-", an empty booster six calendar months on) with a paid receipt
     // of its fee (copied to receiptOut). One commit; false with the reason, nothing kept when the

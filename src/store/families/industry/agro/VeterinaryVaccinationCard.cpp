@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using VetCard = VeterinaryVaccinationCard;
 
-ZUVENIKA_RECORD_DEFINE(VeterinaryVaccinationCard, veterinaryVaccinationCard, ZUVENIKA_VETERINARY_VACCINATION_CARD)
+ZUVENIKA_RECORD_DEFINE(VeterinaryVaccinationCard, ZUVENIKA_VETERINARY_VACCINATION_CARD);
 
 QString VetCard::safeMilkMeatDate(const VetCard& card)
 {
@@ -33,8 +33,7 @@ const Policy<VetCard> industry::kVaccinationCardPolicy{
     .spec = kVeterinaryVaccinationCards, .party = &VetCard::owner_name,
     .amount = {.add = {&VetCard::consultation_and_dose_fee}}, .above = 0.005, .variant = Variant::Receipt,
     .document = &VetCard::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getVeterinaryVaccinationCards, kVeterinaryVaccinationCards)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(VetCard, kVaccinationCardPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getVeterinaryVaccinationCards, kVeterinaryVaccinationCards);
 
 bool VaultDatabase::recordVeterinaryVaccinationCard(const QString& tenantId, VetCard& card,
                                                     const QString& paymentMethod, FinancialDocument* receiptOut,

@@ -22,13 +22,14 @@ namespace zuvenika {
     ZUVENIKA_FAMILY_STAMPS(F)
 struct VeterinaryVaccinationCard
 {
-    ZUVENIKA_RECORD(VeterinaryVaccinationCard, ZUVENIKA_VETERINARY_VACCINATION_CARD)
+    ZUVENIKA_RECORD(VeterinaryVaccinationCard, ZUVENIKA_VETERINARY_VACCINATION_CARD);
 
     // The day milk and meat may be sold again ("yyyy-MM-dd"): the treatment's date (today when
     // created_at does not begin with one) plus the withdrawal days, a negative count as none.
     static QString safeMilkMeatDate(const VeterinaryVaccinationCard& card);
 };
-ZUVENIKA_FAMILY_CODEC(VeterinaryVaccinationCard, veterinaryVaccinationCard, kVeterinaryVaccinationCards)
-ZUVENIKA_INDUSTRY_QUERIES(VeterinaryVaccinationCard, kVaccinationCardPolicy)
+ZUVENIKA_FAMILY_CODEC(VeterinaryVaccinationCard, veterinaryVaccinationCardFromJson, veterinaryVaccinationCardToJson,
+                      kVeterinaryVaccinationCards);
+ZUVENIKA_INDUSTRY_QUERIES(VeterinaryVaccinationCard, kVaccinationCardPolicy);
 
 } // namespace zuvenika

@@ -16,8 +16,8 @@ namespace zuvenika {
     F(Flag, nca_county_drawings_approved) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "boraqs_approved_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(ArchitecturalDesignMilestone, architecturalDesignMilestone,
-                         ZUVENIKA_ARCHITECTURAL_DESIGN_MILESTONE, kArchitecturalDesignMilestones,
-                         architecturalDesignMilestones, kDesignMilestonePolicy)
+ZUVENIKA_INDUSTRY_RECORD(ArchitecturalDesignMilestone, architecturalDesignMilestoneFromJson,
+                         architecturalDesignMilestoneToJson, ZUVENIKA_ARCHITECTURAL_DESIGN_MILESTONE,
+                         kArchitecturalDesignMilestones, architecturalDesignMilestones, kDesignMilestonePolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, resident_engineer_sign_off_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "mdd_compaction_passed_billed")
-ZUVENIKA_INDUSTRY_RECORD(AsphaltRoadPavingSection, asphaltRoadPavingSection, ZUVENIKA_ASPHALT_ROAD_PAVING_SECTION,
-                         kAsphaltRoadPavingSections, asphaltRoadPavingSections, kAsphaltPavingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(AsphaltRoadPavingSection, asphaltRoadPavingSectionFromJson, asphaltRoadPavingSectionToJson,
+                         ZUVENIKA_ASPHALT_ROAD_PAVING_SECTION, kAsphaltRoadPavingSections, asphaltRoadPavingSections,
+                         kAsphaltPavingPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kenha_resident_engineer_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "kenha_load_deflection_cleared")
-ZUVENIKA_INDUSTRY_RECORD(BridgePostTensionSpanJob, bridgePostTensionSpanJob, ZUVENIKA_BRIDGE_POST_TENSION_SPAN_JOB,
-                         kBridgePostTensionJobs, bridgePostTensionJobs, kBridgeSpanPolicy)
+ZUVENIKA_INDUSTRY_RECORD(BridgePostTensionSpanJob, bridgePostTensionSpanJobFromJson, bridgePostTensionSpanJobToJson,
+                         ZUVENIKA_BRIDGE_POST_TENSION_SPAN_JOB, kBridgePostTensionJobs, bridgePostTensionJobs,
+                         kBridgeSpanPolicy);
 
 } // namespace zuvenika

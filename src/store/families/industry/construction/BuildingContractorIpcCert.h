@@ -21,9 +21,9 @@ inline constexpr char kBuildingContractorIpcCertRetentionReleased[] = "retention
     F(Text, ipc_invoice_doc) \
     F(Text, retention_release_invoice_doc) /* or "ZERO-RETENTION" */ \
     ZUVENIKA_INDUSTRY_TAIL(F, "ipc_billed_retention_held") /* then "retention_released" */
-ZUVENIKA_RECORD_STRUCT(BuildingContractorIpcCert, buildingContractorIpcCert, ZUVENIKA_BUILDING_CONTRACTOR_IPC_CERT)
-ZUVENIKA_RECORD_DEFINE_AS(inline, BuildingContractorIpcCert, buildingContractorIpcCert,
-                          ZUVENIKA_BUILDING_CONTRACTOR_IPC_CERT)
+ZUVENIKA_RECORD_STRUCT(BuildingContractorIpcCert, buildingContractorIpcCertFromJson, buildingContractorIpcCertToJson,
+                       ZUVENIKA_BUILDING_CONTRACTOR_IPC_CERT);
+ZUVENIKA_RECORD_DEFINE_AS(inline, BuildingContractorIpcCert, ZUVENIKA_BUILDING_CONTRACTOR_IPC_CERT);
 inline const FamilySpec<BuildingContractorIpcCert> kBuildingContractorIpcs{
     .family = FamilyRegistry::buildingContractorIpcs, .initialStatus = "ipc_billed_retention_held",
     .notFound = "Building IPC certificate not found."};
@@ -31,6 +31,6 @@ constexpr const FamilySpec<BuildingContractorIpcCert>& familySpecOf(const Buildi
 {
     return kBuildingContractorIpcs;
 }
-ZUVENIKA_INDUSTRY_QUERIES(BuildingContractorIpcCert, kBuildingIpcPolicy)
+ZUVENIKA_INDUSTRY_QUERIES(BuildingContractorIpcCert, kBuildingIpcPolicy);
 
 } // namespace zuvenika

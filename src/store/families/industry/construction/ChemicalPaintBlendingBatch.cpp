@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using PaintBatch = ChemicalPaintBlendingBatch;
 
-ZUVENIKA_RECORD_DEFINE(ChemicalPaintBlendingBatch, chemicalPaintBlendingBatch, ZUVENIKA_CHEMICAL_PAINT_BLENDING_BATCH)
+ZUVENIKA_RECORD_DEFINE(ChemicalPaintBlendingBatch, ZUVENIKA_CHEMICAL_PAINT_BLENDING_BATCH);
 
 double chemicalPaintPails(const PaintBatch& b)
 {
@@ -33,8 +33,7 @@ const Policy<PaintBatch> industry::kChemicalPaintPolicy{
              .atLeast = 21,
              .text = "Chemical SDS Gate Blocked: Verified Material Safety Data Sheet (SDS) & safe flashpoint "
                      "(>= 21C) required before filling drums."}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getChemicalPaintBatches, kChemicalPaintBatches)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PaintBatch, kChemicalPaintPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getChemicalPaintBatches, kChemicalPaintBatches);
 
 bool VaultDatabase::blendVerifySdsAndStockPaintBatch(const QString& tenantId, PaintBatch& batch,
                                                      bool enforceComplianceGate, QString* error)

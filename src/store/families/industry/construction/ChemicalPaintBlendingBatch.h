@@ -24,9 +24,8 @@ inline constexpr char kChemicalPaintBlendingBatchSdsVerifiedStocked[] = "sds_ver
     F(Text, packaged_stock_item_id) \
     F(Text, status, kChemicalPaintBlendingBatchSdsVerifiedStocked) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ChemicalPaintBlendingBatch, chemicalPaintBlendingBatch, ZUVENIKA_CHEMICAL_PAINT_BLENDING_BATCH,
-                       kChemicalPaintBatches)
-ZUVENIKA_INDUSTRY_QUERIES(ChemicalPaintBlendingBatch, kChemicalPaintPolicy)
+ZUVENIKA_POLICY_RECORD(ChemicalPaintBlendingBatch, chemicalPaintBlendingBatchFromJson, chemicalPaintBlendingBatchToJson,
+                       ZUVENIKA_CHEMICAL_PAINT_BLENDING_BATCH, kChemicalPaintBatches, kChemicalPaintPolicy);
 
 // The whole pails the fillable litres give (a negative loss, or a negative volume, counting as 0);
 // 0 for a pail of 0.01 litres or less.

@@ -19,7 +19,8 @@ inline constexpr char kChurchNgoDonorLedgerEntryPledgeFulfilled[] = "pledge_fulf
     F(Text, tax_exempt_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, kChurchNgoDonorLedgerEntryPledgeActive)
-ZUVENIKA_INDUSTRY_RECORD(ChurchNgoDonorLedgerEntry, churchNgoDonorLedgerEntry, ZUVENIKA_CHURCH_NGO_DONOR_LEDGER_ENTRY,
-                         kChurchNgoDonorEntries, churchNgoDonorEntries, kDonorLedgerPolicy)
+ZUVENIKA_INDUSTRY_RECORD(ChurchNgoDonorLedgerEntry, churchNgoDonorLedgerEntryFromJson, churchNgoDonorLedgerEntryToJson,
+                         ZUVENIKA_CHURCH_NGO_DONOR_LEDGER_ENTRY, kChurchNgoDonorEntries, churchNgoDonorEntries,
+                         kDonorLedgerPolicy);
 
 } // namespace zuvenika

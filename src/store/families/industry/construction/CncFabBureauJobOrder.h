@@ -17,7 +17,7 @@ namespace zuvenika {
     F(Text, qc_inspector_sign_off) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "qc_passed_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(CncFabBureauJobOrder, cncFabBureauJobOrder, ZUVENIKA_CNC_FAB_BUREAU_JOB_ORDER,
-                         kCncFabBureauJobs, cncFabBureauJobs, kCncJobPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CncFabBureauJobOrder, cncFabBureauJobOrderFromJson, cncFabBureauJobOrderToJson,
+                         ZUVENIKA_CNC_FAB_BUREAU_JOB_ORDER, kCncFabBureauJobs, cncFabBureauJobs, kCncJobPolicy);
 
 } // namespace zuvenika

@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Number, core_temp_celsius, -20.5) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "cold_chain_verified_billed")
-ZUVENIKA_INDUSTRY_RECORD(ColdStoragePalletBillingLog, coldStoragePalletBillingLog,
-                         ZUVENIKA_COLD_STORAGE_PALLET_BILLING_LOG, kColdStoragePalletLogs, coldStoragePalletLogs,
-                         kColdStoragePolicy)
+ZUVENIKA_INDUSTRY_RECORD(ColdStoragePalletBillingLog, coldStoragePalletBillingLogFromJson,
+                         coldStoragePalletBillingLogToJson, ZUVENIKA_COLD_STORAGE_PALLET_BILLING_LOG,
+                         kColdStoragePalletLogs, coldStoragePalletLogs, kColdStoragePolicy);
 
 } // namespace zuvenika

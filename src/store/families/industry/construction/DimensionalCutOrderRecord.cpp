@@ -12,7 +12,7 @@ namespace zuvenika {
 using namespace industry;
 using Cut = DimensionalCutOrderRecord;
 
-ZUVENIKA_RECORD_DEFINE(DimensionalCutOrderRecord, dimensionalCutOrderRecord, ZUVENIKA_DIMENSIONAL_CUT_ORDER_RECORD)
+ZUVENIKA_RECORD_DEFINE(DimensionalCutOrderRecord, ZUVENIKA_DIMENSIONAL_CUT_ORDER_RECORD);
 
 namespace {
 
@@ -64,8 +64,7 @@ const Policy<Cut> industry::kDimensionalCutPolicy{
               {&Cut::cut_order_number, &Cut::material_name, {&Cut::width_meters, 2}, {&Cut::height_or_length_meters, 2},
                &Cut::pieces_count, {&Cut::kerf_wastage_percent, 1}}},
     .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDimensionalCutOrders, kDimensionalCutOrders)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Cut, kDimensionalCutPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDimensionalCutOrders, kDimensionalCutOrders);
 
 bool VaultDatabase::recordDimensionalCutOrder(const QString& tenantId, Cut& record, const QString& paymentMethod,
                                               FinancialDocument* receipt, QString* error)

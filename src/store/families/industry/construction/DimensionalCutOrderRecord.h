@@ -23,9 +23,8 @@ namespace zuvenika {
     F(Number, edging_or_cutting_fee) /* once per order */ \
     F(Text, receipt_doc_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(DimensionalCutOrderRecord, dimensionalCutOrderRecord, ZUVENIKA_DIMENSIONAL_CUT_ORDER_RECORD,
-                       kDimensionalCutOrders)
-ZUVENIKA_INDUSTRY_QUERIES(DimensionalCutOrderRecord, kDimensionalCutPolicy)
+ZUVENIKA_POLICY_RECORD(DimensionalCutOrderRecord, dimensionalCutOrderRecordFromJson, dimensionalCutOrderRecordToJson,
+                       ZUVENIKA_DIMENSIONAL_CUT_ORDER_RECORD, kDimensionalCutOrders, kDimensionalCutPolicy);
 
 // The square or linear metres charged: each piece at least its minimum, grown by the kerf.
 double dimensionalCutChargeableUnits(const DimensionalCutOrderRecord& order);

@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Flag, safety_brakes_and_interlock_passed) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "dosh_cleared_billed")
-ZUVENIKA_INDUSTRY_RECORD(ElevatorLiftAmcContract, elevatorLiftAmcContract, ZUVENIKA_ELEVATOR_LIFT_AMC_CONTRACT,
-                         kElevatorLiftAmcContracts, elevatorLiftAmcContracts, kLiftAmcPolicy)
+ZUVENIKA_INDUSTRY_RECORD(ElevatorLiftAmcContract, elevatorLiftAmcContractFromJson, elevatorLiftAmcContractToJson,
+                         ZUVENIKA_ELEVATOR_LIFT_AMC_CONTRACT, kElevatorLiftAmcContracts, elevatorLiftAmcContracts,
+                         kLiftAmcPolicy);
 
 } // namespace zuvenika

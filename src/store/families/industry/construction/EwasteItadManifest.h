@@ -16,7 +16,7 @@ namespace zuvenika {
     F(Flag, nema_ewaste_permit_cleared) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "wiped_destroyed_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(EwasteItadManifest, ewasteItadManifest, ZUVENIKA_EWASTE_ITAD_MANIFEST, kEwasteItadManifests,
-                         ewasteItadManifests, kEwasteLotPolicy)
+ZUVENIKA_INDUSTRY_RECORD(EwasteItadManifest, ewasteItadManifestFromJson, ewasteItadManifestToJson,
+                         ZUVENIKA_EWASTE_ITAD_MANIFEST, kEwasteItadManifests, ewasteItadManifests, kEwasteLotPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kebs_glass_quality_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "burst_18bar_kebs_cleared")
-ZUVENIKA_INDUSTRY_RECORD(GlassBottleFurnaceBatch, glassBottleFurnaceBatch, ZUVENIKA_GLASS_BOTTLE_FURNACE_BATCH,
-                         kGlassBottleFurnaceBatches, glassBottleFurnaceBatches, kGlassBottlePolicy)
+ZUVENIKA_INDUSTRY_RECORD(GlassBottleFurnaceBatch, glassBottleFurnaceBatchFromJson, glassBottleFurnaceBatchToJson,
+                         ZUVENIKA_GLASS_BOTTLE_FURNACE_BATCH, kGlassBottleFurnaceBatches, glassBottleFurnaceBatches,
+                         kGlassBottlePolicy);
 
 } // namespace zuvenika

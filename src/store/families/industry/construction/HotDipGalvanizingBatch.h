@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, iso1461_qc_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "iso1461_micron_passed_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(HotDipGalvanizingBatch, hotDipGalvanizingBatch, ZUVENIKA_HOT_DIP_GALVANIZING_BATCH,
-                         kHotDipGalvanizingBatches, hotDipGalvanizingBatches, kGalvanizingBatchPolicy)
+ZUVENIKA_INDUSTRY_RECORD(HotDipGalvanizingBatch, hotDipGalvanizingBatchFromJson, hotDipGalvanizingBatchToJson,
+                         ZUVENIKA_HOT_DIP_GALVANIZING_BATCH, kHotDipGalvanizingBatches, hotDipGalvanizingBatches,
+                         kGalvanizingBatchPolicy);
 
 } // namespace zuvenika

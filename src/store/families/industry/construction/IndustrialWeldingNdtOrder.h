@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Text, asme_ndt_inspector_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "ndt_certified_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(IndustrialWeldingNdtOrder, industrialWeldingNdtOrder, ZUVENIKA_INDUSTRIAL_WELDING_NDT_ORDER,
-                         kIndustrialWeldingNdtOrders, industrialWeldingNdtOrders, kWeldNdtPolicy)
+ZUVENIKA_INDUSTRY_RECORD(IndustrialWeldingNdtOrder, industrialWeldingNdtOrderFromJson, industrialWeldingNdtOrderToJson,
+                         ZUVENIKA_INDUSTRIAL_WELDING_NDT_ORDER, kIndustrialWeldingNdtOrders, industrialWeldingNdtOrders,
+                         kWeldNdtPolicy);
 
 } // namespace zuvenika

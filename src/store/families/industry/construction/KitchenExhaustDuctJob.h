@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, nfpa_cert_number) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "degreased_nfpa_certified")
-ZUVENIKA_INDUSTRY_RECORD(KitchenExhaustDuctJob, kitchenExhaustDuctJob, ZUVENIKA_KITCHEN_EXHAUST_DUCT_JOB,
-                         kKitchenExhaustDuctJobs, kitchenExhaustDuctJobs, kKitchenDuctPolicy)
+ZUVENIKA_INDUSTRY_RECORD(KitchenExhaustDuctJob, kitchenExhaustDuctJobFromJson, kitchenExhaustDuctJobToJson,
+                         ZUVENIKA_KITCHEN_EXHAUST_DUCT_JOB, kKitchenExhaustDuctJobs, kitchenExhaustDuctJobs,
+                         kKitchenDuctPolicy);
 
 } // namespace zuvenika

@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using PlotSale = LandSubdivisionPlotSale;
 
-ZUVENIKA_RECORD_DEFINE(LandSubdivisionPlotSale, landSubdivisionPlotSale, ZUVENIKA_LAND_SUBDIVISION_PLOT_SALE)
+ZUVENIKA_RECORD_DEFINE(LandSubdivisionPlotSale, ZUVENIKA_LAND_SUBDIVISION_PLOT_SALE);
 
 const FamilySpec<PlotSale> kLandPlotSales{
     .family = FamilyRegistry::landPlotSales, .initialStatus = kLandSubdivisionPlotSalePayingInstallments,
@@ -27,8 +27,7 @@ const Policy<PlotSale> industry::kLandPlotSalePolicy{.spec = kLandPlotSales, .pa
                                                      .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer",
                                                      .document = &PlotSale::last_receipt_doc,
                                                      .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getLandPlotSales, VaultDatabase::sharedLandPlotSales, kLandPlotSales)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PlotSale, kLandPlotSalePolicy)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getLandPlotSales, VaultDatabase::sharedLandPlotSales, kLandPlotSales);
 
 double landPlotBalance(const PlotSale& s)
 {

@@ -27,9 +27,8 @@ inline constexpr char kLandSubdivisionPlotSaleTitleTransferredCleared[] = "title
     F(Text, status, kLandSubdivisionPlotSalePayingInstallments) /* or "title_transferred_cleared" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(LandSubdivisionPlotSale, landSubdivisionPlotSale, ZUVENIKA_LAND_SUBDIVISION_PLOT_SALE,
-                       kLandPlotSales)
-ZUVENIKA_INDUSTRY_QUERIES(LandSubdivisionPlotSale, kLandPlotSalePolicy)
+ZUVENIKA_POLICY_RECORD(LandSubdivisionPlotSale, landSubdivisionPlotSaleFromJson, landSubdivisionPlotSaleToJson,
+                       ZUVENIKA_LAND_SUBDIVISION_PLOT_SALE, kLandPlotSales, kLandPlotSalePolicy);
 
 // What is still owed on the plot, and the share of the price paid (percent, at most 100).
 double landPlotBalance(const LandSubdivisionPlotSale& sale);

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Flag, beacons_verified_cleared) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "beacons_certified_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(LandSurveyDeedPlanJob, landSurveyDeedPlanJob, ZUVENIKA_LAND_SURVEY_DEED_PLAN_JOB,
-                         kLandSurveyDeedJobs, landSurveyDeedJobs, kLandSurveyPolicy)
+ZUVENIKA_INDUSTRY_RECORD(LandSurveyDeedPlanJob, landSurveyDeedPlanJobFromJson, landSurveyDeedPlanJobToJson,
+                         ZUVENIKA_LAND_SURVEY_DEED_PLAN_JOB, kLandSurveyDeedJobs, landSurveyDeedJobs,
+                         kLandSurveyPolicy);
 
 } // namespace zuvenika

@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Text, nita_dosh_trainer_accred_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "accredited_certified_paid")
-ZUVENIKA_INDUSTRY_RECORD(OshSafetyTrainingCohort, oshSafetyTrainingCohort, ZUVENIKA_OSH_SAFETY_TRAINING_COHORT,
-                         kOshSafetyTrainingCohorts, oshSafetyTrainingCohorts, kOshTrainingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(OshSafetyTrainingCohort, oshSafetyTrainingCohortFromJson, oshSafetyTrainingCohortToJson,
+                         ZUVENIKA_OSH_SAFETY_TRAINING_COHORT, kOshSafetyTrainingCohorts, oshSafetyTrainingCohorts,
+                         kOshTrainingPolicy);
 
 } // namespace zuvenika

@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using LeaseUnit = PropertyLeaseUnitRecord;
 
-ZUVENIKA_RECORD_DEFINE(PropertyLeaseUnitRecord, propertyLeaseUnitRecord, ZUVENIKA_PROPERTY_LEASE_UNIT_RECORD)
+ZUVENIKA_RECORD_DEFINE(PropertyLeaseUnitRecord, ZUVENIKA_PROPERTY_LEASE_UNIT_RECORD);
 
 const FamilySpec<LeaseUnit> kPropertyLeaseUnits{
     .family = FamilyRegistry::propertyLeaseUnits, .notFound = "Property lease unit not found.",
@@ -26,8 +26,7 @@ const Policy<LeaseUnit> industry::kPropertyLeasePolicy{
     .spec = kPropertyLeaseUnits, .party = &LeaseUnit::lessee_tenant_name,
     .amount = {.rate = &LeaseUnit::monthly_base_rent, .fee = &LeaseUnit::monthly_cam_service_charge}, .above = 0.005,
     .document = &LeaseUnit::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPropertyLeaseUnits, kPropertyLeaseUnits)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LeaseUnit, kPropertyLeasePolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPropertyLeaseUnits, kPropertyLeaseUnits);
 
 double propertyMonthlyCharge(const LeaseUnit& u)
 {

@@ -22,9 +22,8 @@ namespace zuvenika {
     F(Text, last_invoice_doc_number) \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(PropertyLeaseUnitRecord, propertyLeaseUnitRecord, ZUVENIKA_PROPERTY_LEASE_UNIT_RECORD,
-                       kPropertyLeaseUnits)
-ZUVENIKA_INDUSTRY_QUERIES(PropertyLeaseUnitRecord, kPropertyLeasePolicy)
+ZUVENIKA_POLICY_RECORD(PropertyLeaseUnitRecord, propertyLeaseUnitRecordFromJson, propertyLeaseUnitRecordToJson,
+                       ZUVENIKA_PROPERTY_LEASE_UNIT_RECORD, kPropertyLeaseUnits, kPropertyLeasePolicy);
 
 // The month's charge: the base rent and the service charge, each when positive.
 double propertyMonthlyCharge(const PropertyLeaseUnitRecord& unit);

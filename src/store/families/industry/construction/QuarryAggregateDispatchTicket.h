@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Text, weighbridge_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "dispatched_billed")
-ZUVENIKA_INDUSTRY_RECORD(QuarryAggregateDispatchTicket, quarryAggregateDispatchTicket,
-                         ZUVENIKA_QUARRY_AGGREGATE_DISPATCH_TICKET, kQuarryDispatchTickets, quarryDispatchTickets,
-                         kQuarryDispatchPolicy)
+ZUVENIKA_INDUSTRY_RECORD(QuarryAggregateDispatchTicket, quarryAggregateDispatchTicketFromJson,
+                         quarryAggregateDispatchTicketToJson, ZUVENIKA_QUARRY_AGGREGATE_DISPATCH_TICKET,
+                         kQuarryDispatchTickets, quarryDispatchTickets, kQuarryDispatchPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, licensed_blaster_permit_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "seismo_safe_blasted_billed")
-ZUVENIKA_INDUSTRY_RECORD(QuarryBlastingOperationJob, quarryBlastingOperationJob, ZUVENIKA_QUARRY_BLASTING_OPERATION_JOB,
-                         kQuarryBlastingOperationJobs, quarryBlastingOperationJobs, kQuarryBlastPolicy)
+ZUVENIKA_INDUSTRY_RECORD(QuarryBlastingOperationJob, quarryBlastingOperationJobFromJson,
+                         quarryBlastingOperationJobToJson, ZUVENIKA_QUARRY_BLASTING_OPERATION_JOB,
+                         kQuarryBlastingOperationJobs, quarryBlastingOperationJobs, kQuarryBlastPolicy);
 
 } // namespace zuvenika

@@ -7,7 +7,7 @@ namespace zuvenika {
 using namespace industry;
 using Ticket = ReadyMixConcreteBatchTicket;
 
-ZUVENIKA_RECORD_DEFINE(ReadyMixConcreteBatchTicket, readyMixConcreteBatchTicket, ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET)
+ZUVENIKA_RECORD_DEFINE(ReadyMixConcreteBatchTicket, ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET);
 const FamilySpec<Ticket> kReadyMixConcreteTickets{
     .family = FamilyRegistry::readyMixConcreteTickets, .initialStatus = kReadyMixConcreteBatchTicketDispatchedBilled,
     .require = {{.texts = {&Ticket::project_site_name},

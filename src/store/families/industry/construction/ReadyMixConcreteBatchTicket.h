@@ -23,8 +23,8 @@ inline constexpr char kReadyMixConcreteBatchTicketDispatchedBilled[] = "dispatch
     F(Text, invoice_doc_number) \
     F(Text, status, kReadyMixConcreteBatchTicketDispatchedBilled) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ReadyMixConcreteBatchTicket, readyMixConcreteBatchTicket,
-                       ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET, kReadyMixConcreteTickets)
-ZUVENIKA_INDUSTRY_QUERIES(ReadyMixConcreteBatchTicket, kReadyMixPolicy)
+ZUVENIKA_POLICY_RECORD(ReadyMixConcreteBatchTicket, readyMixConcreteBatchTicketFromJson,
+                       readyMixConcreteBatchTicketToJson, ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET,
+                       kReadyMixConcreteTickets, kReadyMixPolicy);
 
 } // namespace zuvenika

@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Text, tra_kato_clearance_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "kato_bonded_itinerary_settled")
-ZUVENIKA_INDUSTRY_RECORD(SafariTourItineraryBooking, safariTourItineraryBooking,
-                         ZUVENIKA_SAFARI_TOUR_ITINERARY_BOOKING, kSafariTourItineraryBookings,
-                         safariTourItineraryBookings, kSafariItineraryPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SafariTourItineraryBooking, safariTourItineraryBookingFromJson,
+                         safariTourItineraryBookingToJson, ZUVENIKA_SAFARI_TOUR_ITINERARY_BOOKING,
+                         kSafariTourItineraryBookings, safariTourItineraryBookings, kSafariItineraryPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using ScrapTicket = ScrapMetalWeighInTicket;
 
-ZUVENIKA_RECORD_DEFINE(ScrapMetalWeighInTicket, scrapMetalWeighInTicket, ZUVENIKA_SCRAP_METAL_WEIGH_IN_TICKET)
+ZUVENIKA_RECORD_DEFINE(ScrapMetalWeighInTicket, ZUVENIKA_SCRAP_METAL_WEIGH_IN_TICKET);
 
 namespace {
 
@@ -41,12 +41,11 @@ const FamilySpec<ScrapTicket> kScrapMetalTickets{
               }}};
 const Policy<ScrapTicket> industry::kScrapMetalPolicy{.spec = kScrapMetalTickets, .party = &ScrapTicket::collector_name,
                                                       .document = &ScrapTicket::expense_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getScrapMetalWeighInTickets, kScrapMetalTickets)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getScrapMetalWeighInTickets, kScrapMetalTickets);
 SharedRecords<ScrapTicket> sharedScrapMetalWeighInTickets(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<ScrapTicket>::shared(store, kScrapMetalTickets, tenantId);
 }
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ScrapTicket, kScrapMetalPolicy)
 
 bool VaultDatabase::weighAndPayoutScrapCollector(const QString& tenantId, ScrapTicket& ticket,
                                                  const QString& paymentMethod, ExpenseBill* billOut, QString* error)

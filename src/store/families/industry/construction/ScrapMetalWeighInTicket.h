@@ -22,9 +22,8 @@ class VaultDatabase;
     F(Text, expense_voucher_ref) \
     F(Text, stock_item_id) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ScrapMetalWeighInTicket, scrapMetalWeighInTicket, ZUVENIKA_SCRAP_METAL_WEIGH_IN_TICKET,
-                       kScrapMetalTickets)
-ZUVENIKA_INDUSTRY_QUERIES(ScrapMetalWeighInTicket, kScrapMetalPolicy)
+ZUVENIKA_POLICY_RECORD(ScrapMetalWeighInTicket, scrapMetalWeighInTicketFromJson, scrapMetalWeighInTicketToJson,
+                       ZUVENIKA_SCRAP_METAL_WEIGH_IN_TICKET, kScrapMetalTickets, kScrapMetalPolicy);
 
 // The gross weight (at least 0) less the deduction, in kg.
 double scrapNetKg(const ScrapMetalWeighInTicket& ticket);

@@ -12,7 +12,7 @@ namespace zuvenika {
 using namespace industry;
 using Bond = TenderBondGuaranteeRecord;
 
-ZUVENIKA_RECORD_DEFINE(TenderBondGuaranteeRecord, tenderBondGuaranteeRecord, ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD)
+ZUVENIKA_RECORD_DEFINE(TenderBondGuaranteeRecord, ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD);
 
 const FamilySpec<Bond> kTenderBondGuarantees{
     .family = FamilyRegistry::tenderBondGuarantees, .initialStatus = kTenderBondGuaranteeRecordActive,
@@ -30,8 +30,7 @@ const Policy<Bond> industry::kTenderBondPolicy{.spec = kTenderBondGuarantees, .p
                                                .amount = {.add = {&Bond::guarantee_amount}},
                                                .above = 0.005, .fallbackMethod = "Bank Transfer",
                                                .document = &Bond::bank_fee_expense_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getTenderBondGuarantees, kTenderBondGuarantees)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Bond, kTenderBondPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getTenderBondGuarantees, kTenderBondGuarantees);
 
 namespace {
 

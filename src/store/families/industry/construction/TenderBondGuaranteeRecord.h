@@ -27,8 +27,7 @@ inline constexpr char kTenderBondGuaranteeRecordReleased[] = "released";
     F(Text, margin_account_code) /* the money account the cash margin left, and comes back to */ \
     F(Text, margin_journal_ref) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(TenderBondGuaranteeRecord, tenderBondGuaranteeRecord, ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD,
-                       kTenderBondGuarantees)
-ZUVENIKA_INDUSTRY_QUERIES(TenderBondGuaranteeRecord, kTenderBondPolicy)
+ZUVENIKA_POLICY_RECORD(TenderBondGuaranteeRecord, tenderBondGuaranteeRecordFromJson, tenderBondGuaranteeRecordToJson,
+                       ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD, kTenderBondGuarantees, kTenderBondPolicy);
 
 } // namespace zuvenika

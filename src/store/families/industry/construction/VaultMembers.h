@@ -5,9 +5,10 @@
 // record, issues its document (copied to outDocument), writes its audit event and keeps the record
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
+// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Design milestones, newest first; empty when nothing is stored or it cannot be read.
+    // Design milestones.
     std::vector<ArchitecturalDesignMilestone> getArchitecturalDesignMilestones(const QString& tenantId) const;
     SharedRecords<ArchitecturalDesignMilestone> sharedArchitecturalDesignMilestones(const QString& tenantId) const;
     // An unpaid invoice for the milestone's percentage (held between 0 and 20) of the budget, once
@@ -15,7 +16,7 @@
     bool approveBoraqsAndInvoiceDesign(const QString& tenantId, ArchitecturalDesignMilestone& record,
                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Asphalt paving sections, newest first; empty when nothing is stored or it cannot be read.
+    // Asphalt paving sections.
     std::vector<AsphaltRoadPavingSection> getAsphaltRoadPavingSections(const QString& tenantId) const;
     SharedRecords<AsphaltRoadPavingSection> sharedAsphaltRoadPavingSections(const QString& tenantId) const;
     // An unpaid invoice for the area (at least 10 sqm) at the rate plus tack and markings, once the
@@ -23,7 +24,7 @@
     bool verifyCompactionAndInvoiceAsphalt(const QString& tenantId, AsphaltRoadPavingSection& record,
                                            bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Bridge post-tension span jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Bridge post-tension span jobs.
     std::vector<BridgePostTensionSpanJob> getBridgePostTensionJobs(const QString& tenantId) const;
     SharedRecords<BridgePostTensionSpanJob> sharedBridgePostTensionJobs(const QString& tenantId) const;
     // An unpaid invoice for the spans (at least one) at the rate plus the load test and grouting,
@@ -31,7 +32,7 @@
     bool verifyDeflectionAndInvoiceBridge(const QString& tenantId, BridgePostTensionSpanJob& record,
                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Payment certificates, newest first; empty when nothing is stored or it cannot be read.
+    // Payment certificates.
     std::vector<BuildingContractorIpcCert> getBuildingContractorIpcs(const QString& tenantId) const;
     SharedRecords<BuildingContractorIpcCert> sharedBuildingContractorIpcs(const QString& tenantId) const;
     // An unpaid invoice for the works and variations less the retention (held at 0 to 25 %), once a
@@ -44,7 +45,7 @@
     bool releaseDlpRetentionAndBill(const QString& tenantId, const QString& recordId, const QString& referenceText,
                                     FinancialDocument* outDocument, QString* error);
 
-    // Chemical paint blending batches, newest first; empty when nothing is stored or it cannot be read.
+    // Chemical paint blending batches.
     std::vector<ChemicalPaintBlendingBatch> getChemicalPaintBatches(const QString& tenantId) const;
     // Stocks a blend (number "CHM-PNT-", status "sds_verified_stocked"): with the gate on, a batch
     // whose safety data sheet was not recorded as verified, or whose flashpoint is below 21 C, is
@@ -53,7 +54,7 @@
     bool blendVerifySdsAndStockPaintBatch(const QString& tenantId, ChemicalPaintBlendingBatch& batch,
                                           bool enforceComplianceGate, QString* error = nullptr);
 
-    // Donor entries, newest first; empty when nothing is stored or it cannot be read.
+    // Donor entries.
     std::vector<ChurchNgoDonorLedgerEntry> getChurchNgoDonorEntries(const QString& tenantId) const;
     // The same entries shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<ChurchNgoDonorLedgerEntry> sharedChurchNgoDonorEntries(const QString& tenantId) const;
@@ -61,7 +62,7 @@
     bool recordDonorContributionOrPledge(const QString& tenantId, ChurchNgoDonorLedgerEntry& record,
                                          const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // Fabrication jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Fabrication jobs.
     std::vector<CncFabBureauJobOrder> getCncFabBureauJobs(const QString& tenantId) const;
     SharedRecords<CncFabBureauJobOrder> sharedCncFabBureauJobs(const QString& tenantId) const;
     // An unpaid invoice for the hours (at least 0.25) at the rate and the material fee, once the
@@ -69,7 +70,7 @@
     bool inspectToleranceAndInvoiceCncJob(const QString& tenantId, CncFabBureauJobOrder& record,
                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Cold storage tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Cold storage tickets.
     std::vector<ColdStoragePalletBillingLog> getColdStoragePalletLogs(const QString& tenantId) const;
     SharedRecords<ColdStoragePalletBillingLog> sharedColdStoragePalletLogs(const QString& tenantId) const;
     // An unpaid invoice for the pallet-days (each count at least 1) and the blast-freeze fee, once
@@ -77,7 +78,7 @@
     bool verifyCoreTempAndBillColdStorage(const QString& tenantId, ColdStoragePalletBillingLog& record,
                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Cut-to-size orders, newest first; empty when nothing is stored or it cannot be read.
+    // Cut-to-size orders.
     std::vector<DimensionalCutOrderRecord> getDimensionalCutOrders(const QString& tenantId) const;
     // Prices a cut order (by area, or by length for "linear_meter"), draws its chargeable units
     // from the material item named (never below 0, through the audited adjustment) and receipts it
@@ -86,7 +87,7 @@
                                    const QString& paymentMethod, FinancialDocument* receipt = nullptr,
                                    QString* error = nullptr);
 
-    // Lift maintenance contracts, newest first; empty when nothing is stored or it cannot be read.
+    // Lift maintenance contracts.
     std::vector<ElevatorLiftAmcContract> getElevatorLiftAmcContracts(const QString& tenantId) const;
     SharedRecords<ElevatorLiftAmcContract> sharedElevatorLiftAmcContracts(const QString& tenantId) const;
     // A paid receipt of one line, the units (at least one) at the monthly retainer, once the safety
@@ -94,7 +95,7 @@
     bool inspectDoshAndBillLiftAmc(const QString& tenantId, ElevatorLiftAmcContract& record, bool enforceComplianceGate,
                                    const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // E-waste manifests, newest first; empty when nothing is stored or it cannot be read.
+    // E-waste manifests.
     std::vector<EwasteItadManifest> getEwasteItadManifests(const QString& tenantId) const;
     SharedRecords<EwasteItadManifest> sharedEwasteItadManifests(const QString& tenantId) const;
     // An unpaid invoice for the weight (at least 1 kg) at the fee per kilogram, once the wipe is
@@ -102,7 +103,7 @@
     bool certifyWipeAndInvoiceEwasteLot(const QString& tenantId, EwasteItadManifest& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Glass bottle furnace batches, newest first; empty when nothing is stored or it cannot be read.
+    // Glass bottle furnace batches.
     std::vector<GlassBottleFurnaceBatch> getGlassBottleFurnaceBatches(const QString& tenantId) const;
     SharedRecords<GlassBottleFurnaceBatch> sharedGlassBottleFurnaceBatches(const QString& tenantId) const;
     // An unpaid invoice for the pallets (at least one) at the price plus the burst-test fee, once the
@@ -110,7 +111,7 @@
     bool verifyBurstPressureAndInvoiceGlass(const QString& tenantId, GlassBottleFurnaceBatch& record,
                                             bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Galvanizing batches, newest first; empty when nothing is stored or it cannot be read.
+    // Galvanizing batches.
     std::vector<HotDipGalvanizingBatch> getHotDipGalvanizingBatches(const QString& tenantId) const;
     SharedRecords<HotDipGalvanizingBatch> sharedHotDipGalvanizingBatches(const QString& tenantId) const;
     // An unpaid invoice for the tonnes (at least half a tonne) at the rate plus pickling, once the
@@ -119,7 +120,7 @@
                                             bool enforceComplianceGate, FinancialDocument* outDocument,
                                             QString* error);
 
-    // Weld test orders, newest first; empty when nothing is stored or it cannot be read.
+    // Weld test orders.
     std::vector<IndustrialWeldingNdtOrder> getIndustrialWeldingNdtOrders(const QString& tenantId) const;
     SharedRecords<IndustrialWeldingNdtOrder> sharedIndustrialWeldingNdtOrders(const QString& tenantId) const;
     // An unpaid invoice for the joints (at least one) at the fee each, once the Level-II test passed
@@ -127,7 +128,7 @@
     bool verifyNdtAndInvoiceWeldOrder(const QString& tenantId, IndustrialWeldingNdtOrder& record,
                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Kitchen duct cleaning jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Kitchen duct cleaning jobs.
     std::vector<KitchenExhaustDuctJob> getKitchenExhaustDuctJobs(const QString& tenantId) const;
     SharedRecords<KitchenExhaustDuctJob> sharedKitchenExhaustDuctJobs(const QString& tenantId) const;
     // A paid receipt for the metres (at least one) at the rate plus the pump-out, once the degreasing
@@ -136,7 +137,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Land plot sales, newest first; empty when nothing is stored or it cannot be read.
+    // Land plot sales.
     std::vector<LandSubdivisionPlotSale> getLandPlotSales(const QString& tenantId) const;
     // The same sales shared with the store's cache, for a register that shows a screen of them.
     SharedRecords<LandSubdivisionPlotSale> sharedLandPlotSales(const QString& tenantId) const;
@@ -154,7 +155,7 @@
                                                   bool transferTitle, const QString& paymentMethod,
                                                   FinancialDocument* out = nullptr, QString* error = nullptr);
 
-    // Land survey jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Land survey jobs.
     std::vector<LandSurveyDeedPlanJob> getLandSurveyDeedJobs(const QString& tenantId) const;
     SharedRecords<LandSurveyDeedPlanJob> sharedLandSurveyDeedJobs(const QString& tenantId) const;
     // An unpaid invoice for the acres (at least 0.1) at the fee per acre plus the deed-plan fee, once
@@ -162,7 +163,7 @@
     bool certifyBeaconsAndInvoiceSurvey(const QString& tenantId, LandSurveyDeedPlanJob& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Safety training cohorts, newest first; empty when nothing is stored or it cannot be read.
+    // Safety training cohorts.
     std::vector<OshSafetyTrainingCohort> getOshSafetyTrainingCohorts(const QString& tenantId) const;
     SharedRecords<OshSafetyTrainingCohort> sharedOshSafetyTrainingCohorts(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "M-Pesa") for the trainees (at least one) at the fee, once
@@ -171,7 +172,7 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          FinancialDocument* outDocument, QString* error);
 
-    // The rent roll's lease units, newest first; empty when nothing is stored or it cannot be read.
+    // The rent roll's lease units.
     std::vector<PropertyLeaseUnitRecord> getPropertyLeaseUnits(const QString& tenantId) const;
     // Enrols a unit (number "PRP-RNT-"); nothing is posted. One commit; false with the reason.
     bool enrollPropertyLeaseUnit(const QString& tenantId, PropertyLeaseUnitRecord& unit, QString* error = nullptr);
@@ -184,7 +185,7 @@
     // Raises the unit's base rent by its annual rate held within 0..100 %. One commit; false with the reason.
     bool applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error = nullptr);
 
-    // Quarry dispatch tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Quarry dispatch tickets.
     std::vector<QuarryAggregateDispatchTicket> getQuarryDispatchTickets(const QString& tenantId) const;
     SharedRecords<QuarryAggregateDispatchTicket> sharedQuarryDispatchTickets(const QString& tenantId) const;
     // An unpaid invoice for the net tonnes at the rate, the royalty cess on its own line above 0.01,
@@ -192,7 +193,7 @@
     bool weighAndInvoiceQuarryDispatch(const QString& tenantId, QuarryAggregateDispatchTicket& record,
                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Quarry blasts, newest first; empty when nothing is stored or it cannot be read.
+    // Quarry blasts.
     std::vector<QuarryBlastingOperationJob> getQuarryBlastingOperationJobs(const QString& tenantId) const;
     SharedRecords<QuarryBlastingOperationJob> sharedQuarryBlastingOperationJobs(const QString& tenantId) const;
     // An unpaid invoice for the emulsion (at least 10 kg) and the fee, once the peak vibration is
@@ -201,7 +202,7 @@
                                            bool enforceComplianceGate, FinancialDocument* outDocument,
                                            QString* error);
 
-    // Ready-mix batch tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Ready-mix batch tickets.
     std::vector<ReadyMixConcreteBatchTicket> getReadyMixConcreteTickets(const QString& tenantId) const;
     SharedRecords<ReadyMixConcreteBatchTicket> sharedReadyMixConcreteTickets(const QString& tenantId) const;
     // An unpaid invoice for the volume at its rate and the pump (its own line above 0.01), once the
@@ -209,7 +210,7 @@
     bool dispatchReadyMixBatchWithSlumpGate(const QString& tenantId, ReadyMixConcreteBatchTicket& ticket,
                                             FinancialDocument* invoice, QString* error);
 
-    // Safari itinerary bookings, newest first; empty when nothing is stored or it cannot be read.
+    // Safari itinerary bookings.
     std::vector<SafariTourItineraryBooking> getSafariTourItineraryBookings(const QString& tenantId) const;
     SharedRecords<SafariTourItineraryBooking> sharedSafariTourItineraryBookings(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the travellers (at least one) at the
@@ -218,7 +219,7 @@
                                     bool enforceComplianceGate, const QString& paymentMethod,
                                     FinancialDocument* outDocument, QString* error);
 
-    // Scrap metal weigh-in tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Scrap metal weigh-in tickets.
     std::vector<ScrapMetalWeighInTicket> getScrapMetalWeighInTickets(const QString& tenantId) const;
     // Weighs in a collector's scrap (number "SCR-BUY-"): the buying rate on the net weight paid as
     // stock bought on "1200" by the method given, else "M-Pesa", from that method's money account
@@ -228,7 +229,7 @@
                                       const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                       QString* error = nullptr);
 
-    // Tender bonds and guarantees, newest first; empty when nothing is stored or it cannot be read.
+    // Tender bonds and guarantees.
     std::vector<TenderBondGuaranteeRecord> getTenderBondGuarantees(const QString& tenantId) const;
     // Registers a bond, completing it in place (number "TND-BND-", issue date today and expiry 120
     // days on when blank, status "active"); a commission above 0.005 is a paid bill on "6500" from
@@ -247,7 +248,7 @@
     // first release takes the cash margin back into the account it left.
     bool releaseTenderBondGuarantee(const QString& tenantId, const QString& bondId, QString* error = nullptr);
 
-    // Waste skip manifests, newest first; empty when nothing is stored or it cannot be read.
+    // Waste skip manifests.
     std::vector<WasteSkipDisposalManifest> getWasteSkipManifests(const QString& tenantId) const;
     // Logs a run (number "WST-SKP-", status "disposed_invoiced") and invoices its swaps and tipping,
     // "unpaid" (copied to outDocument); with the gate on, only with a tipping ticket. One commit;
@@ -256,7 +257,7 @@
                                         bool enforceComplianceGate, FinancialDocument* outDocument = nullptr,
                                         QString* error = nullptr);
 
-    // Weighbridge tonnage tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Weighbridge tonnage tickets.
     std::vector<WeighbridgeTonnageTicket> getWeighbridgeTonnageTickets(const QString& tenantId) const;
     // Issues a ticket (number "WBR-TON-", plate trimmed and in upper case, "Tipper Buyer (PLATE)" for
     // a blank buyer) and receipts its net tonnes at the rate (copied to receiptOut). Gross must

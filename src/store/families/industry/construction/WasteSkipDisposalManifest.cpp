@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using SkipManifest = WasteSkipDisposalManifest;
 
-ZUVENIKA_RECORD_DEFINE(WasteSkipDisposalManifest, wasteSkipDisposalManifest, ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST)
+ZUVENIKA_RECORD_DEFINE(WasteSkipDisposalManifest, ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST);
 
 namespace {
 
@@ -32,8 +32,7 @@ const Policy<SkipManifest> industry::kWasteSkipPolicy{
              .text = "Waste Disposal Gate Blocked: Licensed landfill weighbridge / NEMA tipping ticket reference is "
                      "mandatory before billing."},
     .document = &SkipManifest::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWasteSkipManifests, kWasteSkipManifests)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(SkipManifest, kWasteSkipPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getWasteSkipManifests, kWasteSkipManifests);
 
 int wasteSkipSwapsBilled(const SkipManifest& m)
 {

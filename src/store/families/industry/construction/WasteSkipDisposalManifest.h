@@ -23,9 +23,8 @@ inline constexpr char kWasteSkipDisposalManifestDisposedInvoiced[] = "disposed_i
     F(Text, invoice_doc_number) \
     F(Text, status, kWasteSkipDisposalManifestDisposedInvoiced) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(WasteSkipDisposalManifest, wasteSkipDisposalManifest, ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST,
-                       kWasteSkipManifests)
-ZUVENIKA_INDUSTRY_QUERIES(WasteSkipDisposalManifest, kWasteSkipPolicy)
+ZUVENIKA_POLICY_RECORD(WasteSkipDisposalManifest, wasteSkipDisposalManifestFromJson, wasteSkipDisposalManifestToJson,
+                       ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST, kWasteSkipManifests, kWasteSkipPolicy);
 
 // The swaps billed: the count, at least one.
 int wasteSkipSwapsBilled(const WasteSkipDisposalManifest& manifest);

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using WeighTicket = WeighbridgeTonnageTicket;
 
-ZUVENIKA_RECORD_DEFINE(WeighbridgeTonnageTicket, weighbridgeTonnageTicket, ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET)
+ZUVENIKA_RECORD_DEFINE(WeighbridgeTonnageTicket, ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET);
 
 namespace {
 
@@ -36,8 +36,7 @@ const Policy<WeighTicket> industry::kWeighbridgeTicketPolicy{.spec = kWeighbridg
                                                              .party = &WeighTicket::tipper_plate_number,
                                                              .variant = Variant::Receipt,
                                                              .document = &WeighTicket::invoice_or_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWeighbridgeTonnageTickets, kWeighbridgeTonnageTickets)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(WeighTicket, kWeighbridgeTicketPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getWeighbridgeTonnageTickets, kWeighbridgeTonnageTickets);
 
 double weighbridgeNetTonnes(const WeighTicket& w)
 {

@@ -23,9 +23,8 @@ inline constexpr char kWeighbridgeTonnageTicketWeighedDispatched[] = "weighed_di
     F(Text, status, kWeighbridgeTonnageTicketWeighedDispatched) \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(WeighbridgeTonnageTicket, weighbridgeTonnageTicket, ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET,
-                       kWeighbridgeTonnageTickets)
-ZUVENIKA_INDUSTRY_QUERIES(WeighbridgeTonnageTicket, kWeighbridgeTicketPolicy)
+ZUVENIKA_POLICY_RECORD(WeighbridgeTonnageTicket, weighbridgeTonnageTicketFromJson, weighbridgeTonnageTicketToJson,
+                       ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET, kWeighbridgeTonnageTickets, kWeighbridgeTicketPolicy);
 
 // The payload: gross less tare, never below 0, at full precision.
 double weighbridgeNetTonnes(const WeighbridgeTonnageTicket& ticket);

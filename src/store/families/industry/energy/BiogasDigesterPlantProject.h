@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, nema_commissioning_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "pressure_tested_nema_commissioned")
-ZUVENIKA_INDUSTRY_RECORD(BiogasDigesterPlantProject, biogasDigesterPlantProject, ZUVENIKA_BIOGAS_DIGESTER_PLANT_PROJECT,
-                         kBiogasDigesterPlantProjects, biogasDigesterPlantProjects, kBiogasPlantPolicy)
+ZUVENIKA_INDUSTRY_RECORD(BiogasDigesterPlantProject, biogasDigesterPlantProjectFromJson,
+                         biogasDigesterPlantProjectToJson, ZUVENIKA_BIOGAS_DIGESTER_PLANT_PROJECT,
+                         kBiogasDigesterPlantProjects, biogasDigesterPlantProjects, kBiogasPlantPolicy);
 
 } // namespace zuvenika

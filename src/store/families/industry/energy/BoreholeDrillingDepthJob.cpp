@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Job = BoreholeDrillingDepthJob;
 
-ZUVENIKA_RECORD_DEFINE(BoreholeDrillingDepthJob, boreholeDrillingDepthJob, ZUVENIKA_BOREHOLE_DRILLING_DEPTH_JOB)
+ZUVENIKA_RECORD_DEFINE(BoreholeDrillingDepthJob, ZUVENIKA_BOREHOLE_DRILLING_DEPTH_JOB);
 
 namespace {
 
@@ -35,8 +35,7 @@ const FamilySpec<Job> kBoreholeDrillingJobs{
               }}};
 const Policy<Job> industry::kBoreholeDrillingPolicy{.spec = kBoreholeDrillingJobs, .party = &Job::client_site_name,
                                                     .document = &Job::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBoreholeDrillingJobs, kBoreholeDrillingJobs)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Job, kBoreholeDrillingPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBoreholeDrillingJobs, kBoreholeDrillingJobs);
 
 bool VaultDatabase::openOrBillBoreholeDrillingJob(const QString& tenantId, Job& job, bool bill,
                                                   FinancialDocument* invoiceOut, QString* error)

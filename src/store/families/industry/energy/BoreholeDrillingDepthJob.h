@@ -24,8 +24,7 @@ inline constexpr char kBoreholeDrillingDepthJobDrilling[] = "drilling";
     F(Text, invoice_doc_number) \
     F(Text, status, kBoreholeDrillingDepthJobDrilling) /* or "completed_billed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(BoreholeDrillingDepthJob, boreholeDrillingDepthJob, ZUVENIKA_BOREHOLE_DRILLING_DEPTH_JOB,
-                       kBoreholeDrillingJobs)
-ZUVENIKA_INDUSTRY_QUERIES(BoreholeDrillingDepthJob, kBoreholeDrillingPolicy)
+ZUVENIKA_POLICY_RECORD(BoreholeDrillingDepthJob, boreholeDrillingDepthJobFromJson, boreholeDrillingDepthJobToJson,
+                       ZUVENIKA_BOREHOLE_DRILLING_DEPTH_JOB, kBoreholeDrillingJobs, kBoreholeDrillingPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, wra_permit_number) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "yield_tested_wra_handed_over")
-ZUVENIKA_INDUSTRY_RECORD(BoreholeDrillingProject, boreholeDrillingProject, ZUVENIKA_BOREHOLE_DRILLING_PROJECT,
-                         kBoreholeDrillingProjects, boreholeDrillingProjects, kBoreholeProjectPolicy)
+ZUVENIKA_INDUSTRY_RECORD(BoreholeDrillingProject, boreholeDrillingProjectFromJson, boreholeDrillingProjectToJson,
+                         ZUVENIKA_BOREHOLE_DRILLING_PROJECT, kBoreholeDrillingProjects, boreholeDrillingProjects,
+                         kBoreholeProjectPolicy);
 
 } // namespace zuvenika

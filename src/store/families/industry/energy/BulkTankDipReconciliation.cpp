@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using Dip = BulkTankDipReconciliation;
 
-ZUVENIKA_RECORD_DEFINE(BulkTankDipReconciliation, bulkTankDipReconciliation, ZUVENIKA_BULK_TANK_DIP_RECONCILIATION)
+ZUVENIKA_RECORD_DEFINE(BulkTankDipReconciliation, ZUVENIKA_BULK_TANK_DIP_RECONCILIATION);
 
 double tankDipExpectedLiters(const Dip& d)
 {
@@ -36,8 +36,7 @@ const FamilySpec<Dip> kBulkTankDipLogs{
               .severityOf = [](const Dip& d) { return tankDipShrinkage(d) ? "warning" : "info"; }},
     .operatorName = &Dip::inspector_name};
 const Policy<Dip> industry::kTankDipPolicy{.spec = kBulkTankDipLogs, .party = &Dip::tank_name};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBulkTankDipLogs, kBulkTankDipLogs)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Dip, kTankDipPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBulkTankDipLogs, kBulkTankDipLogs);
 
 bool VaultDatabase::recordBulkTankDipReconciliation(const QString& tenantId, Dip& record, QString* error)
 {

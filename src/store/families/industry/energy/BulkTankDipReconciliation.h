@@ -20,9 +20,8 @@ namespace zuvenika {
     F(Text, inspector_name) /* whoever is signed in, when left blank */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, recorded_at)
-ZUVENIKA_FAMILY_RECORD(BulkTankDipReconciliation, bulkTankDipReconciliation, ZUVENIKA_BULK_TANK_DIP_RECONCILIATION,
-                       kBulkTankDipLogs)
-ZUVENIKA_INDUSTRY_QUERIES(BulkTankDipReconciliation, kTankDipPolicy)
+ZUVENIKA_POLICY_RECORD(BulkTankDipReconciliation, bulkTankDipReconciliationFromJson, bulkTankDipReconciliationToJson,
+                       ZUVENIKA_BULK_TANK_DIP_RECONCILIATION, kBulkTankDipLogs, kTankDipPolicy);
 
 // The book closing: opening plus deliveries less metered sales, never below 0.
 double tankDipExpectedLiters(const BulkTankDipReconciliation& dip);

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, verra_registry_serial_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "mrv_verified_vintage_settled")
-ZUVENIKA_INDUSTRY_RECORD(CarbonCreditMrvBatch, carbonCreditMrvBatch, ZUVENIKA_CARBON_CREDIT_MRV_BATCH,
-                         kCarbonCreditMrvBatches, carbonCreditMrvBatches, kCarbonMrvPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CarbonCreditMrvBatch, carbonCreditMrvBatchFromJson, carbonCreditMrvBatchToJson,
+                         ZUVENIKA_CARBON_CREDIT_MRV_BATCH, kCarbonCreditMrvBatches, carbonCreditMrvBatches,
+                         kCarbonMrvPolicy);
 
 } // namespace zuvenika

@@ -23,7 +23,8 @@ inline constexpr char kColocationDataCenterLeaseBilledWithSlaCredit[] = "billed_
     F(Number, sla_breach_credit_percent, 10) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, kColocationDataCenterLeaseBilledSlaCompliant) /* or "billed_with_sla_credit" */
-ZUVENIKA_INDUSTRY_RECORD(ColocationDataCenterLease, colocationDataCenterLease, ZUVENIKA_COLOCATION_DATA_CENTER_LEASE,
-                         kColocationDataCenterLeases, colocationDataCenterLeases, kColocationLeasePolicy)
+ZUVENIKA_INDUSTRY_RECORD(ColocationDataCenterLease, colocationDataCenterLeaseFromJson, colocationDataCenterLeaseToJson,
+                         ZUVENIKA_COLOCATION_DATA_CENTER_LEASE, kColocationDataCenterLeases, colocationDataCenterLeases,
+                         kColocationLeasePolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, epra_cryo_safety_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "epra_cryo_prv_cleared")
-ZUVENIKA_INDUSTRY_RECORD(CryogenicGasIsoTankOrder, cryogenicGasIsoTankOrder, ZUVENIKA_CRYOGENIC_GAS_ISO_TANK_ORDER,
-                         kCryogenicGasIsoTankOrders, cryogenicGasIsoTankOrders, kCryoTankPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CryogenicGasIsoTankOrder, cryogenicGasIsoTankOrderFromJson, cryogenicGasIsoTankOrderToJson,
+                         ZUVENIKA_CRYOGENIC_GAS_ISO_TANK_ORDER, kCryogenicGasIsoTankOrders, cryogenicGasIsoTankOrders,
+                         kCryoTankPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using AmcContract = EquipmentAmcSlaContract;
 
-ZUVENIKA_RECORD_DEFINE(EquipmentAmcSlaContract, equipmentAmcSlaContract, ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT)
+ZUVENIKA_RECORD_DEFINE(EquipmentAmcSlaContract, ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT);
 
 const FamilySpec<AmcContract> kEquipmentAmcSlaContracts{
     .family = FamilyRegistry::equipmentAmcSlaContracts, .initialStatus = kEquipmentAmcSlaContractActiveSlaCompliant,
@@ -32,8 +32,7 @@ const Policy<AmcContract> industry::kEquipmentAmcPolicy{
                         {&AmcContract::amc_number, &AmcContract::covered_equipment_model}},
                .unit = "yr", .price = &AmcContract::annual_contract_fee}},
     .failure = "Failed to generate AMC contract invoice."};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentAmcSlaContracts, kEquipmentAmcSlaContracts)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(AmcContract, kEquipmentAmcPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentAmcSlaContracts, kEquipmentAmcSlaContracts);
 
 bool VaultDatabase::enrollAndBillEquipmentAmcContract(const QString& tenantId, AmcContract& contract,
                                                       FinancialDocument* invoiceOut, QString* error)

@@ -24,8 +24,7 @@ inline constexpr char kEquipmentAmcSlaContractActiveSlaCompliant[] = "active_sla
     F(Text, status, kEquipmentAmcSlaContractActiveSlaCompliant) /* or "sla_breach_flagged" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(EquipmentAmcSlaContract, equipmentAmcSlaContract, ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT,
-                       kEquipmentAmcSlaContracts)
-ZUVENIKA_INDUSTRY_QUERIES(EquipmentAmcSlaContract, kEquipmentAmcPolicy)
+ZUVENIKA_POLICY_RECORD(EquipmentAmcSlaContract, equipmentAmcSlaContractFromJson, equipmentAmcSlaContractToJson,
+                       ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT, kEquipmentAmcSlaContracts, kEquipmentAmcPolicy);
 
 } // namespace zuvenika

@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using MeterLog = EquipmentRuntimeMeterLog;
 
-ZUVENIKA_RECORD_DEFINE(EquipmentRuntimeMeterLog, equipmentRuntimeMeterLog, ZUVENIKA_EQUIPMENT_RUNTIME_METER_LOG)
+ZUVENIKA_RECORD_DEFINE(EquipmentRuntimeMeterLog, ZUVENIKA_EQUIPMENT_RUNTIME_METER_LOG);
 
 namespace {
 
@@ -36,8 +36,7 @@ const Policy<MeterLog> industry::kRuntimeMeterPolicy{.spec = kEquipmentRuntimeMe
                                                 .party = &MeterLog::equipment_asset_name,
                                                 .amount = {.add = {&MeterLog::maintenance_expense_amount}},
                                                 .fallbackMethod = "M-Pesa", .document = &MeterLog::expense_ref_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentRuntimeMeterLogs, kEquipmentRuntimeMeterLogs)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(MeterLog, kRuntimeMeterPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentRuntimeMeterLogs, kEquipmentRuntimeMeterLogs);
 
 bool VaultDatabase::recordEquipmentRuntimeMeterLog(const QString& tenantId, MeterLog& log, bool serviced,
                                                    double serviceIntervalHours, ExpenseBill* billOut, QString* error)

@@ -18,8 +18,7 @@ namespace zuvenika {
     F(Number, maintenance_expense_amount) \
     F(Text, expense_ref_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(EquipmentRuntimeMeterLog, equipmentRuntimeMeterLog, ZUVENIKA_EQUIPMENT_RUNTIME_METER_LOG,
-                       kEquipmentRuntimeMeterLogs)
-ZUVENIKA_INDUSTRY_QUERIES(EquipmentRuntimeMeterLog, kRuntimeMeterPolicy)
+ZUVENIKA_POLICY_RECORD(EquipmentRuntimeMeterLog, equipmentRuntimeMeterLogFromJson, equipmentRuntimeMeterLogToJson,
+                       ZUVENIKA_EQUIPMENT_RUNTIME_METER_LOG, kEquipmentRuntimeMeterLogs, kRuntimeMeterPolicy);
 
 } // namespace zuvenika

@@ -14,7 +14,8 @@ namespace zuvenika {
     F(Number, measured_soh_percent, 92) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "healthy_pack_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(EvBatterySwapStationLog, evBatterySwapStationLog, ZUVENIKA_EV_BATTERY_SWAP_STATION_LOG,
-                         kEvBatterySwapLogs, evBatterySwapLogs, kBatterySwapPolicy)
+ZUVENIKA_INDUSTRY_RECORD(EvBatterySwapStationLog, evBatterySwapStationLogFromJson, evBatterySwapStationLogToJson,
+                         ZUVENIKA_EV_BATTERY_SWAP_STATION_LOG, kEvBatterySwapLogs, evBatterySwapLogs,
+                         kBatterySwapPolicy);
 
 } // namespace zuvenika

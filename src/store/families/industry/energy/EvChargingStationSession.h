@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Number, idle_penalty_per_minute, 25) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "settled_disconnected")
-ZUVENIKA_INDUSTRY_RECORD(EvChargingStationSession, evChargingStationSession, ZUVENIKA_EV_CHARGING_STATION_SESSION,
-                         kEvChargingSessions, evChargingSessions, kEvChargingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(EvChargingStationSession, evChargingStationSessionFromJson, evChargingStationSessionToJson,
+                         ZUVENIKA_EV_CHARGING_STATION_SESSION, kEvChargingSessions, evChargingSessions,
+                         kEvChargingPolicy);
 
 } // namespace zuvenika

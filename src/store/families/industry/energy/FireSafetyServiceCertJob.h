@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Text, county_fire_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "fire_cleared_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(FireSafetyServiceCertJob, fireSafetyServiceCertJob, ZUVENIKA_FIRE_SAFETY_SERVICE_CERT_JOB,
-                         kFireSafetyServiceJobs, fireSafetyServiceJobs, kFireSafetyPolicy)
+ZUVENIKA_INDUSTRY_RECORD(FireSafetyServiceCertJob, fireSafetyServiceCertJobFromJson, fireSafetyServiceCertJobToJson,
+                         ZUVENIKA_FIRE_SAFETY_SERVICE_CERT_JOB, kFireSafetyServiceJobs, fireSafetyServiceJobs,
+                         kFireSafetyPolicy);
 
 } // namespace zuvenika

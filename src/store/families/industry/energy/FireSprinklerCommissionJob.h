@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Text, county_fire_marshal_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "hydrostatic_14bar_commissioned")
-ZUVENIKA_INDUSTRY_RECORD(FireSprinklerCommissionJob, fireSprinklerCommissionJob,
-                         ZUVENIKA_FIRE_SPRINKLER_COMMISSION_JOB, kFireSprinklerCommissionJobs,
-                         fireSprinklerCommissionJobs, kSprinklerCommissionPolicy)
+ZUVENIKA_INDUSTRY_RECORD(FireSprinklerCommissionJob, fireSprinklerCommissionJobFromJson,
+                         fireSprinklerCommissionJobToJson, ZUVENIKA_FIRE_SPRINKLER_COMMISSION_JOB,
+                         kFireSprinklerCommissionJobs, fireSprinklerCommissionJobs, kSprinklerCommissionPolicy);
 
 } // namespace zuvenika

@@ -18,7 +18,8 @@ namespace zuvenika {
     F(Flag, tempered_safety_certified) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "certified_glazing_billed")
-ZUVENIKA_INDUSTRY_RECORD(GlassAluminumFabOrder, glassAluminumFabOrder, ZUVENIKA_GLASS_ALUMINUM_FAB_ORDER,
-                         kGlassAluminumFabOrders, glassAluminumFabOrders, kGlazingOrderPolicy)
+ZUVENIKA_INDUSTRY_RECORD(GlassAluminumFabOrder, glassAluminumFabOrderFromJson, glassAluminumFabOrderToJson,
+                         ZUVENIKA_GLASS_ALUMINUM_FAB_ORDER, kGlassAluminumFabOrders, glassAluminumFabOrders,
+                         kGlazingOrderPolicy);
 
 } // namespace zuvenika

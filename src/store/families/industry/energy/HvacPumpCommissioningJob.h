@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Text, commissioning_engineer_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "commissioned_warranty_active")
-ZUVENIKA_INDUSTRY_RECORD(HvacPumpCommissioningJob, hvacPumpCommissioningJob, ZUVENIKA_HVAC_PUMP_COMMISSIONING_JOB,
-                         kHvacPumpCommissionings, hvacPumpCommissionings, kCommissioningPolicy)
+ZUVENIKA_INDUSTRY_RECORD(HvacPumpCommissioningJob, hvacPumpCommissioningJobFromJson, hvacPumpCommissioningJobToJson,
+                         ZUVENIKA_HVAC_PUMP_COMMISSIONING_JOB, kHvacPumpCommissionings, hvacPumpCommissionings,
+                         kCommissioningPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Vend = PrepaidSubMeterTokenVend;
 
-ZUVENIKA_RECORD_DEFINE(PrepaidSubMeterTokenVend, prepaidSubMeterTokenVend, ZUVENIKA_PREPAID_SUB_METER_TOKEN_VEND)
+ZUVENIKA_RECORD_DEFINE(PrepaidSubMeterTokenVend, ZUVENIKA_PREPAID_SUB_METER_TOKEN_VEND);
 
 namespace {
 
@@ -30,8 +30,7 @@ const FamilySpec<Vend> kPrepaidSubMeterVends{
 const Policy<Vend> industry::kMeterVendPolicy{.spec = kPrepaidSubMeterVends, .party = &Vend::tenant_or_unit_name,
                                               .variant = Variant::Receipt, .document = &Vend::receipt_doc_number,
                                               .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPrepaidSubMeterTokenVends, kPrepaidSubMeterVends)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Vend, kMeterVendPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPrepaidSubMeterTokenVends, kPrepaidSubMeterVends);
 
 double meterVendKwh(const Vend& v)
 {

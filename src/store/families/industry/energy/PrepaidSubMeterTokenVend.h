@@ -23,9 +23,8 @@ namespace zuvenika {
     F(Text, token_code_20_digit) /* five groups of four digits */ \
     F(Text, receipt_doc_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(PrepaidSubMeterTokenVend, prepaidSubMeterTokenVend, ZUVENIKA_PREPAID_SUB_METER_TOKEN_VEND,
-                       kPrepaidSubMeterVends)
-ZUVENIKA_INDUSTRY_QUERIES(PrepaidSubMeterTokenVend, kMeterVendPolicy)
+ZUVENIKA_POLICY_RECORD(PrepaidSubMeterTokenVend, prepaidSubMeterTokenVendFromJson, prepaidSubMeterTokenVendToJson,
+                       ZUVENIKA_PREPAID_SUB_METER_TOKEN_VEND, kPrepaidSubMeterVends, kMeterVendPolicy);
 
 // The kWh the tender buys: what is left after the standing charge (a negative charge counting as 0)
 // at the rate, unrounded; 0 without a rate.

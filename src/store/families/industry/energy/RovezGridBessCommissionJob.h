@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, epra_grid_witness_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "ieee1547_bess_grid_commissioned")
-ZUVENIKA_INDUSTRY_RECORD(RovezGridBessCommissionJob, rovezGridBessCommissionJob, ZUVENIKA_ROVEZ_GRID_BESS_COMMISSION_JOB,
-                         kRovezGridBessJobs, rovezGridBessJobs, kGridBessPolicy)
+ZUVENIKA_INDUSTRY_RECORD(RovezGridBessCommissionJob, rovezGridBessCommissionJobFromJson,
+                         rovezGridBessCommissionJobToJson, ZUVENIKA_ROVEZ_GRID_BESS_COMMISSION_JOB, kRovezGridBessJobs,
+                         rovezGridBessJobs, kGridBessPolicy);
 
 } // namespace zuvenika

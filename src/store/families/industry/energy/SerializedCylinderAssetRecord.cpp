@@ -9,8 +9,7 @@ namespace zuvenika {
 using namespace industry;
 using Vessel = SerializedCylinderAssetRecord;
 
-ZUVENIKA_RECORD_DEFINE(SerializedCylinderAssetRecord, serializedCylinderAssetRecord,
-                       ZUVENIKA_SERIALIZED_CYLINDER_ASSET_RECORD)
+ZUVENIKA_RECORD_DEFINE(SerializedCylinderAssetRecord, ZUVENIKA_SERIALIZED_CYLINDER_ASSET_RECORD);
 
 namespace {
 
@@ -54,8 +53,7 @@ const FamilySpec<Vessel> kSerializedCylinderFleet{
 const Policy<Vessel> industry::kCylinderFleetPolicy{.spec = kSerializedCylinderFleet,
                                                     .party = &Vessel::stamped_serial_number};
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSerializedCylinderFleet, VaultDatabase::sharedSerializedCylinderFleet,
-                        kSerializedCylinderFleet)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Vessel, kCylinderFleetPolicy)
+                        kSerializedCylinderFleet);
 
 bool VaultDatabase::registerSerializedCylinderVessel(const QString& tenantId, Vessel& vessel, QString* error)
 {

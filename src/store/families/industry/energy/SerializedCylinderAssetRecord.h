@@ -22,8 +22,8 @@ inline constexpr char kSerializedCylinderAssetRecordWithCustomer[] = "with_custo
     F(Text, last_hydro_cert_ref) /* the test certificate of the last re-certification */ \
     F(Text, status, kSerializedCylinderAssetRecordAtDepotFull) /* "hydro_quarantine", "with_customer" */ \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(SerializedCylinderAssetRecord, serializedCylinderAssetRecord,
-                       ZUVENIKA_SERIALIZED_CYLINDER_ASSET_RECORD, kSerializedCylinderFleet)
-ZUVENIKA_INDUSTRY_QUERIES(SerializedCylinderAssetRecord, kCylinderFleetPolicy)
+ZUVENIKA_POLICY_RECORD(SerializedCylinderAssetRecord, serializedCylinderAssetRecordFromJson,
+                       serializedCylinderAssetRecordToJson, ZUVENIKA_SERIALIZED_CYLINDER_ASSET_RECORD,
+                       kSerializedCylinderFleet, kCylinderFleetPolicy);
 
 } // namespace zuvenika

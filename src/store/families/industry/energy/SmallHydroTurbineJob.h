@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, epra_hydro_commission_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "epra_hydro_grid_synced")
-ZUVENIKA_INDUSTRY_RECORD(SmallHydroTurbineJob, smallHydroTurbineJob, ZUVENIKA_SMALL_HYDRO_TURBINE_JOB,
-                         kSmallHydroTurbineJobs, smallHydroTurbineJobs, kHydroTurbinePolicy)
+ZUVENIKA_INDUSTRY_RECORD(SmallHydroTurbineJob, smallHydroTurbineJobFromJson, smallHydroTurbineJobToJson,
+                         ZUVENIKA_SMALL_HYDRO_TURBINE_JOB, kSmallHydroTurbineJobs, smallHydroTurbineJobs,
+                         kHydroTurbinePolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, uat_approval_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "uat_signed_handover_paid")
-ZUVENIKA_INDUSTRY_RECORD(SoftwareSprintUatMilestone, softwareSprintUatMilestone, ZUVENIKA_SOFTWARE_SPRINT_UAT_MILESTONE,
-                         kSoftwareSprintUatMilestones, softwareSprintUatMilestones, kSprintUatPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SoftwareSprintUatMilestone, softwareSprintUatMilestoneFromJson,
+                         softwareSprintUatMilestoneToJson, ZUVENIKA_SOFTWARE_SPRINT_UAT_MILESTONE,
+                         kSoftwareSprintUatMilestones, softwareSprintUatMilestones, kSprintUatPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using SolarProject = SolarEpcCocProject;
 
-ZUVENIKA_RECORD_DEFINE(SolarEpcCocProject, solarEpcCocProject, ZUVENIKA_SOLAR_EPC_COC_PROJECT)
+ZUVENIKA_RECORD_DEFINE(SolarEpcCocProject, ZUVENIKA_SOLAR_EPC_COC_PROJECT);
 
 const FamilySpec<SolarProject> kSolarEpcCocProjects{
     .family = FamilyRegistry::solarEpcCocProjects, .initialStatus = kSolarEpcCocProjectInstallationInProgress,
@@ -25,8 +25,7 @@ const FamilySpec<SolarProject> kSolarEpcCocProjects{
 const Policy<SolarProject> industry::kSolarEpcPolicy{.spec = kSolarEpcCocProjects,
                                                      .party = &SolarProject::client_premises_name,
                                                      .document = &SolarProject::deposit_invoice_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSolarEpcCocProjects, kSolarEpcCocProjects)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(SolarProject, kSolarEpcPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSolarEpcCocProjects, kSolarEpcCocProjects);
 
 namespace {
 

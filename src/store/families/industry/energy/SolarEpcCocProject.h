@@ -27,7 +27,7 @@ inline constexpr char kSolarEpcCocProjectInstallationInProgress[] = "installatio
     F(Text, status, kSolarEpcCocProjectInstallationInProgress) /* or "coc_commissioned_billed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(SolarEpcCocProject, solarEpcCocProject, ZUVENIKA_SOLAR_EPC_COC_PROJECT, kSolarEpcCocProjects)
-ZUVENIKA_INDUSTRY_QUERIES(SolarEpcCocProject, kSolarEpcPolicy)
+ZUVENIKA_POLICY_RECORD(SolarEpcCocProject, solarEpcCocProjectFromJson, solarEpcCocProjectToJson,
+                       ZUVENIKA_SOLAR_EPC_COC_PROJECT, kSolarEpcCocProjects, kSolarEpcPolicy);
 
 } // namespace zuvenika

@@ -5,9 +5,10 @@
 // record, issues its document (copied to outDocument), writes its audit event and keeps the record
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
+// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Biogas digester projects, newest first; empty when nothing is stored or it cannot be read.
+    // Biogas digester projects.
     std::vector<BiogasDigesterPlantProject> getBiogasDigesterPlantProjects(const QString& tenantId) const;
     SharedRecords<BiogasDigesterPlantProject> sharedBiogasDigesterPlantProjects(const QString& tenantId) const;
     // An unpaid invoice for the volume (at least 5 m³) at the cost plus the genset and scrubber, once
@@ -16,7 +17,7 @@
                                               bool enforceComplianceGate, FinancialDocument* outDocument,
                                               QString* error);
 
-    // Borehole drilling jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Borehole drilling jobs.
     std::vector<BoreholeDrillingDepthJob> getBoreholeDrillingJobs(const QString& tenantId) const;
     // Keeps a job (number "DRL-BHL-"; casing never beyond the depth): with bill, "completed_billed"
     // with an "unpaid" invoice of the depth, casing and test pumping (copied to invoiceOut), else
@@ -24,7 +25,7 @@
     bool openOrBillBoreholeDrillingJob(const QString& tenantId, BoreholeDrillingDepthJob& job, bool bill,
                                        FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
 
-    // Borehole projects, newest first; empty when nothing is stored or it cannot be read.
+    // Borehole projects.
     std::vector<BoreholeDrillingProject> getBoreholeDrillingProjects(const QString& tenantId) const;
     SharedRecords<BoreholeDrillingProject> sharedBoreholeDrillingProjects(const QString& tenantId) const;
     // An unpaid invoice for the drilled metres (at least ten) at the rate plus the survey and pump
@@ -32,14 +33,14 @@
     bool verifyWraAndInvoiceBorehole(const QString& tenantId, BoreholeDrillingProject& record,
                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Bulk tank dips, newest first; empty when nothing is stored or it cannot be read.
+    // Bulk tank dips.
     std::vector<BulkTankDipReconciliation> getBulkTankDipLogs(const QString& tenantId) const;
     // Logs a dip (number "TNK-DIP-", a blank inspector taken as whoever is signed in), its audit
     // event a warning for a shortage beyond the tolerance. Nothing is posted. One commit.
     bool recordBulkTankDipReconciliation(const QString& tenantId, BulkTankDipReconciliation& record,
                                          QString* error = nullptr);
 
-    // Carbon offset batches, newest first; empty when nothing is stored or it cannot be read.
+    // Carbon offset batches.
     std::vector<CarbonCreditMrvBatch> getCarbonCreditMrvBatches(const QString& tenantId) const;
     SharedRecords<CarbonCreditMrvBatch> sharedCarbonCreditMrvBatches(const QString& tenantId) const;
     // An unpaid invoice for the verified tonnes (at least one) at the price plus the MRV fee, once
@@ -48,7 +49,7 @@
                                           bool enforceComplianceGate, FinancialDocument* outDocument,
                                           QString* error);
 
-    // Colocation months, newest first; empty when nothing is stored or it cannot be read.
+    // Colocation months.
     std::vector<ColocationDataCenterLease> getColocationDataCenterLeases(const QString& tenantId) const;
     SharedRecords<ColocationDataCenterLease> sharedColocationDataCenterLeases(const QString& tenantId) const;
     // An unpaid invoice for the rack fee and the metered power less the SLA credit, the status
@@ -56,7 +57,7 @@
     bool billColocationRackAndSlaUptime(const QString& tenantId, ColocationDataCenterLease& record,
                                         FinancialDocument* outDocument, QString* error);
 
-    // Cryogenic ISO-tank orders, newest first; empty when nothing is stored or it cannot be read.
+    // Cryogenic ISO-tank orders.
     std::vector<CryogenicGasIsoTankOrder> getCryogenicGasIsoTankOrders(const QString& tenantId) const;
     SharedRecords<CryogenicGasIsoTankOrder> sharedCryogenicGasIsoTankOrders(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the tonnes (at least one) at the rate plus the
@@ -65,7 +66,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Equipment maintenance contracts, newest first; empty when nothing is stored or it cannot be read.
+    // Equipment maintenance contracts.
     std::vector<EquipmentAmcSlaContract> getEquipmentAmcSlaContracts(const QString& tenantId) const;
     // Enrols a contract (number "AMC-SLA-", status "active_sla_compliant") with an "unpaid" invoice
     // of its annual fee (copied to invoiceOut). One commit; false with the reason.
@@ -76,7 +77,7 @@
     bool logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId, bool preventiveVisit,
                                         double responseHours, QString* error = nullptr);
 
-    // Equipment hour-meter logs, newest first; empty when nothing is stored or it cannot be read.
+    // Equipment hour-meter logs.
     std::vector<EquipmentRuntimeMeterLog> getEquipmentRuntimeMeterLogs(const QString& tenantId) const;
     // Logs the readings; with the service flag, a cost above 0.01 is a paid bill on "6300" (copied
     // to billOut) and the next service falls at least 50 hours on. One commit; false with the reason.
@@ -84,7 +85,7 @@
                                         double serviceIntervalHours, ExpenseBill* billOut = nullptr,
                                         QString* error = nullptr);
 
-    // Battery swap tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Battery swap tickets.
     std::vector<EvBatterySwapStationLog> getEvBatterySwapLogs(const QString& tenantId) const;
     SharedRecords<EvBatterySwapStationLog> sharedEvBatterySwapLogs(const QString& tenantId) const;
     // An unpaid invoice for the swaps (at least one) at the fee per swap, once the pack's state of
@@ -92,14 +93,14 @@
     bool verifySohAndInvoiceBatterySwap(const QString& tenantId, EvBatterySwapStationLog& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Charging sessions, newest first; empty when nothing is stored or it cannot be read.
+    // Charging sessions.
     std::vector<EvChargingStationSession> getEvChargingSessions(const QString& tenantId) const;
     SharedRecords<EvChargingStationSession> sharedEvChargingSessions(const QString& tenantId) const;
     // A paid receipt of the kWh at the tariff and the idle minutes beyond the grace period.
     bool settleEvChargingSession(const QString& tenantId, EvChargingStationSession& record,
                                  const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // Fire safety service jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Fire safety service jobs.
     std::vector<FireSafetyServiceCertJob> getFireSafetyServiceJobs(const QString& tenantId) const;
     SharedRecords<FireSafetyServiceCertJob> sharedFireSafetyServiceJobs(const QString& tenantId) const;
     // An unpaid invoice for the cylinders (at least one) at the fee each, once they passed the
@@ -107,7 +108,7 @@
     bool certifyFireSafetyAndInvoice(const QString& tenantId, FireSafetyServiceCertJob& record,
                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Sprinkler commissioning jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Sprinkler commissioning jobs.
     std::vector<FireSprinklerCommissionJob> getFireSprinklerCommissionJobs(const QString& tenantId) const;
     SharedRecords<FireSprinklerCommissionJob> sharedFireSprinklerCommissionJobs(const QString& tenantId) const;
     // An unpaid invoice for the zones (at least one) at the fee plus the pump and test fee, once the
@@ -116,7 +117,7 @@
                                               bool enforceComplianceGate, FinancialDocument* outDocument,
                                               QString* error);
 
-    // Glazing orders, newest first; empty when nothing is stored or it cannot be read.
+    // Glazing orders.
     std::vector<GlassAluminumFabOrder> getGlassAluminumFabOrders(const QString& tenantId) const;
     SharedRecords<GlassAluminumFabOrder> sharedGlassAluminumFabOrders(const QString& tenantId) const;
     // An unpaid invoice for the area with its offcut margin at the installed rate, on a line of that
@@ -124,7 +125,7 @@
     bool certifyAndInvoiceGlassFabOrder(const QString& tenantId, GlassAluminumFabOrder& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Pump and HVAC commissioning jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Pump and HVAC commissioning jobs.
     std::vector<HvacPumpCommissioningJob> getHvacPumpCommissionings(const QString& tenantId) const;
     SharedRecords<HvacPumpCommissioningJob> sharedHvacPumpCommissionings(const QString& tenantId) const;
     // A paid receipt for the labour and the consumables, once the load test passed and the EBK
@@ -133,7 +134,7 @@
                                             bool enforceComplianceGate, const QString& paymentMethod,
                                             FinancialDocument* outDocument, QString* error);
 
-    // Prepaid sub-meter vends, newest first; empty when nothing is stored or it cannot be read.
+    // Prepaid sub-meter vends.
     std::vector<PrepaidSubMeterTokenVend> getPrepaidSubMeterTokenVends(const QString& tenantId) const;
     // Sells kWh for the tender less the standing charge (number "KWH-VND-"), with its token keyed by
     // the tenant's code key, and receipts the tender (copied to outDocument). One commit; false with
@@ -142,7 +143,7 @@
                                      const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
                                      QString* error = nullptr);
 
-    // Grid battery commissioning jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Grid battery commissioning jobs.
     std::vector<RovezGridBessCommissionJob> getRovezGridBessJobs(const QString& tenantId) const;
     SharedRecords<RovezGridBessCommissionJob> sharedRovezGridBessJobs(const QString& tenantId) const;
     // An unpaid invoice for the megawatt-hours (at least one) at the rate plus the SCADA and witness
@@ -150,7 +151,7 @@
     bool verifyIeee1547AndInvoiceBess(const QString& tenantId, RovezGridBessCommissionJob& record,
                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // The serialised cylinder fleet, newest first; empty when nothing is stored or it cannot be read.
+    // The serialised cylinder fleet.
     std::vector<SerializedCylinderAssetRecord> getSerializedCylinderFleet(const QString& tenantId) const;
     // The same fleet shared with the store's cache, for a register that shows a screen of it.
     SharedRecords<SerializedCylinderAssetRecord> sharedSerializedCylinderFleet(const QString& tenantId) const;
@@ -164,7 +165,7 @@
     bool dispatchOrReturnCylinderVessel(const QString& tenantId, const QString& vesselId, const QString& action,
                                         const QString& holder, QString* error = nullptr);
 
-    // Small hydro turbine jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Small hydro turbine jobs.
     std::vector<SmallHydroTurbineJob> getSmallHydroTurbineJobs(const QString& tenantId) const;
     SharedRecords<SmallHydroTurbineJob> sharedSmallHydroTurbineJobs(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the turbines (at least one) at the rate plus
@@ -173,7 +174,7 @@
                                            bool enforceComplianceGate, const QString& paymentMethod,
                                            FinancialDocument* outDocument, QString* error);
 
-    // Sprint milestones, newest first; empty when nothing is stored or it cannot be read.
+    // Sprint milestones.
     std::vector<SoftwareSprintUatMilestone> getSoftwareSprintUatMilestones(const QString& tenantId) const;
     SharedRecords<SoftwareSprintUatMilestone> sharedSoftwareSprintUatMilestones(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the hours (at least one) at the rate plus the
@@ -182,7 +183,7 @@
                                         bool enforceComplianceGate, const QString& paymentMethod,
                                         FinancialDocument* outDocument, QString* error);
 
-    // Solar installation projects, newest first; empty when nothing is stored or it cannot be read.
+    // Solar installation projects.
     std::vector<SolarEpcCocProject> getSolarEpcCocProjects(const QString& tenantId) const;
     // Opens a project (number "EPC-SOL-", status "installation_in_progress"), its deposit held
     // between 0 and the contract value and, above 0.01, invoiced "unpaid" (copied to invoiceOut).
@@ -196,7 +197,7 @@
                                              const QString& cocCertificateRef, const QString& licensedEngineer,
                                              FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
 
-    // Desalination plant jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Desalination plant jobs.
     std::vector<WastewaterRoDesalPlantJob> getWastewaterRoDesalPlantJobs(const QString& tenantId) const;
     SharedRecords<WastewaterRoDesalPlantJob> sharedWastewaterRoDesalPlantJobs(const QString& tenantId) const;
     // An unpaid invoice for the capacity (at least 5 m³/day) at the cost plus the skid, once the
@@ -204,7 +205,7 @@
     bool verifyTdsAndInvoiceRoStpPlant(const QString& tenantId, WastewaterRoDesalPlantJob& record,
                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Water kiosk and bowser shifts, newest first; empty when nothing is stored or it cannot be read.
+    // Water kiosk and bowser shifts.
     std::vector<WaterKioskAndBowserShiftLog> getWaterKioskShiftLogs(const QString& tenantId) const;
     // Reconciles a shift (number "WTR-KSK-"; the closing meter must pass the opening by more than
     // 0.005 m³): a remitted amount of 0 or less becomes the expected takings, and one above 0.01 is
@@ -214,7 +215,7 @@
                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                            QString* error = nullptr);
 
-    // Wind turbine service jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Wind turbine service jobs.
     std::vector<WindTurbineMaintenanceJob> getWindTurbineMaintenanceJobs(const QString& tenantId) const;
     SharedRecords<WindTurbineMaintenanceJob> sharedWindTurbineMaintenanceJobs(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the turbines (at least one) at the rate plus

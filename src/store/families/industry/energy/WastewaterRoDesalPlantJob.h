@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, nema_effluent_compliance_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "tds_nema_compliant_commissioned")
-ZUVENIKA_INDUSTRY_RECORD(WastewaterRoDesalPlantJob, wastewaterRoDesalPlantJob, ZUVENIKA_WASTEWATER_RO_DESAL_PLANT_JOB,
-                         kWastewaterRoDesalPlantJobs, wastewaterRoDesalPlantJobs, kRoPlantPolicy)
+ZUVENIKA_INDUSTRY_RECORD(WastewaterRoDesalPlantJob, wastewaterRoDesalPlantJobFromJson, wastewaterRoDesalPlantJobToJson,
+                         ZUVENIKA_WASTEWATER_RO_DESAL_PLANT_JOB, kWastewaterRoDesalPlantJobs,
+                         wastewaterRoDesalPlantJobs, kRoPlantPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Shift = WaterKioskAndBowserShiftLog;
 
-ZUVENIKA_RECORD_DEFINE(WaterKioskAndBowserShiftLog, waterKioskAndBowserShiftLog, ZUVENIKA_WATER_KIOSK_AND_BOWSER_SHIFT_LOG)
+ZUVENIKA_RECORD_DEFINE(WaterKioskAndBowserShiftLog, ZUVENIKA_WATER_KIOSK_AND_BOWSER_SHIFT_LOG);
 
 namespace {
 
@@ -45,8 +45,7 @@ const Policy<Shift> industry::kWaterKioskShiftPolicy{.spec = kWaterKioskShiftLog
                                                      .variant = Variant::Receipt,
                                                      .document = &Shift::receipt_doc_number,
                                                      .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWaterKioskShiftLogs, kWaterKioskShiftLogs)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Shift, kWaterKioskShiftPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getWaterKioskShiftLogs, kWaterKioskShiftLogs);
 
 bool VaultDatabase::reconcileWaterKioskAndBowserShift(const QString& tenantId, Shift& log, const QString& paymentMethod,
                                                       FinancialDocument* receiptOut, QString* error)

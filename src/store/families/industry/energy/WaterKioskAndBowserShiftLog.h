@@ -20,8 +20,8 @@ namespace zuvenika {
     F(Number, cash_and_mpesa_remitted) /* 0 or less: the expected takings */ \
     F(Text, receipt_doc_number) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(WaterKioskAndBowserShiftLog, waterKioskAndBowserShiftLog, ZUVENIKA_WATER_KIOSK_AND_BOWSER_SHIFT_LOG,
-                       kWaterKioskShiftLogs)
-ZUVENIKA_INDUSTRY_QUERIES(WaterKioskAndBowserShiftLog, kWaterKioskShiftPolicy)
+ZUVENIKA_POLICY_RECORD(WaterKioskAndBowserShiftLog, waterKioskAndBowserShiftLogFromJson,
+                       waterKioskAndBowserShiftLogToJson, ZUVENIKA_WATER_KIOSK_AND_BOWSER_SHIFT_LOG,
+                       kWaterKioskShiftLogs, kWaterKioskShiftPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, gwo_lead_technician_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "gwo_torque_verified_energized")
-ZUVENIKA_INDUSTRY_RECORD(WindTurbineMaintenanceJob, windTurbineMaintenanceJob, ZUVENIKA_WIND_TURBINE_MAINTENANCE_JOB,
-                         kWindTurbineMaintenanceJobs, windTurbineMaintenanceJobs, kWindTurbinePolicy)
+ZUVENIKA_INDUSTRY_RECORD(WindTurbineMaintenanceJob, windTurbineMaintenanceJobFromJson, windTurbineMaintenanceJobToJson,
+                         ZUVENIKA_WIND_TURBINE_MAINTENANCE_JOB, kWindTurbineMaintenanceJobs, windTurbineMaintenanceJobs,
+                         kWindTurbinePolicy);
 
 } // namespace zuvenika

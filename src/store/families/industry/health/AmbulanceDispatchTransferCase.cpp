@@ -10,8 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Transfer = AmbulanceDispatchTransferCase;
 
-ZUVENIKA_RECORD_DEFINE(AmbulanceDispatchTransferCase, ambulanceDispatchTransferCase,
-                       ZUVENIKA_AMBULANCE_DISPATCH_TRANSFER_CASE)
+ZUVENIKA_RECORD_DEFINE(AmbulanceDispatchTransferCase, ZUVENIKA_AMBULANCE_DISPATCH_TRANSFER_CASE);
 
 namespace {
 
@@ -35,8 +34,7 @@ const FamilySpec<Transfer> kAmbulanceDispatchCases{
 const Policy<Transfer> industry::kAmbulanceTransferPolicy{.spec = kAmbulanceDispatchCases,
                                                           .party = &Transfer::patient_or_insurer_name,
                                                           .document = &Transfer::doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAmbulanceDispatchCases, kAmbulanceDispatchCases)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Transfer, kAmbulanceTransferPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAmbulanceDispatchCases, kAmbulanceDispatchCases);
 
 double ambulanceTariffTotal(const Transfer& c)
 {

@@ -25,9 +25,9 @@ inline constexpr char kAmbulanceDispatchTransferCaseDispatchedBilled[] = "dispat
     F(Text, doc_number) \
     F(Text, status, kAmbulanceDispatchTransferCaseDispatchedBilled) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(AmbulanceDispatchTransferCase, ambulanceDispatchTransferCase,
-                       ZUVENIKA_AMBULANCE_DISPATCH_TRANSFER_CASE, kAmbulanceDispatchCases)
-ZUVENIKA_INDUSTRY_QUERIES(AmbulanceDispatchTransferCase, kAmbulanceTransferPolicy)
+ZUVENIKA_POLICY_RECORD(AmbulanceDispatchTransferCase, ambulanceDispatchTransferCaseFromJson,
+                       ambulanceDispatchTransferCaseToJson, ZUVENIKA_AMBULANCE_DISPATCH_TRANSFER_CASE,
+                       kAmbulanceDispatchCases, kAmbulanceTransferPolicy);
 
 // The tariff: base, km × rate, oxygen × rate and standby, each negative amount counting as 0.
 double ambulanceTariffTotal(const AmbulanceDispatchTransferCase& transfer);

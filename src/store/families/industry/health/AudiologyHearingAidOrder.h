@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, audiologist_reg_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "audiogram_calibrated_dispensed")
-ZUVENIKA_INDUSTRY_RECORD(AudiologyHearingAidOrder, audiologyHearingAidOrder, ZUVENIKA_AUDIOLOGY_HEARING_AID_ORDER,
-                         kAudiologyHearingAidOrders, audiologyHearingAidOrders, kHearingAidPolicy)
+ZUVENIKA_INDUSTRY_RECORD(AudiologyHearingAidOrder, audiologyHearingAidOrderFromJson, audiologyHearingAidOrderToJson,
+                         ZUVENIKA_AUDIOLOGY_HEARING_AID_ORDER, kAudiologyHearingAidOrders, audiologyHearingAidOrders,
+                         kHearingAidPolicy);
 
 } // namespace zuvenika

@@ -16,8 +16,8 @@ namespace zuvenika {
     F(Text, nema_bio_destruction_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "autoclaved_destroyed_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(BiomedicalWasteAutoclaveLot, biomedicalWasteAutoclaveLot,
-                         ZUVENIKA_BIOMEDICAL_WASTE_AUTOCLAVE_LOT, kBiomedicalWasteLots, biomedicalWasteLots,
-                         kBioWastePolicy)
+ZUVENIKA_INDUSTRY_RECORD(BiomedicalWasteAutoclaveLot, biomedicalWasteAutoclaveLotFromJson,
+                         biomedicalWasteAutoclaveLotToJson, ZUVENIKA_BIOMEDICAL_WASTE_AUTOCLAVE_LOT,
+                         kBiomedicalWasteLots, biomedicalWasteLots, kBioWastePolicy);
 
 } // namespace zuvenika

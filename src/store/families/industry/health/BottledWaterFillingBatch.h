@@ -18,7 +18,8 @@ namespace zuvenika {
     F(Text, kebs_batch_lab_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "microbial_zero_cfu_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(BottledWaterFillingBatch, bottledWaterFillingBatch, ZUVENIKA_BOTTLED_WATER_FILLING_BATCH,
-                         kBottledWaterFillingBatches, bottledWaterFillingBatches, kFillingBatchPolicy)
+ZUVENIKA_INDUSTRY_RECORD(BottledWaterFillingBatch, bottledWaterFillingBatchFromJson, bottledWaterFillingBatchToJson,
+                         ZUVENIKA_BOTTLED_WATER_FILLING_BATCH, kBottledWaterFillingBatches, bottledWaterFillingBatches,
+                         kFillingBatchPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using WaterBatch = BottledWaterMicroPlantBatch;
 
-ZUVENIKA_RECORD_DEFINE(BottledWaterMicroPlantBatch, bottledWaterMicroPlantBatch, ZUVENIKA_BOTTLED_WATER_MICROPLANT_BATCH)
+ZUVENIKA_RECORD_DEFINE(BottledWaterMicroPlantBatch, ZUVENIKA_BOTTLED_WATER_MICROPLANT_BATCH);
 
 namespace {
 
@@ -41,7 +41,7 @@ const FamilySpec<WaterBatch> kBottledWaterBatches{
 const Policy<WaterBatch> industry::kBottledWaterPolicy{.spec = kBottledWaterBatches,
                                                        .party = &WaterBatch::brand_and_bottle_size,
                                                        .gate = {.flag = &WaterBatch::ozone_micro_lab_passed}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBottledWaterBatches, kBottledWaterBatches)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBottledWaterBatches, kBottledWaterBatches);
 
 // The limit is the batch's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const WaterBatch& b)

@@ -25,9 +25,9 @@ inline constexpr char kBottledWaterMicroPlantBatchQcApprovedStocked[] = "qc_appr
     F(Text, packaged_stock_item_id) \
     F(Text, status, kBottledWaterMicroPlantBatchQcApprovedStocked) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(BottledWaterMicroPlantBatch, bottledWaterMicroPlantBatch, ZUVENIKA_BOTTLED_WATER_MICROPLANT_BATCH,
-                       kBottledWaterBatches)
-ZUVENIKA_INDUSTRY_QUERIES(BottledWaterMicroPlantBatch, kBottledWaterPolicy)
+ZUVENIKA_POLICY_RECORD_OWN_GATE(BottledWaterMicroPlantBatch, bottledWaterMicroPlantBatchFromJson,
+                                bottledWaterMicroPlantBatchToJson, ZUVENIKA_BOTTLED_WATER_MICROPLANT_BATCH,
+                                kBottledWaterBatches, kBottledWaterPolicy);
 
 // The whole cases the good bottles fill (a negative reject count counting as 0); 0 for a case of
 // fewer than one bottle.

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, iso14644_validator_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "iso14644_hepa_validated")
-ZUVENIKA_INDUSTRY_RECORD(CleanroomHepaValidationJob, cleanroomHepaValidationJob, ZUVENIKA_CLEANROOM_HEPA_VALIDATION_JOB,
-                         kCleanroomHepaValidationJobs, cleanroomHepaValidationJobs, kCleanroomPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CleanroomHepaValidationJob, cleanroomHepaValidationJobFromJson,
+                         cleanroomHepaValidationJobToJson, ZUVENIKA_CLEANROOM_HEPA_VALIDATION_JOB,
+                         kCleanroomHepaValidationJobs, cleanroomHepaValidationJobs, kCleanroomPolicy);
 
 } // namespace zuvenika

@@ -10,8 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using ClearingJob = ClearingForwardingDemurrageJob;
 
-ZUVENIKA_RECORD_DEFINE(ClearingForwardingDemurrageJob, clearingForwardingDemurrageJob,
-                       ZUVENIKA_CLEARING_FORWARDING_DEMURRAGE_JOB)
+ZUVENIKA_RECORD_DEFINE(ClearingForwardingDemurrageJob, ZUVENIKA_CLEARING_FORWARDING_DEMURRAGE_JOB);
 
 const FamilySpec<ClearingJob> kClearingForwardingJobs{
     .family = FamilyRegistry::clearingForwardingJobs, .initialStatus = kClearingForwardingDemurrageJobAtPort,
@@ -26,8 +25,7 @@ const Policy<ClearingJob> industry::kClearingForwardingPolicy{.spec = kClearingF
                                                       .party = &ClearingJob::importer_client_name,
                                                       .document = &ClearingJob::settlement_invoice_number};
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getClearingForwardingJobs, VaultDatabase::sharedClearingForwardingJobs,
-                        kClearingForwardingJobs)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ClearingJob, kClearingForwardingPolicy)
+                        kClearingForwardingJobs);
 
 int clearingOverstayDays(const ClearingJob& j)
 {

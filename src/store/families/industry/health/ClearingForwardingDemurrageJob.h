@@ -27,9 +27,9 @@ inline constexpr char kClearingForwardingDemurrageJobClearedBilled[] = "cleared_
     F(Text, status, kClearingForwardingDemurrageJobAtPort) /* or "cleared_billed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(ClearingForwardingDemurrageJob, clearingForwardingDemurrageJob,
-                       ZUVENIKA_CLEARING_FORWARDING_DEMURRAGE_JOB, kClearingForwardingJobs)
-ZUVENIKA_INDUSTRY_QUERIES(ClearingForwardingDemurrageJob, kClearingForwardingPolicy)
+ZUVENIKA_POLICY_RECORD(ClearingForwardingDemurrageJob, clearingForwardingDemurrageJobFromJson,
+                       clearingForwardingDemurrageJobToJson, ZUVENIKA_CLEARING_FORWARDING_DEMURRAGE_JOB,
+                       kClearingForwardingJobs, kClearingForwardingPolicy);
 
 // The days charged as demurrage: the dwell beyond the free days (a negative free period counting as 0).
 int clearingOverstayDays(const ClearingForwardingDemurrageJob& job);

@@ -11,8 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using GmpBatch = CompoundingGmpFormulationBatch;
 
-ZUVENIKA_RECORD_DEFINE(CompoundingGmpFormulationBatch, compoundingGmpFormulationBatch,
-                       ZUVENIKA_COMPOUNDING_GMP_FORMULATION_BATCH)
+ZUVENIKA_RECORD_DEFINE(CompoundingGmpFormulationBatch, ZUVENIKA_COMPOUNDING_GMP_FORMULATION_BATCH);
 
 namespace {
 
@@ -44,8 +43,7 @@ const Policy<GmpBatch> industry::kCompoundingGmpPolicy{
     .gate = {.flag = &GmpBatch::gmp_stability_passed, .reference = &GmpBatch::pharmacist_qa_sign_off,
              .text = "GMP Stability Gate Blocked: Passed stability test and licensed Pharmacist/QA sign-off are "
                      "mandatory before releasing compounded units."}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCompoundingGmpBatches, kCompoundingGmpBatches)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GmpBatch, kCompoundingGmpPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCompoundingGmpBatches, kCompoundingGmpBatches);
 
 bool VaultDatabase::releaseGmpFormulationAndStockUnits(const QString& tenantId, GmpBatch& batch,
                                                        bool enforceComplianceGate, QString* error)

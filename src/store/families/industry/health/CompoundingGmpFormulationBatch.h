@@ -24,9 +24,9 @@ inline constexpr char kCompoundingGmpFormulationBatchGmpReleasedStocked[] = "gmp
     F(Text, bottled_stock_item_id) \
     F(Text, status, kCompoundingGmpFormulationBatchGmpReleasedStocked) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CompoundingGmpFormulationBatch, compoundingGmpFormulationBatch,
-                       ZUVENIKA_COMPOUNDING_GMP_FORMULATION_BATCH, kCompoundingGmpBatches)
-ZUVENIKA_INDUSTRY_QUERIES(CompoundingGmpFormulationBatch, kCompoundingGmpPolicy)
+ZUVENIKA_POLICY_RECORD(CompoundingGmpFormulationBatch, compoundingGmpFormulationBatchFromJson,
+                       compoundingGmpFormulationBatchToJson, ZUVENIKA_COMPOUNDING_GMP_FORMULATION_BATCH,
+                       kCompoundingGmpBatches, kCompoundingGmpPolicy);
 
 // The whole bottles the bulk less its loss fills (a negative loss or volume counting as 0); 0 for a
 // fill volume of 0.01 ml or less.

@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using Procedure = DentalToothChartProcedure;
 
-ZUVENIKA_RECORD_DEFINE(DentalToothChartProcedure, dentalToothChartProcedure, ZUVENIKA_DENTAL_TOOTH_CHART_PROCEDURE)
+ZUVENIKA_RECORD_DEFINE(DentalToothChartProcedure, ZUVENIKA_DENTAL_TOOTH_CHART_PROCEDURE);
 
 namespace {
 
@@ -39,8 +39,7 @@ const Policy<Procedure> industry::kDentalSplitCoverPolicy{.spec = kDentalToothCh
                                                           .party = &Procedure::patient_name,
                                                           .variant = Variant::Receipt,
                                                           .document = &Procedure::patient_copay_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDentalToothChartProcedures, kDentalToothChartProcedures)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Procedure, kDentalSplitCoverPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDentalToothChartProcedures, kDentalToothChartProcedures);
 
 bool VaultDatabase::recordDentalProcedureWithSplitCover(const QString& tenantId, Procedure& procedure,
                                                         const QString& insurerName, const QString& paymentMethod,

@@ -22,8 +22,7 @@ inline constexpr char kDentalToothChartProcedureCompletedSplitBilled[] = "comple
     F(Text, insurer_claim_invoice_doc) \
     F(Text, status, kDentalToothChartProcedureCompletedSplitBilled) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(DentalToothChartProcedure, dentalToothChartProcedure, ZUVENIKA_DENTAL_TOOTH_CHART_PROCEDURE,
-                       kDentalToothChartProcedures)
-ZUVENIKA_INDUSTRY_QUERIES(DentalToothChartProcedure, kDentalSplitCoverPolicy)
+ZUVENIKA_POLICY_RECORD(DentalToothChartProcedure, dentalToothChartProcedureFromJson, dentalToothChartProcedureToJson,
+                       ZUVENIKA_DENTAL_TOOTH_CHART_PROCEDURE, kDentalToothChartProcedures, kDentalSplitCoverPolicy);
 
 } // namespace zuvenika

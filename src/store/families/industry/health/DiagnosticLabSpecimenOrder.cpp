@@ -8,7 +8,7 @@ namespace zuvenika {
 using namespace industry;
 using LabSpecimen = DiagnosticLabSpecimenOrder;
 
-ZUVENIKA_RECORD_DEFINE(DiagnosticLabSpecimenOrder, diagnosticLabSpecimenOrder, ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER)
+ZUVENIKA_RECORD_DEFINE(DiagnosticLabSpecimenOrder, ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER);
 
 const FamilySpec<LabSpecimen> kLabSpecimens{
     .family = FamilyRegistry::labSpecimens,
@@ -25,8 +25,7 @@ const Policy<LabSpecimen> industry::kLabSpecimenPolicy{.spec = kLabSpecimens,
                                                        .party = &LabSpecimen::patient_name,
                                                        .variant = Variant::Receipt,
                                                        .document = &LabSpecimen::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDiagnosticLabSpecimens, kLabSpecimens)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LabSpecimen, kLabSpecimenPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDiagnosticLabSpecimens, kLabSpecimens);
 
 QString labResultFlag(const LabSpecimen& s)
 {

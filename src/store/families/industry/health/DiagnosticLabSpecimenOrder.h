@@ -22,9 +22,8 @@ inline constexpr char kDiagnosticLabSpecimenOrderReleasedSigned[] = "released_si
     F(Text, pathologist_signed_by) /* trimmed */                                                                       \
     F(Text, receipt_doc_number)                                                                                        \
     ZUVENIKA_INDUSTRY_TAIL(F, kDiagnosticLabSpecimenOrderCollectedPaid)
-ZUVENIKA_FAMILY_RECORD(DiagnosticLabSpecimenOrder, diagnosticLabSpecimenOrder, ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER,
-                       kLabSpecimens)
-ZUVENIKA_INDUSTRY_QUERIES(DiagnosticLabSpecimenOrder, kLabSpecimenPolicy)
+ZUVENIKA_POLICY_RECORD(DiagnosticLabSpecimenOrder, diagnosticLabSpecimenOrderFromJson, diagnosticLabSpecimenOrderToJson,
+                       ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER, kLabSpecimens, kLabSpecimenPolicy);
 
 // The result against the reference range (both limits normal): "LOW (L)", "NORMAL" or
 // "HIGH / CRITICAL (H)".

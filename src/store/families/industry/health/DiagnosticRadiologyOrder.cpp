@@ -26,8 +26,7 @@ const LaterStep<Scan> kRadiologyRelease{
     .summary = {"Released %1 signed by %2", {&Scan::scan_order_number, &Scan::radiologist_sign_off_ref}}};
 } // namespace
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getDiagnosticRadiologyOrders, VaultDatabase::sharedDiagnosticRadiologyOrders,
-                        kDiagnosticRadiologyOrders)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Scan, kRadiologyScanPolicy)
+                        kDiagnosticRadiologyOrders);
 const Policy<Scan> industry::kRadiologyScanPolicy{
     .party = &Scan::patient_and_modality,
     .amount = {.rate = &Scan::scan_base_fee, .fee = &Scan::contrast_media_consumable_fee},

@@ -20,8 +20,8 @@ inline constexpr char kDiagnosticRadiologyOrderReportReleased[] = "report_releas
     F(Text, copay_receipt_doc) \
     F(Text, insurer_claim_invoice_doc) \
     ZUVENIKA_INDUSTRY_TAIL(F, "scan_billed_pending_report")
-ZUVENIKA_INDUSTRY_RECORD(DiagnosticRadiologyOrder, diagnosticRadiologyOrder, ZUVENIKA_DIAGNOSTIC_RADIOLOGY_ORDER,
-                         kDiagnosticRadiologyOrders, diagnosticRadiologyOrders, kRadiologyScanPolicy,
-                         "Diagnostic radiology order not found.")
+ZUVENIKA_INDUSTRY_RECORD(DiagnosticRadiologyOrder, diagnosticRadiologyOrderFromJson, diagnosticRadiologyOrderToJson,
+                         ZUVENIKA_DIAGNOSTIC_RADIOLOGY_ORDER, kDiagnosticRadiologyOrders, diagnosticRadiologyOrders,
+                         kRadiologyScanPolicy, "Diagnostic radiology order not found.");
 
 } // namespace zuvenika

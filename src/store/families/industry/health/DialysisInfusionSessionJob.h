@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, nephrologist_rx_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "vitals_cleared_session_settled")
-ZUVENIKA_INDUSTRY_RECORD(DialysisInfusionSessionJob, dialysisInfusionSessionJob, ZUVENIKA_DIALYSIS_INFUSION_SESSION_JOB,
-                         kDialysisInfusionSessionJobs, dialysisInfusionSessionJobs, kDialysisSessionPolicy)
+ZUVENIKA_INDUSTRY_RECORD(DialysisInfusionSessionJob, dialysisInfusionSessionJobFromJson,
+                         dialysisInfusionSessionJobToJson, ZUVENIKA_DIALYSIS_INFUSION_SESSION_JOB,
+                         kDialysisInfusionSessionJobs, dialysisInfusionSessionJobs, kDialysisSessionPolicy);
 
 } // namespace zuvenika

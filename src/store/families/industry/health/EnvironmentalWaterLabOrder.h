@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Text, lead_chemist_sign_off_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "nema_cleared_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(EnvironmentalWaterLabOrder, environmentalWaterLabOrder,
-                         ZUVENIKA_ENVIRONMENTAL_WATER_LAB_ORDER, kEnvironmentalWaterLabOrders,
-                         environmentalWaterLabOrders, kWaterLabPolicy)
+ZUVENIKA_INDUSTRY_RECORD(EnvironmentalWaterLabOrder, environmentalWaterLabOrderFromJson,
+                         environmentalWaterLabOrderToJson, ZUVENIKA_ENVIRONMENTAL_WATER_LAB_ORDER,
+                         kEnvironmentalWaterLabOrders, environmentalWaterLabOrders, kWaterLabPolicy);
 
 } // namespace zuvenika

@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Number, aflatoxin_ppb_level, 4.2) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "lab_cleared_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(GrainSiloConditioningLot, grainSiloConditioningLot, ZUVENIKA_GRAIN_SILO_CONDITIONING_LOT,
-                         kGrainSiloConditioningLots, grainSiloConditioningLots, kGrainSiloPolicy)
+ZUVENIKA_INDUSTRY_RECORD(GrainSiloConditioningLot, grainSiloConditioningLotFromJson, grainSiloConditioningLotToJson,
+                         ZUVENIKA_GRAIN_SILO_CONDITIONING_LOT, kGrainSiloConditioningLots, grainSiloConditioningLots,
+                         kGrainSiloPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kmpdc_witness_log_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "witness_verified_cycle_settled")
-ZUVENIKA_INDUSTRY_RECORD(IvfFertilityCycleCase, ivfFertilityCycleCase, ZUVENIKA_IVF_FERTILITY_CYCLE_CASE,
-                         kIvfFertilityCycleCases, ivfFertilityCycleCases, kIvfCyclePolicy)
+ZUVENIKA_INDUSTRY_RECORD(IvfFertilityCycleCase, ivfFertilityCycleCaseFromJson, ivfFertilityCycleCaseToJson,
+                         ZUVENIKA_IVF_FERTILITY_CYCLE_CASE, kIvfFertilityCycleCases, ivfFertilityCycleCases,
+                         kIvfCyclePolicy);
 
 } // namespace zuvenika

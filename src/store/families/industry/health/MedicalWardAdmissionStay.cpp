@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using WardStay = MedicalWardAdmissionStay;
 
-ZUVENIKA_RECORD_DEFINE(MedicalWardAdmissionStay, medicalWardAdmissionStay, ZUVENIKA_MEDICAL_WARD_ADMISSION_STAY)
+ZUVENIKA_RECORD_DEFINE(MedicalWardAdmissionStay, ZUVENIKA_MEDICAL_WARD_ADMISSION_STAY);
 
 const FamilySpec<WardStay> kMedicalWardAdmissions{
     .family = FamilyRegistry::medicalWardAdmissions, .initialStatus = kMedicalWardAdmissionStayAdmitted,
@@ -26,8 +26,7 @@ const Policy<WardStay> industry::kWardAdmissionPolicy{.spec = kMedicalWardAdmiss
                                                       .variant = Variant::Receipt,
                                                       .document = &WardStay::interim_deposit_receipt_doc};
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getMedicalWardAdmissions, VaultDatabase::sharedMedicalWardAdmissions,
-                        kMedicalWardAdmissions)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(WardStay, kWardAdmissionPolicy)
+                        kMedicalWardAdmissions);
 
 double wardGrossCharge(const WardStay& s)
 {

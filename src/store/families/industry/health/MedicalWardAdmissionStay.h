@@ -28,9 +28,8 @@ inline constexpr char kMedicalWardAdmissionStayDischargedCleared[] = "discharged
     F(Text, status, kMedicalWardAdmissionStayAdmitted) /* or "discharged_cleared" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(MedicalWardAdmissionStay, medicalWardAdmissionStay, ZUVENIKA_MEDICAL_WARD_ADMISSION_STAY,
-                       kMedicalWardAdmissions)
-ZUVENIKA_INDUSTRY_QUERIES(MedicalWardAdmissionStay, kWardAdmissionPolicy)
+ZUVENIKA_POLICY_RECORD(MedicalWardAdmissionStay, medicalWardAdmissionStayFromJson, medicalWardAdmissionStayToJson,
+                       ZUVENIKA_MEDICAL_WARD_ADMISSION_STAY, kMedicalWardAdmissions, kWardAdmissionPolicy);
 
 // The stay's gross (the bed-days at the daily rate plus the fees) and what is left of it after the
 // deposit, never below 0.

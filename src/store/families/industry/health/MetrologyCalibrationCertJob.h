@@ -16,8 +16,8 @@ namespace zuvenika {
     F(Flag, calibration_tolerance_passed) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "certified_calibrated_billed")
-ZUVENIKA_INDUSTRY_RECORD(MetrologyCalibrationCertJob, metrologyCalibrationCertJob,
-                         ZUVENIKA_METROLOGY_CALIBRATION_CERT_JOB, kMetrologyCalibrationJobs, metrologyCalibrationJobs,
-                         kCalibrationPolicy)
+ZUVENIKA_INDUSTRY_RECORD(MetrologyCalibrationCertJob, metrologyCalibrationCertJobFromJson,
+                         metrologyCalibrationCertJobToJson, ZUVENIKA_METROLOGY_CALIBRATION_CERT_JOB,
+                         kMetrologyCalibrationJobs, metrologyCalibrationJobs, kCalibrationPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, chief_assayer_sign_off_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "assayed_bullion_certified")
-ZUVENIKA_INDUSTRY_RECORD(MineralAssayLabBatch, mineralAssayLabBatch, ZUVENIKA_MINERAL_ASSAY_LAB_BATCH,
-                         kMineralAssayLabBatches, mineralAssayLabBatches, kMineralAssayPolicy)
+ZUVENIKA_INDUSTRY_RECORD(MineralAssayLabBatch, mineralAssayLabBatchFromJson, mineralAssayLabBatchToJson,
+                         ZUVENIKA_MINERAL_ASSAY_LAB_BATCH, kMineralAssayLabBatches, mineralAssayLabBatches,
+                         kMineralAssayPolicy);
 
 } // namespace zuvenika

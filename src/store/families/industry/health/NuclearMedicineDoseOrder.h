@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, knra_radiation_physicist_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "knra_isotope_assay_cleared")
-ZUVENIKA_INDUSTRY_RECORD(NuclearMedicineDoseOrder, nuclearMedicineDoseOrder, ZUVENIKA_NUCLEAR_MEDICINE_DOSE_ORDER,
-                         kNuclearMedicineDoseOrders, nuclearMedicineDoseOrders, kIsotopeDosePolicy)
+ZUVENIKA_INDUSTRY_RECORD(NuclearMedicineDoseOrder, nuclearMedicineDoseOrderFromJson, nuclearMedicineDoseOrderToJson,
+                         ZUVENIKA_NUCLEAR_MEDICINE_DOSE_ORDER, kNuclearMedicineDoseOrders, nuclearMedicineDoseOrders,
+                         kIsotopeDosePolicy);
 
 } // namespace zuvenika

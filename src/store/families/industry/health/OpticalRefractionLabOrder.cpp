@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using OpticalOrder = OpticalRefractionLabOrder;
 
-ZUVENIKA_RECORD_DEFINE(OpticalRefractionLabOrder, opticalRefractionLabOrder, ZUVENIKA_OPTICAL_REFRACTION_LAB_ORDER)
+ZUVENIKA_RECORD_DEFINE(OpticalRefractionLabOrder, ZUVENIKA_OPTICAL_REFRACTION_LAB_ORDER);
 
 const FamilySpec<OpticalOrder> kOpticalLabOrders{
     .family = FamilyRegistry::opticalLabOrders,
@@ -28,8 +28,7 @@ const Policy<OpticalOrder> industry::kOpticalLabOrderPolicy{.spec = kOpticalLabO
                                                             .variant = Variant::Receipt,
                                                             .document = &OpticalOrder::deposit_receipt_doc,
                                                             .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getOpticalRefractionLabOrders, kOpticalLabOrders)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(OpticalOrder, kOpticalLabOrderPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getOpticalRefractionLabOrders, kOpticalLabOrders);
 
 bool VaultDatabase::openOpticalRefractionLabOrder(const QString& tenantId, OpticalOrder& order,
                                                   const QString& paymentMethod, FinancialDocument* receiptOut,

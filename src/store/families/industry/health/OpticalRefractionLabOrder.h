@@ -26,8 +26,7 @@ inline constexpr char kOpticalRefractionLabOrderInOpticalLab[] = "in_optical_lab
     F(Text, deposit_receipt_doc)                                                                                       \
     F(Text, balance_receipt_doc)                                                                                       \
     ZUVENIKA_INDUSTRY_TAIL(F, kOpticalRefractionLabOrderInOpticalLab)
-ZUVENIKA_FAMILY_RECORD(OpticalRefractionLabOrder, opticalRefractionLabOrder, ZUVENIKA_OPTICAL_REFRACTION_LAB_ORDER,
-                       kOpticalLabOrders)
-ZUVENIKA_INDUSTRY_QUERIES(OpticalRefractionLabOrder, kOpticalLabOrderPolicy)
+ZUVENIKA_POLICY_RECORD(OpticalRefractionLabOrder, opticalRefractionLabOrderFromJson, opticalRefractionLabOrderToJson,
+                       ZUVENIKA_OPTICAL_REFRACTION_LAB_ORDER, kOpticalLabOrders, kOpticalLabOrderPolicy);
 
 } // namespace zuvenika

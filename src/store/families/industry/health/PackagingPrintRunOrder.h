@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, brc_kebs_packaging_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "qc_cleared_palletized")
-ZUVENIKA_INDUSTRY_RECORD(PackagingPrintRunOrder, packagingPrintRunOrder, ZUVENIKA_PACKAGING_PRINT_RUN_ORDER,
-                         kPackagingPrintRunOrders, packagingPrintRunOrders, kPrintRunPolicy)
+ZUVENIKA_INDUSTRY_RECORD(PackagingPrintRunOrder, packagingPrintRunOrderFromJson, packagingPrintRunOrderToJson,
+                         ZUVENIKA_PACKAGING_PRINT_RUN_ORDER, kPackagingPrintRunOrders, packagingPrintRunOrders,
+                         kPrintRunPolicy);
 
 } // namespace zuvenika

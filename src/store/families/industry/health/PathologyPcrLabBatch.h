@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, consultant_pathologist_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "iso15189_pathologist_released")
-ZUVENIKA_INDUSTRY_RECORD(PathologyPcrLabBatch, pathologyPcrLabBatch, ZUVENIKA_PATHOLOGY_PCR_LAB_BATCH,
-                         kPathologyPcrLabBatches, pathologyPcrLabBatches, kPcrLabBatchPolicy)
+ZUVENIKA_INDUSTRY_RECORD(PathologyPcrLabBatch, pathologyPcrLabBatchFromJson, pathologyPcrLabBatchToJson,
+                         ZUVENIKA_PATHOLOGY_PCR_LAB_BATCH, kPathologyPcrLabBatches, pathologyPcrLabBatches,
+                         kPcrLabBatchPolicy);
 
 } // namespace zuvenika

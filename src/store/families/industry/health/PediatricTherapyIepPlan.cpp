@@ -28,8 +28,7 @@ const LaterStep<Iep> kIepSession{
                  &Iep::latest_iep_milestone_note}}};
 } // namespace
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPediatricTherapyIepPlans, VaultDatabase::sharedPediatricTherapyIepPlans,
-                        kPediatricTherapyIepPlans)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Iep, kPediatricIepPolicy)
+                        kPediatricTherapyIepPlans);
 const Policy<Iep> industry::kPediatricIepPolicy{
     .party = &Iep::child_and_therapy_track,
     .amount = {.count = &Iep::sessions_booked_count, .rate = &Iep::fee_per_session},

@@ -21,8 +21,8 @@ inline constexpr char kPediatricTherapyIepPlanCompletedGraduated[] = "completed_
     F(Text, copay_receipt_doc) \
     F(Text, insurer_claim_invoice_doc) \
     ZUVENIKA_INDUSTRY_TAIL(F, "active_iep_plan")
-ZUVENIKA_INDUSTRY_RECORD(PediatricTherapyIepPlan, pediatricTherapyIepPlan, ZUVENIKA_PEDIATRIC_THERAPY_IEP_PLAN,
-                         kPediatricTherapyIepPlans, pediatricTherapyIepPlans, kPediatricIepPolicy,
-                         "Pediatric IEP therapy plan not found.")
+ZUVENIKA_INDUSTRY_RECORD(PediatricTherapyIepPlan, pediatricTherapyIepPlanFromJson, pediatricTherapyIepPlanToJson,
+                         ZUVENIKA_PEDIATRIC_THERAPY_IEP_PLAN, kPediatricTherapyIepPlans, pediatricTherapyIepPlans,
+                         kPediatricIepPolicy, "Pediatric IEP therapy plan not found.");
 
 } // namespace zuvenika

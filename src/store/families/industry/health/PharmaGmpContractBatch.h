@@ -18,7 +18,8 @@ namespace zuvenika {
     F(Text, qualified_person_release_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "qp_released_gmp_dispatched")
-ZUVENIKA_INDUSTRY_RECORD(PharmaGmpContractBatch, pharmaGmpContractBatch, ZUVENIKA_PHARMA_GMP_CONTRACT_BATCH,
-                         kPharmaGmpContractBatches, pharmaGmpContractBatches, kPharmaGmpContractPolicy)
+ZUVENIKA_INDUSTRY_RECORD(PharmaGmpContractBatch, pharmaGmpContractBatchFromJson, pharmaGmpContractBatchToJson,
+                         ZUVENIKA_PHARMA_GMP_CONTRACT_BATCH, kPharmaGmpContractBatches, pharmaGmpContractBatches,
+                         kPharmaGmpContractPolicy);
 
 } // namespace zuvenika

@@ -26,8 +26,7 @@ const LaterStep<Physio> kPhysioSession{
     .summary = {"Signed session %1/%2 for %3",
                 {&Physio::sessions_completed_count, &Physio::sessions_booked_count, &Physio::care_plan_number}}};
 } // namespace
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPhysioRehabCarePlans, kPhysioRehabCarePlans)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Physio, kPhysioCarePlanPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPhysioRehabCarePlans, kPhysioRehabCarePlans);
 const Policy<Physio> industry::kPhysioCarePlanPolicy{
     .party = &Physio::patient_name_and_diagnosis,
     .amount = {.count = &Physio::sessions_booked_count, .rate = &Physio::fee_per_session},

@@ -21,8 +21,8 @@ inline constexpr char kPhysioRehabCarePlanCompletedDischarged[] = "completed_dis
     F(Text, copay_receipt_doc) \
     F(Text, insurer_claim_invoice_doc) \
     ZUVENIKA_INDUSTRY_TAIL(F, "active_rehab")
-ZUVENIKA_INDUSTRY_RECORD(PhysioRehabCarePlan, physioRehabCarePlan, ZUVENIKA_PHYSIO_REHAB_CARE_PLAN,
-                         kPhysioRehabCarePlans, physioRehabCarePlans, kPhysioCarePlanPolicy,
-                         "Physiotherapy care plan not found.")
+ZUVENIKA_INDUSTRY_RECORD(PhysioRehabCarePlan, physioRehabCarePlanFromJson, physioRehabCarePlanToJson,
+                         ZUVENIKA_PHYSIO_REHAB_CARE_PLAN, kPhysioRehabCarePlans, physioRehabCarePlans,
+                         kPhysioCarePlanPolicy, "Physiotherapy care plan not found.");
 
 } // namespace zuvenika

@@ -13,7 +13,7 @@ namespace zuvenika {
 using namespace industry;
 using PunchPass = PrepaidSessionPunchPass;
 
-ZUVENIKA_RECORD_DEFINE(PrepaidSessionPunchPass, prepaidSessionPunchPass, ZUVENIKA_PREPAID_SESSION_PUNCH_PASS)
+ZUVENIKA_RECORD_DEFINE(PrepaidSessionPunchPass, ZUVENIKA_PREPAID_SESSION_PUNCH_PASS);
 
 namespace {
 
@@ -39,8 +39,7 @@ const FamilySpec<PunchPass> kPrepaidSessionPunchPasses{
 const Policy<PunchPass> industry::kPunchPassPolicy{.spec = kPrepaidSessionPunchPasses, .party = &PunchPass::client_name,
                                               .amount = {.add = {&PunchPass::package_price_paid}}, .above = 0.005,
                                               .variant = Variant::Receipt, .document = &PunchPass::upfront_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPrepaidSessionPunchPasses, kPrepaidSessionPunchPasses)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PunchPass, kPunchPassPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getPrepaidSessionPunchPasses, kPrepaidSessionPunchPasses);
 
 bool VaultDatabase::sellPrepaidSessionPunchPass(const QString& tenantId, PunchPass& pass, const QString& paymentMethod,
                                                 FinancialDocument* receiptOut, QString* error)

@@ -24,8 +24,7 @@ inline constexpr char kPrepaidSessionPunchPassExhausted[] = "exhausted";
     F(Text, upfront_receipt_number) \
     F(Text, status, kPrepaidSessionPunchPassActive) /* or "exhausted" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(PrepaidSessionPunchPass, prepaidSessionPunchPass, ZUVENIKA_PREPAID_SESSION_PUNCH_PASS,
-                       kPrepaidSessionPunchPasses)
-ZUVENIKA_INDUSTRY_QUERIES(PrepaidSessionPunchPass, kPunchPassPolicy)
+ZUVENIKA_POLICY_RECORD(PrepaidSessionPunchPass, prepaidSessionPunchPassFromJson, prepaidSessionPunchPassToJson,
+                       ZUVENIKA_PREPAID_SESSION_PUNCH_PASS, kPrepaidSessionPunchPasses, kPunchPassPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, prosthetist_sign_off_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "clinical_fit_approved_dispensed")
-ZUVENIKA_INDUSTRY_RECORD(ProstheticsOrthoticsCase, prostheticsOrthoticsCase, ZUVENIKA_PROSTHETICS_ORTHOTICS_CASE,
-                         kProstheticsOrthoticsCases, prostheticsOrthoticsCases, kOrthoticsCasePolicy)
+ZUVENIKA_INDUSTRY_RECORD(ProstheticsOrthoticsCase, prostheticsOrthoticsCaseFromJson, prostheticsOrthoticsCaseToJson,
+                         ZUVENIKA_PROSTHETICS_ORTHOTICS_CASE, kProstheticsOrthoticsCases, prostheticsOrthoticsCases,
+                         kOrthoticsCasePolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Rx = RegulatedPrescriptionRecord;
 
-ZUVENIKA_RECORD_DEFINE(RegulatedPrescriptionRecord, regulatedPrescriptionRecord, ZUVENIKA_REGULATED_PRESCRIPTION_RECORD)
+ZUVENIKA_RECORD_DEFINE(RegulatedPrescriptionRecord, ZUVENIKA_REGULATED_PRESCRIPTION_RECORD);
 
 int prescriptionFillsLeft(const Rx& r)
 {
@@ -29,8 +29,7 @@ const FamilySpec<Rx> kRegulatedPrescriptions{
                            r.prescriber_or_permit_ref, QString::number(prescriptionFillsLeft(r)));
               }}};
 const Policy<Rx> industry::kPrescriptionPolicy{.spec = kRegulatedPrescriptions, .party = &Rx::patient_or_buyer_name};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getRegulatedPrescriptions, kRegulatedPrescriptions)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Rx, kPrescriptionPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getRegulatedPrescriptions, kRegulatedPrescriptions);
 
 bool VaultDatabase::registerPrescriptionDispense(const QString& tenantId, Rx& record, QString* error)
 {

@@ -18,9 +18,9 @@ namespace zuvenika {
     F(Whole, dispenses_completed, 1, 0) \
     F(Text, last_dispensed_at) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(RegulatedPrescriptionRecord, regulatedPrescriptionRecord,
-                       ZUVENIKA_REGULATED_PRESCRIPTION_RECORD, kRegulatedPrescriptions)
-ZUVENIKA_INDUSTRY_QUERIES(RegulatedPrescriptionRecord, kPrescriptionPolicy)
+ZUVENIKA_POLICY_RECORD(RegulatedPrescriptionRecord, regulatedPrescriptionRecordFromJson,
+                       regulatedPrescriptionRecordToJson, ZUVENIKA_REGULATED_PRESCRIPTION_RECORD,
+                       kRegulatedPrescriptions, kPrescriptionPolicy);
 
 // The fills still to dispense, never below 0.
 int prescriptionFillsLeft(const RegulatedPrescriptionRecord& record);

@@ -14,7 +14,8 @@ namespace zuvenika {
     F(Flag, medical_fitness_and_waiver_signed) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "enrolled_cleared_paid")
-ZUVENIKA_INDUSTRY_RECORD(SportsAcademyEnrollment, sportsAcademyEnrollment, ZUVENIKA_SPORTS_ACADEMY_ENROLLMENT,
-                         kSportsAcademyEnrollments, sportsAcademyEnrollments, kSportsAcademyPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SportsAcademyEnrollment, sportsAcademyEnrollmentFromJson, sportsAcademyEnrollmentToJson,
+                         ZUVENIKA_SPORTS_ACADEMY_ENROLLMENT, kSportsAcademyEnrollments, sportsAcademyEnrollments,
+                         kSportsAcademyPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, afa_sugar_directorate_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "pol_sucrose_afa_cleared")
-ZUVENIKA_INDUSTRY_RECORD(SugarMillCrushingBatch, sugarMillCrushingBatch, ZUVENIKA_SUGAR_MILL_CRUSHING_BATCH,
-                         kSugarMillCrushingBatches, sugarMillCrushingBatches, kSugarMillPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SugarMillCrushingBatch, sugarMillCrushingBatchFromJson, sugarMillCrushingBatchToJson,
+                         ZUVENIKA_SUGAR_MILL_CRUSHING_BATCH, kSugarMillCrushingBatches, sugarMillCrushingBatches,
+                         kSugarMillPolicy);
 
 } // namespace zuvenika

@@ -5,9 +5,10 @@
 // record, issues its document (copied to outDocument), writes its audit event and keeps the record
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
+// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Ambulance dispatch cases, newest first; empty when nothing is stored or it cannot be read.
+    // Ambulance dispatch cases.
     std::vector<AmbulanceDispatchTransferCase> getAmbulanceDispatchCases(const QString& tenantId) const;
     // Bills a transfer from its tariff (number "AMB-DSP-", status "dispatched_billed"): a receipt for
     // "direct_patient_receipt" exactly, else an "unpaid" invoice (copied to outDocument). One commit;
@@ -16,7 +17,7 @@
                                           const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
                                           QString* error = nullptr);
 
-    // Hearing-aid orders, newest first; empty when nothing is stored or it cannot be read.
+    // Hearing-aid orders.
     std::vector<AudiologyHearingAidOrder> getAudiologyHearingAidOrders(const QString& tenantId) const;
     SharedRecords<AudiologyHearingAidOrder> sharedAudiologyHearingAidOrders(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "M-Pesa") for the aids and the fee, once the audiogram is
@@ -25,7 +26,7 @@
                                           bool enforceComplianceGate, const QString& paymentMethod,
                                           FinancialDocument* outDocument, QString* error);
 
-    // Biomedical waste autoclave lots, newest first; empty when nothing is stored or it cannot be read.
+    // Biomedical waste autoclave lots.
     std::vector<BiomedicalWasteAutoclaveLot> getBiomedicalWasteLots(const QString& tenantId) const;
     SharedRecords<BiomedicalWasteAutoclaveLot> sharedBiomedicalWasteLots(const QString& tenantId) const;
     // An unpaid invoice for the kilograms (at least one) at the fee, once the spore test passed and
@@ -34,8 +35,7 @@
                                            bool enforceComplianceGate, FinancialDocument* outDocument,
                                            QString* error);
 
-    // Bottled water filling batches, newest first; empty when nothing is stored or it cannot be
-    // read. Numbered "BTL-WTR" in a count of their own, beside the micro-plant batches.
+    // Bottled water filling batches. Numbered "BTL-WTR" in a count of their own, beside the micro-plant batches.
     std::vector<BottledWaterFillingBatch> getBottledWaterFillingBatches(const QString& tenantId) const;
     SharedRecords<BottledWaterFillingBatch> sharedBottledWaterFillingBatches(const QString& tenantId) const;
     // An unpaid invoice for the cases (at least one) at the price plus the palletizing and stamp
@@ -44,7 +44,7 @@
                                             bool enforceComplianceGate, FinancialDocument* outDocument,
                                             QString* error);
 
-    // Bottled water micro-plant batches, newest first; empty when nothing is stored or it cannot be read.
+    // Bottled water micro-plant batches.
     std::vector<BottledWaterMicroPlantBatch> getBottledWaterBatches(const QString& tenantId) const;
     // Releases a batch (number "BTL-WTR-", status "qc_approved_stocked"): with the gate on, a batch
     // whose ozone check was not recorded as passed, or whose TDS reading is negative or above its own
@@ -53,7 +53,7 @@
     bool qcReleaseAndStockWaterBatch(const QString& tenantId, BottledWaterMicroPlantBatch& batch,
                                      bool enforceComplianceGate, QString* error = nullptr);
 
-    // Cleanroom HEPA validations, newest first; empty when nothing is stored or it cannot be read.
+    // Cleanroom HEPA validations.
     std::vector<CleanroomHepaValidationJob> getCleanroomHepaValidationJobs(const QString& tenantId) const;
     SharedRecords<CleanroomHepaValidationJob> sharedCleanroomHepaValidationJobs(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the filters (at least one) at the rate
@@ -63,7 +63,7 @@
                                              bool enforceComplianceGate, const QString& paymentMethod,
                                              FinancialDocument* outDocument, QString* error);
 
-    // Clearing and forwarding files, newest first; empty when nothing is stored or it cannot be read.
+    // Clearing and forwarding files.
     std::vector<ClearingForwardingDemurrageJob> getClearingForwardingJobs(const QString& tenantId) const;
     // The same files shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<ClearingForwardingDemurrageJob> sharedClearingForwardingJobs(const QString& tenantId) const;
@@ -77,7 +77,7 @@
     bool clearAndBillContainerJob(const QString& tenantId, const QString& jobId, int dwellDays,
                                   FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
 
-    // Compounded pharmaceutical batches, newest first; empty when nothing is stored or it cannot be read.
+    // Compounded pharmaceutical batches.
     std::vector<CompoundingGmpFormulationBatch> getCompoundingGmpBatches(const QString& tenantId) const;
     // Releases a batch (number "PHR-GMP-", status "gmp_released_stocked"): with the gate on, a batch
     // whose stability test was not recorded as passed, or that no pharmacist or QA officer signed
@@ -86,7 +86,7 @@
     bool releaseGmpFormulationAndStockUnits(const QString& tenantId, CompoundingGmpFormulationBatch& batch,
                                             bool enforceComplianceGate, QString* error = nullptr);
 
-    // Dental tooth chart procedures, newest first; empty when nothing is stored or it cannot be read.
+    // Dental tooth chart procedures.
     std::vector<DentalToothChartProcedure> getDentalToothChartProcedures(const QString& tenantId) const;
     // Records a procedure (number "DNT-CHR-"; the cover from 0 to the gross fee): the patient's
     // co-pay above 0.01 receipted (copied to receiptOut) and the cover above 0.01 invoiced "unpaid"
@@ -97,7 +97,7 @@
                                              FinancialDocument* receiptOut = nullptr,
                                              FinancialDocument* claimOut = nullptr, QString* error = nullptr);
 
-    // Diagnostic lab specimens, newest first; empty when nothing is stored or it cannot be read.
+    // Diagnostic lab specimens.
     std::vector<DiagnosticLabSpecimenOrder> getDiagnosticLabSpecimens(const QString& tenantId) const;
     // Logs a collected specimen (barcode "LAB-SPC-" unless given, status "collected_paid"; the
     // range's max above its min) with a receipt of the panel fee by the method given, else
@@ -111,7 +111,7 @@
     bool enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId, double measuredValue,
                                               const QString& signedBy, QString* error = nullptr);
 
-    // Diagnostic radiology orders, newest first; empty when nothing is stored or it cannot be read.
+    // Diagnostic radiology orders.
     std::vector<DiagnosticRadiologyOrder> getDiagnosticRadiologyOrders(const QString& tenantId) const;
     // The same orders shared with the store's cache, for a register that shows a screen of them.
     SharedRecords<DiagnosticRadiologyOrder> sharedDiagnosticRadiologyOrders(const QString& tenantId) const;
@@ -127,7 +127,7 @@
     bool releaseRadiologistSignedReport(const QString& tenantId, const QString& recordId, const QString& referenceText,
                                         QString* error = nullptr);
 
-    // Dialysis and infusion sessions, newest first; empty when nothing is stored or it cannot be read.
+    // Dialysis and infusion sessions.
     std::vector<DialysisInfusionSessionJob> getDialysisInfusionSessionJobs(const QString& tenantId) const;
     SharedRecords<DialysisInfusionSessionJob> sharedDialysisInfusionSessionJobs(const QString& tenantId) const;
     // A paid receipt for the sessions (one when fewer) at the fee plus the lab and consumables, once
@@ -136,7 +136,7 @@
                                              bool enforceComplianceGate, const QString& paymentMethod,
                                              FinancialDocument* outDocument, QString* error);
 
-    // Water lab orders, newest first; empty when nothing is stored or it cannot be read.
+    // Water lab orders.
     std::vector<EnvironmentalWaterLabOrder> getEnvironmentalWaterLabOrders(const QString& tenantId) const;
     SharedRecords<EnvironmentalWaterLabOrder> sharedEnvironmentalWaterLabOrders(const QString& tenantId) const;
     // An unpaid invoice for the samples (at least one) at the suite fee, once the pH is within 6.5 to
@@ -144,7 +144,7 @@
     bool verifyNemaLimitsAndInvoiceLab(const QString& tenantId, EnvironmentalWaterLabOrder& record,
                                        bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Grain silo lots, newest first; empty when nothing is stored or it cannot be read.
+    // Grain silo lots.
     std::vector<GrainSiloConditioningLot> getGrainSiloConditioningLots(const QString& tenantId) const;
     SharedRecords<GrainSiloConditioningLot> sharedGrainSiloConditioningLots(const QString& tenantId) const;
     // An unpaid invoice for the tons (at least half a ton) at the rate per ton, once the lab reads
@@ -152,7 +152,7 @@
     bool verifyLabAndBillGrainSiloLot(const QString& tenantId, GrainSiloConditioningLot& record,
                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // IVF cycle cases, newest first; empty when nothing is stored or it cannot be read.
+    // IVF cycle cases.
     std::vector<IvfFertilityCycleCase> getIvfFertilityCycleCases(const QString& tenantId) const;
     SharedRecords<IvfFertilityCycleCase> sharedIvfFertilityCycleCases(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "M-Pesa") for the cycles (at least one) at the fee plus the
@@ -161,7 +161,7 @@
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
 
-    // Medical ward admissions, newest first; empty when nothing is stored or it cannot be read.
+    // Medical ward admissions.
     std::vector<MedicalWardAdmissionStay> getMedicalWardAdmissions(const QString& tenantId) const;
     // The same admissions shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<MedicalWardAdmissionStay> sharedMedicalWardAdmissions(const QString& tenantId) const;
@@ -180,7 +180,7 @@
                                           const QString& paymentMethod, FinancialDocument* documentOut = nullptr,
                                           QString* error = nullptr);
 
-    // Calibration jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Calibration jobs.
     std::vector<MetrologyCalibrationCertJob> getMetrologyCalibrationJobs(const QString& tenantId) const;
     SharedRecords<MetrologyCalibrationCertJob> sharedMetrologyCalibrationJobs(const QString& tenantId) const;
     // An unpaid invoice for the instruments (at least one) at the fee each, once they passed
@@ -188,7 +188,7 @@
     bool certifyIso17025AndInvoice(const QString& tenantId, MetrologyCalibrationCertJob& record,
                                    bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Mineral assay batches, newest first; empty when nothing is stored or it cannot be read.
+    // Mineral assay batches.
     std::vector<MineralAssayLabBatch> getMineralAssayLabBatches(const QString& tenantId) const;
     SharedRecords<MineralAssayLabBatch> sharedMineralAssayLabBatches(const QString& tenantId) const;
     // An unpaid invoice for the samples (at least one) at the fee plus the bullion certificate, once
@@ -196,7 +196,7 @@
     bool certifyAssayAndInvoiceMinerals(const QString& tenantId, MineralAssayLabBatch& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Isotope dose orders, newest first; empty when nothing is stored or it cannot be read.
+    // Isotope dose orders.
     std::vector<NuclearMedicineDoseOrder> getNuclearMedicineDoseOrders(const QString& tenantId) const;
     SharedRecords<NuclearMedicineDoseOrder> sharedNuclearMedicineDoseOrders(const QString& tenantId) const;
     // A paid receipt (by M-Pesa unless told) for the doses (at least one) at the fee plus the
@@ -205,7 +205,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Optical refraction lab orders, newest first; empty when nothing is stored or it cannot be read.
+    // Optical refraction lab orders.
     std::vector<OpticalRefractionLabOrder> getOpticalRefractionLabOrders(const QString& tenantId) const;
     // Opens an order (number "OPT-LEN-", status "in_optical_lab"; the PD within 40 to 80 mm): its
     // deposit held between 0 and the price, one above 0.01 receipted by the method given, else
@@ -220,7 +220,7 @@
                                         double balancePayment, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
-    // Packaging print runs, newest first; empty when nothing is stored or it cannot be read.
+    // Packaging print runs.
     std::vector<PackagingPrintRunOrder> getPackagingPrintRunOrders(const QString& tenantId) const;
     SharedRecords<PackagingPrintRunOrder> sharedPackagingPrintRunOrders(const QString& tenantId) const;
     // An unpaid invoice of one line for the units (at least 100) at the price plus the setup, once the
@@ -229,7 +229,7 @@
                                            bool enforceComplianceGate, FinancialDocument* outDocument,
                                            QString* error);
 
-    // PCR laboratory batches, newest first; empty when nothing is stored or it cannot be read.
+    // PCR laboratory batches.
     std::vector<PathologyPcrLabBatch> getPathologyPcrLabBatches(const QString& tenantId) const;
     SharedRecords<PathologyPcrLabBatch> sharedPathologyPcrLabBatches(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "M-Pesa") for the samples tested (at least one) at the fee plus
@@ -238,7 +238,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Pediatric therapy IEP plans, newest first; empty when nothing is stored or it cannot be read.
+    // Pediatric therapy IEP plans.
     std::vector<PediatricTherapyIepPlan> getPediatricTherapyIepPlans(const QString& tenantId) const;
     // The same plans shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<PediatricTherapyIepPlan> sharedPediatricTherapyIepPlans(const QString& tenantId) const;
@@ -254,7 +254,7 @@
     bool logPediatricIepMilestone(const QString& tenantId, const QString& recordId, const QString& referenceText,
                                   QString* error = nullptr);
 
-    // Contract pharmaceutical batches, newest first; empty when nothing is stored or it cannot be read.
+    // Contract pharmaceutical batches.
     std::vector<PharmaGmpContractBatch> getPharmaGmpContractBatches(const QString& tenantId) const;
     SharedRecords<PharmaGmpContractBatch> sharedPharmaGmpContractBatches(const QString& tenantId) const;
     // An unpaid invoice for the packs (at least a hundred) at the contract price plus the assay and
@@ -262,7 +262,7 @@
     bool verifyQpAndInvoicePharmaGmp(const QString& tenantId, PharmaGmpContractBatch& record,
                                      bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Physiotherapy care plans, newest first; empty when nothing is stored or it cannot be read.
+    // Physiotherapy care plans.
     std::vector<PhysioRehabCarePlan> getPhysioRehabCarePlans(const QString& tenantId) const;
     // Enrols a plan (number "PHY-RHB-", status "active_rehab"): the fee of the booked sessions (fewer
     // than two counting as one) split by the insurer's percent (held to 0..100) into the patient's
@@ -277,7 +277,7 @@
     bool logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId, const QString& referenceText,
                                      QString* error = nullptr);
 
-    // Prepaid session passes, newest first; empty when nothing is stored or it cannot be read.
+    // Prepaid session passes.
     std::vector<PrepaidSessionPunchPass> getPrepaidSessionPunchPasses(const QString& tenantId) const;
     // Sells a pass: the price deferred into "2400" from the method's money account ("M-Pesa" when
     // none) and receipted (copied to receiptOut). One commit; false with the reason.
@@ -289,7 +289,7 @@
     bool redeemPrepaidSessionPunch(const QString& tenantId, const QString& passId, const QString& practitioner,
                                    JournalEntry* journalOut = nullptr, QString* error = nullptr);
 
-    // Prosthetics and orthotics cases, newest first; empty when nothing is stored or it cannot be read.
+    // Prosthetics and orthotics cases.
     std::vector<ProstheticsOrthoticsCase> getProstheticsOrthoticsCases(const QString& tenantId) const;
     SharedRecords<ProstheticsOrthoticsCase> sharedProstheticsOrthoticsCases(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "M-Pesa") for the devices (at least one) at the fee plus
@@ -298,7 +298,7 @@
                                     bool enforceComplianceGate, const QString& paymentMethod,
                                     FinancialDocument* outDocument, QString* error);
 
-    // Regulated prescriptions and permits, newest first; empty when nothing is stored or it cannot be read.
+    // Regulated prescriptions and permits.
     std::vector<RegulatedPrescriptionRecord> getRegulatedPrescriptions(const QString& tenantId) const;
     // Registers a prescription with its first fill counted (number "RX-DISP-", at least one fill
     // authorised, the fills dispensed between 1 and those authorised). Nothing is posted. One
@@ -308,7 +308,7 @@
     // Dispenses one more fill, refused once the authorised fills are used up. One commit.
     bool dispensePrescriptionRefill(const QString& tenantId, const QString& prescriptionId, QString* error = nullptr);
 
-    // Sports academy enrolments, newest first; empty when nothing is stored or it cannot be read.
+    // Sports academy enrolments.
     std::vector<SportsAcademyEnrollment> getSportsAcademyEnrollments(const QString& tenantId) const;
     SharedRecords<SportsAcademyEnrollment> sharedSportsAcademyEnrollments(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "M-Pesa") for the coaching fee plus the kit bundle, once
@@ -317,7 +317,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Sugar dispatch batches, newest first; empty when nothing is stored or it cannot be read.
+    // Sugar dispatch batches.
     std::vector<SugarMillCrushingBatch> getSugarMillCrushingBatches(const QString& tenantId) const;
     SharedRecords<SugarMillCrushingBatch> sharedSugarMillCrushingBatches(const QString& tenantId) const;
     // An unpaid invoice for the bags (at least one) at the mill-gate price plus the lab and levy fee,

@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using BanquetOrder = BanquetEventOrderRecord;
 
-ZUVENIKA_RECORD_DEFINE(BanquetEventOrderRecord, banquetEventOrderRecord, ZUVENIKA_BANQUET_EVENT_ORDER_RECORD)
+ZUVENIKA_RECORD_DEFINE(BanquetEventOrderRecord, ZUVENIKA_BANQUET_EVENT_ORDER_RECORD);
 
 const FamilySpec<BanquetOrder> kBanquetEventOrders{
     .family = FamilyRegistry::banquetEventOrders, .initialStatus = kBanquetEventOrderRecordBooked,
@@ -28,8 +28,7 @@ const Policy<BanquetOrder> industry::kBanquetOrderPolicy{
     .spec = kBanquetEventOrders, .party = &BanquetOrder::client_or_org_name,
     .amount = {.count = &BanquetOrder::pax_headcount, .rate = &BanquetOrder::rate_per_plate_or_pax, .fee = &BanquetOrder::venue_av_decor_addons},
     .above = 0.005, .document = &BanquetOrder::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBanquetEventOrders, kBanquetEventOrders)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(BanquetOrder, kBanquetOrderPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBanquetEventOrders, kBanquetEventOrders);
 
 double banquetEventTotal(const BanquetOrder& o)
 {

@@ -28,9 +28,8 @@ inline constexpr char kBanquetEventOrderRecordCompleted[] = "completed";
     F(Text, status, kBanquetEventOrderRecordBooked) /* or "completed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(BanquetEventOrderRecord, banquetEventOrderRecord, ZUVENIKA_BANQUET_EVENT_ORDER_RECORD,
-                       kBanquetEventOrders)
-ZUVENIKA_INDUSTRY_QUERIES(BanquetEventOrderRecord, kBanquetOrderPolicy)
+ZUVENIKA_POLICY_RECORD(BanquetEventOrderRecord, banquetEventOrderRecordFromJson, banquetEventOrderRecordToJson,
+                       ZUVENIKA_BANQUET_EVENT_ORDER_RECORD, kBanquetEventOrders, kBanquetOrderPolicy);
 
 // The plates at their rate (at least one guest) plus the hall, AV and decor package when positive.
 double banquetEventTotal(const BanquetEventOrderRecord& order);

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using ParkingTicket = CarParkBarrierTicket;
 
-ZUVENIKA_RECORD_DEFINE(CarParkBarrierTicket, carParkBarrierTicket, ZUVENIKA_CAR_PARK_BARRIER_TICKET)
+ZUVENIKA_RECORD_DEFINE(CarParkBarrierTicket, ZUVENIKA_CAR_PARK_BARRIER_TICKET);
 
 namespace {
 
@@ -29,8 +29,7 @@ const Policy<ParkingTicket> industry::kCarParkExitPolicy{.spec = kCarParkBarrier
                                                          .party = &ParkingTicket::vehicle_plate_number,
                                                          .variant = Variant::Receipt,
                                                          .document = &ParkingTicket::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCarParkBarrierTickets, kCarParkBarrierTickets)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ParkingTicket, kCarParkExitPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCarParkBarrierTickets, kCarParkBarrierTickets);
 
 double carParkBilledHours(const ParkingTicket& p)
 {

@@ -22,9 +22,8 @@ inline constexpr char kCarParkBarrierTicketExitedPaid[] = "exited_paid";
     F(Text, receipt_doc_number) \
     F(Text, status, kCarParkBarrierTicketExitedPaid) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CarParkBarrierTicket, carParkBarrierTicket, ZUVENIKA_CAR_PARK_BARRIER_TICKET,
-                       kCarParkBarrierTickets)
-ZUVENIKA_INDUSTRY_QUERIES(CarParkBarrierTicket, kCarParkExitPolicy)
+ZUVENIKA_POLICY_RECORD(CarParkBarrierTicket, carParkBarrierTicketFromJson, carParkBarrierTicketToJson,
+                       ZUVENIKA_CAR_PARK_BARRIER_TICKET, kCarParkBarrierTickets, kCarParkExitPolicy);
 
 // The hours billed: every started hour, at least one.
 double carParkBilledHours(const CarParkBarrierTicket& ticket);

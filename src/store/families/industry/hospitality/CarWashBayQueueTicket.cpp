@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using WashTicket = CarWashBayQueueTicket;
 
-ZUVENIKA_RECORD_DEFINE(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET)
+ZUVENIKA_RECORD_DEFINE(CarWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET);
 
 const FamilySpec<WashTicket> kCarWashBayTickets{
     .family = FamilyRegistry::carWashBayTickets, .initialStatus = kCarWashBayQueueTicketInBay,
@@ -27,8 +27,8 @@ const FamilySpec<WashTicket> kCarWashBayTickets{
 const Policy<WashTicket> industry::kCarWashPolicy{.spec = kCarWashBayTickets, .party = &WashTicket::vehicle_plate_number,
                                               .amount = {.add = {&WashTicket::package_price}}, .above = 0.005,
                                               .variant = Variant::Receipt, .document = &WashTicket::receipt_doc_number};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getCarWashBayTickets, VaultDatabase::sharedCarWashBayTickets, kCarWashBayTickets)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(WashTicket, kCarWashPolicy)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getCarWashBayTickets, VaultDatabase::sharedCarWashBayTickets,
+                        kCarWashBayTickets);
 
 double carWashCommission(const WashTicket& t)
 {

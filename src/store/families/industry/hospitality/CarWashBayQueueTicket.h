@@ -24,9 +24,8 @@ inline constexpr char kCarWashBayQueueTicketInBay[] = "in_bay";
     F(Text, receipt_doc_number) /* the checkout receipt, once stored */ \
     F(Text, status, kCarWashBayQueueTicketInBay)   /* "in_bay" or "completed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CarWashBayQueueTicket, carWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET,
-                       kCarWashBayTickets)
-ZUVENIKA_INDUSTRY_QUERIES(CarWashBayQueueTicket, kCarWashPolicy)
+ZUVENIKA_POLICY_RECORD(CarWashBayQueueTicket, carWashBayQueueTicketFromJson, carWashBayQueueTicketToJson,
+                       ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET, kCarWashBayTickets, kCarWashPolicy);
 
 // The washer's share of the price: the percentage held within 0..100.
 double carWashCommission(const CarWashBayQueueTicket& ticket);

@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Flag, pre_wash_inspection_signed) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "washed_tagged_ready")
-ZUVENIKA_INDUSTRY_RECORD(CarpetRugCleaningTicket, carpetRugCleaningTicket, ZUVENIKA_CARPET_RUG_CLEANING_TICKET,
-                         kCarpetRugCleaningTickets, carpetRugCleaningTickets, kCarpetRugPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CarpetRugCleaningTicket, carpetRugCleaningTicketFromJson, carpetRugCleaningTicketToJson,
+                         ZUVENIKA_CARPET_RUG_CLEANING_TICKET, kCarpetRugCleaningTickets, carpetRugCleaningTickets,
+                         kCarpetRugPolicy);
 
 } // namespace zuvenika

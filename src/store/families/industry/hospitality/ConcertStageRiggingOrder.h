@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, safety_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "rig_certified_show_settled")
-ZUVENIKA_INDUSTRY_RECORD(ConcertStageRiggingOrder, concertStageRiggingOrder, ZUVENIKA_CONCERT_STAGE_RIGGING_ORDER,
-                         kConcertStageRiggingOrders, concertStageRiggingOrders, kStageRiggingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(ConcertStageRiggingOrder, concertStageRiggingOrderFromJson, concertStageRiggingOrderToJson,
+                         ZUVENIKA_CONCERT_STAGE_RIGGING_ORDER, kConcertStageRiggingOrders, concertStageRiggingOrders,
+                         kStageRiggingPolicy);
 
 } // namespace zuvenika

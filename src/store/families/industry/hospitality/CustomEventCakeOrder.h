@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Flag, allergen_and_design_proof_signed) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "baked_delivered_paid")
-ZUVENIKA_INDUSTRY_RECORD(CustomEventCakeOrder, customEventCakeOrder, ZUVENIKA_CUSTOM_EVENT_CAKE_ORDER,
-                         kCustomEventCakeOrders, customEventCakeOrders, kEventCakePolicy)
+ZUVENIKA_INDUSTRY_RECORD(CustomEventCakeOrder, customEventCakeOrderFromJson, customEventCakeOrderToJson,
+                         ZUVENIKA_CUSTOM_EVENT_CAKE_ORDER, kCustomEventCakeOrders, customEventCakeOrders,
+                         kEventCakePolicy);
 
 } // namespace zuvenika

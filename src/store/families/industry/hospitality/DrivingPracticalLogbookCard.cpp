@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using LogbookCard = DrivingPracticalLogbookCard;
 
-ZUVENIKA_RECORD_DEFINE(DrivingPracticalLogbookCard, drivingPracticalLogbookCard, ZUVENIKA_DRIVING_PRACTICAL_LOGBOOK_CARD)
+ZUVENIKA_RECORD_DEFINE(DrivingPracticalLogbookCard, ZUVENIKA_DRIVING_PRACTICAL_LOGBOOK_CARD);
 
 namespace {
 
@@ -33,8 +33,7 @@ const Policy<LogbookCard> industry::kDrivingLogbookPolicy{
     .spec = kDrivingPracticalLogbooks, .party = &LogbookCard::learner_full_name,
     .amount = {.add = {&LogbookCard::tuition_paid_to_date}}, .variant = Variant::Receipt,
     .document = &LogbookCard::last_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDrivingPracticalLogbooks, kDrivingPracticalLogbooks)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LogbookCard, kDrivingLogbookPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getDrivingPracticalLogbooks, kDrivingPracticalLogbooks);
 
 double drivingTuitionBalance(const LogbookCard& c)
 {

@@ -26,9 +26,9 @@ inline constexpr char kDrivingPracticalLogbookCardInTraining[] = "in_training";
     F(Text, status, kDrivingPracticalLogbookCardInTraining) /* or "cleared_for_exam" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(DrivingPracticalLogbookCard, drivingPracticalLogbookCard, ZUVENIKA_DRIVING_PRACTICAL_LOGBOOK_CARD,
-                       kDrivingPracticalLogbooks)
-ZUVENIKA_INDUSTRY_QUERIES(DrivingPracticalLogbookCard, kDrivingLogbookPolicy)
+ZUVENIKA_POLICY_RECORD(DrivingPracticalLogbookCard, drivingPracticalLogbookCardFromJson,
+                       drivingPracticalLogbookCardToJson, ZUVENIKA_DRIVING_PRACTICAL_LOGBOOK_CARD,
+                       kDrivingPracticalLogbooks, kDrivingLogbookPolicy);
 
 // The tuition still owed: the total less what was paid (a negative sum counting as 0), never below 0.
 double drivingTuitionBalance(const DrivingPracticalLogbookCard& card);

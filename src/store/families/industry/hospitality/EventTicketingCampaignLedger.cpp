@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using TicketCampaign = EventTicketingCampaignLedger;
 
-ZUVENIKA_RECORD_DEFINE(EventTicketingCampaignLedger, eventTicketingCampaignLedger, ZUVENIKA_EVENT_TICKETING_CAMPAIGN_LEDGER)
+ZUVENIKA_RECORD_DEFINE(EventTicketingCampaignLedger, ZUVENIKA_EVENT_TICKETING_CAMPAIGN_LEDGER);
 
 const FamilySpec<TicketCampaign> kEventTicketingCampaigns{
     .family = FamilyRegistry::eventTicketingCampaigns, .initialStatus = kEventTicketingCampaignLedgerSellingOpen,
@@ -25,8 +25,7 @@ const Policy<TicketCampaign> industry::kEventTicketingPolicy{.spec = kEventTicke
                                                        .party = &TicketCampaign::promoter_client_name,
                                                        .variant = Variant::Receipt,
                                                        .document = &TicketCampaign::commission_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getEventTicketingCampaigns, kEventTicketingCampaigns)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(TicketCampaign, kEventTicketingPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getEventTicketingCampaigns, kEventTicketingCampaigns);
 
 int eventTicketsSold(const TicketCampaign& c)
 {

@@ -27,9 +27,9 @@ inline constexpr char kEventTicketingCampaignLedgerSettledClosed[] = "settled_cl
     F(Text, status, kEventTicketingCampaignLedgerSellingOpen) /* or "settled_closed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(EventTicketingCampaignLedger, eventTicketingCampaignLedger,
-                       ZUVENIKA_EVENT_TICKETING_CAMPAIGN_LEDGER, kEventTicketingCampaigns)
-ZUVENIKA_INDUSTRY_QUERIES(EventTicketingCampaignLedger, kEventTicketingPolicy)
+ZUVENIKA_POLICY_RECORD(EventTicketingCampaignLedger, eventTicketingCampaignLedgerFromJson,
+                       eventTicketingCampaignLedgerToJson, ZUVENIKA_EVENT_TICKETING_CAMPAIGN_LEDGER,
+                       kEventTicketingCampaigns, kEventTicketingPolicy);
 
 // Tickets sold, gross sales (each count and price when positive) and the commission at its share
 // held between 0 and 50 %.

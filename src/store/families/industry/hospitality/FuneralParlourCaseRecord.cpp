@@ -14,7 +14,7 @@ using FuneralCase = FuneralParlourCaseRecord;
 // A cent and its rounding noise count as nothing owed and nothing to receipt.
 constexpr double kFuneralCent = 0.01 + 1e-9;
 
-ZUVENIKA_RECORD_DEFINE(FuneralParlourCaseRecord, funeralParlourCaseRecord, ZUVENIKA_FUNERAL_PARLOUR_CASE_RECORD)
+ZUVENIKA_RECORD_DEFINE(FuneralParlourCaseRecord, ZUVENIKA_FUNERAL_PARLOUR_CASE_RECORD);
 
 const FamilySpec<FuneralCase> kFuneralParlourCases{
     .family = FamilyRegistry::funeralParlourCases, .initialStatus = kFuneralParlourCaseRecordInParlour,
@@ -28,8 +28,7 @@ const FamilySpec<FuneralCase> kFuneralParlourCases{
 const Policy<FuneralCase> industry::kFuneralCasePolicy{.spec = kFuneralParlourCases, .party = &FuneralCase::next_of_kin_name,
                                                 .variant = Variant::Receipt,
                                                 .document = &FuneralCase::clearance_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFuneralParlourCases, kFuneralParlourCases)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FuneralCase, kFuneralCasePolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFuneralParlourCases, kFuneralParlourCases);
 
 double funeralCaseTotal(const FuneralCase& c)
 {

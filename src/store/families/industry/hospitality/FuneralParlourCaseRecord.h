@@ -25,9 +25,8 @@ inline constexpr char kFuneralParlourCaseRecordInParlour[] = "in_parlour";
     F(Text, status, kFuneralParlourCaseRecordInParlour) /* or "cleared_released" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(FuneralParlourCaseRecord, funeralParlourCaseRecord, ZUVENIKA_FUNERAL_PARLOUR_CASE_RECORD,
-                       kFuneralParlourCases)
-ZUVENIKA_INDUSTRY_QUERIES(FuneralParlourCaseRecord, kFuneralCasePolicy)
+ZUVENIKA_POLICY_RECORD(FuneralParlourCaseRecord, funeralParlourCaseRecordFromJson, funeralParlourCaseRecordToJson,
+                       ZUVENIKA_FUNERAL_PARLOUR_CASE_RECORD, kFuneralParlourCases, kFuneralCasePolicy);
 
 // The case's charge: the daily rate (as stored) for at least one day, plus the package when positive.
 double funeralCaseTotal(const FuneralParlourCaseRecord& record);

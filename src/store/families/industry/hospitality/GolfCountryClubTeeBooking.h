@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Flag, handicap_card_verified) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "checked_in_teed_off")
-ZUVENIKA_INDUSTRY_RECORD(GolfCountryClubTeeBooking, golfCountryClubTeeBooking, ZUVENIKA_GOLF_COUNTRY_CLUB_TEE_BOOKING,
-                         kGolfClubTeeBookings, golfClubTeeBookings, kGolfTeePolicy)
+ZUVENIKA_INDUSTRY_RECORD(GolfCountryClubTeeBooking, golfCountryClubTeeBookingFromJson, golfCountryClubTeeBookingToJson,
+                         ZUVENIKA_GOLF_COUNTRY_CLUB_TEE_BOOKING, kGolfClubTeeBookings, golfClubTeeBookings,
+                         kGolfTeePolicy);
 
 } // namespace zuvenika

@@ -13,7 +13,7 @@ namespace zuvenika {
 using namespace industry;
 using GymPass = GymCoworkAccessPass;
 
-ZUVENIKA_RECORD_DEFINE(GymCoworkAccessPass, gymCoworkAccessPass, ZUVENIKA_GYM_COWORK_ACCESS_PASS)
+ZUVENIKA_RECORD_DEFINE(GymCoworkAccessPass, ZUVENIKA_GYM_COWORK_ACCESS_PASS);
 
 const FamilySpec<GymPass> kGymCoworkAccessPasses{
     .family = FamilyRegistry::gymCoworkAccessPasses, .initialStatus = kGymCoworkAccessPassActive,
@@ -27,8 +27,7 @@ const FamilySpec<GymPass> kGymCoworkAccessPasses{
 const Policy<GymPass> industry::kGymAccessPassPolicy{.spec = kGymCoworkAccessPasses, .party = &GymPass::member_name,
                                                      .variant = Variant::Receipt,
                                                      .document = &GymPass::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getGymCoworkAccessPasses, kGymCoworkAccessPasses)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GymPass, kGymAccessPassPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getGymCoworkAccessPasses, kGymCoworkAccessPasses);
 
 QDate gymPassExpiry(const GymPass& p)
 {

@@ -28,8 +28,8 @@ inline constexpr char kGymCoworkAccessPassFrozen[] = "frozen";
     F(Text, status, kGymCoworkAccessPassActive) /* "frozen", "expired" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(GymCoworkAccessPass, gymCoworkAccessPass, ZUVENIKA_GYM_COWORK_ACCESS_PASS, kGymCoworkAccessPasses)
-ZUVENIKA_INDUSTRY_QUERIES(GymCoworkAccessPass, kGymAccessPassPolicy)
+ZUVENIKA_POLICY_RECORD(GymCoworkAccessPass, gymCoworkAccessPassFromJson, gymCoworkAccessPassToJson,
+                       ZUVENIKA_GYM_COWORK_ACCESS_PASS, kGymCoworkAccessPasses, kGymAccessPassPolicy);
 
 // The expiry as a date: its first ten characters, trimmed, as "yyyy-MM-dd"; invalid when they are not one.
 QDate gymPassExpiry(const GymCoworkAccessPass& pass);

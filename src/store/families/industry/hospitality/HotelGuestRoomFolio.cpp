@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using Folio = HotelGuestRoomFolio;
 
-ZUVENIKA_RECORD_DEFINE(HotelGuestRoomFolio, hotelGuestRoomFolio, ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO)
+ZUVENIKA_RECORD_DEFINE(HotelGuestRoomFolio, ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO);
 
 namespace {
 
@@ -38,8 +38,7 @@ const Policy<Folio> industry::kHotelFolioPolicy{
     .spec = kHotelRoomFolios, .party = &Folio::guest_full_name,
     .amount = {.count = &Folio::nights_stayed, .rate = &Folio::nightly_room_rate, .fee = &Folio::room_service_charges},
     .variant = Variant::Receipt, .document = &Folio::settlement_invoice_number};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getHotelRoomFolios, VaultDatabase::sharedHotelRoomFolios, kHotelRoomFolios)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Folio, kHotelFolioPolicy)
+ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getHotelRoomFolios, VaultDatabase::sharedHotelRoomFolios, kHotelRoomFolios);
 
 double hotelFolioGross(const Folio& folio)
 {

@@ -25,8 +25,8 @@ inline constexpr char kHotelGuestRoomFolioCheckedOut[] = "checked_out";
     F(Text, settlement_invoice_number) /* the checkout receipt */ \
     F(Text, status, kHotelGuestRoomFolioCheckedIn) /* or "checked_out" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(HotelGuestRoomFolio, hotelGuestRoomFolio, ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO, kHotelRoomFolios)
-ZUVENIKA_INDUSTRY_QUERIES(HotelGuestRoomFolio, kHotelFolioPolicy)
+ZUVENIKA_POLICY_RECORD(HotelGuestRoomFolio, hotelGuestRoomFolioFromJson, hotelGuestRoomFolioToJson,
+                       ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO, kHotelRoomFolios, kHotelFolioPolicy);
 
 // The stay so far: the tariff times the nights (at least one) plus the room charges when positive.
 double hotelFolioGross(const HotelGuestRoomFolio& folio);

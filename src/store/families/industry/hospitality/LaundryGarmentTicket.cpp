@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using LaundryTag = LaundryGarmentTicket;
 
-ZUVENIKA_RECORD_DEFINE(LaundryGarmentTicket, laundryGarmentTicket, ZUVENIKA_LAUNDRY_GARMENT_TICKET)
+ZUVENIKA_RECORD_DEFINE(LaundryGarmentTicket, ZUVENIKA_LAUNDRY_GARMENT_TICKET);
 
 const FamilySpec<LaundryTag> kLaundryGarmentTickets{
     .family = FamilyRegistry::laundryGarmentTickets, .initialStatus = kLaundryGarmentTicketReceived,
@@ -26,8 +26,7 @@ const FamilySpec<LaundryTag> kLaundryGarmentTickets{
 const Policy<LaundryTag> industry::kLaundryTicketPolicy{.spec = kLaundryGarmentTickets, .party = &LaundryTag::customer_name,
                                                  .amount = {.add = {&LaundryTag::total_charge}}, .above = 0.005,
                                                  .variant = Variant::Receipt, .document = &LaundryTag::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getLaundryGarmentTickets, kLaundryGarmentTickets)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(LaundryTag, kLaundryTicketPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getLaundryGarmentTickets, kLaundryGarmentTickets);
 
 bool VaultDatabase::intakeLaundryGarmentTicket(const QString& tenantId, LaundryTag& ticket, const QString& paymentMethod,
                                                FinancialDocument* receiptOut, QString* error)

@@ -28,8 +28,7 @@ inline constexpr char kLaundryGarmentTicketReceived[] = "received";
     F(Text, receipt_doc_number) /* the latest receipt: the deposit's, then the balance's */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(LaundryGarmentTicket, laundryGarmentTicket, ZUVENIKA_LAUNDRY_GARMENT_TICKET,
-                       kLaundryGarmentTickets)
-ZUVENIKA_INDUSTRY_QUERIES(LaundryGarmentTicket, kLaundryTicketPolicy)
+ZUVENIKA_POLICY_RECORD(LaundryGarmentTicket, laundryGarmentTicketFromJson, laundryGarmentTicketToJson,
+                       ZUVENIKA_LAUNDRY_GARMENT_TICKET, kLaundryGarmentTickets, kLaundryTicketPolicy);
 
 } // namespace zuvenika

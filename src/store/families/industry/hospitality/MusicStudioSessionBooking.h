@@ -21,8 +21,8 @@ inline constexpr char kMusicStudioSessionBookingMasterStemsReleased[] = "master_
     F(Flag, master_stems_released) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "session_billed_pending_stems")
-ZUVENIKA_INDUSTRY_RECORD(MusicStudioSessionBooking, musicStudioSessionBooking, ZUVENIKA_MUSIC_STUDIO_SESSION_BOOKING,
-                         kMusicStudioSessions, musicStudioSessions, kStudioSessionPolicy,
-                         "Music studio session not found.")
+ZUVENIKA_INDUSTRY_RECORD(MusicStudioSessionBooking, musicStudioSessionBookingFromJson, musicStudioSessionBookingToJson,
+                         ZUVENIKA_MUSIC_STUDIO_SESSION_BOOKING, kMusicStudioSessions, musicStudioSessions,
+                         kStudioSessionPolicy, "Music studio session not found.");
 
 } // namespace zuvenika

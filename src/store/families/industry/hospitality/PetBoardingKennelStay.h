@@ -15,7 +15,8 @@ namespace zuvenika {
     F(Flag, vaccination_cert_verified) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "checked_in_paid")
-ZUVENIKA_INDUSTRY_RECORD(PetBoardingKennelStay, petBoardingKennelStay, ZUVENIKA_PET_BOARDING_KENNEL_STAY,
-                         kPetBoardingKennelStays, petBoardingKennelStays, kPetBoardingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(PetBoardingKennelStay, petBoardingKennelStayFromJson, petBoardingKennelStayToJson,
+                         ZUVENIKA_PET_BOARDING_KENNEL_STAY, kPetBoardingKennelStays, petBoardingKennelStays,
+                         kPetBoardingPolicy);
 
 } // namespace zuvenika

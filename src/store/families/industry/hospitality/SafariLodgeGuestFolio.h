@@ -18,7 +18,7 @@ namespace zuvenika {
     F(Number, game_drive_and_bush_dinner_extras, 14000) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "checked_out_settled")
-ZUVENIKA_INDUSTRY_RECORD(SafariLodgeGuestFolio, safariLodgeGuestFolio, ZUVENIKA_SAFARI_LODGE_GUEST_FOLIO,
-                         kSafariLodgeFolios, safariLodgeFolios, kLodgeFolioPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SafariLodgeGuestFolio, safariLodgeGuestFolioFromJson, safariLodgeGuestFolioToJson,
+                         ZUVENIKA_SAFARI_LODGE_GUEST_FOLIO, kSafariLodgeFolios, safariLodgeFolios, kLodgeFolioPolicy);
 
 } // namespace zuvenika

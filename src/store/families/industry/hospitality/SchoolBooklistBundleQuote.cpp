@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using BooklistQuote = SchoolBooklistBundleQuote;
 
-ZUVENIKA_RECORD_DEFINE(SchoolBooklistBundleQuote, schoolBooklistBundleQuote, ZUVENIKA_SCHOOL_BOOKLIST_BUNDLE_QUOTE)
+ZUVENIKA_RECORD_DEFINE(SchoolBooklistBundleQuote, ZUVENIKA_SCHOOL_BOOKLIST_BUNDLE_QUOTE);
 
 namespace {
 
@@ -39,8 +39,7 @@ const Policy<BooklistQuote> industry::kBooklistQuotePolicy{
     .amount = {.add = {&BooklistQuote::selected_payable_amount}}, .above = 0.005, .variant = Variant::Receipt,
     .document = &BooklistQuote::converted_doc_number, .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSchoolBooklistQuotes, VaultDatabase::sharedSchoolBooklistQuotes,
-                        kSchoolBooklistQuotes)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(BooklistQuote, kBooklistQuotePolicy)
+                        kSchoolBooklistQuotes);
 
 bool VaultDatabase::createSchoolBooklistQuote(const QString& tenantId, BooklistQuote& quote, QString* error)
 {

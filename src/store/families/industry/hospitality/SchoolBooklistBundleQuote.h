@@ -24,8 +24,7 @@ inline constexpr char kSchoolBooklistBundleQuoteQuoted[] = "quoted";
     F(Text, status, kSchoolBooklistBundleQuoteQuoted) /* or "converted_paid" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(SchoolBooklistBundleQuote, schoolBooklistBundleQuote, ZUVENIKA_SCHOOL_BOOKLIST_BUNDLE_QUOTE,
-                       kSchoolBooklistQuotes)
-ZUVENIKA_INDUSTRY_QUERIES(SchoolBooklistBundleQuote, kBooklistQuotePolicy)
+ZUVENIKA_POLICY_RECORD(SchoolBooklistBundleQuote, schoolBooklistBundleQuoteFromJson, schoolBooklistBundleQuoteToJson,
+                       ZUVENIKA_SCHOOL_BOOKLIST_BUNDLE_QUOTE, kSchoolBooklistQuotes, kBooklistQuotePolicy);
 
 } // namespace zuvenika

@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using HostelAllocation = StudentHostelRoomAllocation;
 
-ZUVENIKA_RECORD_DEFINE(StudentHostelRoomAllocation, studentHostelRoomAllocation, ZUVENIKA_STUDENT_HOSTEL_ROOM_ALLOCATION)
+ZUVENIKA_RECORD_DEFINE(StudentHostelRoomAllocation, ZUVENIKA_STUDENT_HOSTEL_ROOM_ALLOCATION);
 
 namespace {
 
@@ -36,8 +36,7 @@ const FamilySpec<HostelAllocation> kStudentHostelAllocations{
 const Policy<HostelAllocation> industry::kHostelAllocationPolicy{.spec = kStudentHostelAllocations,
                                                            .party = &HostelAllocation::student_name_and_reg_no,
                                                            .document = &HostelAllocation::semester_invoice_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStudentHostelAllocations, kStudentHostelAllocations)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(HostelAllocation, kHostelAllocationPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStudentHostelAllocations, kStudentHostelAllocations);
 
 double hostelRefundableCaution(const HostelAllocation& a)
 {

@@ -30,9 +30,9 @@ inline constexpr char kStudentHostelRoomAllocationClearedCheckedOut[] = "cleared
     F(Text, status, kStudentHostelRoomAllocationAllocatedActive) /* or "cleared_checked_out" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(StudentHostelRoomAllocation, studentHostelRoomAllocation,
-                       ZUVENIKA_STUDENT_HOSTEL_ROOM_ALLOCATION, kStudentHostelAllocations)
-ZUVENIKA_INDUSTRY_QUERIES(StudentHostelRoomAllocation, kHostelAllocationPolicy)
+ZUVENIKA_POLICY_RECORD(StudentHostelRoomAllocation, studentHostelRoomAllocationFromJson,
+                       studentHostelRoomAllocationToJson, ZUVENIKA_STUDENT_HOSTEL_ROOM_ALLOCATION,
+                       kStudentHostelAllocations, kHostelAllocationPolicy);
 
 // What is left of the caution deposit after the damage deducted, never below 0.
 double hostelRefundableCaution(const StudentHostelRoomAllocation& allocation);

@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using GearRental = StudioGearRentalCheckout;
 
-ZUVENIKA_RECORD_DEFINE(StudioGearRentalCheckout, studioGearRentalCheckout, ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT)
+ZUVENIKA_RECORD_DEFINE(StudioGearRentalCheckout, ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT);
 
 namespace {
 const char kGearCheckoutInput[] = "Enter production client name, serialized gear kit, rental days, and daily rate.";
@@ -31,8 +31,7 @@ const Policy<GearRental> industry::kStudioGearPolicy{
     .spec = kStudioGearRentals, .party = &GearRental::production_client_name,
     .amount = {.count = &GearRental::rental_days_booked, .rate = &GearRental::daily_rental_rate},
     .variant = Variant::Receipt, .document = &GearRental::checkout_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStudioGearRentals, kStudioGearRentals)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GearRental, kStudioGearPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStudioGearRentals, kStudioGearRentals);
 
 double studioGearExtraCharge(const GearRental& r)
 {

@@ -28,9 +28,8 @@ inline constexpr char kStudioGearRentalCheckoutReturnedSettled[] = "returned_set
     F(Text, status, kStudioGearRentalCheckoutCheckedOut) /* or "returned_settled" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(StudioGearRentalCheckout, studioGearRentalCheckout, ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT,
-                       kStudioGearRentals)
-ZUVENIKA_INDUSTRY_QUERIES(StudioGearRentalCheckout, kStudioGearPolicy)
+ZUVENIKA_POLICY_RECORD(StudioGearRentalCheckout, studioGearRentalCheckoutFromJson, studioGearRentalCheckoutToJson,
+                       ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT, kStudioGearRentals, kStudioGearPolicy);
 
 // What the return charges (each late day at 125 % of the daily rate, plus the damage), and what is
 // left of the deposit after it, never below 0.

@@ -12,8 +12,7 @@ namespace zuvenika {
 using namespace industry;
 using FittingCard = TailoringMeasurementFittingCard;
 
-ZUVENIKA_RECORD_DEFINE(TailoringMeasurementFittingCard, tailoringMeasurementFittingCard,
-                       ZUVENIKA_TAILORING_MEASUREMENT_FITTING_CARD)
+ZUVENIKA_RECORD_DEFINE(TailoringMeasurementFittingCard, ZUVENIKA_TAILORING_MEASUREMENT_FITTING_CARD);
 
 const FamilySpec<FittingCard> kTailoringFittingCards{
     .family = FamilyRegistry::tailoringFittingCards, .initialStatus = kTailoringMeasurementFittingCardCuttingSewing,
@@ -31,8 +30,7 @@ const Policy<FittingCard> industry::kTailoringCardPolicy{.spec = kTailoringFitti
                                                   .amount = {.add = {&FittingCard::agreed_tailoring_price}}, .above = 0.005,
                                                   .variant = Variant::Receipt,
                                                   .document = &FittingCard::collection_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getTailoringFittingCards, kTailoringFittingCards)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FittingCard, kTailoringCardPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getTailoringFittingCards, kTailoringFittingCards);
 
 bool VaultDatabase::createTailoringFittingCard(const QString& tenantId, FittingCard& card,
                                                const QString& paymentMethod, QString* error)

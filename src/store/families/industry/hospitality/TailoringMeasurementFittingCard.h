@@ -29,8 +29,8 @@ inline constexpr char kTailoringMeasurementFittingCardReadyForFitting[] = "ready
     F(Text, status, kTailoringMeasurementFittingCardCuttingSewing) /* "ready_for_fitting", any stage the desk passes, "collected" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(TailoringMeasurementFittingCard, tailoringMeasurementFittingCard,
-                       ZUVENIKA_TAILORING_MEASUREMENT_FITTING_CARD, kTailoringFittingCards)
-ZUVENIKA_INDUSTRY_QUERIES(TailoringMeasurementFittingCard, kTailoringCardPolicy)
+ZUVENIKA_POLICY_RECORD(TailoringMeasurementFittingCard, tailoringMeasurementFittingCardFromJson,
+                       tailoringMeasurementFittingCardToJson, ZUVENIKA_TAILORING_MEASUREMENT_FITTING_CARD,
+                       kTailoringFittingCards, kTailoringCardPolicy);
 
 } // namespace zuvenika

@@ -5,9 +5,10 @@
 // record, issues its document (copied to outDocument), writes its audit event and keeps the record
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
+// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Banquet event orders, newest first; empty when nothing is stored or it cannot be read.
+    // Banquet event orders.
     std::vector<BanquetEventOrderRecord> getBanquetEventOrders(const QString& tenantId) const;
     // Books an event (number "EVT-BEO-", at least one guest, the date 14 days on when none is given,
     // status "booked"): one "unpaid" invoice of its catering and package lines with the deposit
@@ -20,14 +21,14 @@
     bool settleBanquetEventBalance(const QString& tenantId, const QString& beoId, const QString& paymentMethod,
                                    QString* error = nullptr);
 
-    // Car park barrier tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Car park barrier tickets.
     std::vector<CarParkBarrierTicket> getCarParkBarrierTickets(const QString& tenantId) const;
     // Receipts an exit at its mode's fee (number "PRK-TKT-", status "exited_paid"; copied to
     // outDocument). One commit; false with the reason.
     bool settleCarParkBarrierExit(const QString& tenantId, CarParkBarrierTicket& ticket, const QString& paymentMethod,
                                   FinancialDocument* outDocument = nullptr, QString* error = nullptr);
 
-    // The car-wash bay tickets, newest first; empty when nothing is stored or it cannot be read.
+    // The car-wash bay tickets.
     std::vector<CarWashBayQueueTicket> getCarWashBayTickets(const QString& tenantId) const;
     // The same tickets shared with the store's cache, for a board that shows a few of them.
     SharedRecords<CarWashBayQueueTicket> sharedCarWashBayTickets(const QString& tenantId) const;
@@ -41,7 +42,7 @@
                                     FinancialDocument* receiptOut = nullptr, ExpenseBill* billOut = nullptr,
                                     QString* error = nullptr);
 
-    // Carpet and rug cleaning tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Carpet and rug cleaning tickets.
     std::vector<CarpetRugCleaningTicket> getCarpetRugCleaningTickets(const QString& tenantId) const;
     SharedRecords<CarpetRugCleaningTicket> sharedCarpetRugCleaningTickets(const QString& tenantId) const;
     // A paid receipt for the area (at least one square foot) at the rate plus the stain treatment,
@@ -50,7 +51,7 @@
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
 
-    // Stage rigging orders, newest first; empty when nothing is stored or it cannot be read.
+    // Stage rigging orders.
     std::vector<ConcertStageRiggingOrder> getConcertStageRiggingOrders(const QString& tenantId) const;
     SharedRecords<ConcertStageRiggingOrder> sharedConcertStageRiggingOrders(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the show days (at least one) at the
@@ -59,7 +60,7 @@
                                         bool enforceComplianceGate, const QString& paymentMethod,
                                         FinancialDocument* outDocument, QString* error);
 
-    // Event cake orders, newest first; empty when nothing is stored or it cannot be read.
+    // Event cake orders.
     std::vector<CustomEventCakeOrder> getCustomEventCakeOrders(const QString& tenantId) const;
     SharedRecords<CustomEventCakeOrder> sharedCustomEventCakeOrders(const QString& tenantId) const;
     // A paid receipt for the tiers (at least one) at the price each plus delivery, once the allergen
@@ -68,7 +69,7 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          FinancialDocument* outDocument, QString* error);
 
-    // Driving school logbooks, newest first; empty when nothing is stored or it cannot be read.
+    // Driving school logbooks.
     std::vector<DrivingPracticalLogbookCard> getDrivingPracticalLogbooks(const QString& tenantId) const;
     // Enrols a learner (number "DRV-LOG-", at least one lesson required, status "in_training"), a
     // deposit above 0.01 receipted (copied to receiptOut). One commit; false with the reason.
@@ -83,7 +84,7 @@
                                         bool clearForExam, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
-    // Event ticketing campaigns, newest first; empty when nothing is stored or it cannot be read.
+    // Event ticketing campaigns.
     std::vector<EventTicketingCampaignLedger> getEventTicketingCampaigns(const QString& tenantId) const;
     // Opens a campaign (number "EVT-TKT-", status "selling_open"); nothing is posted. One commit;
     // false with the reason.
@@ -97,7 +98,7 @@
                                                    const QString& paymentMethod,
                                                    FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
-    // Funeral parlour cases, newest first; empty when nothing is stored or it cannot be read.
+    // Funeral parlour cases.
     std::vector<FuneralParlourCaseRecord> getFuneralParlourCases(const QString& tenantId) const;
     // Admits a case (number "MRT-CAS-", at least one preservation day, status "in_parlour"); nothing
     // is posted. One commit; false with the reason.
@@ -109,7 +110,7 @@
                                             const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                             QString* error = nullptr);
 
-    // Golf tee bookings, newest first; empty when nothing is stored or it cannot be read.
+    // Golf tee bookings.
     std::vector<GolfCountryClubTeeBooking> getGolfClubTeeBookings(const QString& tenantId) const;
     SharedRecords<GolfCountryClubTeeBooking> sharedGolfClubTeeBookings(const QString& tenantId) const;
     // A paid receipt for the players (at least one) at the green fee plus the caddie and buggy
@@ -118,7 +119,7 @@
                                    bool enforceComplianceGate, const QString& paymentMethod,
                                    FinancialDocument* outDocument, QString* error);
 
-    // Gym and co-working passes, newest first; empty when nothing is stored or it cannot be read.
+    // Gym and co-working passes.
     std::vector<GymCoworkAccessPass> getGymCoworkAccessPasses(const QString& tenantId) const;
     // Sells a pass (number "GYM-ACC-", expiry 30 days on when blank, status "active") with a receipt
     // of the fee and the locker deposit (copied to receiptOut). One commit; false with the reason.
@@ -130,7 +131,7 @@
     bool freezeExtendOrCheckGymTurnstile(const QString& tenantId, const QString& passId, int days, bool keepActive,
                                          const QDate& checkDate, QString* error = nullptr);
 
-    // The hotel's room folios, newest first; empty when nothing is stored or it cannot be read.
+    // The hotel's room folios.
     std::vector<HotelGuestRoomFolio> getHotelRoomFolios(const QString& tenantId) const;
     // The same folios shared with the store's cache, for a desk that only shows them.
     SharedRecords<HotelGuestRoomFolio> sharedHotelRoomFolios(const QString& tenantId) const;
@@ -154,7 +155,7 @@
     bool checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId, const QString& paymentMethod,
                                  FinancialDocument* receiptOut, QString* error = nullptr);
 
-    // Laundry garment tags, newest first; empty when nothing is stored or it cannot be read.
+    // Laundry garment tags.
     std::vector<LaundryGarmentTicket> getLaundryGarmentTickets(const QString& tenantId) const;
     // Takes garments in (number "LND-TAG-", at least one piece, ready two days on when no date is
     // given, status "received"), the deposit held within the charge and receipted above 0.005
@@ -170,7 +171,7 @@
                                     const QString& rackSlot, const QString& paymentMethod,
                                     FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
-    // Music studio sessions, newest first; empty when nothing is stored or it cannot be read.
+    // Music studio sessions.
     std::vector<MusicStudioSessionBooking> getMusicStudioSessions(const QString& tenantId) const;
     SharedRecords<MusicStudioSessionBooking> sharedMusicStudioSessions(const QString& tenantId) const;
     // A paid receipt for the hours (at least one) at the studio rate plus the mastering fee; the
@@ -182,7 +183,7 @@
     bool releaseSignedMasterStems(const QString& tenantId, const QString& recordId, const QString& referenceText,
                                   QString* error);
 
-    // Pet boarding stays, newest first; empty when nothing is stored or it cannot be read.
+    // Pet boarding stays.
     std::vector<PetBoardingKennelStay> getPetBoardingKennelStays(const QString& tenantId) const;
     SharedRecords<PetBoardingKennelStay> sharedPetBoardingKennelStays(const QString& tenantId) const;
     // A paid receipt for the nights (at least one) at the nightly rate plus grooming, once the
@@ -190,14 +191,14 @@
     bool checkInAndBillPetBoarding(const QString& tenantId, PetBoardingKennelStay& record, bool enforceComplianceGate,
                                    const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // Lodge folios, newest first; empty when nothing is stored or it cannot be read.
+    // Lodge folios.
     std::vector<SafariLodgeGuestFolio> getSafariLodgeFolios(const QString& tenantId) const;
     SharedRecords<SafariLodgeGuestFolio> sharedSafariLodgeFolios(const QString& tenantId) const;
     // A paid receipt of the stay, the park levy and the extras, each on its line.
     bool settleSafariLodgeFolio(const QString& tenantId, SafariLodgeGuestFolio& record, const QString& paymentMethod,
                                 FinancialDocument* outDocument, QString* error);
 
-    // School booklist quotes, newest first; empty when nothing is stored or it cannot be read.
+    // School booklist quotes.
     std::vector<SchoolBooklistBundleQuote> getSchoolBooklistQuotes(const QString& tenantId) const;
     // The same quotes shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<SchoolBooklistBundleQuote> sharedSchoolBooklistQuotes(const QString& tenantId) const;
@@ -209,7 +210,7 @@
     bool convertSchoolBooklistToSale(const QString& tenantId, const QString& quoteId, const QString& paymentMethod,
                                      FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
-    // Student hostel allocations, newest first; empty when nothing is stored or it cannot be read.
+    // Student hostel allocations.
     std::vector<StudentHostelRoomAllocation> getStudentHostelAllocations(const QString& tenantId) const;
     // Allocates a bed (number "HST-RM-", status "allocated_active") with an "unpaid" invoice of the
     // semester's rent and utilities (copied to invoiceOut) and a receipt of the caution deposit, held
@@ -225,7 +226,7 @@
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                          QString* error = nullptr);
 
-    // Studio gear rentals, newest first; empty when nothing is stored or it cannot be read.
+    // Studio gear rentals.
     std::vector<StudioGearRentalCheckout> getStudioGearRentals(const QString& tenantId) const;
     // Checks a kit out (number "STU-GER-", status "checked_out") with a receipt of the booked days,
     // at least one, at the daily rate and of the deposit, held for the client, by the method given,
@@ -239,7 +240,7 @@
                                           double damageDeduction, const QString& paymentMethod,
                                           FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
-    // Tailoring fitting cards, newest first; empty when nothing is stored or it cannot be read.
+    // Tailoring fitting cards.
     std::vector<TailoringMeasurementFittingCard> getTailoringFittingCards(const QString& tenantId) const;
     // Opens a card (number "TLR-FIT-", the fitting 7 days on when no date is given, status
     // "cutting_sewing"); a deposit above 0.005 is receipted by the method given ("M-Pesa" when

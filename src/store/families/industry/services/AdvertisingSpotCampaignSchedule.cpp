@@ -11,8 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using SpotCampaign = AdvertisingSpotCampaignSchedule;
 
-ZUVENIKA_RECORD_DEFINE(AdvertisingSpotCampaignSchedule, advertisingSpotCampaignSchedule,
-                       ZUVENIKA_ADVERTISING_SPOT_CAMPAIGN_SCHEDULE)
+ZUVENIKA_RECORD_DEFINE(AdvertisingSpotCampaignSchedule, ZUVENIKA_ADVERTISING_SPOT_CAMPAIGN_SCHEDULE);
 
 const FamilySpec<SpotCampaign> kAdvertisingCampaigns{
     .family = FamilyRegistry::advertisingCampaigns,
@@ -28,8 +27,7 @@ const FamilySpec<SpotCampaign> kAdvertisingCampaigns{
 const Policy<SpotCampaign> industry::kAdvertisingCampaignPolicy{.spec = kAdvertisingCampaigns,
                                                                 .party = &SpotCampaign::advertiser_agency_name,
                                                                 .document = &SpotCampaign::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAdvertisingSpotCampaigns, kAdvertisingCampaigns)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(SpotCampaign, kAdvertisingCampaignPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getAdvertisingSpotCampaigns, kAdvertisingCampaigns);
 
 bool VaultDatabase::bookAdvertisingSpotCampaign(const QString& tenantId, SpotCampaign& campaign, QString* error)
 {

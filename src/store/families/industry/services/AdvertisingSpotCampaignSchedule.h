@@ -21,8 +21,8 @@ inline constexpr char kAdvertisingSpotCampaignScheduleVerifiedBilled[] = "verifi
     F(Number, rate_per_spot, 4500)                                                                                     \
     F(Text, invoice_doc_number)                                                                                        \
     ZUVENIKA_INDUSTRY_TAIL(F, kAdvertisingSpotCampaignScheduleScheduledAiring)
-ZUVENIKA_FAMILY_RECORD(AdvertisingSpotCampaignSchedule, advertisingSpotCampaignSchedule,
-                       ZUVENIKA_ADVERTISING_SPOT_CAMPAIGN_SCHEDULE, kAdvertisingCampaigns)
-ZUVENIKA_INDUSTRY_QUERIES(AdvertisingSpotCampaignSchedule, kAdvertisingCampaignPolicy)
+ZUVENIKA_POLICY_RECORD(AdvertisingSpotCampaignSchedule, advertisingSpotCampaignScheduleFromJson,
+                       advertisingSpotCampaignScheduleToJson, ZUVENIKA_ADVERTISING_SPOT_CAMPAIGN_SCHEDULE,
+                       kAdvertisingCampaigns, kAdvertisingCampaignPolicy);
 
 } // namespace zuvenika

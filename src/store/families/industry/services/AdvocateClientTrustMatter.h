@@ -15,7 +15,8 @@ namespace zuvenika {
     F(Number, advocate_scale_legal_fee, 120000) \
     F(Text, fee_note_invoice_doc) \
     ZUVENIKA_INDUSTRY_TAIL(F, "scale_fee_billed")
-ZUVENIKA_INDUSTRY_RECORD(AdvocateClientTrustMatter, advocateClientTrustMatter, ZUVENIKA_ADVOCATE_CLIENT_TRUST_MATTER,
-                         kAdvocateTrustMatters, advocateTrustMatters, kAdvocateFeeNotePolicy)
+ZUVENIKA_INDUSTRY_RECORD(AdvocateClientTrustMatter, advocateClientTrustMatterFromJson, advocateClientTrustMatterToJson,
+                         ZUVENIKA_ADVOCATE_CLIENT_TRUST_MATTER, kAdvocateTrustMatters, advocateTrustMatters,
+                         kAdvocateFeeNotePolicy);
 
 } // namespace zuvenika

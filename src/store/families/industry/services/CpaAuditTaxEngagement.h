@@ -16,7 +16,8 @@ namespace zuvenika {
     F(Flag, working_papers_cleared) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "partner_signed_billed")
-ZUVENIKA_INDUSTRY_RECORD(CpaAuditTaxEngagement, cpaAuditTaxEngagement, ZUVENIKA_CPA_AUDIT_TAX_ENGAGEMENT,
-                         kCpaAuditTaxEngagements, cpaAuditTaxEngagements, kAuditEngagementPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CpaAuditTaxEngagement, cpaAuditTaxEngagementFromJson, cpaAuditTaxEngagementToJson,
+                         ZUVENIKA_CPA_AUDIT_TAX_ENGAGEMENT, kCpaAuditTaxEngagements, cpaAuditTaxEngagements,
+                         kAuditEngagementPolicy);
 
 } // namespace zuvenika

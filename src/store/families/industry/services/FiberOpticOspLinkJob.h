@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, cak_row_handover_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "otdr_passed_link_handed_over")
-ZUVENIKA_INDUSTRY_RECORD(FiberOpticOspLinkJob, fiberOpticOspLinkJob, ZUVENIKA_FIBER_OPTIC_OSP_LINK_JOB,
-                         kFiberOpticOspLinkJobs, fiberOpticOspLinkJobs, kFiberLinkPolicy)
+ZUVENIKA_INDUSTRY_RECORD(FiberOpticOspLinkJob, fiberOpticOspLinkJobFromJson, fiberOpticOspLinkJobToJson,
+                         ZUVENIKA_FIBER_OPTIC_OSP_LINK_JOB, kFiberOpticOspLinkJobs, fiberOpticOspLinkJobs,
+                         kFiberLinkPolicy);
 
 } // namespace zuvenika

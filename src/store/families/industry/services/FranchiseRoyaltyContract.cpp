@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using FranchiseContract = FranchiseRoyaltyContract;
 
-ZUVENIKA_RECORD_DEFINE(FranchiseRoyaltyContract, franchiseRoyaltyContract, ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT)
+ZUVENIKA_RECORD_DEFINE(FranchiseRoyaltyContract, ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT);
 
 const FamilySpec<FranchiseContract> kFranchiseRoyaltyContracts{
     .family = FamilyRegistry::franchiseRoyaltyContracts, .initialStatus = kFranchiseRoyaltyContractActive,
@@ -26,8 +26,7 @@ const FamilySpec<FranchiseContract> kFranchiseRoyaltyContracts{
 const Policy<FranchiseContract> industry::kFranchiseRoyaltyPolicy{.spec = kFranchiseRoyaltyContracts,
                                                           .party = &FranchiseContract::franchisee_branch_name,
                                                           .document = &FranchiseContract::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFranchiseRoyaltyContracts, kFranchiseRoyaltyContracts)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FranchiseContract, kFranchiseRoyaltyPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFranchiseRoyaltyContracts, kFranchiseRoyaltyContracts);
 
 namespace {
 

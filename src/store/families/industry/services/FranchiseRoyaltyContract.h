@@ -22,9 +22,8 @@ inline constexpr char kFranchiseRoyaltyContractActive[] = "active";
     F(Text, status, kFranchiseRoyaltyContractActive) /* only "active" contracts are billed */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(FranchiseRoyaltyContract, franchiseRoyaltyContract, ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT,
-                       kFranchiseRoyaltyContracts)
-ZUVENIKA_INDUSTRY_QUERIES(FranchiseRoyaltyContract, kFranchiseRoyaltyPolicy)
+ZUVENIKA_POLICY_RECORD(FranchiseRoyaltyContract, franchiseRoyaltyContractFromJson, franchiseRoyaltyContractToJson,
+                       ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT, kFranchiseRoyaltyContracts, kFranchiseRoyaltyPolicy);
 
 // The month's royalty and levy: the gross and the rates each counted when positive.
 double franchiseRoyaltyAmount(const FranchiseRoyaltyContract& contract);

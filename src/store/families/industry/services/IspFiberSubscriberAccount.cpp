@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using FibreSubscriber = IspFiberSubscriberAccount;
 
-ZUVENIKA_RECORD_DEFINE(IspFiberSubscriberAccount, ispFiberSubscriberAccount, ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT)
+ZUVENIKA_RECORD_DEFINE(IspFiberSubscriberAccount, ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT);
 
 const FamilySpec<FibreSubscriber> kIspFiberSubscribers{
     .family = FamilyRegistry::ispFiberSubscribers, .initialStatus = kIspFiberSubscriberAccountActiveOnline,
@@ -26,8 +26,7 @@ const FamilySpec<FibreSubscriber> kIspFiberSubscribers{
 const Policy<FibreSubscriber> industry::kIspFiberPolicy{.spec = kIspFiberSubscribers, .party = &FibreSubscriber::subscriber_name,
                                                    .variant = Variant::Receipt,
                                                    .document = &FibreSubscriber::initial_deposit_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getIspFiberSubscribers, kIspFiberSubscribers)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FibreSubscriber, kIspFiberPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getIspFiberSubscribers, kIspFiberSubscribers);
 
 namespace {
 

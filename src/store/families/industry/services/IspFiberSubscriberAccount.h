@@ -25,8 +25,7 @@ inline constexpr char kIspFiberSubscriberAccountSuspendedNonpayment[] = "suspend
     F(Text, status, kIspFiberSubscriberAccountActiveOnline) /* or "suspended_nonpayment" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(IspFiberSubscriberAccount, ispFiberSubscriberAccount, ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT,
-                       kIspFiberSubscribers)
-ZUVENIKA_INDUSTRY_QUERIES(IspFiberSubscriberAccount, kIspFiberPolicy)
+ZUVENIKA_POLICY_RECORD(IspFiberSubscriberAccount, ispFiberSubscriberAccountFromJson, ispFiberSubscriberAccountToJson,
+                       ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT, kIspFiberSubscribers, kIspFiberPolicy);
 
 } // namespace zuvenika

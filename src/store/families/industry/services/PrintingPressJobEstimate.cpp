@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using PrintEstimate = PrintingPressJobEstimate;
 
-ZUVENIKA_RECORD_DEFINE(PrintingPressJobEstimate, printingPressJobEstimate, ZUVENIKA_PRINTING_PRESS_JOB_ESTIMATE)
+ZUVENIKA_RECORD_DEFINE(PrintingPressJobEstimate, ZUVENIKA_PRINTING_PRESS_JOB_ESTIMATE);
 
 namespace {
 
@@ -32,8 +32,7 @@ const Policy<PrintEstimate> industry::kPrintingEstimatePolicy{.spec = kPrintingP
                                                               .document = &PrintEstimate::invoice_or_receipt_number,
                                                               .money = FamilyMoney::Kind::Goods};
 ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPrintingPressEstimates, VaultDatabase::sharedPrintingPressEstimates,
-                        kPrintingPressEstimates)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(PrintEstimate, kPrintingEstimatePolicy)
+                        kPrintingPressEstimates);
 
 double printingEstimateTotal(const PrintEstimate& e)
 {

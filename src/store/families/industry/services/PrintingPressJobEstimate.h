@@ -25,9 +25,8 @@ inline constexpr char kPrintingPressJobEstimateProofApproved[] = "proof_approved
     F(Text, status, kPrintingPressJobEstimateAwaitingProof) /* "proof_approved", "printed_billed" */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(PrintingPressJobEstimate, printingPressJobEstimate, ZUVENIKA_PRINTING_PRESS_JOB_ESTIMATE,
-                       kPrintingPressEstimates)
-ZUVENIKA_INDUSTRY_QUERIES(PrintingPressJobEstimate, kPrintingEstimatePolicy)
+ZUVENIKA_POLICY_RECORD(PrintingPressJobEstimate, printingPressJobEstimateFromJson, printingPressJobEstimateToJson,
+                       ZUVENIKA_PRINTING_PRESS_JOB_ESTIMATE, kPrintingPressEstimates, kPrintingEstimatePolicy);
 
 // The job's price: the quantity (a negative one counting as 0) at the rate as stored, plus the fee when positive.
 double printingEstimateTotal(const PrintingPressJobEstimate& estimate);

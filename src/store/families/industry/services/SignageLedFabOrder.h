@@ -17,7 +17,7 @@ namespace zuvenika {
     F(Text, engineer_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "certified_installed_paid")
-ZUVENIKA_INDUSTRY_RECORD(SignageLedFabOrder, signageLedFabOrder, ZUVENIKA_SIGNAGE_LED_FAB_ORDER,
-                         kSignageLedFabOrders, signageLedFabOrders, kSignagePolicy)
+ZUVENIKA_INDUSTRY_RECORD(SignageLedFabOrder, signageLedFabOrderFromJson, signageLedFabOrderToJson,
+                         ZUVENIKA_SIGNAGE_LED_FAB_ORDER, kSignageLedFabOrders, signageLedFabOrders, kSignagePolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using FiscalEntry = StatutoryFiscalQueueEntry;
 
-ZUVENIKA_RECORD_DEFINE(StatutoryFiscalQueueEntry, statutoryFiscalQueueEntry, ZUVENIKA_STATUTORY_FISCAL_QUEUE_ENTRY)
+ZUVENIKA_RECORD_DEFINE(StatutoryFiscalQueueEntry, ZUVENIKA_STATUTORY_FISCAL_QUEUE_ENTRY);
 
 namespace {
 
@@ -30,8 +30,7 @@ const FamilySpec<FiscalEntry> kStatutoryFiscalQueue{
               }}};
 const Policy<FiscalEntry> industry::kFiscalQueuePolicy{.spec = kStatutoryFiscalQueue,
                                                        .party = &FiscalEntry::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryFiscalQueue, kStatutoryFiscalQueue)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(FiscalEntry, kFiscalQueuePolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryFiscalQueue, kStatutoryFiscalQueue);
 
 bool VaultDatabase::enqueueOrSignFiscalInvoice(const QString& tenantId, FiscalEntry& entry, bool offline,
                                                QString* error)

@@ -24,8 +24,7 @@ inline constexpr char kStatutoryFiscalQueueEntrySignedLocal[] = "signed_local";
     F(Whole, retry_attempts) \
     F(Text, status, kStatutoryFiscalQueueEntryQueuedLocal) /* or "signed_local" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(StatutoryFiscalQueueEntry, statutoryFiscalQueueEntry, ZUVENIKA_STATUTORY_FISCAL_QUEUE_ENTRY,
-                       kStatutoryFiscalQueue)
-ZUVENIKA_INDUSTRY_QUERIES(StatutoryFiscalQueueEntry, kFiscalQueuePolicy)
+ZUVENIKA_POLICY_RECORD(StatutoryFiscalQueueEntry, statutoryFiscalQueueEntryFromJson, statutoryFiscalQueueEntryToJson,
+                       ZUVENIKA_STATUTORY_FISCAL_QUEUE_ENTRY, kStatutoryFiscalQueue, kFiscalQueuePolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, cak_landing_station_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "otdr_attenuation_cleared")
-ZUVENIKA_INDUSTRY_RECORD(SubseaCableWavelengthLease, subseaCableWavelengthLease, ZUVENIKA_SUBSEA_CABLE_WAVELENGTH_LEASE,
-                         kSubseaCableWavelengthLeases, subseaCableWavelengthLeases, kSubseaLeasePolicy)
+ZUVENIKA_INDUSTRY_RECORD(SubseaCableWavelengthLease, subseaCableWavelengthLeaseFromJson,
+                         subseaCableWavelengthLeaseToJson, ZUVENIKA_SUBSEA_CABLE_WAVELENGTH_LEASE,
+                         kSubseaCableWavelengthLeases, subseaCableWavelengthLeases, kSubseaLeasePolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Flag, notary_apostille_verified) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "notarized_apostilled_settled")
-ZUVENIKA_INDUSTRY_RECORD(SwornTranslationNotaryJob, swornTranslationNotaryJob, ZUVENIKA_SWORN_TRANSLATION_NOTARY_JOB,
-                         kSwornTranslationNotaryJobs, swornTranslationNotaryJobs, kSwornTranslationPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SwornTranslationNotaryJob, swornTranslationNotaryJobFromJson, swornTranslationNotaryJobToJson,
+                         ZUVENIKA_SWORN_TRANSLATION_NOTARY_JOB, kSwornTranslationNotaryJobs, swornTranslationNotaryJobs,
+                         kSwornTranslationPolicy);
 
 } // namespace zuvenika

@@ -5,9 +5,10 @@
 // record, issues its document (copied to outDocument), writes its audit event and keeps the record
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
+// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Advertising spot campaigns, newest first; empty when nothing is stored or it cannot be read.
+    // Advertising spot campaigns.
     std::vector<AdvertisingSpotCampaignSchedule> getAdvertisingSpotCampaigns(const QString& tenantId) const;
     // Books a campaign (number "ADV-SPT-", status "scheduled_airing"); nothing is posted. One
     // commit; false with the reason.
@@ -21,7 +22,7 @@
                                              int makeGoodSpots, bool enforceComplianceGate,
                                              FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
 
-    // Advocate client matters, newest first; empty when nothing is stored or it cannot be read.
+    // Advocate client matters.
     std::vector<AdvocateClientTrustMatter> getAdvocateTrustMatters(const QString& tenantId) const;
     SharedRecords<AdvocateClientTrustMatter> sharedAdvocateTrustMatters(const QString& tenantId) const;
     // An unpaid fee note for the scale fee and the disbursements, once the practising certificate is
@@ -29,7 +30,7 @@
     bool openMatterAndBillAdvocateFeeNote(const QString& tenantId, AdvocateClientTrustMatter& record,
                                           bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Audit and tax engagements, newest first; empty when nothing is stored or it cannot be read.
+    // Audit and tax engagements.
     std::vector<CpaAuditTaxEngagement> getCpaAuditTaxEngagements(const QString& tenantId) const;
     SharedRecords<CpaAuditTaxEngagement> sharedCpaAuditTaxEngagements(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the retainer plus the tax and
@@ -38,7 +39,7 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          FinancialDocument* outDocument, QString* error);
 
-    // Fibre link jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Fibre link jobs.
     std::vector<FiberOpticOspLinkJob> getFiberOpticOspLinkJobs(const QString& tenantId) const;
     SharedRecords<FiberOpticOspLinkJob> sharedFiberOpticOspLinkJobs(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the metres (at least ten) at the rate
@@ -46,7 +47,7 @@
     bool verifyOtdrAndBillFiberOsp(const QString& tenantId, FiberOpticOspLinkJob& record, bool enforceComplianceGate,
                                    const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // Franchise royalty contracts, newest first; empty when nothing is stored or it cannot be read.
+    // Franchise royalty contracts.
     std::vector<FranchiseRoyaltyContract> getFranchiseRoyaltyContracts(const QString& tenantId) const;
     // Enrols a contract (number "FRN-ROY-", status "active"; every call adds one); nothing is
     // posted. One commit; false with the reason.
@@ -57,7 +58,7 @@
     bool billFranchiseRoyaltiesMonth(const QString& tenantId, const QString& billingMonth, int* billedCount = nullptr,
                                      double* billedTotal = nullptr);
 
-    // Fibre subscribers, newest first; empty when nothing is stored or it cannot be read.
+    // Fibre subscribers.
     std::vector<IspFiberSubscriberAccount> getIspFiberSubscribers(const QString& tenantId) const;
     // Activates a subscriber (number "ISP-FBR-", status "active_online") with a receipt of the first
     // month and the router deposit (copied to receiptOut). One commit; false with the reason.
@@ -72,7 +73,7 @@
                                               const QString& subscriberId, bool suspend, int* billedCount = nullptr,
                                               double* billedTotal = nullptr, QString* error = nullptr);
 
-    // Printing press estimates, newest first; empty when nothing is stored or it cannot be read.
+    // Printing press estimates.
     std::vector<PrintingPressJobEstimate> getPrintingPressEstimates(const QString& tenantId) const;
     // The same estimates shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<PrintingPressJobEstimate> sharedPrintingPressEstimates(const QString& tenantId) const;
@@ -87,7 +88,7 @@
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
 
-    // Signage orders, newest first; empty when nothing is stored or it cannot be read.
+    // Signage orders.
     std::vector<SignageLedFabOrder> getSignageLedFabOrders(const QString& tenantId) const;
     SharedRecords<SignageLedFabOrder> sharedSignageLedFabOrders(const QString& tenantId) const;
     // A paid receipt for the area (at least half a square metre) at the rate plus the LED bill of
@@ -95,7 +96,7 @@
     bool certifyAndBillSignageOrder(const QString& tenantId, SignageLedFabOrder& record, bool enforceComplianceGate,
                                     const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // The fiscal invoice queue, newest first; empty when nothing is stored or it cannot be read.
+    // The fiscal invoice queue.
     std::vector<StatutoryFiscalQueueEntry> getStatutoryFiscalQueue(const QString& tenantId) const;
     // Keeps an invoice's entry (number "FSC-QRY-") with its local reference code, keyed with the
     // tenant's code key, and the verification link when a base address is configured: "queued_local"
@@ -106,7 +107,7 @@
     // write with one audit event; signedCount receives how many moved. Nothing is transmitted.
     bool retryOfflineFiscalQueueBatch(const QString& tenantId, int* signedCount, QString* error = nullptr);
 
-    // Subsea wavelength leases, newest first; empty when nothing is stored or it cannot be read.
+    // Subsea wavelength leases.
     std::vector<SubseaCableWavelengthLease> getSubseaCableWavelengthLeases(const QString& tenantId) const;
     SharedRecords<SubseaCableWavelengthLease> sharedSubseaCableWavelengthLeases(const QString& tenantId) const;
     // An unpaid invoice for the wavelengths (at least one) at the monthly rate plus the cross-connect,
@@ -114,7 +115,7 @@
     bool verifyOtdrAndInvoiceSubseaLease(const QString& tenantId, SubseaCableWavelengthLease& record,
                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Sworn translation jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Sworn translation jobs.
     std::vector<SwornTranslationNotaryJob> getSwornTranslationNotaryJobs(const QString& tenantId) const;
     SharedRecords<SwornTranslationNotaryJob> sharedSwornTranslationNotaryJobs(const QString& tenantId) const;
     // A paid receipt for the words (at least one) at the rate plus the stamp fee, once the notary and
@@ -123,7 +124,7 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          FinancialDocument* outDocument, QString* error);
 
-    // Satellite link jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Satellite link jobs.
     std::vector<VsatSatelliteBackhaulJob> getVsatSatelliteBackhaulJobs(const QString& tenantId) const;
     SharedRecords<VsatSatelliteBackhaulJob> sharedVsatSatelliteBackhaulJobs(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the terminals and the fee, once the

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, cak_frequency_license_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "rf_margin_passed_commissioned")
-ZUVENIKA_INDUSTRY_RECORD(VsatSatelliteBackhaulJob, vsatSatelliteBackhaulJob, ZUVENIKA_VSAT_SATELLITE_BACKHAUL_JOB,
-                         kVsatSatelliteBackhaulJobs, vsatSatelliteBackhaulJobs, kVsatLinkPolicy)
+ZUVENIKA_INDUSTRY_RECORD(VsatSatelliteBackhaulJob, vsatSatelliteBackhaulJobFromJson, vsatSatelliteBackhaulJobToJson,
+                         ZUVENIKA_VSAT_SATELLITE_BACKHAUL_JOB, kVsatSatelliteBackhaulJobs, vsatSatelliteBackhaulJobs,
+                         kVsatLinkPolicy);
 
 } // namespace zuvenika

@@ -20,7 +20,8 @@ namespace zuvenika {
     F(Flag, xray_security_cleared) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "awb_cleared_billed")
-ZUVENIKA_INDUSTRY_RECORD(AirFreightAwbShipment, airFreightAwbShipment, ZUVENIKA_AIR_FREIGHT_AWB_SHIPMENT,
-                         kAirFreightAwbShipments, airFreightAwbShipments, kAirWaybillPolicy)
+ZUVENIKA_INDUSTRY_RECORD(AirFreightAwbShipment, airFreightAwbShipmentFromJson, airFreightAwbShipmentToJson,
+                         ZUVENIKA_AIR_FREIGHT_AWB_SHIPMENT, kAirFreightAwbShipments, airFreightAwbShipments,
+                         kAirWaybillPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kcaa_lae_license_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "kcaa_lae_crs_released")
-ZUVENIKA_INDUSTRY_RECORD(AircraftMroCcheckOrder, aircraftMroCcheckOrder, ZUVENIKA_AIRCRAFT_MRO_CCHECK_ORDER,
-                         kAircraftMroCcheckOrders, aircraftMroCcheckOrders, kMroCheckPolicy)
+ZUVENIKA_INDUSTRY_RECORD(AircraftMroCcheckOrder, aircraftMroCcheckOrderFromJson, aircraftMroCcheckOrderToJson,
+                         ZUVENIKA_AIRCRAFT_MRO_CCHECK_ORDER, kAircraftMroCcheckOrders, aircraftMroCcheckOrders,
+                         kMroCheckPolicy);
 
 } // namespace zuvenika

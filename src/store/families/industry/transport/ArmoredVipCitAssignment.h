@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, psra_guard_clearance_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "psra_cleared_escort_settled")
-ZUVENIKA_INDUSTRY_RECORD(ArmoredVipCitAssignment, armoredVipCitAssignment, ZUVENIKA_ARMORED_VIP_CIT_ASSIGNMENT,
-                         kArmoredVipCitAssignments, armoredVipCitAssignments, kVipEscortPolicy)
+ZUVENIKA_INDUSTRY_RECORD(ArmoredVipCitAssignment, armoredVipCitAssignmentFromJson, armoredVipCitAssignmentToJson,
+                         ZUVENIKA_ARMORED_VIP_CIT_ASSIGNMENT, kArmoredVipCitAssignments, armoredVipCitAssignments,
+                         kVipEscortPolicy);
 
 } // namespace zuvenika

@@ -18,8 +18,8 @@ namespace zuvenika {
     F(Text, caa_flight_plan_clearance_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "cleared_released")
-ZUVENIKA_INDUSTRY_RECORD(AviationFboGroundHandlingTicket, aviationFboGroundHandlingTicket,
-                         ZUVENIKA_AVIATION_FBO_GROUND_HANDLING_TICKET, kAviationFboTickets, aviationFboTickets,
-                         kFboHandlingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(AviationFboGroundHandlingTicket, aviationFboGroundHandlingTicketFromJson,
+                         aviationFboGroundHandlingTicketToJson, ZUVENIKA_AVIATION_FBO_GROUND_HANDLING_TICKET,
+                         kAviationFboTickets, aviationFboTickets, kFboHandlingPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using BondedLot = BondedCustomsWarehouseLot;
 
-ZUVENIKA_RECORD_DEFINE(BondedCustomsWarehouseLot, bondedCustomsWarehouseLot, ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT)
+ZUVENIKA_RECORD_DEFINE(BondedCustomsWarehouseLot, ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT);
 
 const FamilySpec<BondedLot> kBondedWarehouseLots{
     .family = FamilyRegistry::bondedWarehouseLots,
@@ -25,12 +25,11 @@ const FamilySpec<BondedLot> kBondedWarehouseLots{
               }}};
 const Policy<BondedLot> industry::kBondedLotPolicy{
     .spec = kBondedWarehouseLots, .party = &BondedLot::importer_name, .document = &BondedLot::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBondedCustomsWarehouseLots, kBondedWarehouseLots)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getBondedCustomsWarehouseLots, kBondedWarehouseLots);
 SharedRecords<BondedLot> sharedBondedCustomsWarehouseLots(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<BondedLot>::shared(store, kBondedWarehouseLots, tenantId);
 }
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(BondedLot, kBondedLotPolicy)
 
 double bondedUnitsRemaining(const BondedLot& l)
 {

@@ -26,9 +26,8 @@ class VaultDatabase;
     F(Text, last_ex_bond_entry_ref)                                                                                    \
     F(Text, last_invoice_doc_number)                                                                                   \
     ZUVENIKA_INDUSTRY_TAIL(F, kBondedCustomsWarehouseLotUnderCustomsBond)
-ZUVENIKA_FAMILY_RECORD(BondedCustomsWarehouseLot, bondedCustomsWarehouseLot, ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT,
-                       kBondedWarehouseLots)
-ZUVENIKA_INDUSTRY_QUERIES(BondedCustomsWarehouseLot, kBondedLotPolicy)
+ZUVENIKA_POLICY_RECORD(BondedCustomsWarehouseLot, bondedCustomsWarehouseLotFromJson, bondedCustomsWarehouseLotToJson,
+                       ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT, kBondedWarehouseLots, kBondedLotPolicy);
 
 // The units still under bond: the total less those released, never below 0.
 double bondedUnitsRemaining(const BondedCustomsWarehouseLot& lot);

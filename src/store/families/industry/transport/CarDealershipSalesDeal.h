@@ -16,7 +16,7 @@ namespace zuvenika {
     F(Text, chassis_inspection_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "ntsa_transferred_released")
-ZUVENIKA_INDUSTRY_RECORD(CarDealershipSalesDeal, carDealershipSalesDeal, ZUVENIKA_CAR_DEALERSHIP_SALES_DEAL,
-                         kCarDealershipDeals, carDealershipDeals, kCarDealPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CarDealershipSalesDeal, carDealershipSalesDealFromJson, carDealershipSalesDealToJson,
+                         ZUVENIKA_CAR_DEALERSHIP_SALES_DEAL, kCarDealershipDeals, carDealershipDeals, kCarDealPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Waybill = CargoParcelWaybill;
 
-ZUVENIKA_RECORD_DEFINE(CargoParcelWaybill, cargoParcelWaybill, ZUVENIKA_CARGO_PARCEL_WAYBILL)
+ZUVENIKA_RECORD_DEFINE(CargoParcelWaybill, ZUVENIKA_CARGO_PARCEL_WAYBILL);
 
 const FamilySpec<Waybill> kCargoParcelWaybills{
     .family = FamilyRegistry::cargoParcelWaybills, .initialStatus = kCargoParcelWaybillDispatched,
@@ -26,8 +26,7 @@ const FamilySpec<Waybill> kCargoParcelWaybills{
 const Policy<Waybill> industry::kCargoWaybillPolicy{.spec = kCargoParcelWaybills, .party = &Waybill::sender_name,
                                                     .variant = Variant::Receipt,
                                                     .document = &Waybill::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCargoParcelWaybills, kCargoParcelWaybills)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Waybill, kCargoWaybillPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCargoParcelWaybills, kCargoParcelWaybills);
 
 double cargoVolumetricWeight(const Waybill& w)
 {

@@ -32,8 +32,8 @@ inline constexpr char kCargoParcelWaybillArrivedHub[] = "arrived_hub";
     F(Text, receipt_doc_number) \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(CargoParcelWaybill, cargoParcelWaybill, ZUVENIKA_CARGO_PARCEL_WAYBILL, kCargoParcelWaybills)
-ZUVENIKA_INDUSTRY_QUERIES(CargoParcelWaybill, kCargoWaybillPolicy)
+ZUVENIKA_POLICY_RECORD(CargoParcelWaybill, cargoParcelWaybillFromJson, cargoParcelWaybillToJson,
+                       ZUVENIKA_CARGO_PARCEL_WAYBILL, kCargoParcelWaybills, kCargoWaybillPolicy);
 
 // Length × width × height / 5000, never below 0.
 double cargoVolumetricWeight(const CargoParcelWaybill& waybill);

@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using CitBag = CashInTransitBagManifest;
 
-ZUVENIKA_RECORD_DEFINE(CashInTransitBagManifest, cashInTransitBagManifest, ZUVENIKA_CASH_IN_TRANSIT_BAG_MANIFEST)
+ZUVENIKA_RECORD_DEFINE(CashInTransitBagManifest, ZUVENIKA_CASH_IN_TRANSIT_BAG_MANIFEST);
 
 const FamilySpec<CitBag> kCitBagManifests{
     .family = FamilyRegistry::citBagManifests,
@@ -27,8 +27,7 @@ const FamilySpec<CitBag> kCitBagManifests{
               }}};
 const Policy<CitBag> industry::kCitBagPolicy{
     .spec = kCitBagManifests, .party = &CitBag::client_branch_name, .document = &CitBag::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCashInTransitBagManifests, kCitBagManifests)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(CitBag, kCitBagPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCashInTransitBagManifests, kCitBagManifests);
 
 bool VaultDatabase::dispatchCashInTransitBag(const QString& tenantId, CitBag& manifest, QString* error)
 {

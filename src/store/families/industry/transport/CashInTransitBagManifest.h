@@ -24,8 +24,7 @@ inline constexpr char kCashInTransitBagManifestVaultVerifiedBilled[] = "vault_ve
     F(Text, receiving_vault_officer)                                                                                   \
     F(Text, invoice_doc_number)                                                                                        \
     ZUVENIKA_INDUSTRY_TAIL(F, kCashInTransitBagManifestInTransitSealed)
-ZUVENIKA_FAMILY_RECORD(CashInTransitBagManifest, cashInTransitBagManifest, ZUVENIKA_CASH_IN_TRANSIT_BAG_MANIFEST,
-                       kCitBagManifests)
-ZUVENIKA_INDUSTRY_QUERIES(CashInTransitBagManifest, kCitBagPolicy)
+ZUVENIKA_POLICY_RECORD(CashInTransitBagManifest, cashInTransitBagManifestFromJson, cashInTransitBagManifestToJson,
+                       ZUVENIKA_CASH_IN_TRANSIT_BAG_MANIFEST, kCitBagManifests, kCitBagPolicy);
 
 } // namespace zuvenika

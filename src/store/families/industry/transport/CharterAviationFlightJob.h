@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kcaa_crs_and_flight_plan_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "airworthy_dispatched_settled")
-ZUVENIKA_INDUSTRY_RECORD(CharterAviationFlightJob, charterAviationFlightJob, ZUVENIKA_CHARTER_AVIATION_FLIGHT_JOB,
-                         kCharterAviationFlightJobs, charterAviationFlightJobs, kCharterFlightPolicy)
+ZUVENIKA_INDUSTRY_RECORD(CharterAviationFlightJob, charterAviationFlightJobFromJson, charterAviationFlightJobToJson,
+                         ZUVENIKA_CHARTER_AVIATION_FLIGHT_JOB, kCharterAviationFlightJobs, charterAviationFlightJobs,
+                         kCharterFlightPolicy);
 
 } // namespace zuvenika

@@ -16,8 +16,8 @@ namespace zuvenika {
     F(Flag, pre_load_condition_inventory_signed) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "packed_insured_settled")
-ZUVENIKA_INDUSTRY_RECORD(CommercialRelocationMoveJob, commercialRelocationMoveJob,
-                         ZUVENIKA_COMMERCIAL_RELOCATION_MOVE_JOB, kCommercialRelocationJobs, commercialRelocationJobs,
-                         kRelocationMovePolicy)
+ZUVENIKA_INDUSTRY_RECORD(CommercialRelocationMoveJob, commercialRelocationMoveJobFromJson,
+                         commercialRelocationMoveJobToJson, ZUVENIKA_COMMERCIAL_RELOCATION_MOVE_JOB,
+                         kCommercialRelocationJobs, commercialRelocationJobs, kRelocationMovePolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Stay = ContainerDepotDemurrageStay;
 
-ZUVENIKA_RECORD_DEFINE(ContainerDepotDemurrageStay, containerDepotDemurrageStay, ZUVENIKA_CONTAINER_DEPOT_DEMURRAGE_STAY)
+ZUVENIKA_RECORD_DEFINE(ContainerDepotDemurrageStay, ZUVENIKA_CONTAINER_DEPOT_DEMURRAGE_STAY);
 
 namespace {
 
@@ -34,8 +34,7 @@ const Policy<Stay> industry::kContainerDepotPolicy{
              .text = "ICD Gate-Out Blocked: Valid Customs Release Order / DO reference is mandatory before container "
                      "lift-off."},
     .variant = Variant::Receipt, .document = &Stay::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getContainerDepotDemurrageStays, kContainerDepotStays)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Stay, kContainerDepotPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getContainerDepotDemurrageStays, kContainerDepotStays);
 
 int containerChargeableDays(const Stay& s)
 {

@@ -24,9 +24,9 @@ inline constexpr char kContainerDepotDemurrageStayGatedOutCleared[] = "gated_out
     F(Text, receipt_doc_number) \
     F(Text, status, kContainerDepotDemurrageStayGatedOutCleared) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ContainerDepotDemurrageStay, containerDepotDemurrageStay, ZUVENIKA_CONTAINER_DEPOT_DEMURRAGE_STAY,
-                       kContainerDepotStays)
-ZUVENIKA_INDUSTRY_QUERIES(ContainerDepotDemurrageStay, kContainerDepotPolicy)
+ZUVENIKA_POLICY_RECORD(ContainerDepotDemurrageStay, containerDepotDemurrageStayFromJson,
+                       containerDepotDemurrageStayToJson, ZUVENIKA_CONTAINER_DEPOT_DEMURRAGE_STAY, kContainerDepotStays,
+                       kContainerDepotPolicy);
 
 // The days charged as demurrage: the days in the yard beyond the free ones (a negative count as 0).
 int containerChargeableDays(const ContainerDepotDemurrageStay& stay);

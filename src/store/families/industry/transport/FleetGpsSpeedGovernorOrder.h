@@ -16,8 +16,8 @@ namespace zuvenika {
     F(Text, ntsa_calibration_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "sealed_calibrated_paid")
-ZUVENIKA_INDUSTRY_RECORD(FleetGpsSpeedGovernorOrder, fleetGpsSpeedGovernorOrder,
-                         ZUVENIKA_FLEET_GPS_SPEED_GOVERNOR_ORDER, kFleetGpsGovernorOrders, fleetGpsGovernorOrders,
-                         kSpeedGovernorPolicy)
+ZUVENIKA_INDUSTRY_RECORD(FleetGpsSpeedGovernorOrder, fleetGpsSpeedGovernorOrderFromJson,
+                         fleetGpsSpeedGovernorOrderToJson, ZUVENIKA_FLEET_GPS_SPEED_GOVERNOR_ORDER,
+                         kFleetGpsGovernorOrders, fleetGpsGovernorOrders, kSpeedGovernorPolicy);
 
 } // namespace zuvenika

@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Text, court_affidavit_filing_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "affidavit_sworn_fee_settled")
-ZUVENIKA_INDUSTRY_RECORD(ForensicLitigationEngagement, forensicLitigationEngagement,
-                         ZUVENIKA_FORENSIC_LITIGATION_ENGAGEMENT, kForensicLitigationEngagements,
-                         forensicLitigationEngagements, kForensicEngagementPolicy)
+ZUVENIKA_INDUSTRY_RECORD(ForensicLitigationEngagement, forensicLitigationEngagementFromJson,
+                         forensicLitigationEngagementToJson, ZUVENIKA_FORENSIC_LITIGATION_ENGAGEMENT,
+                         kForensicLitigationEngagements, forensicLitigationEngagements, kForensicEngagementPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, dosh_lifting_gear_cert_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "dosh_lift_certified_settled")
-ZUVENIKA_INDUSTRY_RECORD(HeavyCraneRiggingJob, heavyCraneRiggingJob, ZUVENIKA_HEAVY_CRANE_RIGGING_JOB,
-                         kHeavyCraneRiggingJobs, heavyCraneRiggingJobs, kHeavyCraneHirePolicy)
+ZUVENIKA_INDUSTRY_RECORD(HeavyCraneRiggingJob, heavyCraneRiggingJobFromJson, heavyCraneRiggingJobToJson,
+                         ZUVENIKA_HEAVY_CRANE_RIGGING_JOB, kHeavyCraneRiggingJobs, heavyCraneRiggingJobs,
+                         kHeavyCraneHirePolicy);
 
 } // namespace zuvenika

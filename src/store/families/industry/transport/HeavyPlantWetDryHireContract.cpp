@@ -10,8 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Hire = HeavyPlantWetDryHireContract;
 
-ZUVENIKA_RECORD_DEFINE(HeavyPlantWetDryHireContract, heavyPlantWetDryHireContract,
-                       ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT)
+ZUVENIKA_RECORD_DEFINE(HeavyPlantWetDryHireContract, ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT);
 
 const FamilySpec<Hire> kHeavyPlantHireContracts{
     .family = FamilyRegistry::heavyPlantHireContracts, .initialStatus = kHeavyPlantWetDryHireContractCompletedBilled,
@@ -25,12 +24,11 @@ const FamilySpec<Hire> kHeavyPlantHireContracts{
 const Policy<Hire> industry::kHeavyPlantHirePolicy{.spec = kHeavyPlantHireContracts,
                                                    .party = &Hire::contractor_client_name,
                                                    .document = &Hire::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getHeavyPlantHireContracts, kHeavyPlantHireContracts)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getHeavyPlantHireContracts, kHeavyPlantHireContracts);
 SharedRecords<Hire> sharedHeavyPlantHireContracts(const VaultDatabase& store, const QString& tenantId)
 {
     return FamilyList<Hire>::shared(store, kHeavyPlantHireContracts, tenantId);
 }
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Hire, kHeavyPlantHirePolicy)
 
 bool VaultDatabase::closeAndBillHeavyPlantHireContract(const QString& tenantId, Hire& contract,
                                                        FinancialDocument* invoiceOut, QString* error)

@@ -26,9 +26,9 @@ class VaultDatabase;
     F(Text, invoice_doc_number) \
     F(Text, status, kHeavyPlantWetDryHireContractCompletedBilled) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(HeavyPlantWetDryHireContract, heavyPlantWetDryHireContract,
-                       ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT, kHeavyPlantHireContracts)
-ZUVENIKA_INDUSTRY_QUERIES(HeavyPlantWetDryHireContract, kHeavyPlantHirePolicy)
+ZUVENIKA_POLICY_RECORD(HeavyPlantWetDryHireContract, heavyPlantWetDryHireContractFromJson,
+                       heavyPlantWetDryHireContractToJson, ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT,
+                       kHeavyPlantHireContracts, kHeavyPlantHirePolicy);
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).

@@ -19,7 +19,7 @@ namespace zuvenika {
     F(Text, harbor_master_clearance_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "cleared_departed")
-ZUVENIKA_INDUSTRY_RECORD(MarinaYachtBerthStay, marinaYachtBerthStay, ZUVENIKA_MARINA_YACHT_BERTH_STAY,
-                         kMarinaYachtBerths, marinaYachtBerths, kMarinaBerthPolicy)
+ZUVENIKA_INDUSTRY_RECORD(MarinaYachtBerthStay, marinaYachtBerthStayFromJson, marinaYachtBerthStayToJson,
+                         ZUVENIKA_MARINA_YACHT_BERTH_STAY, kMarinaYachtBerths, marinaYachtBerths, kMarinaBerthPolicy);
 
 } // namespace zuvenika

@@ -18,7 +18,8 @@ namespace zuvenika {
     F(Text, kpa_hydrographer_cert_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "bathymetric_depth_cleared")
-ZUVENIKA_INDUSTRY_RECORD(MarineDredgingPilingJob, marineDredgingPilingJob, ZUVENIKA_MARINE_DREDGING_PILING_JOB,
-                         kMarineDredgingPilingJobs, marineDredgingPilingJobs, kDredgingPilingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(MarineDredgingPilingJob, marineDredgingPilingJobFromJson, marineDredgingPilingJobToJson,
+                         ZUVENIKA_MARINE_DREDGING_PILING_JOB, kMarineDredgingPilingJobs, marineDredgingPilingJobs,
+                         kDredgingPilingPolicy);
 
 } // namespace zuvenika

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kpa_bunker_clearance_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "bdn_signed_settled")
-ZUVENIKA_INDUSTRY_RECORD(MarineShipBunkeringOrder, marineShipBunkeringOrder, ZUVENIKA_MARINE_SHIP_BUNKERING_ORDER,
-                         kMarineShipBunkeringOrders, marineShipBunkeringOrders, kShipBunkeringPolicy)
+ZUVENIKA_INDUSTRY_RECORD(MarineShipBunkeringOrder, marineShipBunkeringOrderFromJson, marineShipBunkeringOrderToJson,
+                         ZUVENIKA_MARINE_SHIP_BUNKERING_ORDER, kMarineShipBunkeringOrders, marineShipBunkeringOrders,
+                         kShipBunkeringPolicy);
 
 } // namespace zuvenika

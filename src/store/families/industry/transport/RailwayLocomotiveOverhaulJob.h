@@ -17,8 +17,8 @@ namespace zuvenika {
     F(Text, krc_rolling_stock_inspector_ref) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "krc_ultrasonic_axle_cleared")
-ZUVENIKA_INDUSTRY_RECORD(RailwayLocomotiveOverhaulJob, railwayLocomotiveOverhaulJob,
-                         ZUVENIKA_RAILWAY_LOCOMOTIVE_OVERHAUL_JOB, kRailwayLocomotiveOverhaulJobs,
-                         railwayLocomotiveOverhaulJobs, kLocoOverhaulPolicy)
+ZUVENIKA_INDUSTRY_RECORD(RailwayLocomotiveOverhaulJob, railwayLocomotiveOverhaulJobFromJson,
+                         railwayLocomotiveOverhaulJobToJson, ZUVENIKA_RAILWAY_LOCOMOTIVE_OVERHAUL_JOB,
+                         kRailwayLocomotiveOverhaulJobs, railwayLocomotiveOverhaulJobs, kLocoOverhaulPolicy);
 
 } // namespace zuvenika

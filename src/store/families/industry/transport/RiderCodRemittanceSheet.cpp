@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Sheet = RiderCodRemittanceSheet;
 
-ZUVENIKA_RECORD_DEFINE(RiderCodRemittanceSheet, riderCodRemittanceSheet, ZUVENIKA_RIDER_COD_REMITTANCE_SHEET)
+ZUVENIKA_RECORD_DEFINE(RiderCodRemittanceSheet, ZUVENIKA_RIDER_COD_REMITTANCE_SHEET);
 
 namespace {
 
@@ -37,7 +37,7 @@ const Policy<Sheet> industry::kRiderCodPolicy{
     .spec = kRiderCodRemittances, .party = &Sheet::merchant_client_name,
     .gate = {.text = "Rider COD Gate Blocked: Rider cash/M-Pesa remittance is short of gross COD collected."},
     .variant = Variant::Receipt, .document = &Sheet::delivery_fee_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getRiderCodRemittances, kRiderCodRemittances)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getRiderCodRemittances, kRiderCodRemittances);
 
 bool industry::passesGate(const Sheet& s)
 {

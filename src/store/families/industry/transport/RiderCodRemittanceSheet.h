@@ -23,8 +23,7 @@ inline constexpr char kRiderCodRemittanceSheetReconciledSettled[] = "reconciled_
     F(Text, merchant_payout_ref) /* "MER-SET-" and the remittance number */ \
     F(Text, status, kRiderCodRemittanceSheetReconciledSettled) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(RiderCodRemittanceSheet, riderCodRemittanceSheet, ZUVENIKA_RIDER_COD_REMITTANCE_SHEET,
-                       kRiderCodRemittances)
-ZUVENIKA_INDUSTRY_QUERIES(RiderCodRemittanceSheet, kRiderCodPolicy)
+ZUVENIKA_POLICY_RECORD_OWN_GATE(RiderCodRemittanceSheet, riderCodRemittanceSheetFromJson, riderCodRemittanceSheetToJson,
+                                ZUVENIKA_RIDER_COD_REMITTANCE_SHEET, kRiderCodRemittances, kRiderCodPolicy);
 
 } // namespace zuvenika

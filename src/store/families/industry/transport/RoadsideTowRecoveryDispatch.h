@@ -16,8 +16,8 @@ namespace zuvenika {
     F(Text, settlement_mode, "insurer_claim_invoice") \
     F(Text, doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "recovered_billed")
-ZUVENIKA_INDUSTRY_RECORD(RoadsideTowRecoveryDispatch, roadsideTowRecoveryDispatch,
-                         ZUVENIKA_ROADSIDE_TOW_RECOVERY_DISPATCH, kRoadsideTowDispatches, roadsideTowDispatches,
-                         kTowRecoveryPolicy)
+ZUVENIKA_INDUSTRY_RECORD(RoadsideTowRecoveryDispatch, roadsideTowRecoveryDispatchFromJson,
+                         roadsideTowRecoveryDispatchToJson, ZUVENIKA_ROADSIDE_TOW_RECOVERY_DISPATCH,
+                         kRoadsideTowDispatches, roadsideTowDispatches, kTowRecoveryPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using Manifest = SafariVesselTourManifest;
 
-ZUVENIKA_RECORD_DEFINE(SafariVesselTourManifest, safariVesselTourManifest, ZUVENIKA_SAFARI_VESSEL_TOUR_MANIFEST)
+ZUVENIKA_RECORD_DEFINE(SafariVesselTourManifest, ZUVENIKA_SAFARI_VESSEL_TOUR_MANIFEST);
 
 namespace {
 
@@ -33,7 +33,7 @@ const Policy<Manifest> industry::kSafariManifestPolicy{
     .spec = kSafariVesselTourManifests, .party = &Manifest::lead_guest_or_group_name,
     .gate = {.text = "Manifest Capacity Gate Blocked: Booked passengers exceed licensed vessel/cruiser seat capacity."},
     .variant = Variant::Receipt, .document = &Manifest::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSafariVesselTourManifests, kSafariVesselTourManifests)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSafariVesselTourManifests, kSafariVesselTourManifests);
 
 bool industry::passesGate(const Manifest& m)
 {

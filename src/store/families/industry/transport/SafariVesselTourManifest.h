@@ -22,8 +22,8 @@ inline constexpr char kSafariVesselTourManifestManifestClearedDeparted[] = "mani
     F(Text, receipt_doc_number) \
     F(Text, status, kSafariVesselTourManifestManifestClearedDeparted) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(SafariVesselTourManifest, safariVesselTourManifest, ZUVENIKA_SAFARI_VESSEL_TOUR_MANIFEST,
-                       kSafariVesselTourManifests)
-ZUVENIKA_INDUSTRY_QUERIES(SafariVesselTourManifest, kSafariManifestPolicy)
+ZUVENIKA_POLICY_RECORD_OWN_GATE(SafariVesselTourManifest, safariVesselTourManifestFromJson,
+                                safariVesselTourManifestToJson, ZUVENIKA_SAFARI_VESSEL_TOUR_MANIFEST,
+                                kSafariVesselTourManifests, kSafariManifestPolicy);
 
 } // namespace zuvenika

@@ -21,7 +21,8 @@ inline constexpr char kSchoolBusTransportPassBoardingCleared[] = "boarding_clear
     F(Number, amount_paid, 18000) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, kSchoolBusTransportPassBoardingCleared)
-ZUVENIKA_INDUSTRY_RECORD(SchoolBusTransportPass, schoolBusTransportPass, ZUVENIKA_SCHOOL_BUS_TRANSPORT_PASS,
-                         kSchoolBusTransportPasses, schoolBusTransportPasses, kSchoolBusPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SchoolBusTransportPass, schoolBusTransportPassFromJson, schoolBusTransportPassToJson,
+                         ZUVENIKA_SCHOOL_BUS_TRANSPORT_PASS, kSchoolBusTransportPasses, schoolBusTransportPasses,
+                         kSchoolBusPolicy);
 
 } // namespace zuvenika

@@ -5,9 +5,10 @@
 // record, issues its document (copied to outDocument), writes its audit event and keeps the record
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
+// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Air waybills, newest first; empty when nothing is stored or it cannot be read.
+    // Air waybills.
     std::vector<AirFreightAwbShipment> getAirFreightAwbShipments(const QString& tenantId) const;
     SharedRecords<AirFreightAwbShipment> sharedAirFreightAwbShipments(const QString& tenantId) const;
     // A paid receipt for the chargeable weight's freight with its fuel surcharge (0 to 50 %) and the
@@ -15,7 +16,7 @@
     bool screenAndBillAirFreightAwb(const QString& tenantId, AirFreightAwbShipment& record, bool enforceComplianceGate,
                                     const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // Aircraft C-check orders, newest first; empty when nothing is stored or it cannot be read.
+    // Aircraft C-check orders.
     std::vector<AircraftMroCcheckOrder> getAircraftMroCcheckOrders(const QString& tenantId) const;
     SharedRecords<AircraftMroCcheckOrder> sharedAircraftMroCcheckOrders(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the man-hours (at least one) at the rate plus
@@ -24,7 +25,7 @@
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
 
-    // Armoured escort assignments, newest first; empty when nothing is stored or it cannot be read.
+    // Armoured escort assignments.
     std::vector<ArmoredVipCitAssignment> getArmoredVipCitAssignments(const QString& tenantId) const;
     SharedRecords<ArmoredVipCitAssignment> sharedArmoredVipCitAssignments(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the shifts (at least one) at the rate
@@ -33,7 +34,7 @@
                                    bool enforceComplianceGate, const QString& paymentMethod,
                                    FinancialDocument* outDocument, QString* error);
 
-    // Aviation handling tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Aviation handling tickets.
     std::vector<AviationFboGroundHandlingTicket> getAviationFboTickets(const QString& tenantId) const;
     SharedRecords<AviationFboGroundHandlingTicket> sharedAviationFboTickets(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless a method is given) of fuel, hangar and apron handling,
@@ -42,7 +43,7 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          FinancialDocument* outDocument, QString* error);
 
-    // Bonded customs warehouse lots, newest first; empty when nothing is stored or it cannot be read.
+    // Bonded customs warehouse lots.
     std::vector<BondedCustomsWarehouseLot> getBondedCustomsWarehouseLots(const QString& tenantId) const;
     // Takes a lot into bond (number "BND-WHS-", nothing released, status "under_customs_bond");
     // nothing is posted. One commit; false with the reason.
@@ -56,7 +57,7 @@
                                           const QString& exBondEntryRef, FinancialDocument* invoiceOut = nullptr,
                                           QString* error = nullptr);
 
-    // Car dealership deals, newest first; empty when nothing is stored or it cannot be read.
+    // Car dealership deals.
     std::vector<CarDealershipSalesDeal> getCarDealershipDeals(const QString& tenantId) const;
     SharedRecords<CarDealershipSalesDeal> sharedCarDealershipDeals(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the list price less the trade-in,
@@ -65,7 +66,7 @@
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          FinancialDocument* outDocument, QString* error);
 
-    // Courier waybills, newest first; empty when nothing is stored or it cannot be read.
+    // Courier waybills.
     std::vector<CargoParcelWaybill> getCargoParcelWaybills(const QString& tenantId) const;
     // Dispatches a parcel (number "WB-CGO-", status "dispatched"), receipting the sender for its
     // chargeable weight at the rate plus the handling fee (copied to receipt). One commit; false
@@ -77,7 +78,7 @@
     bool updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId, const QString& newStatus,
                                   QString* error = nullptr);
 
-    // Cash-in-transit bag manifests, newest first; empty when nothing is stored or it cannot be read.
+    // Cash-in-transit bag manifests.
     std::vector<CashInTransitBagManifest> getCashInTransitBagManifests(const QString& tenantId) const;
     // Records a sealed bag in transit (number "CIT-BAG-", status "in_transit_sealed", the vault
     // count set to the declared cash); nothing is posted. One commit; false with the reason.
@@ -93,7 +94,7 @@
                                           bool supervisorOverride, FinancialDocument* invoiceOut = nullptr,
                                           QString* error = nullptr);
 
-    // Charter flights, newest first; empty when nothing is stored or it cannot be read.
+    // Charter flights.
     std::vector<CharterAviationFlightJob> getCharterAviationFlightJobs(const QString& tenantId) const;
     SharedRecords<CharterAviationFlightJob> sharedCharterAviationFlightJobs(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless a method is named) for the block hours (at least half an
@@ -102,7 +103,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Relocation jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Relocation jobs.
     std::vector<CommercialRelocationMoveJob> getCommercialRelocationJobs(const QString& tenantId) const;
     SharedRecords<CommercialRelocationMoveJob> sharedCommercialRelocationJobs(const QString& tenantId) const;
     // A paid receipt for the cubic metres (at least one) at the rate plus insurance, once the client
@@ -111,7 +112,7 @@
                                         bool enforceComplianceGate, const QString& paymentMethod,
                                         FinancialDocument* outDocument, QString* error);
 
-    // Container depot stays, newest first; empty when nothing is stored or it cannot be read.
+    // Container depot stays.
     std::vector<ContainerDepotDemurrageStay> getContainerDepotDemurrageStays(const QString& tenantId) const;
     // Gates a container out (number "ICD-CNT-", status "gated_out_cleared") and receipts its stay
     // (copied to outDocument); with the gate on, only against a customs release reference. One
@@ -120,7 +121,7 @@
                                           bool enforceComplianceGate, const QString& paymentMethod,
                                           FinancialDocument* outDocument = nullptr, QString* error = nullptr);
 
-    // Speed governor orders, newest first; empty when nothing is stored or it cannot be read.
+    // Speed governor orders.
     std::vector<FleetGpsSpeedGovernorOrder> getFleetGpsGovernorOrders(const QString& tenantId) const;
     SharedRecords<FleetGpsSpeedGovernorOrder> sharedFleetGpsGovernorOrders(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "M-Pesa") for the fitting plus the telematics year, once the
@@ -129,7 +130,7 @@
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
 
-    // Forensic litigation engagements, newest first; empty when nothing is stored or it cannot be read.
+    // Forensic litigation engagements.
     std::vector<ForensicLitigationEngagement> getForensicLitigationEngagements(const QString& tenantId) const;
     SharedRecords<ForensicLitigationEngagement> sharedForensicLitigationEngagements(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the hours (at least one) at the rate
@@ -138,7 +139,7 @@
                                       bool enforceComplianceGate, const QString& paymentMethod,
                                       FinancialDocument* outDocument, QString* error);
 
-    // Heavy crane hire jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Heavy crane hire jobs.
     std::vector<HeavyCraneRiggingJob> getHeavyCraneRiggingJobs(const QString& tenantId) const;
     SharedRecords<HeavyCraneRiggingJob> sharedHeavyCraneRiggingJobs(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the boom hours (at least one) at the rate plus
@@ -146,7 +147,7 @@
     bool verifyDoshLiftAndBillCrane(const QString& tenantId, HeavyCraneRiggingJob& record, bool enforceComplianceGate,
                                     const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // Heavy plant hire contracts, newest first; empty when nothing is stored or it cannot be read.
+    // Heavy plant hire contracts.
     std::vector<HeavyPlantWetDryHireContract> getHeavyPlantHireContracts(const QString& tenantId) const;
     // Closes a hire (number "CRN-HIR-"; "wet_hire" exactly is wet, anything else dry) with an
     // "unpaid" invoice of the hours, the low-loader and the diesel charged back (copied to
@@ -154,7 +155,7 @@
     bool closeAndBillHeavyPlantHireContract(const QString& tenantId, HeavyPlantWetDryHireContract& contract,
                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
 
-    // Berth stays, newest first; empty when nothing is stored or it cannot be read.
+    // Berth stays.
     std::vector<MarinaYachtBerthStay> getMarinaYachtBerthStays(const QString& tenantId) const;
     SharedRecords<MarinaYachtBerthStay> sharedMarinaYachtBerthStays(const QString& tenantId) const;
     // A paid receipt for mooring, shore power and haul-out, once the harbour master's clearance is given.
@@ -162,7 +163,7 @@
                                             bool enforceComplianceGate, const QString& paymentMethod,
                                             FinancialDocument* outDocument, QString* error);
 
-    // Dredging and piling jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Dredging and piling jobs.
     std::vector<MarineDredgingPilingJob> getMarineDredgingPilingJobs(const QString& tenantId) const;
     SharedRecords<MarineDredgingPilingJob> sharedMarineDredgingPilingJobs(const QString& tenantId) const;
     // An unpaid invoice for the cubic metres (at least one) at the rate plus mobilisation, once the
@@ -171,7 +172,7 @@
                                             bool enforceComplianceGate, FinancialDocument* outDocument,
                                             QString* error);
 
-    // Bunkering orders, newest first; empty when nothing is stored or it cannot be read.
+    // Bunkering orders.
     std::vector<MarineShipBunkeringOrder> getMarineShipBunkeringOrders(const QString& tenantId) const;
     SharedRecords<MarineShipBunkeringOrder> sharedMarineShipBunkeringOrders(const QString& tenantId) const;
     // A paid receipt (by bank transfer unless told) for the tons (at least half a ton) at the price
@@ -180,7 +181,7 @@
                                      bool enforceComplianceGate, const QString& paymentMethod,
                                      FinancialDocument* outDocument, QString* error);
 
-    // Locomotive overhaul jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Locomotive overhaul jobs.
     std::vector<RailwayLocomotiveOverhaulJob> getRailwayLocomotiveJobs(const QString& tenantId) const;
     SharedRecords<RailwayLocomotiveOverhaulJob> sharedRailwayLocomotiveJobs(const QString& tenantId) const;
     // An unpaid invoice for the axles (at least one) at the rate plus the NDT and wheel-turning fee,
@@ -188,7 +189,7 @@
     bool verifyUltrasonicAndInvoiceLoco(const QString& tenantId, RailwayLocomotiveOverhaulJob& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
-    // Rider cash-on-delivery remittances, newest first; empty when nothing is stored or it cannot be read.
+    // Rider cash-on-delivery remittances.
     std::vector<RiderCodRemittanceSheet> getRiderCodRemittances(const QString& tenantId) const;
     // Reconciles a run (number "COD-RDR-", settlement "MER-SET-" and the number), refused while the
     // rider hands in more than 0.01 short of what was collected, with a receipt of the delivery fee
@@ -197,14 +198,14 @@
                                             const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                             QString* error = nullptr);
 
-    // Tow dispatches, newest first; empty when nothing is stored or it cannot be read.
+    // Tow dispatches.
     std::vector<RoadsideTowRecoveryDispatch> getRoadsideTowDispatches(const QString& tenantId) const;
     SharedRecords<RoadsideTowRecoveryDispatch> sharedRoadsideTowDispatches(const QString& tenantId) const;
     // The recovery billed to the insurer on an unpaid invoice, or paid on a receipt.
     bool dispatchAndBillTowRecovery(const QString& tenantId, RoadsideTowRecoveryDispatch& record,
                                     const QString& paymentMethod, FinancialDocument* outDocument, QString* error);
 
-    // Safari and vessel tour manifests, newest first; empty when nothing is stored or it cannot be read.
+    // Safari and vessel tour manifests.
     std::vector<SafariVesselTourManifest> getSafariVesselTourManifests(const QString& tenantId) const;
     // Clears a departure (number "SAF-MNF-"), never more passengers than seats, with a receipt of
     // the seats and the party's levy (copied to receiptOut). One commit; false with the reason.
@@ -212,7 +213,7 @@
                                           const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                           QString* error = nullptr);
 
-    // School bus passes, newest first; empty when nothing is stored or it cannot be read.
+    // School bus passes.
     std::vector<SchoolBusTransportPass> getSchoolBusTransportPasses(const QString& tenantId) const;
     SharedRecords<SchoolBusTransportPass> sharedSchoolBusTransportPasses(const QString& tenantId) const;
     // A pass with what was paid receipted up to its tariff (none for 0.01 or less), boarding
@@ -221,7 +222,7 @@
                                              bool enforceComplianceGate, const QString& paymentMethod,
                                              FinancialDocument* outDocument, QString* error);
 
-    // Dry-dock jobs, newest first; empty when nothing is stored or it cannot be read.
+    // Dry-dock jobs.
     std::vector<YachtSlipwayDryDockJob> getYachtSlipwayDryDockJobs(const QString& tenantId) const;
     SharedRecords<YachtSlipwayDryDockJob> sharedYachtSlipwayDryDockJobs(const QString& tenantId) const;
     // A paid receipt (paymentMethod, else "Bank Transfer") for the whole days (at least one) at the

@@ -17,7 +17,8 @@ namespace zuvenika {
     F(Text, kma_seaworthiness_ref) \
     F(Text, receipt_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "kma_seaworthy_relaunched")
-ZUVENIKA_INDUSTRY_RECORD(YachtSlipwayDryDockJob, yachtSlipwayDryDockJob, ZUVENIKA_YACHT_SLIPWAY_DRY_DOCK_JOB,
-                         kYachtSlipwayDryDockJobs, yachtSlipwayDryDockJobs, kDryDockJobPolicy)
+ZUVENIKA_INDUSTRY_RECORD(YachtSlipwayDryDockJob, yachtSlipwayDryDockJobFromJson, yachtSlipwayDryDockJobToJson,
+                         ZUVENIKA_YACHT_SLIPWAY_DRY_DOCK_JOB, kYachtSlipwayDryDockJobs, yachtSlipwayDryDockJobs,
+                         kDryDockJobPolicy);
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ namespace zuvenika {
 using namespace industry;
 using ColdLog = ColdChainTempLog;
 
-ZUVENIKA_RECORD_DEFINE(ColdChainTempLog, coldChainTempLog, ZUVENIKA_COLD_CHAIN_TEMP_LOG)
+ZUVENIKA_RECORD_DEFINE(ColdChainTempLog, ZUVENIKA_COLD_CHAIN_TEMP_LOG);
 
 bool coldChainExcursion(const ColdLog& l)
 {
@@ -38,8 +38,7 @@ const FamilySpec<ColdLog> kColdChainTempLogs{
               .severityOf = [](const ColdLog& l) { return coldChainExcursion(l) ? "warning" : "info"; }},
     .operatorName = &ColdLog::inspector_name};
 const Policy<ColdLog> industry::kColdChainLogPolicy{.spec = kColdChainTempLogs, .party = &ColdLog::unit_name};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getColdChainTempLogs, kColdChainTempLogs)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(ColdLog, kColdChainLogPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getColdChainTempLogs, kColdChainTempLogs);
 
 bool VaultDatabase::recordColdChainTempLog(const QString& tenantId, ColdLog& log, QString* error)
 {

@@ -16,8 +16,8 @@ namespace zuvenika {
     F(Text, inspector_name) /* whoever is signed in, when left blank */ \
     F(Text, corrective_action) \
     F(Text, recorded_at)
-ZUVENIKA_FAMILY_RECORD(ColdChainTempLog, coldChainTempLog, ZUVENIKA_COLD_CHAIN_TEMP_LOG, kColdChainTempLogs)
-ZUVENIKA_INDUSTRY_QUERIES(ColdChainTempLog, kColdChainLogPolicy)
+ZUVENIKA_POLICY_RECORD(ColdChainTempLog, coldChainTempLogFromJson, coldChainTempLogToJson, ZUVENIKA_COLD_CHAIN_TEMP_LOG,
+                       kColdChainTempLogs, kColdChainLogPolicy);
 
 // Whether the reading lies outside its band, a millionth of a degree allowed on either side; the
 // list and its export mark each reading by the same test.

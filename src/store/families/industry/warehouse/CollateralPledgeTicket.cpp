@@ -15,7 +15,7 @@ namespace zuvenika {
 using namespace industry;
 using Pledge = CollateralPledgeTicket;
 
-ZUVENIKA_RECORD_DEFINE(CollateralPledgeTicket, collateralPledgeTicket, ZUVENIKA_COLLATERAL_PLEDGE_TICKET)
+ZUVENIKA_RECORD_DEFINE(CollateralPledgeTicket, ZUVENIKA_COLLATERAL_PLEDGE_TICKET);
 
 namespace {
 
@@ -53,8 +53,7 @@ const FamilySpec<Pledge> kCollateralPledgeTickets{
 const Policy<Pledge> industry::kPledgeTicketPolicy{.spec = kCollateralPledgeTickets, .party = &Pledge::pledgor_name,
                                                    .amount = {.add = {&Pledge::principal_disbursed}},
                                                    .above = 0.005, .variant = Variant::Receipt};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCollateralPledgeTickets, kCollateralPledgeTickets)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Pledge, kPledgeTicketPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCollateralPledgeTickets, kCollateralPledgeTickets);
 
 namespace {
 

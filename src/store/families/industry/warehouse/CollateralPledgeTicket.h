@@ -27,8 +27,7 @@ inline constexpr char kCollateralPledgeTicketRedeemed[] = "redeemed";
     F(Text, status, kCollateralPledgeTicketInVaultCustody) /* "redeemed" or "forfeited_to_stock" once closed */ \
     F(Text, forfeited_inventory_item_id) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CollateralPledgeTicket, collateralPledgeTicket, ZUVENIKA_COLLATERAL_PLEDGE_TICKET,
-                       kCollateralPledgeTickets)
-ZUVENIKA_INDUSTRY_QUERIES(CollateralPledgeTicket, kPledgeTicketPolicy)
+ZUVENIKA_POLICY_RECORD(CollateralPledgeTicket, collateralPledgeTicketFromJson, collateralPledgeTicketToJson,
+                       ZUVENIKA_COLLATERAL_PLEDGE_TICKET, kCollateralPledgeTickets, kPledgeTicketPolicy);
 
 } // namespace zuvenika

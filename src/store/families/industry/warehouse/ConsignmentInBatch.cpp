@@ -13,7 +13,7 @@ namespace zuvenika {
 using namespace industry;
 using Consignment = ConsignmentInBatch;
 
-ZUVENIKA_RECORD_DEFINE(ConsignmentInBatch, consignmentInBatch, ZUVENIKA_CONSIGNMENT_IN_BATCH)
+ZUVENIKA_RECORD_DEFINE(ConsignmentInBatch, ZUVENIKA_CONSIGNMENT_IN_BATCH);
 
 const FamilySpec<Consignment> kConsignmentInBatches{
     .family = FamilyRegistry::consignmentInBatches, .initialStatus = kConsignmentInBatchActive,
@@ -30,8 +30,7 @@ const Policy<Consignment> industry::kConsignmentInPolicy{.spec = kConsignmentInB
                                                    .amount = {.quantity = &Consignment::qty_received,
                                                               .rate = &Consignment::supplier_payout_per_unit},
                                                    .variant = Variant::Receipt};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getConsignmentInBatches, kConsignmentInBatches)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Consignment, kConsignmentInPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getConsignmentInBatches, kConsignmentInBatches);
 
 double consignmentUnsettledUnits(const Consignment& b)
 {

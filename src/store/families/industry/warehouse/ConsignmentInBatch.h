@@ -25,8 +25,8 @@ inline constexpr char kConsignmentInBatchSettledClosed[] = "settled_closed";
     F(Text, last_settlement_bill_ref) \
     F(Text, status, kConsignmentInBatchActive) /* or "settled_closed" */ \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(ConsignmentInBatch, consignmentInBatch, ZUVENIKA_CONSIGNMENT_IN_BATCH, kConsignmentInBatches)
-ZUVENIKA_INDUSTRY_QUERIES(ConsignmentInBatch, kConsignmentInPolicy)
+ZUVENIKA_POLICY_RECORD(ConsignmentInBatch, consignmentInBatchFromJson, consignmentInBatchToJson,
+                       ZUVENIKA_CONSIGNMENT_IN_BATCH, kConsignmentInBatches, kConsignmentInPolicy);
 
 // The units received that are neither settled nor handed back, never below 0.
 double consignmentUnsettledUnits(const ConsignmentInBatch& batch);

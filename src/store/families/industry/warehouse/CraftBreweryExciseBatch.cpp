@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using BrewBatch = CraftBreweryExciseBatch;
 
-ZUVENIKA_RECORD_DEFINE(CraftBreweryExciseBatch, craftBreweryExciseBatch, ZUVENIKA_CRAFT_BREWERY_EXCISE_BATCH)
+ZUVENIKA_RECORD_DEFINE(CraftBreweryExciseBatch, ZUVENIKA_CRAFT_BREWERY_EXCISE_BATCH);
 
 double breweryAbv(const BrewBatch& b)
 {
@@ -37,8 +37,7 @@ const Policy<BrewBatch> industry::kCraftBreweryPolicy{
              .text = "Brewery Excise Gate Blocked: Valid KRA EGMS excise stamp batch reference is mandatory before "
                      "racking/bottling.",
              .sample = "EGMS-KE-2026-99104"}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCraftBreweryBatches, kCraftBreweryBatches)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(BrewBatch, kCraftBreweryPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getCraftBreweryBatches, kCraftBreweryBatches);
 
 bool VaultDatabase::stampExciseAndRackBreweryBatch(const QString& tenantId, BrewBatch& batch,
                                                    bool enforceComplianceGate, QString* error)

@@ -25,9 +25,8 @@ inline constexpr char kCraftBreweryExciseBatchExciseStampedStocked[] = "excise_s
     F(Text, keg_stock_item_id) \
     F(Text, status, kCraftBreweryExciseBatchExciseStampedStocked) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(CraftBreweryExciseBatch, craftBreweryExciseBatch, ZUVENIKA_CRAFT_BREWERY_EXCISE_BATCH,
-                       kCraftBreweryBatches)
-ZUVENIKA_INDUSTRY_QUERIES(CraftBreweryExciseBatch, kCraftBreweryPolicy)
+ZUVENIKA_POLICY_RECORD(CraftBreweryExciseBatch, craftBreweryExciseBatchFromJson, craftBreweryExciseBatchToJson,
+                       ZUVENIKA_CRAFT_BREWERY_EXCISE_BATCH, kCraftBreweryBatches, kCraftBreweryPolicy);
 
 // The alcohol by volume from the two gravities, 0 when the final is above the original.
 double breweryAbv(const CraftBreweryExciseBatch& batch);

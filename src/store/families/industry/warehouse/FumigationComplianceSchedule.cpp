@@ -14,8 +14,7 @@ namespace zuvenika {
 using namespace industry;
 using Schedule = FumigationComplianceSchedule;
 
-ZUVENIKA_RECORD_DEFINE(FumigationComplianceSchedule, fumigationComplianceSchedule,
-                       ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE)
+ZUVENIKA_RECORD_DEFINE(FumigationComplianceSchedule, ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE);
 
 const FamilySpec<Schedule> kFumigationComplianceSchedules{
     .family = FamilyRegistry::fumigationComplianceSchedules, .initialStatus = kFumigationComplianceScheduleCompliant,
@@ -26,10 +25,9 @@ const FamilySpec<Schedule> kFumigationComplianceSchedules{
                   return QStringLiteral("Issued %1 (%2 · Next due %3)")
                       .arg(s.certificate_number, s.client_premises_name, s.next_due_date);
               }}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFumigationComplianceSchedules, kFumigationComplianceSchedules)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getFumigationComplianceSchedules, kFumigationComplianceSchedules);
 
 // The certificate invoices its fee on one line.
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(Schedule, kFumigationCertificatePolicy)
 const Policy<Schedule> industry::kFumigationCertificatePolicy{
     .spec = kFumigationComplianceSchedules, .party = &Schedule::client_premises_name,
     .amount = {.rate = &Schedule::treatment_fee}, .document = &Schedule::last_invoice_doc_number,

@@ -23,8 +23,8 @@ inline constexpr char kFumigationComplianceScheduleCompliant[] = "compliant";
     F(Text, last_invoice_doc_number) \
     F(Text, status, kFumigationComplianceScheduleCompliant) \
     ZUVENIKA_FAMILY_STAMPS(F)
-ZUVENIKA_FAMILY_RECORD(FumigationComplianceSchedule, fumigationComplianceSchedule,
-                       ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE, kFumigationComplianceSchedules)
-ZUVENIKA_INDUSTRY_QUERIES(FumigationComplianceSchedule, kFumigationCertificatePolicy)
+ZUVENIKA_POLICY_RECORD(FumigationComplianceSchedule, fumigationComplianceScheduleFromJson,
+                       fumigationComplianceScheduleToJson, ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE,
+                       kFumigationComplianceSchedules, kFumigationCertificatePolicy);
 
 } // namespace zuvenika

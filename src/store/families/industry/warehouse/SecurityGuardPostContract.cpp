@@ -11,7 +11,7 @@ namespace zuvenika {
 using namespace industry;
 using GuardPost = SecurityGuardPostContract;
 
-ZUVENIKA_RECORD_DEFINE(SecurityGuardPostContract, securityGuardPostContract, ZUVENIKA_SECURITY_GUARD_POST_CONTRACT)
+ZUVENIKA_RECORD_DEFINE(SecurityGuardPostContract, ZUVENIKA_SECURITY_GUARD_POST_CONTRACT);
 
 const FamilySpec<GuardPost> kSecurityGuardPostContracts{
     .family = FamilyRegistry::securityGuardPostContracts, .initialStatus = kSecurityGuardPostContractActive,
@@ -25,8 +25,7 @@ const Policy<GuardPost> industry::kSecurityGuardPostPolicy{
     .spec = kSecurityGuardPostContracts, .party = &GuardPost::client_site_name,
     .amount = {.rate = &GuardPost::monthly_rate_per_guard, .fee = &GuardPost::dog_or_patrol_addon_monthly},
     .above = 0.005, .document = &GuardPost::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSecurityGuardPostContracts, kSecurityGuardPostContracts)
-ZUVENIKA_INDUSTRY_QUERIES_DEFINE(GuardPost, kSecurityGuardPostPolicy)
+ZUVENIKA_FAMILY_GET(VaultDatabase::getSecurityGuardPostContracts, kSecurityGuardPostContracts);
 
 int securityPostGuards(const GuardPost& p)
 {

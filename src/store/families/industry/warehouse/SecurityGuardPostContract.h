@@ -23,9 +23,8 @@ inline constexpr char kSecurityGuardPostContractActive[] = "active";
     F(Text, status, kSecurityGuardPostContractActive) /* only "active" posts are billed */ \
     F(Text, currency, AppConstants::kDefaultCurrency) \
     F(Text, created_at)
-ZUVENIKA_FAMILY_RECORD(SecurityGuardPostContract, securityGuardPostContract, ZUVENIKA_SECURITY_GUARD_POST_CONTRACT,
-                       kSecurityGuardPostContracts)
-ZUVENIKA_INDUSTRY_QUERIES(SecurityGuardPostContract, kSecurityGuardPostPolicy)
+ZUVENIKA_POLICY_RECORD(SecurityGuardPostContract, securityGuardPostContractFromJson, securityGuardPostContractToJson,
+                       ZUVENIKA_SECURITY_GUARD_POST_CONTRACT, kSecurityGuardPostContracts, kSecurityGuardPostPolicy);
 
 // The guards billed: each shift's count when positive.
 int securityPostGuards(const SecurityGuardPostContract& post);

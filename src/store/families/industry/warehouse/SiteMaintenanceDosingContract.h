@@ -16,8 +16,8 @@ namespace zuvenika {
     F(Text, supervisor_site_sign_off) \
     F(Text, invoice_doc_number) \
     ZUVENIKA_INDUSTRY_TAIL(F, "serviced_invoiced")
-ZUVENIKA_INDUSTRY_RECORD(SiteMaintenanceDosingContract, siteMaintenanceDosingContract,
-                         ZUVENIKA_SITE_MAINTENANCE_DOSING_CONTRACT, kSiteMaintenanceDosingLogs, siteMaintenanceDosingLogs,
-                         kSiteDosingPolicy)
+ZUVENIKA_INDUSTRY_RECORD(SiteMaintenanceDosingContract, siteMaintenanceDosingContractFromJson,
+                         siteMaintenanceDosingContractToJson, ZUVENIKA_SITE_MAINTENANCE_DOSING_CONTRACT,
+                         kSiteMaintenanceDosingLogs, siteMaintenanceDosingLogs, kSiteDosingPolicy);
 
 } // namespace zuvenika

@@ -5,16 +5,17 @@
 // record, issues its document (copied to outDocument), writes its audit event and keeps the record
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
+// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
 // Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
 
-    // Cold-chain temperature logs, newest first; empty when nothing is stored or it cannot be read.
+    // Cold-chain temperature logs.
     std::vector<ColdChainTempLog> getColdChainTempLogs(const QString& tenantId) const;
     // Logs a reading (number "COLD-LOG-", the band stored lowest first, a blank inspector taken as
     // whoever is signed in), its audit event a warning when the reading is outside the band. Nothing
     // is posted. One commit; false with the reason.
     bool recordColdChainTempLog(const QString& tenantId, ColdChainTempLog& log, QString* error = nullptr);
 
-    // Pawn tickets, newest first; empty when nothing is stored or it cannot be read.
+    // Pawn tickets.
     std::vector<CollateralPledgeTicket> getCollateralPledgeTickets(const QString& tenantId) const;
     // Issues a ticket (number "PWN-PLG-", appraisal 1.4 × the principal when not positive, maturity
     // 30 days on when blank) with its disbursement journal from the method's money account, copied
@@ -29,7 +30,7 @@
                                      const QString& paymentMethod, FinancialDocument* documentOut = nullptr,
                                      QString* error = nullptr);
 
-    // Consignment-in batches, newest first; empty when nothing is stored or it cannot be read.
+    // Consignment-in batches.
     std::vector<ConsignmentInBatch> getConsignmentInBatches(const QString& tenantId) const;
     // Receives a consignor's batch, completing it in place (number "CSG-IN-", selling price 1.3 ×
     // the payout when none is given, the item that took the units): the units join the item of the
@@ -43,7 +44,7 @@
                                       const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                       QString* error = nullptr);
 
-    // Craft brewery excise batches, newest first; empty when nothing is stored or it cannot be read.
+    // Craft brewery excise batches.
     std::vector<CraftBreweryExciseBatch> getCraftBreweryBatches(const QString& tenantId) const;
     // Racks a batch (number "BRW-KGG-", status "excise_stamped_stocked"): with the gate on, a batch
     // without its EGMS excise stamp batch reference is refused; its whole kegs are taken into a new
@@ -52,7 +53,7 @@
     bool stampExciseAndRackBreweryBatch(const QString& tenantId, CraftBreweryExciseBatch& batch,
                                         bool enforceComplianceGate, QString* error = nullptr);
 
-    // Fumigation compliance certificates, newest first; empty when nothing is stored or it cannot be read.
+    // Fumigation compliance certificates.
     std::vector<FumigationComplianceSchedule> getFumigationComplianceSchedules(const QString& tenantId) const;
     // Issues a certificate (number "FUM-CRT-") for a treatment on treatedOn (today when it is not a
     // valid date), next due at least 7 days on, with an "unpaid" invoice of the fee (copied to
@@ -61,7 +62,7 @@
                                               const QDate& treatedOn, FinancialDocument* invoiceOut = nullptr,
                                               QString* error = nullptr);
 
-    // Security guard post contracts, newest first; empty when nothing is stored or it cannot be read.
+    // Security guard post contracts.
     std::vector<SecurityGuardPostContract> getSecurityGuardPostContracts(const QString& tenantId) const;
     // Enrols a post (number "SEC-PST-", status "active"; a site, a positive guard count and a rate
     // above 0.005 required); nothing is posted. One commit; false with the reason.
@@ -73,7 +74,7 @@
     bool billSecurityGuardPostsMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount = nullptr,
                                      double* invoicedTotal = nullptr);
 
-    // Site maintenance visits, newest first; empty when nothing is stored or it cannot be read.
+    // Site maintenance visits.
     std::vector<SiteMaintenanceDosingContract> getSiteMaintenanceDosingLogs(const QString& tenantId) const;
     SharedRecords<SiteMaintenanceDosingContract> sharedSiteMaintenanceDosingLogs(const QString& tenantId) const;
     // An unpaid invoice for the retainer and the dosing materials, once the dosing passed and the
