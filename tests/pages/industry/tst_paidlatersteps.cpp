@@ -6,7 +6,11 @@
 #include "TestRegistry.h"
 #include "../pos/PosFixture.h"
 
+#include "core/MoneyText.h"
 #include "services/reports/LiveRegisterState.h"
+#include "services/reports/ReportFilterParams.h"
+#include "services/reports/TypesetDocument.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -70,6 +74,42 @@ QComboBox* formPayList(QDialog* d)
     return nullptr;
 }
 
+// The cells of the row of the Z whose first cell is the text, in whichever table has it.
+QStringList zRow(const TypesetDocument& z, const QString& first)
+{
+    for (const ReportTable& t : z.tables)
+        for (const ReportTableRow& row : t.rows)
+            if (row.cells.value(0) == first)
+                return row.cells;
+    return {};
+}
+
+// The day's Z against the chart, cash, bank (with card) and mobile money in turn: what each money
+// account's row of the Z says it holds, and its takings beside the tender lines of the Z.
+void zEqualsChart(VaultDatabase& store)
+{
+    ReportFilterParams request;
+    request.kind = ReportKind::ZReport;
+    const TypesetDocument z = TypesetReportEngine::buildReport(&store, request);
+    const auto bare = [](double amount) { return moneyText(amount, {.bracketNegative = true}); };
+    QStringList held;
+    QStringList takings;
+    for (const char* row : {"1000 · Cash", "1010 · Bank & Card", "1020 · M-Pesa / Mobile Money"}) {
+        const QStringList cells = zRow(z, QString::fromUtf8(row));
+        QCOMPARE(cells.size(), 3);
+        held << cells.at(2);
+        takings << cells.at(1).section(QStringLiteral(" + "), 0, 0);
+    }
+    QCOMPARE(held, (QStringList{bare(balanceOf(store, "1000")), bare(balanceOf(store, "1010")),
+                                bare(balanceOf(store, "1020"))}));
+    const auto tender = [&](const char* label) { return zRow(z, QString::fromUtf8(label)).value(2); };
+    // Card and bank share the bank's account: one of the two tenders is 0 on these days.
+    const QString card = tender("Debit / Credit Card (POS PDQ)");
+    const QString bank = tender("Bank Transfer / EFT / Cheque");
+    QCOMPARE(takings, (QStringList{tender("Cash (Physical Notes & Coins)"), card == bare(0) ? bank : card,
+                                   tender("M-Pesa / Mobile Money")}));
+}
+
 } // namespace
 
 class TstPaidLaterSteps : public QObject
@@ -85,7 +125,8 @@ private slots:
     // way `chosen`). The prompt of the way opens on `opens`; the money of the step lands on the
     // chosen way's account (a payout: taken from it), and the first way's account moves no
     // further. Where all the money of the day is takings (`takings`), the day's Z tells each way
-    // what its account holds.
+    // what its account holds in its tenders; on every day (an advance paid out of the drawer, a
+    // consignor paid by bank among them) the Z's money accounts hold what the chart's do.
     void theWayAnsweredTakesTheMoney_data()
     {
         QTest::addColumn<QString>("code");
@@ -192,7 +233,8 @@ private slots:
             if (!firstAccount.isEmpty())
                 QCOMPARE(balanceOf(f.store(), firstAccount), firstBefore);
         }, [&] { b->open(f.pages()); });
-        if (!takings)
+        zEqualsChart(f.store());
+        if (QTest::currentTestFailed() || !takings)
             return;
         const ZReportRecord z = LiveRegisterState::read(&f.store(), -1, QString(), QString());
         QCOMPARE((QList<double>{z.cash_sales, z.bank_sales + z.card_sales, z.mpesa_sales}),
