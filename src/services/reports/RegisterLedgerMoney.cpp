@@ -26,11 +26,11 @@ struct Span
     QDateTime start;
     QDateTime end;
 
-    bool holds(const QString& iso) const
+    bool holds(const QDateTime& at) const
     {
-        const QDateTime at = QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs);
         return at.isValid() && (!start.isValid() || at > start) && (!end.isValid() || at <= end);
     }
+    bool holds(const QString& iso) const { return holds(QDateTime::fromString(iso.trimmed(), Qt::ISODateWithMs)); }
 
     // A record dated by day only: a day of the period, from the start's local day to the end's.
     bool holdsDay(const QString& ymd) const
@@ -71,13 +71,38 @@ double taxableNetOf(const FinancialDocument& doc, const QJsonObject& metadata)
     return rate > 0 ? BooksCurrency::toBooks(net, rate) : net;
 }
 
+// An invoice paid in parts: each payment in the period onto its method's account, as takings
+// when the invoice was settled in the period (the register counts it a sale then), else as money
+// taken on account. Whether it was settled in the period.
+bool readInvoicePayments(RegisterLedgerMoney& money, const FinancialDocument& doc, const QJsonObject& metadata,
+                         const Span& span)
+{
+    const QDateTime settledAt = ReportSaleRules::settledAt(doc, metadata);
+    const bool settled = span.holds(settledAt);
+    const double rate = BooksCurrency::storedRate(metadata);
+    for (const ReportSaleRules::Payment& p : ReportSaleRules::invoicePayments(doc, metadata))
+        if (span.holds(p.at))
+            takeDocumentMoney(money,
+                              DocumentPosting::received(p.method, rate > 0 ? BooksCurrency::toBooks(p.amount, rate)
+                                                                           : p.amount),
+                              settled ? &RegisterLedgerMoney::Account::takings : &RegisterLedgerMoney::Account::otherIn);
+    return settled;
+}
+
 void readDocuments(RegisterLedgerMoney& money, const VaultDatabase& store, const QString& tenant, const Span& span)
 {
     const QString since = span.start.isValid() ? span.start.toString(Qt::ISODateWithMs) : QString();
-    for (const FinancialDocument& doc : store.getDocumentsCreatedAfter(tenant, since)) {
-        if (!span.holds(doc.created_at))
+    for (const FinancialDocument& doc : store.getDocumentsCreatedOrPaidAfter(tenant, since)) {
+        if (doc.status == QLatin1String("void") || doc.status == QLatin1String("draft"))
             continue;
         const QJsonObject metadata = ReportSaleRules::metadataOf(doc);
+        if (doc.doc_type == QLatin1String("invoice") && metadata.value(QLatin1String("payments")).isArray()) {
+            if (readInvoicePayments(money, doc, metadata, span) && !ReportSaleRules::isMoneyOnAccount(doc, metadata))
+                money.taxableSales += taxableNetOf(doc, metadata);
+            continue;
+        }
+        if (!span.holds(doc.created_at))
+            continue;
         if (ReportSaleRules::isSettledSale(doc, metadata))
             money.taxableSales += taxableNetOf(doc, metadata);
         const DocumentPosting p = DocumentPosting::of(doc);

@@ -157,7 +157,8 @@ ReportTable tenderTable(const ZReportRecord& z, const QString& currency)
                                                       {"Bank Transfer / EFT / Cheque", z.bank_sales}};
     for (const auto& [label, amount] : tenders)
         t.rows << registerRow({QString::fromUtf8(label), shareOf(amount, z.gross_sales), bare(amount)});
-    // The total is the gross sales: a wallet payment is a sale that credits no tender.
+    // The total is the gross sales: a wallet payment is a sale that credits no tender, and so is
+    // the part of an invoice paid on an earlier day (taken on account then).
     t.rows << registerRow({QStringLiteral("Total Settled Tender Receipts"), QStringLiteral("100.0%"),
                            moneyText(z.gross_sales, {.currency = currency, .bracketNegative = true})},
                           ReportRowStyle::GrandTotal);
