@@ -90,8 +90,10 @@ ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& 
     buildEntry(column, closerName);
     buildButtons(column);
     showFigures();
-    // Never narrower than its rows need: the notes' hint is whole at the least width too.
+    // Never narrower than its rows need: the notes' hint is whole at the least width too; nor
+    // shorter than its rows at that width, so no figure is squeezed.
     setMinimumWidth(std::max(minimumWidth(), column->minimumSize().width()));
+    setMinimumHeight(column->totalHeightForWidth(minimumWidth()));
 }
 
 void ZClosureDialog::buildSummary(QVBoxLayout* column)
