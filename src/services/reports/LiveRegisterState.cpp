@@ -96,6 +96,19 @@ bool takeInvoicePayments(ZReportRecord& z, const FinancialDocument& doc, const Q
     return settled;
 }
 
+// A sale of the period: its number in the range, its totals in the period's.
+void countSale(ZReportRecord& z, const FinancialDocument& doc)
+{
+    if (z.first_doc_no.isEmpty())
+        z.first_doc_no = doc.doc_number;
+    z.last_doc_no = doc.doc_number;
+    ++z.tx_count;
+    z.tax_total += doc.tax_total;
+    z.net_sales += doc.subtotal;
+    z.gross_sales += doc.grand_total;
+    z.discount_total += doc.discount_amt;
+}
+
 QString closerName(const VaultDatabase& store, const QString& closedBy)
 {
     if (!closedBy.trimmed().isEmpty())
@@ -198,14 +211,7 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
         }
         if (paidInParts && !takeInvoicePayments(z, doc, metadata, start, cashOnAccount))
             continue;
-        if (z.first_doc_no.isEmpty())
-            z.first_doc_no = doc.doc_number;
-        z.last_doc_no = doc.doc_number;
-        ++z.tx_count;
-        z.tax_total += doc.tax_total;
-        z.net_sales += doc.subtotal;
-        z.gross_sales += doc.grand_total;
-        z.discount_total += doc.discount_amt;
+        countSale(z, doc);
         if (paidInParts)
             continue;
         if (hasSplitTenders(metadata)) {
