@@ -213,8 +213,8 @@ private slots:
         QFETCH(QString, account);
         QFETCH(double, amount);
         QFETCH(bool, takings);
-        QFETCH(QList<int>, wholes);
         QFETCH(bool, nextDay);
+        QFETCH(QList<int>, wholes);
         const BuiltDialog* b = dialogOf(code);
         QVERIFY(b);
         PagesShop f;
