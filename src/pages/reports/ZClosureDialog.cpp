@@ -1,5 +1,6 @@
 #include "pages/reports/ZClosureDialog.h"
 
+#include "services/reports/RegisterLedgerMoney.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
@@ -10,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace zuvenika {
@@ -50,6 +53,11 @@ QDoubleSpinBox* closureAmountBox(const QString& objectName, double maximum, cons
     return box;
 }
 
+// The accounts in the order of the tender lines; each cell is named "ZLedger<code><figure>".
+constexpr std::pair<const char*, const char*> kLedgerAccounts[] = {
+    {"1000", "Cash"}, {"1020", "M-Pesa / Mobile"}, {"1010", "Bank & Card"}};
+constexpr const char* kLedgerFigures[] = {"Takings", "OtherIn", "PaidOut", "Net"};
+
 } // namespace
 
 ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& shown, const QString& closerName,
@@ -78,11 +86,14 @@ ZClosureDialog::ZClosureDialog(const VaultDatabase* store, const ZReportRecord& 
     column->addWidget(intro);
 
     buildSummary(column);
+    buildLedgerMoney(column);
     buildEntry(column, closerName);
     buildButtons(column);
     showFigures();
-    // Never narrower than its rows need: the notes' hint is whole at the least width too.
+    // Never narrower than its rows need: the notes' hint is whole at the least width too; nor
+    // shorter than its rows at that width, so no figure is squeezed.
     setMinimumWidth(std::max(minimumWidth(), column->minimumSize().width()));
+    setMinimumHeight(column->totalHeightForWidth(minimumWidth()));
 }
 
 void ZClosureDialog::buildSummary(QVBoxLayout* column)
@@ -106,12 +117,45 @@ void ZClosureDialog::buildSummary(QVBoxLayout* column)
     summaryForm->addRow(QStringLiteral("Gross Period Sales (All Tenders):"), grossValue);
     summaryForm->addRow(QStringLiteral("Opening Cash Float:"), floatValue);
     summaryForm->addRow(QStringLiteral("Cash Tender Sales:"), cashValue);
-    // The cash that left the drawer for the back office, as the Z report takes it off: float plus
+    // The cash the books paid out of the drawer's account (bills, advances, refunds): float plus
     // cash sales less what was paid out (and whatever else moved the drawer) is the expected cash.
-    summaryForm->addRow(QStringLiteral("Back-Office Cash Paid Out:"), paidOutValue);
+    summaryForm->addRow(QStringLiteral("Cash Paid Out (Bills, Advances, Refunds):"), paidOutValue);
     summaryForm->addRow(QStringLiteral("Other Drawer Movements (Net):"), otherMovementsValue);
     summaryForm->addRow(QStringLiteral("Expected Cash in Drawer:"), expectedValue);
     column->addWidget(summary);
+}
+
+void ZClosureDialog::buildLedgerMoney(QVBoxLayout* column)
+{
+    auto* caption = new QLabel(QStringLiteral("Money accounts as posted to the books this period"), this);
+    caption->setStyleSheet(QStringLiteral("font-weight: 700;"));
+    column->addWidget(caption);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("SubtlePanel"));
+    ledgerGrid = new QGridLayout(panel);
+    ledgerGrid->setContentsMargins(16, 10, 16, 10);
+    ledgerGrid->setHorizontalSpacing(18);
+    ledgerGrid->setVerticalSpacing(5);
+    const QStringList headings{QStringLiteral("Account"), QStringLiteral("Takings"), QStringLiteral("Other In"),
+                               QStringLiteral("Paid Out"), QStringLiteral("Net")};
+    for (int c = 0; c < headings.size(); ++c) {
+        auto* heading = new QLabel(headings.at(c), panel);
+        heading->setObjectName(QStringLiteral("Muted"));
+        ledgerGrid->addWidget(heading, 0, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    }
+    int row = 1;
+    for (const auto& [code, name] : kLedgerAccounts) {
+        ledgerGrid->addWidget(new QLabel(QStringLiteral("%1 · %2").arg(QLatin1String(code), QLatin1String(name)), panel),
+                              row, 0);
+        int c = 1;
+        for (const char* figure : kLedgerFigures) {
+            QLabel* cell = closureValueLabel(QStringLiteral("ZLedger%1%2").arg(QLatin1String(code), QLatin1String(figure)),
+                                             panel);
+            ledgerGrid->addWidget(cell, row, c++, Qt::AlignRight);
+        }
+        ++row;
+    }
+    column->addWidget(panel);
 }
 
 void ZClosureDialog::buildEntry(QVBoxLayout* column, const QString& closerName)
@@ -198,8 +242,19 @@ void ZClosureDialog::showFigures()
     grossValue->setText(money(shown.gross_sales));
     floatValue->setText(money(shown.opening_float));
     cashValue->setText(money(shown.cash_sales));
-    const double paidOut = store ? store->computeOpenPeriodBackOfficeCashPaid(store->currentTenantId()) : 0.0;
+    RegisterLedgerMoney ledger;
+    if (store)
+        ledger = RegisterLedgerMoney::read(*store, store->currentTenantId(), shown.period_start);
+    const double paidOut = ledger.cash.paidOut;
     paidOutValue->setText(signedMoney(-paidOut));
+    for (const auto& [code, name] : kLedgerAccounts) {
+        const RegisterLedgerMoney::Account* a = ledger.accountOf(QLatin1String(code));
+        const double figures[] = {a->takings, a->otherIn, -a->paidOut, a->movement()};
+        for (int i = 0; i < 4; ++i)
+            if (auto* cell = findChild<QLabel*>(
+                    QStringLiteral("ZLedger%1%2").arg(QLatin1String(code), QLatin1String(kLedgerFigures[i]))))
+                cell->setText(i == 0 ? money(figures[i]) : signedMoney(figures[i]));
+    }
     // Pay-ins, payouts, refunds and cash on account, and an expected cash that could not go below
     // 0: shown when there are any, so the lines always add up.
     const double other = shown.expected_cash - shown.opening_float - shown.cash_sales + paidOut;

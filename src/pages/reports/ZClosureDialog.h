@@ -7,6 +7,7 @@
 
 class QDoubleSpinBox;
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -17,8 +18,9 @@ namespace zuvenika {
 class OptionalAmountEdit;
 class VaultDatabase;
 
-// The end-of-day closure: the open period's totals (the cash the back office paid out of the
-// drawer among them, so that the lines add up to the expected cash), the cash counted in the drawer
+// The end-of-day closure: the open period's totals (the cash the books paid out of the drawer's
+// account among them, so that the lines add up to the expected cash), each money account as the
+// books moved it (takings, other money in, money paid out), the cash counted in the drawer
 // with its variance, the next shift's float, who closed and notes. The count opens empty and
 // "Seal" refuses until a figure is typed: a count is what someone counted, never the expected cash
 // taken for it. "Seal" then works the figures out again from the store and accepts only when they
@@ -45,6 +47,7 @@ public:
 private:
     // The steps of the constructor: the period's figures, the count and its details, the buttons.
     void buildSummary(QVBoxLayout* column);
+    void buildLedgerMoney(QVBoxLayout* column);
     void buildEntry(QVBoxLayout* column, const QString& closerName);
     void buildButtons(QVBoxLayout* column);
     void showFigures();
@@ -67,6 +70,7 @@ private:
     QLabel* paidOutValue = nullptr;
     QLabel* otherMovementsValue = nullptr;
     QFormLayout* summaryForm = nullptr;
+    QGridLayout* ledgerGrid = nullptr; // a row per money account: takings, other in, paid out, net
     OptionalAmountEdit* counted = nullptr;
     QLabel* variance = nullptr;
     QDoubleSpinBox* nextFloat = nullptr;

@@ -37,13 +37,11 @@ RegisterTender registerTenderOf(const QString& method)
 }
 
 // The parts of a split payment worth counting (above half a cent), each with its method ("Cash"
-// when it names none); empty when the document was not paid by split tender. The same of an
-// invoice's payments (`key` "payments"), each kept with its own method as the books post it.
-QList<std::pair<QString, double>> splitLegsOf(const QJsonObject& metadata,
-                                              QLatin1String key = QLatin1String("split_tenders"))
+// when it names none); empty when the document was not paid by split tender.
+QList<std::pair<QString, double>> splitLegsOf(const QJsonObject& metadata)
 {
     QList<std::pair<QString, double>> legs;
-    for (const QJsonValue& element : metadata.value(key).toArray()) {
+    for (const QJsonValue& element : metadata.value(QLatin1String("split_tenders")).toArray()) {
         const QJsonObject leg = element.toObject();
         const double amount = leg.value(QLatin1String("amount")).toDouble(0);
         if (amount > 0.005)
@@ -67,6 +65,48 @@ double cashTakenOnAccount(const FinancialDocument& doc, const QJsonObject& metad
         if (LiveRegisterState::isCashTender(method))
             cash += amount;
     return cash;
+}
+
+// An invoice, not void, saved after the period began: a payment on it may have come in since.
+bool mayBePaidSince(const FinancialDocument& doc, const QDateTime& start)
+{
+    if (doc.doc_type != QLatin1String("invoice") || doc.status == QLatin1String("void"))
+        return false;
+    const QDateTime saved = QDateTime::fromString(doc.updated_at.trimmed(), Qt::ISODateWithMs);
+    return saved.isValid() && saved > start;
+}
+
+// An invoice paid in parts (a deposit, then its balance): each payment is money of the period it
+// came in, under its own way, as the ledger posts it. The invoice is a sale of the period it was
+// settled in, whose payments are its tenders (what came in on an earlier day was taken on account
+// then); before it is settled, its cash is cash on account. Whether it was settled in the period.
+bool takeInvoicePayments(ZReportRecord& z, const FinancialDocument& doc, const QJsonObject& metadata,
+                         const QDateTime& start, double& cashOnAccount)
+{
+    const auto inPeriod = [&](const QDateTime& t) { return t.isValid() && (!start.isValid() || t > start); };
+    const bool settled = inPeriod(ReportSaleRules::settledAt(doc, metadata));
+    for (const ReportSaleRules::Payment& p : ReportSaleRules::invoicePayments(doc, metadata)) {
+        if (!inPeriod(p.at))
+            continue;
+        if (settled)
+            LiveRegisterState::classifyTenderMethod(z, p.method, p.amount);
+        else if (LiveRegisterState::isCashTender(p.method))
+            cashOnAccount += p.amount;
+    }
+    return settled;
+}
+
+// A sale of the period: its number in the range, its totals in the period's.
+void countSale(ZReportRecord& z, const FinancialDocument& doc)
+{
+    if (z.first_doc_no.isEmpty())
+        z.first_doc_no = doc.doc_number;
+    z.last_doc_no = doc.doc_number;
+    ++z.tx_count;
+    z.tax_total += doc.tax_total;
+    z.net_sales += doc.subtotal;
+    z.gross_sales += doc.grand_total;
+    z.discount_total += doc.discount_amt;
 }
 
 QString closerName(const VaultDatabase& store, const QString& closedBy)
@@ -143,7 +183,9 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
             ++unreadable;
             continue;
         }
-        if (start.isValid() && at <= start)
+        // An invoice made before the period and saved since may have been paid in it.
+        const bool made = !start.isValid() || at > start;
+        if (!made && !mayBePaidSince(doc, start))
             continue;
         if (doc.doc_type == QLatin1String("credit_note")) {
             z.refunds_total += doc.grand_total;
@@ -158,28 +200,22 @@ ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double counted
         const bool receipt = doc.doc_type == QLatin1String("receipt");
         if (!receipt && doc.doc_type != QLatin1String("invoice"))
             continue;
-        if (!receipt && doc.status != QLatin1String("paid"))
-            continue;
         const QJsonObject metadata = ReportSaleRules::metadataOf(doc);
+        const bool paidInParts = !receipt && metadata.value(QLatin1String("payments")).isArray();
+        if (!paidInParts && (!made || (!receipt && doc.status != QLatin1String("paid"))))
+            continue;
         if (ReportSaleRules::isMoneyOnAccount(doc, metadata)) {
             if (receipt)
                 cashOnAccount += cashTakenOnAccount(doc, metadata);
             continue;
         }
-        if (z.first_doc_no.isEmpty())
-            z.first_doc_no = doc.doc_number;
-        z.last_doc_no = doc.doc_number;
-        ++z.tx_count;
-        z.tax_total += doc.tax_total;
-        z.net_sales += doc.subtotal;
-        z.gross_sales += doc.grand_total;
-        z.discount_total += doc.discount_amt;
-        // An invoice paid in parts (a deposit, then its balance) tells each payment under its own
-        // way, as the ledger posts it, never all of it under the way paid last.
-        const bool paidInParts = !receipt && metadata.value(QLatin1String("payments")).isArray();
-        if (hasSplitTenders(metadata) || paidInParts) {
-            for (const auto& [method, amount] :
-                 splitLegsOf(metadata, QLatin1String(paidInParts ? "payments" : "split_tenders")))
+        if (paidInParts && !takeInvoicePayments(z, doc, metadata, start, cashOnAccount))
+            continue;
+        countSale(z, doc);
+        if (paidInParts)
+            continue;
+        if (hasSplitTenders(metadata)) {
+            for (const auto& [method, amount] : splitLegsOf(metadata))
                 classifyTenderMethod(z, method, amount);
         } else {
             classifyTenderMethod(z, doc.payment_method, doc.grand_total);

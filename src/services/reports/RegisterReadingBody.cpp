@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "services/reports/LiveRegisterState.h"
+#include "services/reports/RegisterLedgerMoney.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
 #include "services/reports/TypesetReportEngine.h"
@@ -31,6 +32,7 @@ struct RegisterSource
     RegisterKind kind = RegisterKind::X;
     int unreadableTimes = 0;
     std::vector<ZReportRecord> sealed; // newest first; read for the Z-report only
+    RegisterLedgerMoney money;         // what the books posted to the money accounts in the period
 };
 
 ReportTableColumn registerColumn(const char* title, double weight, int alignment, bool monospace)
@@ -66,6 +68,8 @@ RegisterSource registerSourceOf(const ReportBuildContext& context, bool zReport)
             if (it != source.sealed.end()) {
                 source.z = *it;
                 source.kind = RegisterKind::ZSealed;
+                source.money = RegisterLedgerMoney::read(*context.store, context.tenantId, source.z.period_start,
+                                                         source.z.period_end);
                 return source;
             }
         }
@@ -74,6 +78,8 @@ RegisterSource registerSourceOf(const ReportBuildContext& context, bool zReport)
     source.z = LiveRegisterState::read(context.store, request.countedCash, request.closedBy, request.closureNotes,
                                        &source.unreadableTimes);
     source.kind = zReport ? RegisterKind::ZPreview : RegisterKind::X;
+    if (context.store)
+        source.money = RegisterLedgerMoney::read(*context.store, context.tenantId, source.z.period_start);
     return source;
 }
 
@@ -104,8 +110,9 @@ void fillIdentity(const RegisterSource& source, TypesetDocument& d)
                             TypesetReportEngine::formatIsoTimestamp(z.period_end, pattern));
 }
 
-void fillTiles(const ZReportRecord& z, const QString& currency, TypesetDocument& d)
+void fillTiles(const RegisterSource& source, const QString& currency, TypesetDocument& d)
 {
+    const ZReportRecord& z = source.z;
     const auto cur = [&](double amount) { return moneyText(amount, {.currency = currency, .bracketNegative = true}); };
     d.tiles = {
         {.caption = QStringLiteral("GROSS SALES COLLECTED"),
@@ -114,8 +121,9 @@ void fillTiles(const ZReportRecord& z, const QString& currency, TypesetDocument&
          .positive = true,
          .alert = false},
         {.caption = QStringLiteral("NET TAXABLE SALES"),
-         .valueText = cur(z.net_sales),
-         .note = QStringLiteral("Excl. VAT / Output Tax"),
+         // Only the lines that carry tax: an untaxed service is no taxable sale.
+         .valueText = cur(source.money.taxableSales),
+         .note = QStringLiteral("Taxed lines, excl. VAT"),
          .positive = false,
          .alert = false},
         {.caption = QStringLiteral("OUTPUT TAX / VAT"),
@@ -149,7 +157,8 @@ ReportTable tenderTable(const ZReportRecord& z, const QString& currency)
                                                       {"Bank Transfer / EFT / Cheque", z.bank_sales}};
     for (const auto& [label, amount] : tenders)
         t.rows << registerRow({QString::fromUtf8(label), shareOf(amount, z.gross_sales), bare(amount)});
-    // The total is the gross sales: a wallet payment is a sale that credits no tender.
+    // The total is the gross sales: a wallet payment is a sale that credits no tender, and so is
+    // the part of an invoice paid on an earlier day (taken on account then).
     t.rows << registerRow({QStringLiteral("Total Settled Tender Receipts"), QStringLiteral("100.0%"),
                            moneyText(z.gross_sales, {.currency = currency, .bracketNegative = true})},
                           ReportRowStyle::GrandTotal);
@@ -231,6 +240,23 @@ ReportTable drawerTable(const ZReportRecord& z, bool zReport, const QString& cur
     return t;
 }
 
+// Each money account as the books moved it in the period: takings, other money in, money paid out
+// (refunds, bills, salaries, advances and margins) and what that leaves the account.
+void addMoneyAccounts(const RegisterLedgerMoney& money, ReportTable& t)
+{
+    t.rows << registerRow({QStringLiteral("Money Accounts as Posted to the Books"),
+                           QStringLiteral("Takings + other in − paid out"), QString()},
+                          ReportRowStyle::Section);
+    const std::pair<const char*, const RegisterLedgerMoney::Account*> accounts[] = {
+        {"1000 · Cash", &money.cash}, {"1020 · M-Pesa / Mobile Money", &money.mobile},
+        {"1010 · Bank & Card", &money.bank}};
+    for (const auto& [label, a] : accounts)
+        t.rows << registerRow({QString::fromUtf8(label),
+                               QStringLiteral("%1 + %2 − %3").arg(bare(a->takings), bare(a->otherIn), bare(a->paidOut)),
+                               bare(a->movement())},
+                              ReportRowStyle::Normal, kRegisterIndent);
+}
+
 // Today's shifts, and any shift still open from an earlier day.
 ReportTable staffTable(const ReportBuildContext& context)
 {
@@ -285,8 +311,10 @@ void fillReading(const ReportBuildContext& context, TypesetDocument& d, bool zRe
 {
     const RegisterSource source = registerSourceOf(context, zReport);
     fillIdentity(source, d);
-    fillTiles(source.z, context.currency, d);
-    d.tables << tenderTable(source.z, context.currency) << drawerTable(source.z, zReport, context.currency);
+    fillTiles(source, context.currency, d);
+    ReportTable drawer = drawerTable(source.z, zReport, context.currency);
+    addMoneyAccounts(source.money, drawer);
+    d.tables << tenderTable(source.z, context.currency) << drawer;
     if (source.kind == RegisterKind::X)
         d.tables << staffTable(context);
     else if (source.kind == RegisterKind::ZPreview && !source.sealed.empty())

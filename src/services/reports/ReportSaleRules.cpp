@@ -4,6 +4,7 @@
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace zuvenika {
@@ -37,6 +38,34 @@ bool ReportSaleRules::isCashRefund(const FinancialDocument& creditNote)
     return creditNote.doc_type == QLatin1String("credit_note") && creditNote.status != QLatin1String("void")
         && isMoneyRefundCreditNote(creditNote, creditNote.payment_method)
         && creditNote.payment_method.trimmed().compare(QLatin1String("cash"), Qt::CaseInsensitive) == 0;
+}
+
+QList<ReportSaleRules::Payment> ReportSaleRules::invoicePayments(const FinancialDocument& doc,
+                                                                 const QJsonObject& metadata)
+{
+    QList<Payment> out;
+    const QDateTime made = QDateTime::fromString(doc.created_at.trimmed(), Qt::ISODateWithMs);
+    for (const QJsonValue& element : metadata.value(QLatin1String("payments")).toArray()) {
+        const QJsonObject leg = element.toObject();
+        const double amount = leg.value(QLatin1String("amount")).toDouble(0);
+        if (!(amount > 0.005))
+            continue;
+        const QDateTime at = QDateTime::fromString(leg.value(QLatin1String("at")).toString().trimmed(),
+                                                   Qt::ISODateWithMs);
+        out.append({.method = leg.value(QLatin1String("method")).toString(QStringLiteral("Cash")),
+                    .amount = amount,
+                    .at = at.isValid() ? at : made});
+    }
+    return out;
+}
+
+QDateTime ReportSaleRules::settledAt(const FinancialDocument& doc, const QJsonObject& metadata)
+{
+    if (doc.status != QLatin1String("paid"))
+        return {};
+    const QDateTime last = QDateTime::fromString(
+        json::anyToText(metadata.value(QLatin1String("last_payment_at"))).trimmed(), Qt::ISODateWithMs);
+    return last.isValid() ? last : QDateTime::fromString(doc.created_at.trimmed(), Qt::ISODateWithMs);
 }
 
 QJsonObject ReportSaleRules::metadataOf(const FinancialDocument& doc)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
 class QJsonObject;
 
 namespace zuvenika {
@@ -23,6 +27,19 @@ public:
     static bool isSettledSale(const FinancialDocument& doc, const QJsonObject& metadata);
     // A refund paid back in notes and coins out of the drawer.
     static bool isCashRefund(const FinancialDocument& creditNote);
+    // One payment on an invoice paid in parts: its method, its amount and when it was received.
+    struct Payment
+    {
+        QString method;
+        double amount = 0;
+        QDateTime at;
+    };
+    // The payments listed on an invoice ("payments" of its metadata) above half a cent, each at
+    // its own time, else at the invoice's; empty when it lists none.
+    static QList<Payment> invoicePayments(const FinancialDocument& doc, const QJsonObject& metadata);
+    // When a paid invoice was settled: at its last payment, else when it was made; invalid while
+    // it is not paid.
+    static QDateTime settledAt(const FinancialDocument& doc, const QJsonObject& metadata);
     // The document's metadata as an object (empty when there is none or it does not read).
     static QJsonObject metadataOf(const FinancialDocument& doc);
 };

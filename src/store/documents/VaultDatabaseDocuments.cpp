@@ -142,16 +142,22 @@ QList<FinancialDocument> VaultDatabase::getDocumentsCreatedOrPaidAfter(const QSt
     QMutexLocker lock(&mutex);
     if (!db)
         return out;
-    // Older invoices saved since the time (a payment is a save): those the first read left out.
+    // Older invoices saved since the time (a payment is a save): those the first read left out,
+    // made at the time or before it (the day before it too, which that read compares and drops).
     const QString from = since.toUTC().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString until = since.toUTC().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
     StatementGuard q(db,
                      QLatin1String(DocumentRows::selectColumns())
                          + QLatin1String("WHERE tenant_id = ? AND doc_type = 'invoice' AND updated_at >= ? "
                                          "AND created_at >= '0' AND created_at < ?;"),
                      StatementGuard::Fixed);
-    q.bindAll(tenantId, from, from);
+    q.bindAll(tenantId, from, until);
+    constexpr int kCreatedAtColumn = 16;
     constexpr int kUpdatedAtColumn = 17;
     while (q.next()) {
+        const QDateTime made = QDateTime::fromString(q.text(kCreatedAtColumn), Qt::ISODateWithMs);
+        if (made.isValid() && made > since)
+            continue; // made after the time: the first read has it
         const QDateTime at = QDateTime::fromString(q.text(kUpdatedAtColumn), Qt::ISODateWithMs);
         if (at.isValid() && at > since)
             out.append(DocumentRows::fromRow(*this, q));

@@ -222,6 +222,13 @@ DocumentPosting DocumentPosting::of(const FinancialDocument& doc, int* costDirec
     return p;
 }
 
+DocumentPosting DocumentPosting::received(const QString& paymentMethod, double amount)
+{
+    DocumentPosting p;
+    receive(p, paymentMethod, amount);
+    return p;
+}
+
 bool DocumentPosting::isZero() const
 {
     return cash == 0 && bank == 0 && mobile == 0 && receivables == 0 && sales == 0 && salesTax == 0 && unearned == 0

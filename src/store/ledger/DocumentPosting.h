@@ -46,6 +46,9 @@ struct DocumentPosting
     // a voucher, revenue a schedule posts). costDirection (may be null) receives which way the
     // document's goods moved: +1 sold, -1 put back on the shelf by a return, 0 neither.
     static DocumentPosting of(const FinancialDocument& doc, int* costDirection = nullptr);
+    // One payment of `amount` by the method, as a document's payment posts it: onto its method's
+    // money account, or (a wallet, a deposit held) off what is owed to the payer.
+    static DocumentPosting received(const QString& paymentMethod, double amount);
     // Each line of a catalogue item that carries no cost of its own (written before costs were
     // kept), with its quantity signed by the document's cost direction.
     static void forEachUncostedLine(const FinancialDocument& doc, int costDirection,

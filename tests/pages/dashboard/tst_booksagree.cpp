@@ -2,7 +2,8 @@
 // from the kept totals), the profit and loss with its VAT schedule, the balance sheet, the stock
 // valuation, the dashboard's tiles and the owner's profit studio all give the same net sales, cost
 // of goods sold, gross and net profit, VAT payable and stock at cost; and the same day with a
-// return and a credit note.
+// return and a credit note; and its afternoon of industry modules, with the day's Z and trial
+// balance.
 #include "../../dialogs/kpi/KpiFixture.h"
 #include "DashboardPageTestAccess.h"
 #include "TestRegistry.h"
@@ -21,11 +22,18 @@
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
+#include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
+#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
+#include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/ProfitFigures.h"
 #include "store/ledger/TrialBalanceCheck.h"
@@ -358,6 +366,158 @@ class TstBooksAgree : public QObject
         QCOMPARE(kpiValue(analytics, "VAT PAYABLE"), vatTile);
     }
 
+    // Each account moved from `before` by what `moved` gives it, and no other.
+    void eachAccountMoved(const QList<LedgerAccount>& before, const QHash<QString, double>& moved)
+    {
+        for (const LedgerAccount& a : db().computeChartOfAccountsWithBalances(tenant())) {
+            const double was = std::isnan(balanceOf(before, a.code.toUtf8().constData()))
+                ? 0
+                : balanceOf(before, a.code.toUtf8().constData());
+            QVERIFY2(std::abs(a.balance - was - moved.value(a.code, 0)) < 0.005,
+                     qPrintable(QStringLiteral("%1 moved %2").arg(a.code).arg(a.balance - was)));
+        }
+    }
+
+    // The rest of the afternoon, five modules more and a banquet, each paid by the method chosen:
+    //   - a banquet of 10 guests at 1,000 and 2,000 of decor (12,000 of service revenue): a cash
+    //     deposit of 5,000, then its 7,000 balance on M-Pesa;
+    //   - laundry: a suit cleaned for 1,800, 500 deposit in cash held, 1,300 on M-Pesa at pickup;
+    //   - a pawn pledge: an advance of 5,000 paid from the drawer against the phone (1350 up 5,000,
+    //     no revenue);
+    //   - fibre: a subscriber activated by M-Pesa for the month's 4,500 (4100) and the router's
+    //     3,000 deposit, held (2400);
+    //   - prepaid tokens: 1,500 of power vended for cash (goods, 4000, no VAT);
+    //   - a lab: a glucose panel of 1,800 paid by card (4100).
+    // By hand, the day: net sales 47,850 + 12,000 + 1,800 + 4,500 + 1,500 + 1,800 = 69,450 (4000
+    // 23,650, 4100 45,800); cost of goods 13,880; gross profit 55,570; expenses 2,150; net profit
+    // 53,420; VAT payable 984; stock at cost 70,220. The afternoon's second half moves the drawer
+    // 5,000 + 500 - 5,000 + 1,500 = +2,000, mobile money 7,000 + 1,300 + 7,500 = +15,800 and the bank
+    // +1,800; money received grows by 5,000 + 7,000 + 500 + 1,300 + 7,500 + 1,500 + 1,800 = 24,600.
+    // The Z of the day (no closure yet: the morning too), each account as the chart holds it:
+    //   cash: takings 6,206 (the morning's four cash sales) + 1,600 + 2,500 + 3,000 + 5,000 + 500 +
+    //   1,500 = 20,306, other money in 3,000 (the debt repaid), paid out 2,000 + 2,850 + 150 + 5,000
+    //   = 10,000: 13,306;
+    //   mobile money: takings 3,770 + 2,000 + 600 + 2,000 + 7,000 + 1,300 + 7,500 = 24,170: 24,170;
+    //   bank and card: takings 3,248 + 1,856 + 5,220 + 1,800 = 12,124, paid out 20,000 (the bond's
+    //   margin): -7,876.
+    // Its taxable sales are the taxed lines only: the morning's 13,000 settled at the till and the
+    // plywood's 4,500, 17,500 (the services and the tokens carry no tax); its VAT 2,080 + 720 = 2,800.
+    // The trial balance: 1200 70,220, 1350 5,000 and 5000 13,880 on the debit side; 2100 984, 2400
+    // 4,000, 4000 23,650 and 4100 45,800 on the credit side; debits equal credits.
+    void restOfTheAfternoon(const QList<LedgerAccount>& noon)
+    {
+        QString error;
+        BanquetEventOrderRecord dinner;
+        dinner.client_or_org_name = QStringLiteral("Kilimani Welfare Group");
+        dinner.event_title = QStringLiteral("Harambee Dinner");
+        dinner.event_date = kDay.toString(Qt::ISODate);
+        dinner.pax_headcount = 10;
+        dinner.rate_per_plate_or_pax = 1000;
+        dinner.venue_av_decor_addons = 2000;
+        dinner.deposit_paid = 5000;
+        QVERIFY2(db().bookBanquetEventOrder(tenant(), dinner, QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+        QVERIFY2(db().settleBanquetEventBalance(tenant(), dinner.id, QStringLiteral("M-Pesa"), &error),
+                 qPrintable(error));
+
+        LaundryGarmentTicket suitClean;
+        suitClean.customer_name = QStringLiteral("Baraka");
+        suitClean.garment_summary = QStringLiteral("2-piece suit");
+        suitClean.total_charge = 1800;
+        suitClean.deposit_paid = 500;
+        QVERIFY2(db().intakeLaundryGarmentTicket(tenant(), suitClean, QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+        QVERIFY2(db().advanceLaundryTicketStatus(tenant(), suitClean.id, QString(), QStringLiteral("R-2"),
+                                                 QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+        QVERIFY2(db().advanceLaundryTicketStatus(tenant(), suitClean.id, QStringLiteral("collected"), QString(),
+                                                 QStringLiteral("M-Pesa"), nullptr, &error),
+                 qPrintable(error));
+
+        CollateralPledgeTicket pledge;
+        pledge.pledgor_name = QStringLiteral("Mwangi");
+        pledge.collateral_description = QStringLiteral("Smartphone");
+        pledge.principal_disbursed = 5000;
+        QVERIFY2(db().issueCollateralPledgeTicket(tenant(), pledge, QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+
+        IspFiberSubscriberAccount fibre;
+        fibre.subscriber_name = QStringLiteral("Wanjiku Stores");
+        fibre.monthly_plan_tariff = 4500;
+        fibre.cpe_router_deposit_held = 3000;
+        QVERIFY2(db().enrollIspFiberSubscriber(tenant(), fibre, QStringLiteral("M-Pesa"), nullptr, &error),
+                 qPrintable(error));
+
+        PrepaidSubMeterTokenVend power;
+        power.tenant_or_unit_name = QStringLiteral("Shop 3");
+        power.amount_tendered = 1500;
+        QVERIFY2(db().vendPrepaidElectricityToken(tenant(), power, QStringLiteral("Cash"), nullptr, &error),
+                 qPrintable(error));
+
+        DiagnosticLabSpecimenOrder glucose;
+        glucose.patient_name = QStringLiteral("Amina Hassan");
+        glucose.panel_fee = 1800;
+        QVERIFY2(db().registerLabSpecimenAndReceipt(tenant(), glucose, QStringLiteral("Card"), nullptr, &error),
+                 qPrintable(error));
+
+        eachAccountMoved(noon, {{"1000", 2000}, {"1010", 1800}, {"1020", 15800}, {"1350", 5000}, {"2400", 3000},
+                                {"4000", 1500}, {"4100", 20100}});
+        if (QTest::currentTestFailed())
+            return;
+        everyStatementGives({.netSales = 69450,
+                             .costOfGoods = 13880,
+                             .grossProfit = 55570,
+                             .netProfit = 53420,
+                             .vatPayable = 984,
+                             .stockAtCost = 70220},
+                            15080 + 3000 + 16920 + 24600);
+        if (QTest::currentTestFailed())
+            return;
+        theDaysZGives();
+        trialBalanceGives({{"1200", 70220}, {"1350", 5000}, {"5000", 13880}},
+                          {{"2100", 984}, {"2400", 4000}, {"4000", 23650}, {"4100", 45800}});
+    }
+
+    // The afternoon's Z as worked by hand above: each tender, each money account and the taxed sales.
+    void theDaysZGives()
+    {
+        ReportFilterParams request;
+        request.kind = ReportKind::ZReport;
+        const TypesetDocument z = TypesetReportEngine::buildReport(&db(), request);
+        const auto bare = [](double amount) { return moneyText(amount, {.bracketNegative = true}); };
+        const QStringList tenders{rowOf(z, "Cash (Physical Notes & Coins)").value(2),
+                                  rowOf(z, "M-Pesa / Mobile Money").value(2),
+                                  rowOf(z, "Debit / Credit Card (POS PDQ)").value(2),
+                                  rowOf(z, "Bank Transfer / EFT / Cheque").value(2)};
+        QCOMPARE(tenders, (QStringList{bare(20306), bare(24170), bare(3248 + 5220 + 1800), bare(1856)}));
+        QCOMPARE(rowOf(z, "1000 · Cash").mid(1), (QStringList{"20,306.00 + 3,000.00 − 10,000.00", bare(13306)}));
+        QCOMPARE(rowOf(z, "1020 · M-Pesa / Mobile Money").mid(1), (QStringList{"24,170.00 + 0.00 − 0.00", bare(24170)}));
+        QCOMPARE(rowOf(z, "1010 · Bank & Card").mid(1), (QStringList{"12,124.00 + 0.00 − 20,000.00", bare(-7876)}));
+        QCOMPARE(tileOf(z, "NET TAXABLE SALES")->valueText, kes(17500));
+        QCOMPARE(tileOf(z, "OUTPUT TAX / VAT")->valueText, kes(2800));
+        const QList<LedgerAccount> chart = db().computeChartOfAccountsWithBalances(tenant());
+        QCOMPARE((QList<double>{balanceOf(chart, "1000"), balanceOf(chart, "1020"), balanceOf(chart, "1010")}),
+                 (QList<double>{13306, 24170, -7876}));
+    }
+
+    // The trial balance report: each account of the lists on its side with its figure, and the
+    // two sides equal.
+    void trialBalanceGives(const QHash<QString, double>& debits, const QHash<QString, double>& credits)
+    {
+        ReportFilterParams request;
+        request.kind = ReportKind::TrialBalance;
+        request.fromDate = kDay;
+        request.toDate = kDay;
+        const TypesetDocument tb = TypesetReportEngine::buildReport(&db(), request);
+        const auto bare = [](double amount) { return moneyText(amount, {.bracketNegative = true}); };
+        for (auto it = debits.cbegin(); it != debits.cend(); ++it)
+            QCOMPARE(rowOf(tb, it.key()).mid(3), (QStringList{bare(it.value()), "—"}));
+        for (auto it = credits.cbegin(); it != credits.cend(); ++it)
+            QCOMPARE(rowOf(tb, it.key()).mid(3), (QStringList{"—", bare(it.value())}));
+        QCOMPARE(tileOf(tb, "TOTAL DEBITS (DR)")->valueText, tileOf(tb, "TOTAL CREDITS (CR)")->valueText);
+        QCOMPARE(tileOf(tb, "VARIANCE (DR - CR)")->valueText, kes(0));
+    }
+
 private slots:
     void init()
     {
@@ -516,14 +676,8 @@ private slots:
                                            {"1200", 27850}, {"1300", 20000},  {"2100", 720},  {"2400", 1000},
                                            {"3000", 28000}, {"4000", 4500},   {"4100", 25700}, {"5000", 3000},
                                            {"6200", 150}};
+        eachAccountMoved(morning, moved);
         const QList<LedgerAccount> evening = db().computeChartOfAccountsWithBalances(tenant());
-        for (const LedgerAccount& a : evening) {
-            const double before = std::isnan(balanceOf(morning, a.code.toUtf8().constData()))
-                ? 0
-                : balanceOf(morning, a.code.toUtf8().constData());
-            QVERIFY2(std::abs(a.balance - before - moved.value(a.code, 0)) < 0.005,
-                     qPrintable(QStringLiteral("%1 moved %2").arg(a.code).arg(a.balance - before)));
-        }
         InventoryItem hammer;
         QVERIFY(db().findInventoryItem(tenant(), QStringLiteral("hammer"), &hammer));
         QCOMPARE(hammer.stock_qty, 16.0);
@@ -539,6 +693,9 @@ private slots:
                              .vatPayable = 984,
                              .stockAtCost = 70220},
                             15080 + 3000 + 16920);
+        if (QTest::currentTestFailed())
+            return;
+        restOfTheAfternoon(evening);
     }
 
     // A safari lodge that bills in dollars and keeps its books in shillings:

@@ -5,7 +5,12 @@
 #include "IndustryPagesShop.h"
 #include "TestRegistry.h"
 
+#include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "services/reports/LiveRegisterState.h"
+#include "services/reports/ReportFilterParams.h"
+#include "services/reports/TypesetDocument.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -40,6 +45,50 @@ QComboBox* formPayList(QDialog* d)
     return nullptr;
 }
 
+// The cells of the row of the Z whose first cell is the text, in whichever table has it.
+QStringList zRow(const TypesetDocument& z, const QString& first)
+{
+    for (const ReportTable& t : z.tables)
+        for (const ReportTableRow& row : t.rows)
+            if (row.cells.value(0) == first)
+                return row.cells;
+    return {};
+}
+
+// The chart's cash, bank and mobile-money balances.
+QList<double> moneyBalances(VaultDatabase& store)
+{
+    return {balanceOf(store, "1000"), balanceOf(store, "1010"), balanceOf(store, "1020")};
+}
+
+// The day's Z against the chart, cash, bank (with card) and mobile money in turn: what each money
+// account's row of the Z says it took since `sealed` (the balances when the last Z was sealed), and
+// its takings beside the tender lines of the Z.
+void zEqualsChart(VaultDatabase& store, const QList<double>& sealed)
+{
+    ReportFilterParams request;
+    request.kind = ReportKind::ZReport;
+    const TypesetDocument z = TypesetReportEngine::buildReport(&store, request);
+    const auto bare = [](double amount) { return moneyText(amount, {.bracketNegative = true}); };
+    QStringList held;
+    QStringList takings;
+    for (const char* row : {"1000 · Cash", "1010 · Bank & Card", "1020 · M-Pesa / Mobile Money"}) {
+        const QStringList cells = zRow(z, QString::fromUtf8(row));
+        QCOMPARE(cells.size(), 3);
+        held << cells.at(2);
+        takings << cells.at(1).section(QStringLiteral(" + "), 0, 0);
+    }
+    const QList<double> now = moneyBalances(store);
+    QCOMPARE(held, (QStringList{bare(now.at(0) - sealed.at(0)), bare(now.at(1) - sealed.at(1)),
+                                bare(now.at(2) - sealed.at(2))}));
+    const auto tender = [&](const char* label) { return zRow(z, QString::fromUtf8(label)).value(2); };
+    // Card and bank share the bank's account: one of the two tenders is 0 on these days.
+    const QString card = tender("Debit / Credit Card (POS PDQ)");
+    const QString bank = tender("Bank Transfer / EFT / Cheque");
+    QCOMPARE(takings, (QStringList{tender("Cash (Physical Notes & Coins)"), card == bare(0) ? bank : card,
+                                   tender("M-Pesa / Mobile Money")}));
+}
+
 } // namespace
 
 class TstPaidLaterSteps : public QObject
@@ -47,7 +96,11 @@ class TstPaidLaterSteps : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { dropDeskAnswers(); }
+    void cleanup()
+    {
+        dropDeskAnswers();
+        Clock::clearFixedNow();
+    }
 
     // The record is made with the way `first` chosen on its form (none: its form takes no money),
     // its whole-number boxes set to `wholes` where given; a step (`before`) that takes no money
@@ -55,7 +108,8 @@ private slots:
     // way `chosen`). The prompt of the way opens on `opens`; the money of the step lands on the
     // chosen way's account (a payout: taken from it), and the first way's account moves no
     // further. Where all the money of the day is takings (`takings`), the day's Z tells each way
-    // what its account holds.
+    // what its account holds in its tenders; on every day (an advance paid out of the drawer, a
+    // consignor paid by bank among them) the Z's money accounts hold what the chart's do.
     void theWayAnsweredTakesTheMoney_data()
     {
         QTest::addColumn<QString>("code");
@@ -71,43 +125,49 @@ private slots:
         QTest::addColumn<double>("amount");
         QTest::addColumn<bool>("takings");
         QTest::addColumn<QList<int>>("wholes");
+        QTest::addColumn<bool>("nextDay");
         // A stay of one night at 6,500 against a 3,000 deposit taken in cash.
         QTest::newRow("hotel checkout") << "HTL-FOL" << "Cash" << "" << "Checkout" << 5 << true << QStringList()
-                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0 << true << QList<int>();
+                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0 << true << QList<int>() << false;
         // 1,800 for the tag against a 500 deposit in cash, hung, then collected.
         QTest::newRow("laundry collect") << "LND-TAG" << "Cash" << "Hang Ready" << "Collect && Pay" << 5 << false
-                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0 << true << QList<int>();
+                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0 << true << QList<int>() << false;
         // 120 guests at 2,200 plus 35,000 of hall against the 100,000 deposit in cash.
         QTest::newRow("banquet settle") << "EVT-BEO" << "Cash" << "" << "Settle Event" << 5 << false
-                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0 << true << QList<int>();
+                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0 << true << QList<int>() << false;
+        // The same booked on one day, its deposit in cash sealed in that day's Z, and settled the
+        // day after: that day's Z takes the balance by bank, the deposit being the day before's.
+        QTest::newRow("banquet settled the day after")
+            << "EVT-BEO" << "Cash" << "" << "Settle Event" << 5 << false << QStringList() << "Cash" << "Bank Transfer"
+            << "1010" << 199000.0 << true << QList<int>() << true;
         // The 25,000 advance paid out in cash; the advance and its 3,500 fee come back by bank (the
         // advance is no takings: the Z has only the fee).
         QTest::newRow("pledge redeem") << "PWN-PLG" << "Cash" << "" << "Redeem" << 5 << true << QStringList()
-                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0 << false << QList<int>();
+                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0 << false << QList<int>() << false;
         // An installment of 1,000 on the kit, paid in cash.
         QTest::newRow("paygo top-up") << "PAYG-SOL" << "M-Pesa" << "" << "Pay && Mint Token" << 5 << false
-                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0 << true << QList<int>();
+                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0 << true << QList<int>() << false;
         // 18,000 of tuition against 9,000 paid in cash at enrolment: the five lessons asked for
         // logged, the rest collected at the exam gate.
         QTest::newRow("driving exam") << "DRV-LOG" << "Cash" << "+5 Lessons" << "Clear Exam" << 5 << false
                                       << QStringList() << "Cash" << "Bank Transfer" << "1010" << 9000.0 << true
-                                      << QList<int>{5};
+                                      << QList<int>{5} << false;
         // A family's contribution of 1,000 toward the case, its first.
         QTest::newRow("funeral contribution") << "MRT-CAS" << "" << "" << "Add Contribution" << 5 << false
                                               << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0
-                                              << true << QList<int>();
+                                              << true << QList<int>() << false;
         // A bill of 8,500 whose 1,700 co-pay was paid in cash: the insurer's 6,800 comes in.
         QTest::newRow("insurer remittance") << "CLM-INS" << "Cash" << "" << "Settle Panel EFT" << 5 << false
                                             << QStringList{"EFT-CLM-1"} << "Bank Transfer" << "M-Pesa" << "1020"
-                                            << 6800.0 << true << QList<int>();
+                                            << 6800.0 << true << QList<int>() << false;
         // 120 sq ft at 180 and 3,500 of setup, its proof approved, billed at the press.
         QTest::newRow("print job billed") << "PRT-EST" << "" << "Approve Proof" << "Print && Bill" << 4 << true
                                           << QStringList() << "M-Pesa" << "Cash" << "1000" << 25100.0 << true
-                                          << QList<int>();
+                                          << QList<int>() << false;
         // Five of the fifty consigned units sold, paid to the consignor at 750 each (money out).
         QTest::newRow("consignor paid") << "CSG-IN" << "" << "" << "Settle Sold Units" << 5 << false
                                         << QStringList{"5"} << "M-Pesa" << "Bank Transfer" << "1010" << -3750.0
-                                        << false << QList<int>();
+                                        << false << QList<int>() << false;
     }
     void theWayAnsweredTakesTheMoney()
     {
@@ -123,12 +183,14 @@ private slots:
         QFETCH(QString, account);
         QFETCH(double, amount);
         QFETCH(bool, takings);
+        QFETCH(bool, nextDay);
         QFETCH(QList<int>, wholes);
         const BuiltDialog* b = builtDialogOf(code);
         QVERIFY(b);
         IndustryPagesShop f;
         QVERIFY(f.open());
         const QString firstAccount = first.isEmpty() ? QString() : cashAccountCodeForPaymentMethod(first);
+        QList<double> sealed{0, 0, 0};
         inDeskDialog(QString::fromUtf8(b->title), [&](QDialog* d) {
             typeClient(d);
             b->passing(d);
@@ -149,6 +211,12 @@ private slots:
             // The form's list is set to another way since: the step never takes the form's.
             if (pay)
                 pay->setCurrentIndex(pay->count() - 1);
+            if (nextDay) {
+                ZReportRecord day = LiveRegisterState::read(&f.store(), -1, QString(), QString());
+                QVERIFY(f.store().saveZReport(day, false));
+                sealed = moneyBalances(f.store());
+                Clock::setFixedNow(Clock::nowUtc().addDays(1));
+            }
             const double chosenBefore = balanceOf(f.store(), account);
             const double firstBefore = firstAccount.isEmpty() ? 0 : balanceOf(f.store(), firstAccount);
             QStringList seen;
@@ -162,11 +230,13 @@ private slots:
             if (!firstAccount.isEmpty())
                 QCOMPARE(balanceOf(f.store(), firstAccount), firstBefore);
         }, [&] { b->open(f.pages()); });
-        if (!takings)
+        zEqualsChart(f.store(), sealed);
+        if (QTest::currentTestFailed() || !takings)
             return;
         const ZReportRecord z = LiveRegisterState::read(&f.store(), -1, QString(), QString());
+        const QList<double> now = moneyBalances(f.store());
         QCOMPARE((QList<double>{z.cash_sales, z.bank_sales + z.card_sales, z.mpesa_sales}),
-                 (QList<double>{balanceOf(f.store(), "1000"), balanceOf(f.store(), "1010"), balanceOf(f.store(), "1020")}));
+                 (QList<double>{now.at(0) - sealed.at(0), now.at(1) - sealed.at(1), now.at(2) - sealed.at(2)}));
     }
 };
 

@@ -312,6 +312,15 @@ private slots:
                            {"mpesa_sales", 7000.0},
                            {"expected_cash", 5000.0}}
             << 0;
+        // The deposit on an invoice still owing is in the drawer, but nothing is sold yet.
+        QTest::newRow("an invoice's cash deposit before it is settled is cash on account")
+            << RegisterSeed([](RegisterShop& s) {
+                   s.doc("invoice", "INV-0001", "partial", 12000, "Cash",
+                         R"({"payments":[{"method":"Cash","amount":5000}],"amount_paid":5000})");
+               })
+            << -1.0 << QString()
+            << QVariantMap{{"gross_sales", 0.0}, {"tx_count", 0}, {"cash_sales", 0.0}, {"expected_cash", 5000.0}}
+            << 0;
         QTest::newRow("a top-up spent in a wallet sale is gross sales once")
             << RegisterSeed([](RegisterShop& s) {
                    s.doc("receipt", "RCP-0001", "paid", 1000, "Cash", R"({"is_wallet_topup":true})");

@@ -376,6 +376,56 @@ private slots:
                      + figureOf(lastCellOf(drawer, QStringLiteral("Add: Period Gross Sales (") + z.z_number + u')')));
     }
 
+    // The taxable sales of a reading are the nets of the settled sales' lines that carry tax: an
+    // untaxed service (a wash, a lab test) beside a taxed item is no taxable sale, nor is an
+    // invoice still unpaid; a document stored without its lines counts whole when it charged tax.
+    void taxableSalesAreTheTaxedLines_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<double>>("rates"); // a line of 1,000 net at each rate, on one receipt
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<double>("taxable");
+        QTest::newRow("X: a taxed item and an untaxed service") << 0 << QList<double>{16, 0} << "paid" << 1000.0;
+        QTest::newRow("Z: two taxed items and an untaxed one") << 2 << QList<double>{16, 0, 8} << "paid" << 2000.0;
+        QTest::newRow("Z: services only") << 2 << QList<double>{0, 0} << "paid" << 0.0;
+        QTest::newRow("Z: an invoice not yet paid") << 2 << QList<double>{16} << "unpaid" << 0.0;
+    }
+    void taxableSalesAreTheTaxedLines()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<double>, rates);
+        QFETCH(QString, status);
+        QFETCH(double, taxable);
+        RegisterShop s;
+        QVERIFY(s.open());
+        FinancialDocument d;
+        d.doc_type = status == QLatin1String("paid") ? QStringLiteral("receipt") : QStringLiteral("invoice");
+        d.doc_number = QStringLiteral("DOC-0001");
+        d.status = status;
+        d.payment_method = QStringLiteral("Cash");
+        for (double rate : rates) {
+            DocumentLineItem line;
+            line.name = QStringLiteral("Line at %1 %").arg(rate);
+            line.quantity = 1;
+            line.unit_price = 1000;
+            line.tax_rate = rate;
+            d.line_items << line;
+            d.subtotal += 1000;
+            d.tax_total += 10 * rate;
+        }
+        d.grand_total = d.subtotal + d.tax_total;
+        s.save(d);
+        // A sale stored without its lines, with its tax: 500 net.
+        s.doc("receipt", "RCP-0002", "paid", 600);
+        QVERIFY(s.allSaved());
+        const TypesetDocument report = registerReport(s, ReportKind(kind));
+        const auto tile = std::find_if(report.tiles.cbegin(), report.tiles.cend(), [](const ReportSummaryTile& t) {
+            return t.caption == QLatin1String("NET TAXABLE SALES");
+        });
+        QVERIFY(tile != report.tiles.cend());
+        QCOMPARE(tile->valueText, kes(taxable + 500));
+    }
+
     // A document whose time does not read is left out, and the reading says how many were.
     void unreadableTimesNoted_data()
     {

@@ -369,6 +369,46 @@ private slots:
         QCOMPARE(db.getDocuments("t1", "quote").size(), 1);
     }
 
+    // The documents of a period and the older invoices saved in it (a payment is a save): an
+    // invoice made before the time is found once it is saved after it, however shortly before it
+    // was made; one not saved since, and any other older document, is not.
+    void createdOrPaidAfterFindsTheInvoicesPaidSince_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("an invoice made after the time") << "invoice" << "2026-03-15T10:00:00.000Z"
+                                                        << "2026-03-15T10:00:00.000Z" << true;
+        QTest::newRow("an invoice made an hour before, paid after") << "invoice" << "2026-03-15T08:00:00.000Z"
+                                                                    << "2026-03-15T10:00:00.000Z" << true;
+        QTest::newRow("an invoice made the evening before, paid after")
+            << "invoice" << "2026-03-14T18:00:00.000Z" << "2026-03-15T10:00:00.000Z" << true;
+        QTest::newRow("an invoice made a week before, paid after") << "invoice" << "2026-03-08T08:00:00.000Z"
+                                                                   << "2026-03-15T10:00:00.000Z" << true;
+        QTest::newRow("an invoice made before, not saved since") << "invoice" << "2026-03-15T08:00:00.000Z"
+                                                                 << "2026-03-15T08:30:00.000Z" << false;
+        QTest::newRow("a receipt made before, saved after") << "receipt" << "2026-03-15T08:00:00.000Z"
+                                                            << "2026-03-15T10:00:00.000Z" << false;
+    }
+    void createdOrPaidAfterFindsTheInvoicesPaidSince()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, made);
+        QFETCH(QString, saved);
+        QFETCH(bool, found);
+        VaultDatabase& db = t->store();
+        FinancialDocument d = makeDoc("t1", type, QStringLiteral("DOC-0001"));
+        d.created_at = made;
+        Clock::setFixedNow(QDateTime::fromString(saved, Qt::ISODateWithMs));
+        QVERIFY(db.saveDocument(d, false));
+        Clock::setFixedNow(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC));
+        const QList<FinancialDocument> since = db.getDocumentsCreatedOrPaidAfter("t1", "2026-03-15T09:00:00.000Z");
+        QCOMPARE(since.size(), found ? 1 : 0);
+        if (found)
+            QCOMPARE(since.front().id, d.id);
+    }
+
     void totalsListTheDocumentsInOrderWithoutLinesOrCustomers()
     {
         VaultDatabase& db = t->store();
