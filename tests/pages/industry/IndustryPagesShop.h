@@ -4,6 +4,7 @@
 
 #include "IndustryDialogRegistry.h"
 #include "../pos/PosFixture.h"
+#include "store/ledger/LedgerAccount.h"
 
 #include <memory>
 
@@ -27,6 +28,19 @@ private:
     std::unique_ptr<DocumentsPage> documents;
     IndustryPages held;
 };
+
+// The chart's cash, bank and mobile-money balances (1000, 1010, 1020), in that order.
+inline QList<double> moneyBalances(VaultDatabase& store)
+{
+    static const QStringList accounts = {QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("1020")};
+    QList<double> out(accounts.size(), 0.0);
+    if (!store.ensureDefaultChartOfAccounts(PosFixture::kTenant))
+        return {};
+    for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(PosFixture::kTenant))
+        if (const qsizetype i = accounts.indexOf(a.code); i >= 0)
+            out[i] = a.balance;
+    return out;
+}
 
 inline const BuiltDialog* builtDialogOf(const QString& code)
 {

@@ -55,12 +55,6 @@ QStringList zRow(const TypesetDocument& z, const QString& first)
     return {};
 }
 
-// The chart's cash, bank and mobile-money balances.
-QList<double> moneyBalances(VaultDatabase& store)
-{
-    return {balanceOf(store, "1000"), balanceOf(store, "1010"), balanceOf(store, "1020")};
-}
-
 // The day's Z against the chart, cash, bank (with card) and mobile money in turn: what each money
 // account's row of the Z says it took since `sealed` (the balances when the last Z was sealed), and
 // its takings beside the tender lines of the Z.

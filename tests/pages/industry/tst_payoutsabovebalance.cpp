@@ -23,18 +23,6 @@ namespace {
 
 const QStringList kMoneyAccounts = {QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("1020")};
 
-// The money accounts' balances in the chart, in that order.
-QList<double> moneyBalances(VaultDatabase& store)
-{
-    QList<double> out(kMoneyAccounts.size(), 0.0);
-    if (!store.ensureDefaultChartOfAccounts(PosFixture::kTenant))
-        return {};
-    for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(PosFixture::kTenant))
-        if (const qsizetype i = kMoneyAccounts.indexOf(a.code); i >= 0)
-            out[i] = a.balance;
-    return out;
-}
-
 // The owner puts `amount` on the account (against capital), as money already held.
 bool fund(VaultDatabase& store, const QString& code, double amount)
 {
