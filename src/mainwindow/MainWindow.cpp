@@ -134,6 +134,17 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     if (syncEngine)
         syncEngine->startPeriodicSync();
     startStartupTimers();
+    leaveHiddenWidgetsUnstyled();
+}
+
+void MainWindow::leaveHiddenWidgetsUnstyled()
+{
+    // Every widget made asks to be styled at the next turn of the event loop, which comes before
+    // the window's first paint. The window's show styles what it shows; what it leaves (the
+    // menus, the sidebar's hidden parts) is styled when it first shows, not before the paint.
+    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
+    for (QWidget* widget : findChildren<QWidget*>())
+        QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
 }
 
 MainWindow::~MainWindow() = default;

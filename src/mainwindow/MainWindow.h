@@ -151,6 +151,7 @@ private:
     void addNavigationItems(const StackOnlyPages& stackOnly);
     void connectServices();
     void startStartupTimers();
+    void leaveHiddenWidgetsUnstyled();
     void routeScannedCode(const QString& code);
     void showSavedNotice(const QString& message);
     void onLanClientConnected(const QString& address);

@@ -20,8 +20,11 @@ void ensureResources()
 
 QIcon appIcon()
 {
+    // Decoded once per process: the pixmap cache may have let it go by the next sign-in, and each
+    // main window would decode the PNG again before it shows.
     ensureResources();
-    return QIcon(QPixmap(QStringLiteral(":/icons/zuvenika.png")));
+    static const QIcon icon(QPixmap(QStringLiteral(":/icons/zuvenika.png")));
+    return icon;
 }
 
 } // namespace zuvenika

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -75,6 +76,10 @@ LanClusterBeacon::LanClusterBeacon(VaultDatabase* store, quint16 port, QObject* 
     , sendSocket(new QUdpSocket(this))
     , timer(new QTimer(this))
 {
+    // The announcements are for this network alone: a proxy never carries them, and the socket
+    // does not ask the computer's proxy settings (a lookup on a thread of its own that the
+    // caller waits for) before its first send.
+    sendSocket->setProxy(QNetworkProxy::NoProxy);
     timer->setInterval(kAnnounceIntervalMs);
     connect(timer, &QTimer::timeout, this, &LanClusterBeacon::onTimerTick);
     timer->start();
@@ -134,6 +139,7 @@ void LanClusterBeacon::startDiscoveryListening()
     if (listenSocket)
         return;
     listenSocket = new QUdpSocket(this);
+    listenSocket->setProxy(QNetworkProxy::NoProxy); // it hears this network, never through a proxy
     QHostAddress address = NetworkGate::listenAddress();
     if (address == QHostAddress(QHostAddress::Any))
         address = QHostAddress(QHostAddress::AnyIPv4);

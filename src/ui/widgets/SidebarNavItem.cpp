@@ -25,6 +25,7 @@ SidebarNavItem::SidebarNavItem(const QString& title_, char32_t glyph_, const QSt
 void SidebarNavItem::setLabel(const QString& text)
 {
     title = text;
+    layout = TitleLayout();
     tipTheTitle();
     update();
 }
@@ -34,6 +35,7 @@ void SidebarNavItem::setActive(bool on)
     if (active == on)
         return;
     active = on;
+    layout = TitleLayout();
     update();
 }
 
@@ -42,6 +44,7 @@ void SidebarNavItem::setSubmenuStyle(bool on)
     if (submenuStyle == on)
         return;
     submenuStyle = on;
+    layout = TitleLayout();
     setFixedHeight(on ? kSubmenuEntryHeight : kEntryHeight);
     update();
 }
@@ -51,9 +54,9 @@ QSize SidebarNavItem::sizeHint() const
     return {220, kEntryHeight};
 }
 
-QFont SidebarNavItem::titleFont() const
+QFont SidebarNavItem::measuredTitleFont(const QFont& base, int width) const
 {
-    QFont f = font();
+    QFont f = base;
     f.setWeight(active ? QFont::Bold : QFont::DemiBold);
     // A page's title (a longer language's) takes a pixel or two less before it would be shortened;
     // a module's title in a submenu keeps its size and is shortened, once, with the whole in the tip.
@@ -61,7 +64,7 @@ QFont SidebarNavItem::titleFont() const
     const int least = submenuStyle ? full : 11;
     for (int size = full; size >= least; --size) {
         f.setPixelSize(size);
-        if (size == least || QFontMetrics(f).horizontalAdvance(title) <= titleWidth())
+        if (size == least || QFontMetrics(f).horizontalAdvance(title) <= width)
             break;
     }
     return f;
@@ -75,29 +78,53 @@ QFont SidebarNavItem::hintFont() const
     return f;
 }
 
-int SidebarNavItem::titleWidth() const
+int SidebarNavItem::measuredTitleWidth() const
 {
     const int reserved = shortcutHint.isEmpty() ? 10 : QFontMetrics(hintFont()).horizontalAdvance(shortcutHint) + 30;
     return qMax(width() - titleLeft() - reserved, 20);
 }
 
+const SidebarNavItem::TitleLayout& SidebarNavItem::titleLayout() const
+{
+    // The title and the look reset the layout where they change; the size and the font are
+    // compared here, since a hidden widget is resized without a resize event.
+    const QFont base = font();
+    if (layout.size == size() && layout.base == base)
+        return layout;
+    TitleLayout next;
+    next.size = size();
+    next.base = base;
+    next.titleWidth = measuredTitleWidth();
+    next.font = measuredTitleFont(base, next.titleWidth);
+    const QFontMetrics fm(next.font);
+    if (!submenuStyle && fm.horizontalAdvance(title) > next.titleWidth) {
+        // A page's title too long for one line at the smallest size takes two, where two hold it.
+        const QRect two = fm.boundingRect(QRect(0, 0, next.titleWidth, height()), Qt::TextWordWrap, title);
+        next.twoLines = two.width() <= next.titleWidth && two.height() <= std::max(height() - 4, 2 * fm.lineSpacing());
+    }
+    next.shown = next.twoLines ? title : fm.elidedText(title, Qt::ElideRight, next.titleWidth);
+    layout = next;
+    return layout;
+}
+
+QFont SidebarNavItem::titleFont() const
+{
+    return titleLayout().font;
+}
+
+int SidebarNavItem::titleWidth() const
+{
+    return titleLayout().titleWidth;
+}
+
 bool SidebarNavItem::titleTakesTwoLines() const
 {
-    // A page's title too long for one line at the smallest size takes two, where two hold it.
-    if (submenuStyle)
-        return false;
-    const QFontMetrics fm(titleFont());
-    if (fm.horizontalAdvance(title) <= titleWidth())
-        return false;
-    const QRect two = fm.boundingRect(QRect(0, 0, titleWidth(), height()), Qt::TextWordWrap, title);
-    return two.width() <= titleWidth() && two.height() <= std::max(height() - 4, 2 * fm.lineSpacing());
+    return titleLayout().twoLines;
 }
 
 QString SidebarNavItem::displayedTitle() const
 {
-    if (titleTakesTwoLines())
-        return title;
-    return QFontMetrics(titleFont()).elidedText(title, Qt::ElideRight, titleWidth());
+    return titleLayout().shown;
 }
 
 void SidebarNavItem::resizeEvent(QResizeEvent* event)

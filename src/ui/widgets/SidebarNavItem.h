@@ -47,6 +47,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The title's font, painted text and line count at one width and font: measured once, not at
+    // every paint and resize.
+    struct TitleLayout
+    {
+        QSize size{-1, -1};
+        QFont base;
+        int titleWidth = 20;
+        QFont font;
+        bool twoLines = false;
+        QString shown;
+    };
+    const TitleLayout& titleLayout() const;
+    QFont measuredTitleFont(const QFont& base, int width) const;
+    int measuredTitleWidth() const;
+
     QFont titleFont() const;
     void tipTheTitle();
     QFont hintFont() const;
@@ -60,6 +75,7 @@ private:
     bool submenuStyle = false;
     bool hovered = false;
     bool pressed = false;
+    mutable TitleLayout layout;
 };
 
 } // namespace zuvenika

@@ -3,6 +3,7 @@
 // gate that keeps the broadcast itself from ever being sent in loopback-only mode, and the
 // listener that turns datagrams sent to it into reported hosts (defaults for missing or bad
 // fields, foreign payloads dropped, a bounded list of heard hosts).
+#include "FreeLoopbackPorts.h"
 #include "LoopbackUdpPeer.h"
 #include "StoreFixture.h"
 #include "TestInterfaces.h"
@@ -20,6 +21,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
@@ -350,6 +353,29 @@ private slots:
         QVERIFY(!beacon->isListening());
         beacon->startBroadcasting(); // announcing does not depend on listening
         QTRY_COMPARE(peer->received().size(), 1);
+    }
+
+    // A proxy set for the program carries no beacon datagram: through a SOCKS proxy the listener
+    // would bind nothing and the announcement would never reach this network.
+    void aProxyCarriesNoBeaconDatagram()
+    {
+        const bool systemProxies = QNetworkProxyFactory::usesSystemConfiguration();
+        const auto restore = qScopeGuard([systemProxies] {
+            QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+            QNetworkProxyFactory::setUseSystemConfiguration(systemProxies);
+        });
+        const quint16 deadProxyPort = FreeLoopbackPorts::tcpRun(1); // nothing listens there
+        QVERIFY(deadProxyPort);
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), deadProxyPort));
+        LanClusterBeacon::setEndpoints(
+            LanClusterBeacon::Endpoints{QHostAddress(QHostAddress::LocalHost), listenPort, listenPort});
+        makeBeacon(8949);
+        beacon->startDiscoveryListening();
+        QVERIFY(beacon->isListening());
+        QVERIFY(beacon->broadcastNow());
+        QTRY_COMPARE(heard.size(), 1);
+        QCOMPARE(heard.first().port, quint16(8949));
     }
 
     void heardHostsAreBounded()
