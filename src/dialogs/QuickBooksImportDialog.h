@@ -86,6 +86,9 @@ private:
     void chooseFiles();
     void showBatch();
     void runImport();
+    // The toast over a commit's report: complete only when nothing was refused and no warning
+    // names what was not read. stored: what went in, kind by kind.
+    void showImportToast(const QuickBooksImportSummary& s, const QString& stored, int warned);
     QuickBooksImportOptions chosenOptions() const;
 
     VaultDatabase* store = nullptr;
@@ -106,7 +109,7 @@ private:
     QComboBox* reviewKind = nullptr;
     QWidget* reviewFields = nullptr; // a label and a column box per field
     QScrollArea* reviewScroll = nullptr;
-    QLabel* reviewNote = nullptr; // said where a table has no fields to choose
+    QLabel* reviewNote = nullptr; // said where a table is left out
     QWidget* reviewBox = nullptr;
     QLabel* summaryLabel = nullptr;
     QListWidget* refusalList = nullptr; // what the commit left out, and why

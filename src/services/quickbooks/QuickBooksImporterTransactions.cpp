@@ -64,22 +64,27 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
                                              QuickBooksImportBatch& batch, ImportSkips& skips)
 {
     const int typeCol =
-        table.column({QStringLiteral("transaction type"), QStringLiteral("trans type"), QStringLiteral("doc type"),
-                      QStringLiteral("document type"), QStringLiteral("type")});
-    const int dateCol = table.column({QStringLiteral("date"), QStringLiteral("trans date")});
-    const int numberCol = table.column({QStringLiteral("num"), QStringLiteral("no."), QStringLiteral("doc number"),
-                                        QStringLiteral("reference"), QStringLiteral("ref")});
-    const int partyCol = table.column({QStringLiteral("name"), QStringLiteral("customer"), QStringLiteral("vendor"),
-                                       QStringLiteral("supplier"), QStringLiteral("payee")});
-    const int memoCol = table.column({QStringLiteral("memo/description"), QStringLiteral("memo"),
-                                      QStringLiteral("description"), QStringLiteral("notes")});
-    const int accountCol =
-        table.column({QStringLiteral("account"), QStringLiteral("split"), QStringLiteral("category")});
-    const int amountCol =
-        table.column({QStringLiteral("amount"), QStringLiteral("total"), QStringLiteral("grand total")});
+        table.field(QStringLiteral("Type"),
+                    {QStringLiteral("transaction type"), QStringLiteral("trans type"), QStringLiteral("doc type"),
+                     QStringLiteral("document type"), QStringLiteral("type")});
+    const int dateCol = table.field(QStringLiteral("Date"), {QStringLiteral("date"), QStringLiteral("trans date")});
+    const int numberCol = table.field(QStringLiteral("Number"),
+                                      {QStringLiteral("num"), QStringLiteral("no."), QStringLiteral("doc number"),
+                                       QStringLiteral("reference"), QStringLiteral("ref")});
+    const int partyCol = table.field(QStringLiteral("Name"),
+                                     {QStringLiteral("name"), QStringLiteral("customer"), QStringLiteral("vendor"),
+                                      QStringLiteral("supplier"), QStringLiteral("payee")});
+    const int memoCol = table.field(QStringLiteral("Memo"),
+                                    {QStringLiteral("memo/description"), QStringLiteral("memo"),
+                                     QStringLiteral("description"), QStringLiteral("notes")});
+    const int accountCol = table.field(
+        QStringLiteral("Account"), {QStringLiteral("account"), QStringLiteral("split"), QStringLiteral("category")});
+    const int amountCol = table.field(
+        QStringLiteral("Amount"), {QStringLiteral("amount"), QStringLiteral("total"), QStringLiteral("grand total")});
     const int openCol =
-        table.column({QStringLiteral("open balance"), QStringLiteral("balance due"), QStringLiteral("balance")});
-    const int dueCol = table.column({QStringLiteral("due date")});
+        table.field(QStringLiteral("Open balance"),
+                    {QStringLiteral("open balance"), QStringLiteral("balance due"), QStringLiteral("balance")});
+    const int dueCol = table.field(QStringLiteral("Due date"), {QStringLiteral("due date")});
     const int currencyCol = currencyColumn(table);
     const bool hasOpen = openCol >= 0;
     const bool dateDayFirst = table.readsDayFirst(dateCol);
@@ -193,25 +198,31 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
                                            const QString& statementAccount, QuickBooksImportBatch& batch,
                                            ImportSkips& skips)
 {
-    const int dateCol = table.column({QStringLiteral("completion time"), QStringLiteral("date"),
-                                      QStringLiteral("trans date"), QStringLiteral("value date")});
+    const int dateCol = table.field(QStringLiteral("Date"),
+                                    {QStringLiteral("completion time"), QStringLiteral("date"),
+                                     QStringLiteral("trans date"), QStringLiteral("value date")});
     const int descriptionCol =
-        table.column({QStringLiteral("details"), QStringLiteral("description"), QStringLiteral("narration"),
-                      QStringLiteral("memo"), QStringLiteral("payee")});
-    const int referenceCol = table.column({QStringLiteral("receipt no."), QStringLiteral("receipt no"),
-                                           QStringLiteral("reference"), QStringLiteral("ref"), QStringLiteral("num")});
-    const int inCol = table.column(
+        table.field(QStringLiteral("Description"),
+                    {QStringLiteral("details"), QStringLiteral("description"), QStringLiteral("narration"),
+                     QStringLiteral("memo"), QStringLiteral("payee")});
+    const int referenceCol = table.field(QStringLiteral("Reference"),
+                                         {QStringLiteral("receipt no."), QStringLiteral("receipt no"),
+                                          QStringLiteral("reference"), QStringLiteral("ref"), QStringLiteral("num")});
+    const int inCol = table.field(
+        QStringLiteral("Money in"),
         {QStringLiteral("paid in"), QStringLiteral("credit"), QStringLiteral("money in"), QStringLiteral("deposit")});
-    const int outCol = table.column({QStringLiteral("withdrawn"), QStringLiteral("debit"), QStringLiteral("money out"),
-                                     QStringLiteral("withdrawal")});
+    const int outCol = table.field(QStringLiteral("Money out"),
+                                   {QStringLiteral("withdrawn"), QStringLiteral("debit"), QStringLiteral("money out"),
+                                    QStringLiteral("withdrawal")});
     // A running balance is never the amount, whatever its header says besides.
-    int amountCol = -1;
-    for (int i = 0; i < table.headers().size() && amountCol < 0; ++i) {
+    int amountFound = -1;
+    for (int i = 0; i < table.headers().size() && amountFound < 0; ++i) {
         const QString h = table.headers().at(i).trimmed().toLower();
         if (h.contains(QLatin1String("amount")) && !h.contains(QLatin1String("balance")))
-            amountCol = i;
+            amountFound = i;
     }
-    const int notesCol = table.column({QStringLiteral("notes"), QStringLiteral("note")});
+    const int amountCol = table.field(QStringLiteral("Amount"), amountFound);
+    const int notesCol = table.field(QStringLiteral("Notes"), {QStringLiteral("notes"), QStringLiteral("note")});
     const int currencyCol = currencyColumn(table);
     const bool dayFirst = table.readsDayFirst(dateCol);
     const bool inComma = table.readsDecimalComma(inCol);
