@@ -340,6 +340,11 @@ void QuickBooksImportDialog::chooseColumn(int fieldRow, int column)
     ImportTableChoice t = current.tables.at(at);
     t.fields[fieldRow].second = column;
     readAgain(t);
+    // The focus stays on the field just set, whose box the review made anew.
+    for (QComboBox* box : reviewFields->findChildren<QComboBox*>(QStringLiteral("ImportReviewColumn"))) {
+        if (box->isVisibleTo(this) && box->property("field").toString() == t.fields.at(fieldRow).first)
+            box->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QuickBooksImportDialog::readAgain(const ImportTableChoice& choice)

@@ -683,6 +683,9 @@ private slots:
             if (!choice.startsWith(QLatin1String("Read as=")))
                 QCOMPARE(reviewColumnOf(&d, choice.section(u'=', 0, 0))->currentText(), choice.section(u'=', 1));
         }
+        // The focus stays on the box last set, not on the one after it.
+        if (const QString last = choices.last().section(u'=', 0, 0); last != QLatin1String("Read as"))
+            QTRY_COMPARE(d.focusWidget() ? d.focusWidget()->property("field").toString() : QString(), last);
         if (laptop) {
             d.move(0, 0);
             d.resize(1366, 768);
