@@ -266,8 +266,8 @@ void QuickBooksImportDialog::buildReview(QVBoxLayout* layout)
 
 void QuickBooksImportDialog::showReview()
 {
-    reviewBox->setVisible(!current.tables.isEmpty());
-    if (current.tables.isEmpty())
+    reviewBox->setVisible(!current.tables.isEmpty() && !committed);
+    if (current.tables.isEmpty() || committed)
         return;
     const QSignalBlocker tableQuiet(reviewTable);
     const int at = qBound(0, reviewTable->currentIndex(), int(current.tables.size()) - 1);
@@ -426,6 +426,7 @@ void QuickBooksImportDialog::growToFit()
 {
     if (isMaximized() || isFullScreen())
         return;
+    layout()->activate(); // what was hidden or shown since gives up or takes its room first
     // Every line of the review's fields where the screen has room for them, else as many as it
     // has (the rest scroll), so the buttons below stay on the screen.
     const int fieldsHeight = reviewScroll->isVisibleTo(this) ? reviewFields->sizeHint().height() : 0;
@@ -679,15 +680,17 @@ void QuickBooksImportDialog::runImport()
         refusalList->show();
         fitLists();
     }
+    // Done: a second click would only find every record present, and the review's choices
+    // would change nothing stored; the review gives its room to the report.
+    if (stored > 0) {
+        committed = true;
+        importButton->setEnabled(false);
+        reviewBox->hide();
+    }
     summaryLabel->setText(report);
     summaryLabel->show();
     if (isVisible())
         growToFit(); // the report's lines take their room, not the rows above them
-    // Done: a second click would only find every record present.
-    if (stored > 0) {
-        committed = true;
-        importButton->setEnabled(false);
-    }
     showImportToast(s, parts.join(QStringLiteral(", ")), warned);
 }
 

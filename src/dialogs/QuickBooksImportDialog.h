@@ -28,7 +28,8 @@ class VaultDatabase;
 // which commits the batch whole (and pushes it to the cloud when a sync engine is given) and
 // reports what the store took, what it held already and what was left out, or why nothing was
 // imported. Before the commit the review shows each table read, its kind and the column each
-// field reads; changing either reads the files again as set, and nothing is stored until "Import".
+// field reads; changing either reads the files again as set, and nothing is stored until "Import";
+// once a commit stored records, the review goes (its choices would change nothing).
 // It also writes the books out: a desktop interchange (.IIF) file, the online package's
 // five-file CSV bundle into a folder, or an Excel workbook, each reported or its error shown. The
 // dialog changes the store itself; callers refresh after it closes.

@@ -550,6 +550,8 @@ private slots:
             QVERIFY(refused->item(0)->text().startsWith(QStringLiteral("Expense QBO-7001: it is in CAD")));
             QVERIFY(warnings->isVisible());
             QCOMPARE(warnings->count(), expected.size());
+            // Once stored, the review's choices would change nothing: it gives its room to the report.
+            QVERIFY(!d.findChild<QWidget*>(QStringLiteral("ImportReview"))->isVisible());
         }
         if (laptop) {
             d.move(0, 0);
