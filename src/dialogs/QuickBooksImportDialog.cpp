@@ -266,8 +266,8 @@ void QuickBooksImportDialog::buildReview(QVBoxLayout* layout)
 
 void QuickBooksImportDialog::showReview()
 {
-    reviewBox->setVisible(!current.tables.isEmpty());
-    if (current.tables.isEmpty())
+    reviewBox->setVisible(!current.tables.isEmpty() && !committed);
+    if (current.tables.isEmpty() || committed)
         return;
     const QSignalBlocker tableQuiet(reviewTable);
     const int at = qBound(0, reviewTable->currentIndex(), int(current.tables.size()) - 1);
@@ -292,11 +292,9 @@ void QuickBooksImportDialog::showReview()
     // A table left out has no fields to set until the user picks what it is.
     const int shown = table.recognised ? int(table.fields.size()) : 0;
     reviewScroll->setVisible(shown > 0);
-    reviewNote->setVisible(shown == 0);
-    reviewNote->setText(!table.recognised ? QStringLiteral("Nothing of this table is imported; pick what it holds "
-                                                           "under \"Read as\" to choose its columns.")
-                                          : QStringLiteral("The columns of a list of this kind are read by their "
-                                                           "headers; there are none to choose here."));
+    reviewNote->setVisible(!table.recognised);
+    reviewNote->setText(QStringLiteral("Nothing of this table is imported; pick what it holds under \"Read as\" to "
+                                       "choose its columns."));
     for (int i = 0; i < shown; ++i) {
         auto* name = new QLabel(table.fields.at(i).first + u':', reviewFields);
         name->setObjectName(QStringLiteral("Muted"));
@@ -342,6 +340,11 @@ void QuickBooksImportDialog::chooseColumn(int fieldRow, int column)
     ImportTableChoice t = current.tables.at(at);
     t.fields[fieldRow].second = column;
     readAgain(t);
+    // The focus stays on the field just set, whose box the review made anew.
+    for (QComboBox* box : reviewFields->findChildren<QComboBox*>(QStringLiteral("ImportReviewColumn"))) {
+        if (box->isVisibleTo(this) && box->property("field").toString() == t.fields.at(fieldRow).first)
+            box->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QuickBooksImportDialog::readAgain(const ImportTableChoice& choice)
@@ -423,6 +426,7 @@ void QuickBooksImportDialog::growToFit()
 {
     if (isMaximized() || isFullScreen())
         return;
+    layout()->activate(); // what was hidden or shown since gives up or takes its room first
     // Every line of the review's fields where the screen has room for them, else as many as it
     // has (the rest scroll), so the buttons below stay on the screen.
     const int fieldsHeight = reviewScroll->isVisibleTo(this) ? reviewFields->sizeHint().height() : 0;
@@ -664,7 +668,8 @@ void QuickBooksImportDialog::runImport()
         report += QStringLiteral("\nAlready in your books, left as they are: %1.")
                       .arg(plural(s.recordsAlreadyPresent, "document, bill or journal entry",
                                   "documents, bills and journal entries"));
-    if (const int warned = warningList->count(); warned > 0)
+    const int warned = warningList->count();
+    if (warned > 0)
         report += QStringLiteral("\nNot imported: what the %1 above %2.")
                       .arg(plural(warned, "warning", "warnings"),
                            warned == 1 ? QStringLiteral("names") : QStringLiteral("name"));
@@ -675,11 +680,38 @@ void QuickBooksImportDialog::runImport()
         refusalList->show();
         fitLists();
     }
+    // Done: a second click would only find every record present, and the review's choices
+    // would change nothing stored; the review gives its room to the report.
+    if (stored > 0) {
+        committed = true;
+        importButton->setEnabled(false);
+        reviewBox->hide();
+    }
     summaryLabel->setText(report);
     summaryLabel->show();
     if (isVisible())
         growToFit(); // the report's lines take their room, not the rows above them
-    if (stored == 0) {
+    showImportToast(s, parts.join(QStringLiteral(", ")), warned);
+}
+
+void QuickBooksImportDialog::showImportToast(const QuickBooksImportSummary& s, const QString& stored, int warned)
+{
+    // What was left out is said in the toast too: it never reads "complete" over a refusal.
+    QStringList leftOut;
+    if (s.recordsRefused > 0)
+        leftOut << QStringLiteral("%1 refused").arg(s.recordsRefused);
+    if (warned > 0)
+        leftOut << plural(warned, "warning names what was not read", "warnings name what was not read");
+    const QString seeLists = leftOut.join(QStringLiteral("; "))
+        + (leftOut.size() > 1 ? QStringLiteral(" — see the lists.") : QStringLiteral(" — see the list."));
+    if (s.recordsImported() == 0 && !leftOut.isEmpty()) {
+        UiKit::showToast(this, QStringLiteral("Nothing imported"),
+                         s.recordsAlreadyPresent > 0 ? QStringLiteral("The rest is in your books already; ") + seeLists
+                                                     : seeLists,
+                         true);
+        return;
+    }
+    if (s.recordsImported() == 0) {
         UiKit::showToast(this, QStringLiteral("Nothing new to import"),
                          s.recordsAlreadyPresent > 0
                              ? QStringLiteral("What the files hold is in your books already.")
@@ -687,10 +719,13 @@ void QuickBooksImportDialog::runImport()
                          s.recordsAlreadyPresent == 0);
         return;
     }
-    // Done: a second click would only find every record present.
-    committed = true;
-    importButton->setEnabled(false);
-    UiKit::showToast(this, QStringLiteral("Import complete"), parts.join(QStringLiteral(", ")));
+    if (!leftOut.isEmpty()) {
+        UiKit::showToast(
+            this, QStringLiteral("Imported in part"),
+            QStringLiteral("Imported %1; ").arg(plural(s.recordsImported(), "record", "records")) + seeLists, true);
+        return;
+    }
+    UiKit::showToast(this, QStringLiteral("Import complete"), stored);
 }
 
 } // namespace zuvenika

@@ -28,7 +28,8 @@ class VaultDatabase;
 // which commits the batch whole (and pushes it to the cloud when a sync engine is given) and
 // reports what the store took, what it held already and what was left out, or why nothing was
 // imported. Before the commit the review shows each table read, its kind and the column each
-// field reads; changing either reads the files again as set, and nothing is stored until "Import".
+// field reads; changing either reads the files again as set, and nothing is stored until "Import";
+// once a commit stored records, the review goes (its choices would change nothing).
 // It also writes the books out: a desktop interchange (.IIF) file, the online package's
 // five-file CSV bundle into a folder, or an Excel workbook, each reported or its error shown. The
 // dialog changes the store itself; callers refresh after it closes.
@@ -86,6 +87,9 @@ private:
     void chooseFiles();
     void showBatch();
     void runImport();
+    // The toast over a commit's report: complete only when nothing was refused and no warning
+    // names what was not read. stored: what went in, kind by kind.
+    void showImportToast(const QuickBooksImportSummary& s, const QString& stored, int warned);
     QuickBooksImportOptions chosenOptions() const;
 
     VaultDatabase* store = nullptr;
@@ -106,7 +110,7 @@ private:
     QComboBox* reviewKind = nullptr;
     QWidget* reviewFields = nullptr; // a label and a column box per field
     QScrollArea* reviewScroll = nullptr;
-    QLabel* reviewNote = nullptr; // said where a table has no fields to choose
+    QLabel* reviewNote = nullptr; // said where a table is left out
     QWidget* reviewBox = nullptr;
     QLabel* summaryLabel = nullptr;
     QListWidget* refusalList = nullptr; // what the commit left out, and why

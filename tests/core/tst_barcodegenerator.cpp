@@ -97,7 +97,7 @@ private slots:
         // packs digits in pairs.
         QCOMPARE(int(modules.size()), 11 * (int(text.size()) + 2) + 13);
         QVERIFY(modules.front() && modules.back());
-        QCOMPARE(QString::fromLatin1(test::decodeQrImage(barsImage(modules, 3))), text);
+        QCOMPARE(QString::fromLatin1(test::decodeBarcodeImage(barsImage(modules, 3))), text);
     }
 
     void textOutsideCodeSetBGivesNoBars_data()

@@ -108,6 +108,43 @@ QStringList recordsOf(const QList<InventoryItem>& items, const QList<Customer>& 
     return out;
 }
 
+// The money records of a batch or a store: "<type> <number> <party> <total> <status>" for
+// documents and bills, "deposit <date> <amount> <memo>" for journal entries.
+QStringList moneyOf(const QList<FinancialDocument>& documents, const QList<ExpenseBill>& bills,
+                    const QList<JournalEntry>& journals)
+{
+    QStringList out;
+    for (const FinancialDocument& d : documents)
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(d.doc_type, d.doc_number, d.customer_name)
+                   .arg(d.grand_total)
+                   .arg(d.status);
+    for (const ExpenseBill& b : bills)
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(b.record_type, b.expense_date, b.vendor_name)
+                   .arg(b.total_amount)
+                   .arg(b.status);
+    for (const JournalEntry& j : journals)
+        out << QStringLiteral("deposit %1 %2 %3").arg(j.entry_date).arg(j.total_debit).arg(j.memo);
+    return out;
+}
+
+QStringList recordsOf(const QuickBooksImportBatch& b)
+{
+    return recordsOf(b.inventoryItems, b.customers) + moneyOf(b.documents, b.expenseBills, b.journalEntries);
+}
+
+// What the store holds of the same kinds, sorted.
+QStringList storedRecords(VaultDatabase& db)
+{
+    const QString tenant = db.currentTenantId();
+    QStringList out = recordsOf(db.getInventoryItems(tenant, false), db.getCustomers(tenant))
+        + moneyOf(db.getDocuments(tenant, QString()), db.getExpensesAndBills(tenant, QString()),
+                  db.getJournalEntries(tenant));
+    out.sort();
+    return out;
+}
+
 // Chooses an entry of a combo box as a user does: its list opened and the entry clicked.
 bool pickEntry(QComboBox* box, const QString& text)
 {
@@ -234,6 +271,59 @@ private slots:
         QVERIFY(refused->isVisibleTo(&d));
         QCOMPARE(refused->count(), 1);
         QCOMPARE(refused->item(0)->text(), QStringLiteral("Journal entry JE-7: a journal needs two lines or more."));
+    }
+
+    // The toast over the report says "complete" only when everything went in: a record the books
+    // refused (a journal of one line) or a row the warnings name is said, as a warning.
+    void toastSaysWhatWasLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("journals"); // "number:lines" added to the sample
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<bool>("sample");
+        QTest::addColumn<QStringList>("toast");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("all-in") << QStringList() << false << true
+                                << QStringList{"Import complete",
+                                               "3 accounts, 3 customers, 2 suppliers, 4 products, 2 documents, 1 bill, "
+                                               "0 journal entries"}
+                                << false;
+        QTest::newRow("one-refused") << QStringList{"JE-7:1", "JE-8:2"} << false << true
+                                     << QStringList{"Imported in part",
+                                                    "Imported 16 records; 1 refused — see the list."}
+                                     << true;
+        QTest::newRow("row-not-read") << QStringList() << true << true
+                                      << QStringList{"Imported in part",
+                                                     "Imported 15 records; 1 warning names what "
+                                                     "was not read — see the list."}
+                                      << true;
+        QTest::newRow("both") << QStringList{"JE-7:1"} << true << true
+                              << QStringList{"Imported in part",
+                                             "Imported 15 records; 1 refused; 1 warning names "
+                                             "what was not read — see the lists."}
+                              << true;
+        QTest::newRow("all-refused") << QStringList{"JE-7:1"} << false << false
+                                     << QStringList{"Nothing imported", "1 refused — see the list."} << true;
+    }
+    void toastSaysWhatWasLeftOut()
+    {
+        QFETCH(QStringList, journals);
+        QFETCH(bool, warned);
+        QFETCH(bool, sample);
+        QFETCH(QStringList, toast);
+        QFETCH(bool, warning);
+        GuidedShop s;
+        QVERIFY(s.open());
+        QuickBooksImportBatch batch = sample ? sampleBatch() : QuickBooksImportBatch();
+        for (const QString& j : std::as_const(journals))
+            batch.journalEntries << oneJournal(j.section(u':', 0, 0), j.section(u':', 1).toInt());
+        if (warned)
+            batch.warnings << QStringLiteral("stock.csv, row 4: the price \"ask\" cannot be read as a number; the row "
+                                             "was left out.");
+        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialogTestAccess::show(d, batch);
+        buttonTitled(&d, "Import")->click();
+        QCOMPARE(toastTextsOn(&d), toast);
+        QCOMPARE(newestToastIsWarningOn(&d), warning);
     }
 
     // A commit that could not go in whole stores nothing and says why, as a warning.
@@ -460,6 +550,8 @@ private slots:
             QVERIFY(refused->item(0)->text().startsWith(QStringLiteral("Expense QBO-7001: it is in CAD")));
             QVERIFY(warnings->isVisible());
             QCOMPARE(warnings->count(), expected.size());
+            // Once stored, the review's choices would change nothing: it gives its room to the report.
+            QVERIFY(!d.findChild<QWidget*>(QStringLiteral("ImportReview"))->isVisible());
         }
         if (laptop) {
             d.move(0, 0);
@@ -514,6 +606,35 @@ private slots:
             << QStringList{"customer B-01", "customer B-02"} << false;
         QTest::newRow("list-left-out") << "shop-products.csv" << shop << "Products"
                                        << QStringList{"Read as=Not imported"} << regular << QStringList() << false;
+        // A bank's statement in "Paid out" and "Paid in" columns: the headers find the money in
+        // only, so the rent paid on the 16th (1,200.00) is no line at all until "Money out" is
+        // set to "Paid out"; the dates are day first (15/05 is 15 May).
+        const QByteArray bank("Date,Description,Paid out,Paid in,Balance\n"
+                              "15/05/2026,Opening deposit,,5000.00,5000.00\n"
+                              "16/05/2026,Shop rent May,1200.00,,3800.00\n"
+                              "18/05/2026,Sales banked,,750.50,4550.50\n");
+        const QStringList deposits{"deposit 2026-05-15 5000 Opening deposit", "deposit 2026-05-18 750.5 Sales banked"};
+        const QStringList withRent{"expense 2026-05-16 Shop rent May 1200 paid", deposits.at(0), deposits.at(1)};
+        QTest::newRow("statement-paid-out") << "bank-statement.csv" << bank << "Bank statement"
+                                            << QStringList{"Money out=Paid out"} << deposits << withRent << false;
+        QTest::newRow("statement-paid-out-1366") << "bank-statement.csv" << bank << "Bank statement"
+                                                 << QStringList{"Money out=Paid out"} << deposits << withRent << true;
+        // A sales list whose type column is only "Type" reads as its customers. Read as
+        // transactions, "Amount" is the leftmost of three amount columns, "Amount Paid": the
+        // first invoice (nothing paid) would be left out and the second be 500. Set to
+        // "Invoice Amount", with "Amount Due" as the open balance: INV-1001 3,400 unpaid (sent),
+        // INV-1002 1,200 of which 500 paid (partial), the receipt SR-17 250 paid.
+        const QByteArray sales("Date,Type,Invoice No,Customer,Amount Paid,Amount Due,Invoice Amount\n"
+                               "2026-05-02,Invoice,INV-1001,Wanjiku Stores,0.00,3400.00,3400.00\n"
+                               "2026-05-03,Invoice,INV-1002,Baraka Hardware,500.00,700.00,1200.00\n"
+                               "2026-05-04,Sales Receipt,SR-17,Cash customer,250.00,0.00,250.00\n");
+        QTest::newRow("sales-list-as-transactions")
+            << "sales-invoices.csv" << sales << "Customers"
+            << QStringList{"Read as=Transactions", "Amount=Invoice Amount", "Open balance=Amount Due"}
+            << QStringList{"customer Wanjiku Stores", "customer Baraka Hardware", "customer Cash customer"}
+            << QStringList{"invoice INV-1001 Wanjiku Stores 3400 sent", "invoice INV-1002 Baraka Hardware 1200 partial",
+                           "receipt SR-17 Cash customer 250 paid"}
+            << false;
     }
     void reviewSetsKindAndColumns()
     {
@@ -543,7 +664,8 @@ private slots:
         QVERIFY(kind && kind->isVisible());
         QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("ImportReviewTable"))->currentText(), file);
         QCOMPARE(kind->currentText(), kindBefore);
-        QCOMPARE(recordsOf(d.batch().inventoryItems, d.batch().customers), before);
+        QCOMPARE(recordsOf(d.batch()), before);
+        const QStringList storedBefore = storedRecords(s.db());
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         QTest::qWait(300);
         QVERIFY(saveShotIfAsked(grabAsShown(&d), QStringLiteral("quickbooks-review-%1-before-%2x%3.png")
@@ -556,8 +678,16 @@ private slots:
             QVERIFY2(pickEntry(what == QLatin1String("Read as") ? kind : reviewColumnOf(&d, what), entry),
                      qPrintable(choice));
         }
-        QCOMPARE(recordsOf(d.batch().inventoryItems, d.batch().customers), after);
-        QCOMPARE(s.db().getInventoryItems(s.db().currentTenantId(), false).size(), qsizetype(0));
+        QCOMPARE(recordsOf(d.batch()), after);
+        QCOMPARE(storedRecords(s.db()), storedBefore); // nothing stored before "Import"
+        // Each field shows the header it reads now.
+        for (const QString& choice : std::as_const(choices)) {
+            if (!choice.startsWith(QLatin1String("Read as=")))
+                QCOMPARE(reviewColumnOf(&d, choice.section(u'=', 0, 0))->currentText(), choice.section(u'=', 1));
+        }
+        // The focus stays on the box last set, not on the one after it.
+        if (const QString last = choices.last().section(u'=', 0, 0); last != QLatin1String("Read as"))
+            QTRY_COMPARE(d.focusWidget() ? d.focusWidget()->property("field").toString() : QString(), last);
         if (laptop) {
             d.move(0, 0);
             d.resize(1366, 768);
@@ -578,9 +708,9 @@ private slots:
             return;
         import->click();
         QTRY_VERIFY(d.findChild<QLabel*>(QStringLiteral("ImportSummary"))->isVisible());
-        const QString tenant = s.db().currentTenantId();
-        QStringList stored = recordsOf(s.db().getInventoryItems(tenant, false), s.db().getCustomers(tenant));
-        stored.sort();
+        QStringList stored = storedRecords(s.db());
+        for (const QString& held : storedBefore)
+            stored.removeOne(held); // what this import added
         QStringList expected = after;
         expected.sort();
         QCOMPARE(stored, expected);

@@ -56,7 +56,9 @@ QImage pdfPageImage(const QString& path, int page, int dpi)
     return QImage(prefix + ".png");
 }
 
-QByteArray decodeQrImage(const QImage& image)
+namespace {
+
+QByteArray zbarRead(const QImage& image, const QStringList& readers)
 {
     QTemporaryDir dir;
     const QString png = dir.filePath("qr.png");
@@ -65,13 +67,26 @@ QByteArray decodeQrImage(const QImage& image)
     if (image.isNull() || !big.save(png))
         return {};
     QProcess p;
-    p.start(QStandardPaths::findExecutable("zbarimg"), {"--raw", "-q", "-Sbinary", png});
+    p.start(QStandardPaths::findExecutable("zbarimg"),
+            QStringList{"--raw", "-q", "-Sbinary"} + readers + QStringList{png});
     if (!p.waitForFinished(20000) || p.exitCode() != 0)
         return {};
     QByteArray out = p.readAllStandardOutput();
     if (out.endsWith('\n'))
         out.chop(1);
     return out;
+}
+
+} // namespace
+
+QByteArray decodeQrImage(const QImage& image)
+{
+    return zbarRead(image, {"-Sdisable", "-Sqrcode.enable"});
+}
+
+QByteArray decodeBarcodeImage(const QImage& image)
+{
+    return zbarRead(image, {});
 }
 
 } // namespace zuvenika::test

@@ -23,8 +23,12 @@ QString pdfText(const QString& path, int page = 0);
 QString pdfLayoutText(const QString& path);
 // One page of the PDF (from 1) rendered by pdftoppm at dpi, or a null image.
 QImage pdfPageImage(const QString& path, int page, int dpi);
-// The QR code or barcode in the image as bytes read by zbarimg, or empty. Small images are
-// enlarged first (whole pixels only), as a phone camera sees a printed symbol at its own scale.
+// The QR code in the image as bytes read by zbarimg with only its QR reader on, as a phone's QR
+// scanner reads it, or empty. Small images are enlarged first (whole pixels only), as a phone
+// camera sees a printed symbol at its own scale. With every reader on, a run of a QR code's
+// modules can also read as a short bar code, whose text zbarimg's raw output joins to the link's.
 QByteArray decodeQrImage(const QImage& image);
+// The bar code in the image (any kind zbarimg reads) as bytes, or empty; enlarged as above.
+QByteArray decodeBarcodeImage(const QImage& image);
 
 } // namespace zuvenika::test

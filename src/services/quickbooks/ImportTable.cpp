@@ -357,9 +357,16 @@ void ImportTable::noteField(const QString& name, int column) const
 int ImportTable::field(const QString& name, const QStringList& keywords, Use use) const
 {
     bool set = false;
+    chosenColumn(name, &set);
+    return field(name, set ? -1 : column(keywords, use)); // the headers searched only when the user set none
+}
+
+int ImportTable::field(const QString& name, int found) const
+{
+    bool set = false;
     int at = chosenColumn(name, &set);
     if (!set)
-        at = column(keywords, use);
+        at = found;
     noteField(name, at);
     return at;
 }

@@ -44,6 +44,8 @@ public:
     // The column of a named field (as the review names it): the one the user set, else the one
     // the keywords find; noted for fieldsRead().
     int field(const QString& name, const QStringList& keywords, Use use = Use::Any) const;
+    // As field, for a field whose column a rule of its own finds (found, -1 for none).
+    int field(const QString& name, int found) const;
     // As priceColumn, for the named price field.
     int priceField(const QString& name, const QStringList& keywords, bool* includesTax) const;
     // Each field looked up so far and its column, in the order first looked up.

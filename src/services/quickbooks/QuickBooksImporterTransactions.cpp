@@ -42,6 +42,75 @@ QString tableName(const ImportTable& table)
     return table.sourceName().isEmpty() ? QStringLiteral("the table") : table.sourceName();
 }
 
+// Where a transaction list keeps each field (-1 for none): the column the user set in the
+// review, else the one its header names.
+struct TransactionColumns
+{
+    int type = -1, date = -1, number = -1, party = -1, memo = -1, account = -1, amount = -1, open = -1, due = -1;
+};
+
+TransactionColumns transactionColumns(const ImportTable& table)
+{
+    TransactionColumns c;
+    c.type = table.field(QStringLiteral("Type"),
+                         {QStringLiteral("transaction type"), QStringLiteral("trans type"), QStringLiteral("doc type"),
+                          QStringLiteral("document type"), QStringLiteral("type")});
+    c.date = table.field(QStringLiteral("Date"), {QStringLiteral("date"), QStringLiteral("trans date")});
+    c.number = table.field(QStringLiteral("Number"),
+                           {QStringLiteral("num"), QStringLiteral("no."), QStringLiteral("doc number"),
+                            QStringLiteral("reference"), QStringLiteral("ref")});
+    c.party = table.field(QStringLiteral("Name"),
+                          {QStringLiteral("name"), QStringLiteral("customer"), QStringLiteral("vendor"),
+                           QStringLiteral("supplier"), QStringLiteral("payee")});
+    c.memo = table.field(QStringLiteral("Memo"),
+                         {QStringLiteral("memo/description"), QStringLiteral("memo"), QStringLiteral("description"),
+                          QStringLiteral("notes")});
+    c.account = table.field(QStringLiteral("Account"),
+                            {QStringLiteral("account"), QStringLiteral("split"), QStringLiteral("category")});
+    c.amount = table.field(QStringLiteral("Amount"),
+                           {QStringLiteral("amount"), QStringLiteral("total"), QStringLiteral("grand total")});
+    c.open = table.field(QStringLiteral("Open balance"),
+                         {QStringLiteral("open balance"), QStringLiteral("balance due"), QStringLiteral("balance")});
+    c.due = table.field(QStringLiteral("Due date"), {QStringLiteral("due date")});
+    return c;
+}
+
+// Where a statement keeps each field (-1 for none), as for a transaction list.
+struct StatementColumns
+{
+    int date = -1, description = -1, reference = -1, in = -1, out = -1, amount = -1, notes = -1;
+};
+
+StatementColumns statementColumns(const ImportTable& table)
+{
+    StatementColumns c;
+    c.date = table.field(QStringLiteral("Date"),
+                         {QStringLiteral("completion time"), QStringLiteral("date"), QStringLiteral("trans date"),
+                          QStringLiteral("value date")});
+    c.description = table.field(QStringLiteral("Description"),
+                                {QStringLiteral("details"), QStringLiteral("description"), QStringLiteral("narration"),
+                                 QStringLiteral("memo"), QStringLiteral("payee")});
+    c.reference = table.field(QStringLiteral("Reference"),
+                              {QStringLiteral("receipt no."), QStringLiteral("receipt no"), QStringLiteral("reference"),
+                               QStringLiteral("ref"), QStringLiteral("num")});
+    c.in = table.field(
+        QStringLiteral("Money in"),
+        {QStringLiteral("paid in"), QStringLiteral("credit"), QStringLiteral("money in"), QStringLiteral("deposit")});
+    c.out = table.field(QStringLiteral("Money out"),
+                        {QStringLiteral("withdrawn"), QStringLiteral("debit"), QStringLiteral("money out"),
+                         QStringLiteral("withdrawal")});
+    // A running balance is never the amount, whatever its header says besides.
+    int amountFound = -1;
+    for (int i = 0; i < table.headers().size() && amountFound < 0; ++i) {
+        const QString h = table.headers().at(i).trimmed().toLower();
+        if (h.contains(QLatin1String("amount")) && !h.contains(QLatin1String("balance")))
+            amountFound = i;
+    }
+    c.amount = table.field(QStringLiteral("Amount"), amountFound);
+    c.notes = table.field(QStringLiteral("Notes"), {QStringLiteral("notes"), QStringLiteral("note")});
+    return c;
+}
+
 } // namespace
 
 bool QuickBooksImporter::isDocumentKind(const QString& type)
@@ -63,63 +132,46 @@ bool QuickBooksImporter::isBillKind(const QString& type)
 void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QString& currency,
                                              QuickBooksImportBatch& batch, ImportSkips& skips)
 {
-    const int typeCol =
-        table.column({QStringLiteral("transaction type"), QStringLiteral("trans type"), QStringLiteral("doc type"),
-                      QStringLiteral("document type"), QStringLiteral("type")});
-    const int dateCol = table.column({QStringLiteral("date"), QStringLiteral("trans date")});
-    const int numberCol = table.column({QStringLiteral("num"), QStringLiteral("no."), QStringLiteral("doc number"),
-                                        QStringLiteral("reference"), QStringLiteral("ref")});
-    const int partyCol = table.column({QStringLiteral("name"), QStringLiteral("customer"), QStringLiteral("vendor"),
-                                       QStringLiteral("supplier"), QStringLiteral("payee")});
-    const int memoCol = table.column({QStringLiteral("memo/description"), QStringLiteral("memo"),
-                                      QStringLiteral("description"), QStringLiteral("notes")});
-    const int accountCol =
-        table.column({QStringLiteral("account"), QStringLiteral("split"), QStringLiteral("category")});
-    const int amountCol =
-        table.column({QStringLiteral("amount"), QStringLiteral("total"), QStringLiteral("grand total")});
-    const int openCol =
-        table.column({QStringLiteral("open balance"), QStringLiteral("balance due"), QStringLiteral("balance")});
-    const int dueCol = table.column({QStringLiteral("due date")});
+    const TransactionColumns c = transactionColumns(table);
     const int currencyCol = currencyColumn(table);
-    const bool hasOpen = openCol >= 0;
-    const bool dateDayFirst = table.readsDayFirst(dateCol);
-    const bool dueDayFirst = table.readsDayFirst(dueCol);
-    const bool amountComma = table.readsDecimalComma(amountCol);
-    const bool openComma = table.readsDecimalComma(openCol);
+    const bool hasOpen = c.open >= 0;
+    const bool dateDayFirst = table.readsDayFirst(c.date);
+    const bool dueDayFirst = table.readsDayFirst(c.due);
+    const bool amountComma = table.readsDecimalComma(c.amount);
+    const bool openComma = table.readsDecimalComma(c.open);
 
     for (const QStringList* row : table.dataRows()) {
-        const QString t = ImportTable::value(*row, typeCol).toLower();
+        const QString t = ImportTable::value(*row, c.type).toLower();
         if (t.isEmpty()) {
             skips.addRow(table.sourceName(), QStringLiteral("no transaction type"));
             continue;
         }
-        const double amount = qAbs(parseImportAmountAs(ImportTable::value(*row, amountCol), amountComma));
+        const double amount = qAbs(parseImportAmountAs(ImportTable::value(*row, c.amount), amountComma));
         if (amount <= 0.001) {
             skips.addRow(table.sourceName(), QStringLiteral("no amount"));
             continue;
         }
-        const double open =
-            hasOpen ? qAbs(parseImportAmountAs(ImportTable::value(*row, openCol), openComma)) : 0.0;
+        const double open = hasOpen ? qAbs(parseImportAmountAs(ImportTable::value(*row, c.open), openComma)) : 0.0;
         const bool isDocument = isDocumentKind(t);
         if (!isDocument && !isBillKind(t)) {
-            const QString type = ImportTable::value(*row, typeCol);
+            const QString type = ImportTable::value(*row, c.type);
             skips.addWithAmount(type + QStringLiteral(" row"),
                                 QStringLiteral("this kind is not read (%1)").arg(tableName(table)), amount,
                                 type + QStringLiteral(" rows"));
             continue;
         }
-        const QString dateText = ImportTable::value(*row, dateCol);
+        const QString dateText = ImportTable::value(*row, c.date);
         const QString date = columnDate(dateText, dateDayFirst);
-        const QString due = ImportTable::value(*row, dueCol);
+        const QString due = ImportTable::value(*row, c.due);
         const QString dueDate = due.isEmpty() ? date : columnDate(due, dueDayFirst);
         // A date that cannot be read is never taken as today's: the row is left out, and said.
         if (date.isEmpty() || dueDate.isEmpty()) {
             batch.warnings.append(table.unreadableDate(row, date.isEmpty() ? dateText : due));
             continue;
         }
-        const QString number = ImportTable::value(*row, numberCol);
-        const QString party = ImportTable::value(*row, partyCol);
-        const QString memo = ImportTable::value(*row, memoCol);
+        const QString number = ImportTable::value(*row, c.number);
+        const QString party = ImportTable::value(*row, c.party);
+        const QString memo = ImportTable::value(*row, c.memo);
 
         if (isDocument) {
             FinancialDocument doc =
@@ -156,7 +208,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
             continue;
         }
 
-        const QString account = ImportTable::value(*row, accountCol);
+        const QString account = ImportTable::value(*row, c.account);
         ExpenseBill bill;
         bill.id = VaultDatabase::newUuid();
         bill.record_type = t.contains(QLatin1String("bill")) ? QStringLiteral("bill") : QStringLiteral("expense");
@@ -193,37 +245,19 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
                                            const QString& statementAccount, QuickBooksImportBatch& batch,
                                            ImportSkips& skips)
 {
-    const int dateCol = table.column({QStringLiteral("completion time"), QStringLiteral("date"),
-                                      QStringLiteral("trans date"), QStringLiteral("value date")});
-    const int descriptionCol =
-        table.column({QStringLiteral("details"), QStringLiteral("description"), QStringLiteral("narration"),
-                      QStringLiteral("memo"), QStringLiteral("payee")});
-    const int referenceCol = table.column({QStringLiteral("receipt no."), QStringLiteral("receipt no"),
-                                           QStringLiteral("reference"), QStringLiteral("ref"), QStringLiteral("num")});
-    const int inCol = table.column(
-        {QStringLiteral("paid in"), QStringLiteral("credit"), QStringLiteral("money in"), QStringLiteral("deposit")});
-    const int outCol = table.column({QStringLiteral("withdrawn"), QStringLiteral("debit"), QStringLiteral("money out"),
-                                     QStringLiteral("withdrawal")});
-    // A running balance is never the amount, whatever its header says besides.
-    int amountCol = -1;
-    for (int i = 0; i < table.headers().size() && amountCol < 0; ++i) {
-        const QString h = table.headers().at(i).trimmed().toLower();
-        if (h.contains(QLatin1String("amount")) && !h.contains(QLatin1String("balance")))
-            amountCol = i;
-    }
-    const int notesCol = table.column({QStringLiteral("notes"), QStringLiteral("note")});
+    const StatementColumns c = statementColumns(table);
     const int currencyCol = currencyColumn(table);
-    const bool dayFirst = table.readsDayFirst(dateCol);
-    const bool inComma = table.readsDecimalComma(inCol);
-    const bool outComma = table.readsDecimalComma(outCol);
-    const bool amountComma = table.readsDecimalComma(amountCol);
+    const bool dayFirst = table.readsDayFirst(c.date);
+    const bool inComma = table.readsDecimalComma(c.in);
+    const bool outComma = table.readsDecimalComma(c.out);
+    const bool amountComma = table.readsDecimalComma(c.amount);
 
     const StatementRecords statement(statementAccount);
     for (const QStringList* row : table.dataRows()) {
-        double in = inCol >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, inCol), inComma)) : 0.0;
-        double out = outCol >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, outCol), outComma)) : 0.0;
-        if (in <= 0.001 && out <= 0.001 && amountCol >= 0) {
-            const double a = parseImportAmountAs(ImportTable::value(*row, amountCol), amountComma);
+        double in = c.in >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, c.in), inComma)) : 0.0;
+        double out = c.out >= 0 ? qAbs(parseImportAmountAs(ImportTable::value(*row, c.out), outComma)) : 0.0;
+        if (in <= 0.001 && out <= 0.001 && c.amount >= 0) {
+            const double a = parseImportAmountAs(ImportTable::value(*row, c.amount), amountComma);
             if (a > 0)
                 in = a;
             else
@@ -233,18 +267,18 @@ void QuickBooksImporter::readStatementRows(const ImportTable& table, const QStri
             skips.addRow(table.sourceName(), QStringLiteral("no amount"));
             continue;
         }
-        const QString dateText = ImportTable::value(*row, dateCol);
+        const QString dateText = ImportTable::value(*row, c.date);
         const QString date = columnDate(dateText, dayFirst);
         if (date.isEmpty()) {
             batch.warnings.append(table.unreadableDate(row, dateText));
             continue;
         }
-        QString description = ImportTable::value(*row, descriptionCol);
+        QString description = ImportTable::value(*row, c.description);
         if (description.isEmpty())
-            description = ImportTable::value(*row, notesCol);
+            description = ImportTable::value(*row, c.notes);
         if (description.isEmpty())
             description = QStringLiteral("Statement Entry");
-        const QString reference = ImportTable::value(*row, referenceCol);
+        const QString reference = ImportTable::value(*row, c.reference);
         const QString own = rowCurrency(*row, currencyCol, currency);
 
         // A line with money both in and out is the payment.

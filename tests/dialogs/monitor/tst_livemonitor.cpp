@@ -216,11 +216,23 @@ private slots:
         QCOMPARE(decoded(a->qr()), a->link());
     }
 
+    // Keys of the pairing link, each a fixed link (no server: the default port). The second's
+    // symbol has modules that also read as a Codabar, which a reader of every kind of code gives
+    // joined to the link; a phone's QR scanner, and the test's, read the link alone.
+    void qrCodeCarriesTheLinkWithTheKeyAfterTheHash_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("counting key") << "0123456789abcdef0123456789abcdef0123456789abcdef";
+        QTest::newRow("modules that also read as a bar code") << "01e8f7661754429f8034c3b5d8b5ef24313b5c928bddc9a7";
+        QTest::newRow("digits and letters") << "88de162afbeddc5313c0450f849a5162f48a42696ad8a6b0";
+        QTest::newRow("longer key kept") << "7d1c0e9b5a3f2e4d6c8b0a1f3e5d7c9b2a4f6e8d0c1b3a5f7e9d2c4b6a8f0e1d3c5b";
+    }
     void qrCodeCarriesTheLinkWithTheKeyAfterTheHash()
     {
-        QVERIFY(listen());
-        open(nullptr, server.get());
-        const QString key = f->store().monitorPairingToken();
+        QFETCH(QString, key);
+        QVERIFY(f->store().setSecret(QStringLiteral("monitor_pairing_token_") + f->store().currentTenantId(), key));
+        open();
+        QCOMPARE(f->store().monitorPairingToken(), key);
         const QString link = a->link();
         QCOMPARE(decoded(a->qr()), link);
         const qsizetype hash = link.indexOf(u'#');

@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, expected);
         const QImage img = BarcodeLabelSheet::renderLabelPreview(labelItem(barcode), "Duka", false, 900, 540);
         QCOMPARE(img.size(), QSize(900, 540));
-        QCOMPARE(QString::fromLatin1(test::decodeQrImage(img)), expected);
+        QCOMPARE(QString::fromLatin1(test::decodeBarcodeImage(img)), expected);
         QCOMPARE(img.pixelColor(0, 0), QColor(Qt::white));
     }
 
@@ -78,7 +78,8 @@ private slots:
         QVERIFY2(text.contains(QString::fromUtf8("6161234567890 \xc2\xb7 EXP 2027-01-31")), qPrintable(text));
         QVERIFY(text.contains("DUKA LA MAMA"));
         QVERIFY(text.contains("KES 1,250.00"));
-        QCOMPARE(QString::fromLatin1(test::decodeQrImage(test::pdfPageImage(pdf, 1, 600))), QString("6161234567890"));
+        QCOMPARE(QString::fromLatin1(test::decodeBarcodeImage(test::pdfPageImage(pdf, 1, 600))),
+                 QString("6161234567890"));
     }
 
     void codeOutsideCodeSetBGetsNoBarsButIsPrinted()
@@ -86,7 +87,7 @@ private slots:
         const QString code = QString::fromUtf8("CAF\xc3\x89-01");
         const InventoryItem item = labelItem(code);
         const QImage img = BarcodeLabelSheet::renderLabelPreview(item, "Duka", false, 900, 540);
-        QVERIFY(test::decodeQrImage(img).isEmpty());
+        QVERIFY(test::decodeBarcodeImage(img).isEmpty());
         // The bars' band, between the price and the code, stays white.
         QVERIFY(!inkIn(img, QRect(120, 300, 660, 100)));
         QTemporaryDir dir;
