@@ -606,19 +606,19 @@ private slots:
             << QStringList{"customer B-01", "customer B-02"} << false;
         QTest::newRow("list-left-out") << "shop-products.csv" << shop << "Products"
                                        << QStringList{"Read as=Not imported"} << regular << QStringList() << false;
-        // A bank's statement in "Paid out" and "Paid in" columns: the headers find the money in
+        // A bank's statement in "Payments" and "Paid in" columns: the headers find the money in
         // only, so the rent paid on the 16th (1,200.00) is no line at all until "Money out" is
-        // set to "Paid out"; the dates are day first (15/05 is 15 May).
-        const QByteArray bank("Date,Description,Paid out,Paid in,Balance\n"
+        // set to "Payments"; the dates are day first (15/05 is 15 May).
+        const QByteArray bank("Date,Description,Payments,Paid in,Balance\n"
                               "15/05/2026,Opening deposit,,5000.00,5000.00\n"
                               "16/05/2026,Shop rent May,1200.00,,3800.00\n"
                               "18/05/2026,Sales banked,,750.50,4550.50\n");
         const QStringList deposits{"deposit 2026-05-15 5000 Opening deposit", "deposit 2026-05-18 750.5 Sales banked"};
         const QStringList withRent{"expense 2026-05-16 Shop rent May 1200 paid", deposits.at(0), deposits.at(1)};
         QTest::newRow("statement-paid-out") << "bank-statement.csv" << bank << "Bank statement"
-                                            << QStringList{"Money out=Paid out"} << deposits << withRent << false;
+                                            << QStringList{"Money out=Payments"} << deposits << withRent << false;
         QTest::newRow("statement-paid-out-1366") << "bank-statement.csv" << bank << "Bank statement"
-                                                 << QStringList{"Money out=Paid out"} << deposits << withRent << true;
+                                                 << QStringList{"Money out=Payments"} << deposits << withRent << true;
         // A sales list whose type column is only "Type" reads as its customers. Read as
         // transactions, "Amount" is the leftmost of three amount columns, "Amount Paid": the
         // first invoice (nothing paid) would be left out and the second be 500. Set to

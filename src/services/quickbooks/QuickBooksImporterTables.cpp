@@ -86,7 +86,8 @@ ImportTableKind QuickBooksImporter::tableKind(const ImportTable& table, const QS
                          QStringLiteral("doc type"), QStringLiteral("document type")}))
         return ImportTableKind::Transactions;
     if (table.hasColumn({QStringLiteral("paid in"), QStringLiteral("withdrawn"), QStringLiteral("money in"),
-                         QStringLiteral("money out"), QStringLiteral("deposit"), QStringLiteral("withdrawal")}))
+                         QStringLiteral("money out"), QStringLiteral("deposit"), QStringLiteral("withdrawal"),
+                         QStringLiteral("paid out"), QStringLiteral("deposits"), QStringLiteral("withdrawals")}))
         return ImportTableKind::BankStatement;
     if (table.hasColumn({QStringLiteral("debit")}) && table.hasColumn({QStringLiteral("credit")})
         && table.hasColumn({QStringLiteral("date"), QStringLiteral("completion time")}))

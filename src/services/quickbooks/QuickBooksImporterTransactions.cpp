@@ -95,10 +95,12 @@ StatementColumns statementColumns(const ImportTable& table)
                                QStringLiteral("ref"), QStringLiteral("num")});
     c.in = table.field(
         QStringLiteral("Money in"),
-        {QStringLiteral("paid in"), QStringLiteral("credit"), QStringLiteral("money in"), QStringLiteral("deposit")});
+        {QStringLiteral("paid in"), QStringLiteral("credit"), QStringLiteral("money in"), QStringLiteral("deposit"),
+         QStringLiteral("deposits"), QStringLiteral("credits")});
     c.out = table.field(QStringLiteral("Money out"),
                         {QStringLiteral("withdrawn"), QStringLiteral("debit"), QStringLiteral("money out"),
-                         QStringLiteral("withdrawal")});
+                         QStringLiteral("withdrawal"), QStringLiteral("paid out"), QStringLiteral("withdrawals"),
+                         QStringLiteral("debits")});
     // A running balance is never the amount, whatever its header says besides.
     int amountFound = -1;
     for (int i = 0; i < table.headers().size() && amountFound < 0; ++i) {

@@ -225,6 +225,17 @@ private slots:
             << "1010" << "Date|Description|Paid In|Withdrawn\n2024-01-31|Bank charges|500|(35)"
             << QStringList{"bill | expense | STM-EXP-1 | paid | Bank charges | 6500 Bank & Mobile Money Charges | "
                            "from 1010 Bank Transfer | 35 paid 35 | 2024-01-31 due 2024-01-31 | notes=Bank charges"};
+        // Banks' own words for the two columns: rent paid out and takings deposited, each its line.
+        QTest::newRow("paid out and deposits, as banks head them")
+            << "1010" << "Date|Description|Paid Out|Deposits\n2024-01-31|Shop rent|1,200.00|\n2024-01-31|Takings||800"
+            << QStringList{"bill | expense | STM-EXP-1 | paid | Shop rent | 6000 Rent & Lease | "
+                           "from 1010 Bank Transfer | 1200 paid 1200 | 2024-01-31 due 2024-01-31 | notes=Shop rent",
+                           "journal | STM-DEP-1 | 2024-01-31 | bank_feed | Takings | 1010 Business Bank Account Dr 800 Cr 0 | "
+                           "4000 Product & Retail Sales Revenue Dr 0 Cr 800"};
+        QTest::newRow("withdrawals and credits")
+            << "1010" << "Date|Description|Withdrawals|Credits\n2024-01-31|Bank charges|35|"
+            << QStringList{"bill | expense | STM-EXP-1 | paid | Bank charges | 6500 Bank & Mobile Money Charges | "
+                           "from 1010 Bank Transfer | 35 paid 35 | 2024-01-31 due 2024-01-31 | notes=Bank charges"};
         QTest::newRow("debit and credit columns, no description")
             << "2000" << "Value Date|Debit|Credit\n2024-01-31||1,500\n2024-01-31|abc|"
             << QStringList{"journal | STM-DEP-1 | 2024-01-31 | bank_feed | Statement Entry | "
