@@ -2,12 +2,14 @@
 
 #include "ui/registers/RegisterFormFields.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QString>
@@ -16,6 +18,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace zuvenika::test {
 
@@ -73,9 +78,12 @@ inline bool readsWrong(const QString& text)
 
 // The first text a window shows in a code or a stored stamp rather than in words and the shop's own
 // time: a shown label's (a toast's too) or a shown table's cell in view. Empty when every one reads.
+// A sample of what a device must send ("CodeSample") is written as the device writes it.
 inline QString firstCodeOrStampShown(const QWidget* window)
 {
     for (const QLabel* label : window->findChildren<const QLabel*>()) {
+        if (label->objectName() == QLatin1String("CodeSample"))
+            continue;
         if (label->isVisible() && words::readsWrong(label->text()))
             return label->text();
     }
@@ -116,9 +124,54 @@ inline QString firstFormBoxWithoutName(const QWidget* window)
     return QString();
 }
 
+// A shown box or list box of a register's form with no label of its own beside it: neither the
+// nearest control on its left on its line nor the one straight above it is a label. A box under a label it
+// shares with the box before it, or one named only for a screen reader, shows the shop nothing.
+inline QString firstBoxWithoutLabelBeside(const QWidget* window)
+{
+    const auto control = [](const QWidget* w) {
+        const QWidget* holder = w->parentWidget();
+        if (qobject_cast<const QAbstractSpinBox*>(holder) || qobject_cast<const QComboBox*>(holder))
+            return false; // a box's own line edit
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            return !label->text().trimmed().isEmpty();
+        return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+               || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w);
+    };
+    QList<std::pair<const QWidget*, QRect>> shown;
+    for (const QWidget* w : window->findChildren<const QWidget*>())
+        if (w->isVisible() && control(w))
+            shown.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    for (const auto& [box, at] : shown) {
+        const QString name = box->property(RegisterFormFields::kFormFieldProperty).toString();
+        if (name.trimmed().isEmpty() || (!qobject_cast<const QAbstractSpinBox*>(box) && !qobject_cast<const QComboBox*>(box)))
+            continue;
+        const QWidget* left = nullptr;
+        const QWidget* above = nullptr;
+        int leftEdge = std::numeric_limits<int>::min();
+        int aboveEdge = std::numeric_limits<int>::min();
+        for (const auto& [other, r] : shown) {
+            if (other == box)
+                continue;
+            const int middle = at.center().y();
+            if (r.right() <= at.left() + 1 && r.top() <= middle && r.bottom() >= middle && r.right() > leftEdge) {
+                left = other;
+                leftEdge = r.right();
+            } else if (r.bottom() <= at.top() + 1 && at.top() - r.bottom() <= 24 && std::abs(r.left() - at.left()) <= 8
+                       && r.bottom() > aboveEdge) {
+                above = other;
+                aboveEdge = r.bottom();
+            }
+        }
+        if (!qobject_cast<const QLabel*>(above) && !qobject_cast<const QLabel*>(left))
+            return name + QStringLiteral(" (no label beside it)");
+    }
+    return QString();
+}
+
 // The first field of a window (its record form, shown or not, too) not named for what it holds:
 // a number box with its name inside its value or with no name but its unit, a list box with none,
-// or a label that names a field by its kind.
+// a label that names a field by its kind, or a shown box with no label beside it.
 inline QString firstFieldNotNamed(const QWidget* window)
 {
     if (const QString unnamed = firstFormBoxWithoutName(window); !unnamed.isEmpty())
@@ -133,7 +186,7 @@ inline QString firstFieldNotNamed(const QWidget* window)
         if (words::namedByItsKind(label->text()))
             return label->window() == window ? label->text()
                                              : label->text() + QStringLiteral(" in \"%1\"").arg(label->window()->windowTitle());
-    return QString();
+    return firstBoxWithoutLabelBeside(window);
 }
 
 } // namespace zuvenika::test

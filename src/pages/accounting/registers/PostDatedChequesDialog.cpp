@@ -16,7 +16,7 @@ namespace {
 
 using Cheque = PostDatedChequeRecord;
 
-enum class ChequeField : int { Direction, Party, Bank, Number, DateLabel, Maturity, Amount, Notes, Log };
+enum class ChequeField : int { Direction, Party, Bank, Number, Maturity, Amount, Notes, Log };
 constexpr RegisterChoice kChequeDirections[] = {{"Incoming Customer Cheque", "incoming_customer"},
                                                 {"Outgoing Supplier Cheque", "outgoing_supplier"}};
 // Preset drawee banks; the field is free text and stored as typed.
@@ -34,7 +34,6 @@ constexpr RegisterField kChequeFields[] = {
     {.kind = FieldKind::Editable, .label = "Bank:", .name = "ChequeBank", .choices = kChequeBanks},
     {.kind = FieldKind::Text, .text = "Cheque # (e.g. 004192) *", .name = "ChequeNumber",
      .width = RegisterField::Width::Placeholder, .minimumWidth = 240, .clearedAfterWrite = true},
-    {.kind = FieldKind::Label, .text = "Maturity Date:", .row = 1},
     {.kind = FieldKind::Date, .name = "ChequeMaturity", .row = 1, .start = 14, .caption = "Maturity Date"},
     {.kind = FieldKind::Money, .text = "Amount ", .name = "ChequeAmount", .row = 1, .minimum = 1, .maximum = 1000000000,
      .start = 25000, .groupDigits = true},

@@ -117,7 +117,7 @@ bool prepareBooking(RegisterDialog& d)
 
 constexpr RecordRegister<Booking> kPosAppointmentsDesk{
     .frame = deskBookingFrame({.minimum = {900, 580},
-                               .open = {1080, 620}, .headerText = "Client Appointments & Specialist Booking Schedule",
+                               .open = {1080, 680}, .headerText = "Client Appointments & Specialist Booking Schedule",
                                .family = &FamilyRegistry::serviceAppointments}, kBookingFields),
     .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions, .entries = kBookingEntries,
     .records = &VaultDatabase::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,
