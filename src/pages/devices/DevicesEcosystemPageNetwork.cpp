@@ -79,8 +79,8 @@ QFrame* DevicesEcosystemPage::buildHostCard(QWidget* tab)
     QFrame* hostCard = makeDeviceCard(
         QStringLiteral("Host Server Mode (Run This Computer as the Central LAN Server)"),
         QStringLiteral("Multiple laptops & service counters connect to this laptop over Wi-Fi/Ethernet. Every write is "
-                       "serialized atomically with SQLite WAL + idempotency op_id deduplication so concurrent "
-                       "counters never corrupt data or duplicate receipt numbers."),
+                       "applied whole, one at a time and only once, so concurrent counters never corrupt data or "
+                       "duplicate receipt numbers."),
         tab, &hostLayout);
     auto* modeRow = new QHBoxLayout;
     hostModeToggle = new ModernToggle(QStringLiteral("Enable Multi-Terminal LAN Host Server"), hostCard);
