@@ -33,15 +33,19 @@ inline bool holdsStoredStamp(const QString& text)
     return stamp.match(text).hasMatch();
 }
 
-// A code the store keeps for a state ("ready_on_rack", "in_transit_sealed"), shown as it is: a
-// lower-case word joined by underscores, or a lower-case word standing alone as a line or a part of
-// one (between " · ", " — ", "→" or "->"), where a shop reads a status in words.
+// A code the store keeps for a state ("ready_on_rack", "in_transit_sealed"), shown as it is: words
+// joined by underscores (in capitals too, "CHECKED_IN"), or a lower-case word standing alone as a
+// line or a part of one (between " · ", " — ", "→" or "->"), where a shop reads a status in words.
 inline bool holdsCodeWord(const QString& text)
 {
-    static const QRegularExpression joined(QStringLiteral("(^|[^A-Za-z0-9_])[a-z]+(_[a-z0-9]+)+($|[^A-Za-z0-9_])"));
+    static const QRegularExpression joined(
+        QStringLiteral("(^|[^A-Za-z0-9_])([a-z]+(_[a-z0-9]+)+|[A-Z]+(_[A-Z0-9]+)+)($|[^A-Za-z0-9_])"));
     static const QRegularExpression parts(QStringLiteral("\\n|\\s\\x{00B7}\\s|\\s\\x{2014}\\s|\\x{2192}|->"));
     static const QRegularExpression bare(QStringLiteral("^[a-z]{4,}$"));
-    if (joined.match(text).hasMatch())
+    // The program's own switch named where it explains a refusal ("ZUVENIKA_LOOPBACK_ONLY=1") is
+    // what whoever runs it sets, as it is written.
+    static const QRegularExpression programSwitch(QStringLiteral("\\bZUVENIKA_[A-Z_]+"));
+    if (joined.match(QString(text).remove(programSwitch)).hasMatch())
         return true;
     for (const QString& part : text.split(parts))
         if (bare.match(part.trimmed()).hasMatch())

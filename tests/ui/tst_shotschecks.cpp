@@ -208,6 +208,10 @@ private slots:
         QTest::newRow("state code in brackets") << QStringLiteral("Fee (lost_ticket_penalty)") << true;
         QTest::newRow("bare state beside another") << QStringLiteral("In bay \u00B7 completed") << true;
         QTest::newRow("bare state on its own line") << QStringLiteral("CIT-0002\nvariance") << true;
+        QTest::newRow("state code in capitals") << QStringLiteral("APT-0002 \u00B7 CHECKED_IN") << true;
+        QTest::newRow("state in capital words") << QStringLiteral("APT-0002 \u00B7 CHECKED IN") << false;
+        QTest::newRow("the program's switch") << QStringLiteral("Blocked: loopback-only mode is on (ZUVENIKA_LOOPBACK_ONLY=1).")
+                                             << false;
         QTest::newRow("stored stamp") << QStringLiteral("Fridge #1\n2026-12-31T03:05 \u00B7 Achieng") << true;
         QTest::newRow("local time") << QStringLiteral("Fridge #1\n2026-12-31 06:05 \u00B7 Achieng") << false;
         QTest::newRow("state in words") << QStringLiteral("LND-0004 \u2192 Ready on Rack") << false;
