@@ -476,7 +476,7 @@ private slots:
             for (QFrame* toast : w.findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
                 delete toast;
             settleShown(&w, 300);
-            QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("page-%1.png").arg(what).replace(u' ', u'-')));
+            QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("page-%1.png").arg(QString(what).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9&]+")), QStringLiteral("-")))));
             if (const QString cut = firstCutControl(&w); !cut.isEmpty())
                 wrong << what + QStringLiteral(" cut: ") + cut;
             if (const QString code = firstCodeOrStampShown(&w); !code.isEmpty())
