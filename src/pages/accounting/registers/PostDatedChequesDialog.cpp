@@ -6,6 +6,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/StatusWords.h"
 
 #include <QInputDialog>
 
@@ -69,7 +70,7 @@ constexpr RecordColumn<Cheque> kChequeColumns[] = {
         return maturedCheque(c) ? c.maturity_date + QStringLiteral(" (MATURED)") : c.maturity_date; },
                          .look = CellLook::Status, .colourOf = [](const auto& c) { return maturedCheque(c) ? "#D97706" : nullptr; }}},
     {{"Amount & Status"}, {.text = [](const auto& c) {
-        return c.currency + u' ' + moneyText(c.amount) + QStringLiteral(" \u00B7 ") + c.status.toUpper()
+        return c.currency + u' ' + moneyText(c.amount) + QStringLiteral(" \u00B7 ") + StatusWords::of(c.status).toUpper()
             + (c.linked_doc_number.isEmpty() ? QString() : QStringLiteral(" (") + c.linked_doc_number + u')'); },
                            .look = CellLook::Status, .colourOf = [](const auto& c) {
         return c.status == QLatin1String("cleared") ? "#059669" : c.status == QLatin1String("bounced") ? "#DC2626" : "#4F46E5"; }}},
