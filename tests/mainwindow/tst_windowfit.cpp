@@ -3,13 +3,15 @@
 // screen's available area; on a 1366 x 768 screen (and in the window brought to that size here)
 // the sale card shows its totals, both completion buttons, the payment methods and the cash field
 // without scrolling, the cart at least 14 characters of a 30-character name (the whole name in the
-// tool tip), the sidebar every entry without a scroll bar, and a register's money box every digit.
+// tool tip), the sidebar every entry without a scroll bar, a register's money box every digit, and
+// every page and tab whole and in words.
 // ZUVENIKA_SHOTS_OUT=<folder> keeps the pictures.
 #include "../pages/pos/DeskAnswers.h"
 #include "MainWindowTestAccess.h"
 #include "ModuleDriver.h"
 #include "RecordBuilders.h"
 #include "ShotsOut.h"
+#include "ShownWords.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "XvfbScreen.h"
@@ -22,11 +24,13 @@
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QAbstractItemModel>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -453,6 +457,53 @@ private slots:
         QCOMPARE(cut, QString());
         QCOMPARE(outside, QString());
         QCOMPARE(column, QString());
+    }
+
+    // Every page of the window on a laptop's screen, and each tab of it: nothing cut, no state's code
+    // and no stored time stamp where a shop reads words and its own time. The pages are the window's
+    // own, so a page added later is looked at too.
+    void everyPageWholeAndInWords()
+    {
+        Theme::apply(*qApp, false);
+        WindowFixture f;
+        QVERIFY(f.openPastTheWizard());
+        QVERIFY(f.checkedInToday());
+        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindowTestAccess a(w);
+        showFitAsOnALaptop(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList wrong;
+        const auto look = [&](const QString& what) {
+            for (QFrame* toast : w.findChildren<QFrame*>(QStringLiteral("FloatingToastCard")))
+                delete toast;
+            settleShown(&w, 300);
+            QVERIFY(saveShotIfAsked(grabAsShown(&w), QStringLiteral("page-%1.png").arg(QString(what).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9&]+")), QStringLiteral("-")))));
+            if (const QString cut = firstCutControl(&w); !cut.isEmpty())
+                wrong << what + QStringLiteral(" cut: ") + cut;
+            if (const QString code = firstCodeOrStampShown(&w); !code.isEmpty())
+                wrong << what + QStringLiteral(" in code: ") + code;
+        };
+        const QStringList pages = a.pageIndexByKey().keys();
+        QVERIFY(pages.size() > 8);
+        for (const QString& page : pages) {
+            if (page == QLatin1String("module_view"))
+                continue;
+            if (!w.switchToPage(page)) {
+                wrong << page + QStringLiteral(" not shown");
+                continue;
+            }
+            QTest::qWait(400); // the page's slide-in
+            look(page);
+            for (SegmentedBar* bar : a.pageStack()->currentWidget()->findChildren<SegmentedBar*>()) {
+                for (int i = 1; i < bar->segmentCount() && bar->isVisible(); ++i) {
+                    bar->setCurrentIndex(i);
+                    look(page + u'-' + bar->segmentLabel(i));
+                }
+            }
+        }
+        for (const QString& found : std::as_const(wrong)) // each whole: the comparison shortens them
+            qInfo("%s", qPrintable(found));
+        QCOMPARE(wrong.join(u'|'), QString());
     }
 
     // A register's money box shows every digit: the register at its own size and at laptop size,

@@ -39,13 +39,16 @@ inline bool showInRoom(QWidget& page, const QSize& room)
 
 // Lets the shown window settle for settleMs, keeps its picture as fileName when pictures are
 // asked for, and names the first control in it whose text is cut short (see firstCutControl), else
-// the first field not named for what it holds: empty when it shows whole and every field named.
+// the first text shown in a code or a stored stamp, else the first field not named for what it
+// holds: empty when it shows whole, in words, and every field named.
 inline QString shotOf(QWidget* window, const QString& fileName, int settleMs)
 {
     if (!QTest::qWaitForWindowExposed(window))
         return QStringLiteral("never shown");
     QTest::qWait(settleMs);
     QString wrong = firstCutControl(window);
+    if (const QString code = firstCodeOrStampShown(window); wrong.isEmpty() && !code.isEmpty())
+        wrong = QStringLiteral("in code: ") + code;
     if (const QString unnamed = firstFieldNotNamed(window); wrong.isEmpty() && !unnamed.isEmpty())
         wrong = QStringLiteral("not named: ") + unnamed;
     if (!saveShotIfAsked(grabAsShown(window), fileName))

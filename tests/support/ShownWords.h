@@ -2,12 +2,14 @@
 
 #include "ui/registers/RegisterFormFields.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QString>
@@ -16,6 +18,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace zuvenika::test {
 
@@ -28,15 +33,19 @@ inline bool holdsStoredStamp(const QString& text)
     return stamp.match(text).hasMatch();
 }
 
-// A code the store keeps for a state ("ready_on_rack", "in_transit_sealed"), shown as it is: a
-// lower-case word joined by underscores, or a lower-case word standing alone as a line or a part of
-// one (between " · ", " — ", "→" or "->"), where a shop reads a status in words.
+// A code the store keeps for a state ("ready_on_rack", "in_transit_sealed"), shown as it is: words
+// joined by underscores (in capitals too, "CHECKED_IN"), or a lower-case word standing alone as a
+// line or a part of one (between " · ", " — ", "→" or "->"), where a shop reads a status in words.
 inline bool holdsCodeWord(const QString& text)
 {
-    static const QRegularExpression joined(QStringLiteral("(^|[^A-Za-z0-9_])[a-z]+(_[a-z0-9]+)+($|[^A-Za-z0-9_])"));
+    static const QRegularExpression joined(
+        QStringLiteral("(^|[^A-Za-z0-9_])([a-z]+(_[a-z0-9]+)+|[A-Z]+(_[A-Z0-9]+)+)($|[^A-Za-z0-9_])"));
     static const QRegularExpression parts(QStringLiteral("\\n|\\s\\x{00B7}\\s|\\s\\x{2014}\\s|\\x{2192}|->"));
     static const QRegularExpression bare(QStringLiteral("^[a-z]{4,}$"));
-    if (joined.match(text).hasMatch())
+    // The program's own switch named where it explains a refusal ("ZUVENIKA_LOOPBACK_ONLY=1") is
+    // what whoever runs it sets, as it is written.
+    static const QRegularExpression programSwitch(QStringLiteral("\\bZUVENIKA_[A-Z_]+"));
+    if (joined.match(QString(text).remove(programSwitch)).hasMatch())
         return true;
     for (const QString& part : text.split(parts))
         if (bare.match(part.trimmed()).hasMatch())
@@ -73,9 +82,12 @@ inline bool readsWrong(const QString& text)
 
 // The first text a window shows in a code or a stored stamp rather than in words and the shop's own
 // time: a shown label's (a toast's too) or a shown table's cell in view. Empty when every one reads.
+// A sample of what a device must send ("CodeSample") is written as the device writes it.
 inline QString firstCodeOrStampShown(const QWidget* window)
 {
     for (const QLabel* label : window->findChildren<const QLabel*>()) {
+        if (label->objectName() == QLatin1String("CodeSample"))
+            continue;
         if (label->isVisible() && words::readsWrong(label->text()))
             return label->text();
     }
@@ -116,9 +128,54 @@ inline QString firstFormBoxWithoutName(const QWidget* window)
     return QString();
 }
 
+// A shown box or list box of a register's form with no label of its own beside it: neither the
+// nearest control on its left on its line nor the one straight above it is a label. A box under a label it
+// shares with the box before it, or one named only for a screen reader, shows the shop nothing.
+inline QString firstBoxWithoutLabelBeside(const QWidget* window)
+{
+    const auto control = [](const QWidget* w) {
+        const QWidget* holder = w->parentWidget();
+        if (qobject_cast<const QAbstractSpinBox*>(holder) || qobject_cast<const QComboBox*>(holder))
+            return false; // a box's own line edit
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            return !label->text().trimmed().isEmpty();
+        return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+               || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w);
+    };
+    QList<std::pair<const QWidget*, QRect>> shown;
+    for (const QWidget* w : window->findChildren<const QWidget*>())
+        if (w->isVisible() && control(w))
+            shown.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    for (const auto& [box, at] : shown) {
+        const QString name = box->property(RegisterFormFields::kFormFieldProperty).toString();
+        if (name.trimmed().isEmpty() || (!qobject_cast<const QAbstractSpinBox*>(box) && !qobject_cast<const QComboBox*>(box)))
+            continue;
+        const QWidget* left = nullptr;
+        const QWidget* above = nullptr;
+        int leftEdge = std::numeric_limits<int>::min();
+        int aboveEdge = std::numeric_limits<int>::min();
+        for (const auto& [other, r] : shown) {
+            if (other == box)
+                continue;
+            const int middle = at.center().y();
+            if (r.right() <= at.left() + 1 && r.top() <= middle && r.bottom() >= middle && r.right() > leftEdge) {
+                left = other;
+                leftEdge = r.right();
+            } else if (r.bottom() <= at.top() + 1 && at.top() - r.bottom() <= 24 && std::abs(r.left() - at.left()) <= 8
+                       && r.bottom() > aboveEdge) {
+                above = other;
+                aboveEdge = r.bottom();
+            }
+        }
+        if (!qobject_cast<const QLabel*>(above) && !qobject_cast<const QLabel*>(left))
+            return name + QStringLiteral(" (no label beside it)");
+    }
+    return QString();
+}
+
 // The first field of a window (its record form, shown or not, too) not named for what it holds:
 // a number box with its name inside its value or with no name but its unit, a list box with none,
-// or a label that names a field by its kind.
+// a label that names a field by its kind, or a shown box with no label beside it.
 inline QString firstFieldNotNamed(const QWidget* window)
 {
     if (const QString unnamed = firstFormBoxWithoutName(window); !unnamed.isEmpty())
@@ -133,7 +190,7 @@ inline QString firstFieldNotNamed(const QWidget* window)
         if (words::namedByItsKind(label->text()))
             return label->window() == window ? label->text()
                                              : label->text() + QStringLiteral(" in \"%1\"").arg(label->window()->windowTitle());
-    return QString();
+    return firstBoxWithoutLabelBeside(window);
 }
 
 } // namespace zuvenika::test

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -101,6 +102,67 @@ QWidget* buttonInACell(bool cut)
 
 constexpr Build kBuilds[] = {labelInAForm, entryInTheSidebar, editableChoice, buttonInACell};
 
+// Forms of register boxes as registers lay them out: two boxes sharing a grid cell under one label,
+// a row of boxes named by their captions, and a row of them wider than its window.
+using FieldKind = RegisterField::Kind;
+constexpr RegisterChoice kCrops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment Coffee"}};
+constexpr RegisterField kSharedCell[] = {
+    {.kind = FieldKind::Text, .text = "Item", .label = "Item:", .row = 0, .column = 1},
+    {.kind = FieldKind::Whole, .label = "Qty & Days:", .row = 1, .column = 1, .maximum = 99, .start = 1, .caption = "Quantity"},
+    {.kind = FieldKind::Whole, .row = 1, .column = 1, .maximum = 99, .start = 3, .caption = "Days"},
+};
+constexpr RegisterField kCaptionedRow[] = {
+    {.kind = FieldKind::Text, .text = "Outgrower name"},
+    {.kind = FieldKind::Choice, .choices = kCrops, .caption = "Crop"},
+    {.kind = FieldKind::Number, .maximum = 500000, .start = 200, .suffix = " kg gross", .caption = "Gross Weight"},
+    {.kind = FieldKind::Number, .maximum = 70, .start = 8, .suffix = "% moisture", .caption = "Moisture"},
+};
+constexpr RegisterField kLongRow[] = {
+    {.kind = FieldKind::Text, .text = "Outgrower name", .row = 0},
+    {.kind = FieldKind::Choice, .row = 0, .choices = kCrops, .caption = "Crop"},
+    {.kind = FieldKind::Number, .row = 0, .maximum = 500000, .start = 200, .suffix = " kg gross", .caption = "Gross Weight"},
+    {.kind = FieldKind::Number, .row = 0, .maximum = 70, .start = 8, .suffix = "% moisture", .caption = "Moisture"},
+    {.kind = FieldKind::Money, .text = "Advance per kg", .row = 0, .maximum = 10000, .start = 24},
+    {.kind = FieldKind::Money, .text = "Bonus per kg", .row = 1, .maximum = 10000, .start = 6},
+    {.kind = FieldKind::Date, .label = "Delivered:", .row = 1},
+};
+const RegisterForm kLabelledForms[] = {
+    {.panel = RegisterForm::Panel::CardGrid, .fields = kSharedCell},
+    {.panel = RegisterForm::Panel::Row, .fields = kCaptionedRow},
+    {.panel = RegisterForm::Panel::CardRow, .fields = kLongRow},
+};
+
+// Two boxes placed by hand as forms have placed them, each carrying its name for the check: the
+// second beside the first under the label before both, beside a label of its own, or under one.
+QWidget* handPlacedBoxes(const QString& placing)
+{
+    auto* window = new QWidget;
+    auto* row = new QHBoxLayout(window);
+    const auto box = [window](const char* name) {
+        auto* b = new QSpinBox(window);
+        b->setProperty(RegisterFormFields::kFormFieldProperty, QString::fromUtf8(name));
+        b->setAccessibleName(QString::fromUtf8(name));
+        return b;
+    };
+    row->addWidget(new QLabel(QStringLiteral("Quantity:"), window));
+    row->addWidget(box("Quantity"));
+    if (placing == QLatin1String("under the label before both")) {
+        row->addWidget(box("Days"));
+    } else if (placing == QLatin1String("named for a screen reader only")) {
+        row->addSpacing(24);
+        row->addWidget(box("Days"));
+    } else if (placing == QLatin1String("beside its label")) {
+        row->addWidget(new QLabel(QStringLiteral("Days:"), window));
+        row->addWidget(box("Days"));
+    } else {
+        auto* column = new QVBoxLayout;
+        column->addWidget(new QLabel(QStringLiteral("Days"), window));
+        column->addWidget(box("Days"));
+        row->addLayout(column);
+    }
+    return window;
+}
+
 } // namespace
 
 class TstShotsChecks : public QObject
@@ -146,6 +208,10 @@ private slots:
         QTest::newRow("state code in brackets") << QStringLiteral("Fee (lost_ticket_penalty)") << true;
         QTest::newRow("bare state beside another") << QStringLiteral("In bay \u00B7 completed") << true;
         QTest::newRow("bare state on its own line") << QStringLiteral("CIT-0002\nvariance") << true;
+        QTest::newRow("state code in capitals") << QStringLiteral("APT-0002 \u00B7 CHECKED_IN") << true;
+        QTest::newRow("state in capital words") << QStringLiteral("APT-0002 \u00B7 CHECKED IN") << false;
+        QTest::newRow("the program's switch") << QStringLiteral("Blocked: loopback-only mode is on (ZUVENIKA_LOOPBACK_ONLY=1).")
+                                             << false;
         QTest::newRow("stored stamp") << QStringLiteral("Fridge #1\n2026-12-31T03:05 \u00B7 Achieng") << true;
         QTest::newRow("local time") << QStringLiteral("Fridge #1\n2026-12-31 06:05 \u00B7 Achieng") << false;
         QTest::newRow("state in words") << QStringLiteral("LND-0004 \u2192 Ready on Rack") << false;
@@ -243,6 +309,57 @@ private slots:
         QTest::newRow("box named under a shared label")
             << RegisterField{.kind = Kind::Money, .start = 46000, .caption = "Resale Price"} << false;
         QTest::newRow("sign-off") << RegisterField{.kind = Kind::SignOff, .choices = signOff} << false;
+    }
+    // Each shown box of a register's form with its label beside it, the long row wrapped into the
+    // window rather than past its edge.
+    void formBoxesLabelledBeside_data()
+    {
+        QTest::addColumn<int>("form"); // in kLabelledForms
+        QTest::newRow("two boxes in a grid cell under one label") << 0;
+        QTest::newRow("boxes named by their captions") << 1;
+        QTest::newRow("row wider than its window") << 2;
+    }
+    void formBoxesLabelledBeside()
+    {
+        QFETCH(int, form);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* panel = new QWidget(&window);
+        RegisterFormFields made(kLabelledForms[form], panel, QStringLiteral("KES"),
+                                [](const RegisterAction&, QWidget* parent) { return new QPushButton(parent); });
+        panel->setLayout(made.layout());
+        layout->addWidget(panel);
+        layout->addStretch();
+        window.resize(560, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        test::settleShown(&window, 100);
+        QCOMPARE(test::firstBoxWithoutLabelBeside(&window), QString());
+        QCOMPARE(window.width(), 560);
+        for (const QAbstractSpinBox* box : window.findChildren<QAbstractSpinBox*>())
+            QVERIFY2(box->mapTo(&window, QPoint(box->width(), 0)).x() <= window.width(), qPrintable(box->text()));
+    }
+    // The check on boxes placed by hand: one with no label of its own fails, named in what it finds.
+    void boxWithoutLabelBeside_data()
+    {
+        QTest::addColumn<QString>("placing");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("under the label before both") << "under the label before both" << "Days (no label beside it)";
+        QTest::newRow("named for a screen reader only") << "named for a screen reader only"
+                                                        << "Days (no label beside it)";
+        QTest::newRow("beside its label") << "beside its label" << "";
+        QTest::newRow("under its label") << "under its label" << "";
+    }
+    void boxWithoutLabelBeside()
+    {
+        QFETCH(QString, placing);
+        QFETCH(QString, found);
+        std::unique_ptr<QWidget> window(handPlacedBoxes(placing));
+        QCOMPARE(test::firstBoxWithoutLabelBeside(window.get()), QString()); // nothing shown yet
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        test::settleShown(window.get(), 100);
+        QCOMPARE(test::firstBoxWithoutLabelBeside(window.get()), found);
     }
     void formBoxesNamed()
     {

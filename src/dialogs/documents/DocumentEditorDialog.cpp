@@ -106,6 +106,8 @@ DocumentEditorDialog::DocumentEditorDialog(VaultDatabase* store, const QString& 
     if (db)
         items = db->getInventoryItems(db->currentTenantId(), true);
     buildForm(workingType);
+    // Never below what its form and five lines need (its own least height held it lower than that).
+    setMinimumHeight(std::max(minimumHeight(), layout()->minimumSize().height()));
     restoreDraft(typeGiven);
     restoring = false;
 
@@ -172,6 +174,9 @@ void DocumentEditorDialog::buildForm(const QString& workingType)
     // key: a scan's first key would open the cell).
     lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     lines->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Five lines in view under the titles however small the window opens (a laptop's screen, no
+    // window manager to size it).
+    lines->setMinimumHeight(lines->horizontalHeader()->height() + 5 * 40 + 2 * lines->frameWidth());
     column->addWidget(lines, 1);
 
     // What the document will come to, as the lines stand: kept in step with every line typed,

@@ -2,6 +2,7 @@
 
 #include "pages/pos/PaintedChip.h"
 #include "pages/pos/PosCellDelegate.h"
+#include "ui/StatusWords.h"
 
 #include <QFont>
 
@@ -65,7 +66,7 @@ QVariant CampaignTableModel::data(const QModelIndex& index, int role) const
         if (column == StatusColumn) {
             const bool clean = c.failed_count == 0;
             return QVariant::fromValue(PaintedChip{
-                c.status.toUpper(), clean ? QStringLiteral("#059669") : QStringLiteral("#D97706"),
+                StatusWords::of(c.status).toUpper(), clean ? QStringLiteral("#059669") : QStringLiteral("#D97706"),
                 clean ? QStringLiteral("rgba(5, 150, 105, 0.14)") : QStringLiteral("rgba(217, 119, 6, 0.15)"),
                 0xF058});
         }

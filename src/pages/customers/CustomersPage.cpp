@@ -73,6 +73,8 @@ void CustomersPage::showEvent(QShowEvent* event)
 {
     ensureBuilt();
     QWidget::showEvent(event);
+    // Built on its first showing, after its last resize: its header fitted to the room it has.
+    fitHeaderButtons();
     refresher->shown();
 }
 

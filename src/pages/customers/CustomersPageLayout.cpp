@@ -106,6 +106,9 @@ void CustomersPage::buildHeader()
     for (QPushButton* b : {walletsButton, deniButton, loyaltyButton, gateways, addCustomerButton})
         actions->addWidget(b);
     root->addWidget(header);
+    // Measured in the fonts and padding the style gives the buttons, which are wider than a bare
+    // button's.
+    header->ensurePolished();
     headerFullWidth = header->sizeHint().width();
     compactButtons = {walletsButton, deniButton, loyaltyButton, gateways};
     for (QPushButton* b : std::as_const(compactButtons)) {

@@ -9,6 +9,7 @@
 #include "services/lan/LanSyncServer.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
+#include "ui/StatusWords.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -267,7 +268,7 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
         ticketsTable->setItem(row, 2,
                               readOnlyItem(t.customer_name.isEmpty() ? QStringLiteral("Walk-in") : t.customer_name));
         ticketsTable->setItem(row, 3, readOnlyItem(t.service_point.isEmpty() ? QStringLiteral("—") : t.service_point));
-        QTableWidgetItem* status = readOnlyItem(t.status.toUpper());
+        QTableWidgetItem* status = readOnlyItem(StatusWords::of(t.status).toUpper());
         if (t.status == QLatin1String("calling") || t.status == QLatin1String("serving"))
             status->setForeground(QColor(QStringLiteral("#2563EB")));
         else if (t.status == QLatin1String("completed"))

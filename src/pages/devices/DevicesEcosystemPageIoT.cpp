@@ -90,15 +90,24 @@ QWidget* DevicesEcosystemPage::buildIoTTab()
     v->addLayout(header);
 
     auto* caption = new QLabel(
-        QStringLiteral("Zero-Config Auto-Registration: Any IoT sensor posting "
-                       "{\"device_id\":\"FRIDGE-01\",\"name\":\"Vaccine Fridge\",\"sensor_type\":\"temperature\","
-                       "\"value\":4.2,\"unit\":\"°C\",\"min_threshold\":2,\"max_threshold\":8} appears automatically "
-                       "below and streams live into the Owner's Zuvenika Rovez Mobile App."),
+        QStringLiteral("Zero-Config Auto-Registration: any IoT sensor posting a reading such as this one appears "
+                       "automatically below and streams live into the Owner's Zuvenika Rovez Mobile App."),
         tab);
     caption->setObjectName(QStringLiteral("Caption"));
     caption->setTextFormat(Qt::PlainText);
     caption->setWordWrap(true);
     v->addWidget(caption);
+    // The reading as a sensor must send it, its keys as they are: the installer copies them.
+    auto* sample = new QLabel(
+        QStringLiteral("{\"device_id\":\"FRIDGE-01\",\"name\":\"Vaccine Fridge\",\"sensor_type\":\"temperature\","
+                       "\"value\":4.2,\"unit\":\"°C\",\"min_threshold\":2,\"max_threshold\":8}"),
+        tab);
+    sample->setObjectName(QStringLiteral("CodeSample"));
+    sample->setTextFormat(Qt::PlainText);
+    sample->setWordWrap(true);
+    sample->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sample->setStyleSheet(QStringLiteral("font-family: monospace;"));
+    v->addWidget(sample);
 
     sensorsTable = new QTableWidget(0, 7, tab);
     sensorsTable->setHorizontalHeaderLabels({QStringLiteral("SENSOR ID"), QStringLiteral("NAME"),

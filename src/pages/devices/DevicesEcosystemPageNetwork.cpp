@@ -13,6 +13,7 @@
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/ModernToggle.h"
+#include "ui/StatusWords.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -79,8 +80,8 @@ QFrame* DevicesEcosystemPage::buildHostCard(QWidget* tab)
     QFrame* hostCard = makeDeviceCard(
         QStringLiteral("Host Server Mode (Run This Computer as the Central LAN Server)"),
         QStringLiteral("Multiple laptops & service counters connect to this laptop over Wi-Fi/Ethernet. Every write is "
-                       "serialized atomically with SQLite WAL + idempotency op_id deduplication so concurrent "
-                       "counters never corrupt data or duplicate receipt numbers."),
+                       "applied whole, one at a time and only once, so concurrent counters never corrupt data or "
+                       "duplicate receipt numbers."),
         tab, &hostLayout);
     auto* modeRow = new QHBoxLayout;
     hostModeToggle = new ModernToggle(QStringLiteral("Enable Multi-Terminal LAN Host Server"), hostCard);
@@ -215,7 +216,7 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
         terminalsTable->setItem(row, 3, readOnlyItem(t.ip_address));
         const bool approved = t.status == QLatin1String("approved");
         QTableWidgetItem* status =
-            readOnlyItem(QStringLiteral("%1 (%2 ops)").arg(t.status.toUpper()).arg(t.commits_count));
+            readOnlyItem(QStringLiteral("%1 (%2 ops)").arg(StatusWords::of(t.status).toUpper()).arg(t.commits_count));
         status->setForeground(QColor(approved ? QStringLiteral("#059669") : QStringLiteral("#DC2626")));
         terminalsTable->setItem(row, 4, status);
         const QString action = !full ? QString() : approved ? QStringLiteral("Revoke") : QStringLiteral("Approve");

@@ -23,6 +23,7 @@
 #include "ui/UiKit.h"
 #include "ui/printing/PrintOutcomeNotice.h"
 #include "ui/FileQuestion.h"
+#include "ui/StatusWords.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -140,7 +141,7 @@ void DocumentsPage::shareDocViaChannel(const FinancialDocument& shown, const QSt
         QStringLiteral("Hello %1, here is your %2 %3 from %4 for %5 (%6). Thank you!")
             .arg(doc.customer_name.trimmed().isEmpty() ? QStringLiteral("Customer") : doc.customer_name,
                  documentTypeBanner(doc.doc_type), doc.doc_number, tenant.name,
-                 moneyText(doc.grand_total, {.currency = doc.currency}), doc.status.toUpper());
+                 moneyText(doc.grand_total, {.currency = doc.currency}), StatusWords::of(doc.status).toUpper());
     const bool email = key == QLatin1String("email");
     QString recipient = (email ? doc.customer_email : doc.customer_phone).trimmed();
     if (recipient.isEmpty()) {

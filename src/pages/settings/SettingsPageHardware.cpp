@@ -14,6 +14,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/SettingKeys.h"
 #include "ui/forms/ResponsiveFormGrid.h"
+#include "ui/StatusWords.h"
 #include "ui/UiKit.h"
 #include "ui/printing/DrawerPulseNotice.h"
 #include "ui/printing/PrintOutcomeNotice.h"
@@ -206,6 +207,10 @@ void SettingsPage::buildHardwareDevices()
     hw.devices->setSelectionBehavior(QAbstractItemView::SelectRows);
     hw.devices->setMinimumHeight(220);
     UiKit::styleTable(hw.devices, 36);
+    // One line a device: a long name shortened in the narrow room a laptop leaves it, never a row
+    // grown so tall that the list shows a device at a time.
+    hw.devices->setWordWrap(false);
+    hw.devices->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < 5; ++c)
         hw.devices->horizontalHeader()->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch
                                                                        : QHeaderView::ResizeToContents);
@@ -340,7 +345,9 @@ void SettingsPage::fillDeviceTable()
     hw.devices->setRowCount(int(devices.size()));
     for (int r = 0; r < devices.size(); ++r) {
         const DiscoveredPeripheral& d = devices.at(r);
-        const QString cells[] = {d.name, d.category, d.transport, d.brand, d.address.isEmpty() ? d.id : d.address};
+        // The category as the shop reads it; its code stays what the choices above are matched on.
+        const QString cells[] = {d.name, StatusWords::of(d.category), d.transport, d.brand,
+                                 d.address.isEmpty() ? d.id : d.address};
         for (int c = 0; c < 5; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setToolTip(cells[c]);

@@ -337,14 +337,11 @@ QWidget* RegisterFormFields::make(const RegisterField& field, QWidget* parent, c
     return w;
 }
 
-// Every input carries its name: its own (caption, number box's name; a sign-off's choices say what
-// it signs off, so the record form and a reader call it so), else the label beside it. The name
-// is kept on the input for whoever asks which input is unnamed.
+// Every input carries its name: its own (see ownName), which a label beside it shows, else the
+// label beside it. The name is kept on the input for whoever asks which input is unnamed.
 void RegisterFormFields::giveName(QWidget* w, const RegisterField& field) const
 {
-    QString name = field.caption ? QString::fromUtf8(field.caption) : nameOf(field);
-    if (name.isEmpty() && field.kind == Kind::SignOff && !field.label)
-        name = QStringLiteral("Sign-off");
+    QString name = ownName(field);
     if (!name.isEmpty())
         w->setAccessibleName(name);
     if (name.isEmpty())
@@ -357,7 +354,7 @@ void RegisterFormFields::giveName(QWidget* w, const RegisterField& field) const
 QString RegisterFormFields::labelText(const RegisterField& field) const
 {
     if (!field.label) {
-        const QString name = nameOf(field);
+        const QString name = ownName(field);
         return name.isEmpty() ? name : name + u':';
     }
     QString text = textOf(field.label);
@@ -372,12 +369,27 @@ QLabel* RegisterFormFields::makeLabel(const RegisterField& field, QWidget* paren
     return text.isEmpty() ? nullptr : new HeightCachedLabel(text, parent);
 }
 
+QString RegisterFormFields::ownName(const RegisterField& field)
+{
+    if (field.caption)
+        return QString::fromUtf8(field.caption);
+    // A sign-off's choices say what it signs off; with no label of its own it is called so.
+    if (field.kind == Kind::SignOff && !field.label)
+        return QStringLiteral("Sign-off");
+    return nameOf(field);
+}
+
 QLabel* RegisterFormFields::sharedLabelName(const RegisterField& field, QWidget* parent)
 {
     // A box under a label it shares with the boxes after it ("Split Amounts:") still shows its own
     // name.
-    const QString name = field.label ? nameOf(field) : QString();
-    return name.isEmpty() ? nullptr : new HeightCachedLabel(name + u':', parent);
+    const QString name = field.label ? ownName(field) : QString();
+    QString shared = textOf(field.label).trimmed();
+    while (shared.endsWith(u':'))
+        shared.chop(1);
+    if (name.isEmpty() || name.compare(shared.trimmed(), Qt::CaseInsensitive) == 0)
+        return nullptr;
+    return new HeightCachedLabel(name + u':', parent);
 }
 
 QVBoxLayout* RegisterFormFields::makeSlotBox(int i)
@@ -386,29 +398,6 @@ QVBoxLayout* RegisterFormFields::makeSlotBox(int i)
     box->setContentsMargins(0, 0, 0, 0);
     slotBoxes[std::size_t(i)] = box;
     return box;
-}
-
-void RegisterFormFields::addToRow(QBoxLayout* row, int i, QWidget* parent)
-{
-    const RegisterField& field = spec.fields[std::size_t(i)];
-    if (field.kind == Kind::Stretch) {
-        row->addStretch(field.stretch);
-        return;
-    }
-    if (QLabel* label = makeLabel(field, parent)) {
-        labels[std::size_t(i)] = label;
-        row->addWidget(label);
-        if (QLabel* name = sharedLabelName(field, parent))
-            row->addWidget(name);
-    }
-    if (field.kind == Kind::Slot) {
-        row->addLayout(makeSlotBox(i), field.stretch);
-        return;
-    }
-    if (field.alignRight)
-        row->addWidget(widgets[std::size_t(i)], field.stretch, Qt::AlignRight);
-    else
-        row->addWidget(widgets[std::size_t(i)], field.stretch);
 }
 
 void RegisterFormFields::addToFlow(FlowLayout* row, int i, QWidget* parent)
@@ -441,38 +430,37 @@ void RegisterFormFields::addToFlow(FlowLayout* row, int i, QWidget* parent)
     row->addLayout(pair, field.stretch);
 }
 
+FlowLayout* RegisterFormFields::flowOf(const RegisterForm& form, int spacing)
+{
+    auto* flow = new FlowLayout;
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setHorizontalSpacing(spacing > 0 ? spacing : form.spacing > 0 ? form.spacing : 10);
+    flow->setVerticalSpacing(form.rowSpacing > 0 ? form.rowSpacing : 8);
+    return flow;
+}
+
 void RegisterFormFields::layOutRows(const RegisterForm& form, QWidget* parent)
 {
+    // Every row takes another line where its fields, each with its label beside it and as wide as
+    // it needs to show its text whole, would pass the window's width.
     const bool allOnFirstRow
         = std::all_of(form.fields.begin(), form.fields.end(), [](const RegisterField& f) { return f.row == 0; });
     if (form.panel == RegisterForm::Panel::CardRow && allOnFirstRow) {
-        // One row that takes a second line where its fields, each as wide as it needs to show its
-        // hint whole, pass the window's width.
-        auto* flow = new FlowLayout;
+        FlowLayout* flow = flowOf(form, 0);
         flow->setContentsMargins(form.left, form.top, form.right, form.bottom);
-        flow->setHorizontalSpacing(form.spacing > 0 ? form.spacing : 10);
-        flow->setVerticalSpacing(form.rowSpacing > 0 ? form.rowSpacing : 8);
         top = flow;
         for (int i = 0; i < int(form.fields.size()); ++i)
             addToFlow(flow, i, parent);
         return;
     }
-    // A one-row panel whose fields name a later row lays its rows out one under another.
-    const bool oneRow = form.panel == RegisterForm::Panel::Row && allOnFirstRow;
-    QBoxLayout* outer = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
-    // A one-row panel's rows are still one entry: embedded, the record form takes them all.
-    if (!oneRow && (form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row))
+    auto* outer = new QVBoxLayout;
+    // A one-row panel's lines, or a panel's rows, are still one entry: embedded, the record form
+    // takes them all.
+    if (form.panel == RegisterForm::Panel::CardRow || form.panel == RegisterForm::Panel::Row)
         outer->setObjectName(QLatin1String(ModuleDialogPolish::kEntryRowsName));
     outer->setContentsMargins(form.left, form.top, form.right, form.bottom);
     outer->setSpacing(form.rowSpacing > 0 ? form.rowSpacing : 10);
     top = outer;
-    if (oneRow) {
-        if (form.spacing > 0)
-            outer->setSpacing(form.spacing);
-        for (int i = 0; i < int(form.fields.size()); ++i)
-            addToRow(outer, i, parent);
-        return;
-    }
     // The rows in the order they first appear; a slot alone on its row stands in the panel itself.
     std::vector<int> order;
     for (const RegisterField& f : form.fields)
@@ -497,13 +485,9 @@ void RegisterFormFields::layOutRows(const RegisterForm& form, QWidget* parent)
             outer->addWidget(widgets[std::size_t(members.front())]);
             continue;
         }
-        auto* row = new QHBoxLayout;
-        if (first.spacing > 0)
-            row->setSpacing(first.spacing);
-        else if (form.spacing > 0)
-            row->setSpacing(form.spacing);
+        FlowLayout* row = flowOf(form, first.spacing);
         for (int i : members)
-            addToRow(row, i, parent);
+            addToFlow(row, i, parent);
         outer->addLayout(row);
     }
 }
@@ -541,37 +525,74 @@ void RegisterFormFields::layOutGrid(const RegisterForm& form, QWidget* parent)
             labels[std::size_t(members.front())] = label;
             grid->addWidget(label, at.first, at.second - 1);
         }
-        const auto named = [&](int i) {
-            return !nameOf(form.fields[std::size_t(i)]).isEmpty() && !(members.size() == 1 && first.label);
-        };
-        if (members.size() == 1 && first.kind != Kind::Slot && !named(members.front())) {
+        if (members.size() == 1 && first.kind != Kind::Slot && !namedInCell(members, members.front())) {
             const Qt::Alignment align = first.alignRight ? Qt::AlignRight : Qt::Alignment();
             grid->addWidget(widgets[std::size_t(members.front())], at.first, at.second, 1, first.columnSpan, align);
             continue;
         }
-        auto* box = new QHBoxLayout;
-        if (form.cellSpacing > 0)
-            box->setSpacing(form.cellSpacing);
-        for (int i : members) {
-            const RegisterField& f = form.fields[std::size_t(i)];
-            if (f.kind == Kind::Slot)
-                slotBoxes[std::size_t(i)] = box;
-            else if (f.kind == Kind::Stretch)
-                box->addStretch(f.stretch);
-            else {
-                if (named(i)) {
-                    auto* label = new HeightCachedLabel(nameOf(f) + u':', parent);
-                    if (!labels[std::size_t(i)])
-                        labels[std::size_t(i)] = label;
-                    box->addWidget(label);
-                }
-                box->addWidget(widgets[std::size_t(i)], f.stretch);
-            }
-        }
-        grid->addLayout(box, at.first, at.second, 1, first.columnSpan);
+        grid->addLayout(cellOf(members, parent), at.first, at.second, 1, first.columnSpan);
     }
     for (std::size_t k = 0; k + 1 < form.columnStretch.size(); k += 2)
         grid->setColumnStretch(form.columnStretch[k], form.columnStretch[k + 1]);
+}
+
+bool RegisterFormFields::namedInCell(const std::vector<int>& members, int i) const
+{
+    const RegisterField& first = spec.fields[std::size_t(members.front())];
+    return !ownName(spec.fields[std::size_t(i)]).isEmpty() && !(members.size() == 1 && first.label);
+}
+
+QLayout* RegisterFormFields::cellOf(const std::vector<int>& members, QWidget* parent)
+{
+    const auto named = [&](int i) { return namedInCell(members, i); };
+    const auto nameLabel = [&](int i) -> QLabel* {
+        if (!named(i))
+            return nullptr;
+        auto* label = new HeightCachedLabel(ownName(spec.fields[std::size_t(i)]) + u':', parent);
+        if (!labels[std::size_t(i)])
+            labels[std::size_t(i)] = label;
+        return label;
+    };
+    const bool slotted = std::any_of(members.begin(), members.end(), [&](int i) {
+        return spec.fields[std::size_t(i)].kind == Kind::Slot;
+    });
+    if (!slotted && std::any_of(members.begin(), members.end(), named)) {
+        // The cell's boxes, each with its name beside it, take more lines where the column is
+        // narrower than them all.
+        FlowLayout* cell = flowOf(spec, spec.cellSpacing);
+        for (int i : members) {
+            const RegisterField& f = spec.fields[std::size_t(i)];
+            QLabel* label = f.kind == Kind::Stretch ? nullptr : nameLabel(i);
+            if (f.kind == Kind::Stretch)
+                cell->addStretch(f.stretch);
+            else if (!label)
+                cell->addWidget(widgets[std::size_t(i)], f.stretch);
+            else {
+                auto* pair = new QHBoxLayout;
+                pair->setContentsMargins(0, 0, 0, 0);
+                pair->addWidget(label);
+                pair->addWidget(widgets[std::size_t(i)], 1);
+                cell->addLayout(pair, f.stretch);
+            }
+        }
+        return cell;
+    }
+    auto* box = new QHBoxLayout;
+    if (spec.cellSpacing > 0)
+        box->setSpacing(spec.cellSpacing);
+    for (int i : members) {
+        const RegisterField& f = spec.fields[std::size_t(i)];
+        if (f.kind == Kind::Slot)
+            slotBoxes[std::size_t(i)] = box;
+        else if (f.kind == Kind::Stretch)
+            box->addStretch(f.stretch);
+        else {
+            if (QLabel* label = nameLabel(i))
+                box->addWidget(label);
+            box->addWidget(widgets[std::size_t(i)], f.stretch);
+        }
+    }
+    return box;
 }
 
 void RegisterFormFields::layOutFormRows(const RegisterForm& form, QWidget* parent)

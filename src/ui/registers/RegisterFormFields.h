@@ -107,11 +107,18 @@ public:
 private:
     QWidget* make(const RegisterField& field, QWidget* parent, const QString& currency, const MakeButton& makeButton);
     QLabel* makeLabel(const RegisterField& field, QWidget* parent);
+    // The box's own name: its caption, else a number box's name.
+    static QString ownName(const RegisterField& field);
     static QLabel* sharedLabelName(const RegisterField& field, QWidget* parent);
     void layOutRows(const RegisterForm& form, QWidget* parent);
     void layOutGrid(const RegisterForm& form, QWidget* parent);
+    // Whether a box of a grid cell shows its own name beside it (a cell's lone box shows its label).
+    bool namedInCell(const std::vector<int>& members, int field) const;
+    // The layout of a grid cell of several fields, or of one that shows its own name.
+    QLayout* cellOf(const std::vector<int>& members, QWidget* parent);
     void layOutFormRows(const RegisterForm& form, QWidget* parent);
-    void addToRow(QBoxLayout* row, int field, QWidget* parent);
+    // A row that wraps, its fields `spacing` apart (0: the form's).
+    static FlowLayout* flowOf(const RegisterForm& form, int spacing);
     // The box a slot field's widgets go into, kept for RegisterFormFields::slot.
     QVBoxLayout* makeSlotBox(int field);
     // The same in a row that wraps: a label stays with its field.

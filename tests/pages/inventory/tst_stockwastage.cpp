@@ -121,7 +121,7 @@ private slots:
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("WST-0001"));
-            QCOMPARE(cellText(t, 0, 1), QStringLiteral("Honey Jar \u00B7 [SPOILAGE_KITCHEN] \u2014 Seal broken"));
+            QCOMPARE(cellText(t, 0, 1), QStringLiteral("Honey Jar \u00B7 [Kitchen / Perishable Spoilage] \u2014 Seal broken"));
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("2.00 pcs"));
             QCOMPARE(cellText(t, 0, 3), costCell);
             const StockWastageRecord r = f->store().getStockWastageRecords(InventoryFixture::kTenant).front();

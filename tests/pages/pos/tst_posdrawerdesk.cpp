@@ -67,15 +67,15 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("event"); // severity and summary of the event of its type
         QTest::newRow("petty cash payout") << 1 << 750.0 << "Milk for staff tea"
-                                           << QStringList{"PAYOUT-0001", "PETTY_CASH", "Milk for staff tea",
+                                           << QStringList{"PAYOUT-0001", "PETTY CASH", "Milk for staff tea",
                                                           "Amina Wanjiru", "-KES 750.00"}
                                            << "#d97706" << "warning:PAYOUT-0001 (KES 750.00) — Milk for staff tea";
         QTest::newRow("cash in") << 2 << 2000.0 << "  Float top-up "
-                                 << QStringList{"FLOAT-0001", "CASH_IN", "Float top-up", "Amina Wanjiru",
+                                 << QStringList{"FLOAT-0001", "CASH IN", "Float top-up", "Amina Wanjiru",
                                                 "+KES 2,000.00"}
                                  << "#059669" << "info:FLOAT-0001 (KES 2000.00) — Float top-up";
         QTest::newRow("safe drop without a reason")
-            << 0 << 5000.0 << "   " << QStringList{"DROP-0001", "SAFE_DROP", "—", "Amina Wanjiru", "-KES 5,000.00"}
+            << 0 << 5000.0 << "   " << QStringList{"DROP-0001", "SAFE DROP", "—", "Amina Wanjiru", "-KES 5,000.00"}
             << "#d97706" << "warning:DROP-0001 (KES 5000.00) — safe_drop";
     }
     void aSlipAddsItsRow()

@@ -6,6 +6,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/StatusWords.h"
 
 #include <QInputDialog>
 
@@ -16,7 +17,7 @@ namespace {
 
 using Cheque = PostDatedChequeRecord;
 
-enum class ChequeField : int { Direction, Party, Bank, Number, DateLabel, Maturity, Amount, Notes, Log };
+enum class ChequeField : int { Direction, Party, Bank, Number, Maturity, Amount, Notes, Log };
 constexpr RegisterChoice kChequeDirections[] = {{"Incoming Customer Cheque", "incoming_customer"},
                                                 {"Outgoing Supplier Cheque", "outgoing_supplier"}};
 // Preset drawee banks; the field is free text and stored as typed.
@@ -34,7 +35,6 @@ constexpr RegisterField kChequeFields[] = {
     {.kind = FieldKind::Editable, .label = "Bank:", .name = "ChequeBank", .choices = kChequeBanks},
     {.kind = FieldKind::Text, .text = "Cheque # (e.g. 004192) *", .name = "ChequeNumber",
      .width = RegisterField::Width::Placeholder, .minimumWidth = 240, .clearedAfterWrite = true},
-    {.kind = FieldKind::Label, .text = "Maturity Date:", .row = 1},
     {.kind = FieldKind::Date, .name = "ChequeMaturity", .row = 1, .start = 14, .caption = "Maturity Date"},
     {.kind = FieldKind::Money, .text = "Amount ", .name = "ChequeAmount", .row = 1, .minimum = 1, .maximum = 1000000000,
      .start = 25000, .groupDigits = true},
@@ -70,7 +70,7 @@ constexpr RecordColumn<Cheque> kChequeColumns[] = {
         return maturedCheque(c) ? c.maturity_date + QStringLiteral(" (MATURED)") : c.maturity_date; },
                          .look = CellLook::Status, .colourOf = [](const auto& c) { return maturedCheque(c) ? "#D97706" : nullptr; }}},
     {{"Amount & Status"}, {.text = [](const auto& c) {
-        return c.currency + u' ' + moneyText(c.amount) + QStringLiteral(" \u00B7 ") + c.status.toUpper()
+        return c.currency + u' ' + moneyText(c.amount) + QStringLiteral(" \u00B7 ") + StatusWords::of(c.status).toUpper()
             + (c.linked_doc_number.isEmpty() ? QString() : QStringLiteral(" (") + c.linked_doc_number + u')'); },
                            .look = CellLook::Status, .colourOf = [](const auto& c) {
         return c.status == QLatin1String("cleared") ? "#059669" : c.status == QLatin1String("bounced") ? "#DC2626" : "#4F46E5"; }}},

@@ -7,6 +7,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/StatusWords.h"
 
 #include <QComboBox>
 #include <QInputDialog>
@@ -66,7 +67,7 @@ constexpr RecordColumn<Project> kProjectColumns[] = {
     {{"Gross Billed / Retention Held", ColumnFit::Width, 200}, {.text = [](const auto& c) {
         return QStringLiteral("Gross %1 %2\nRet Held %1 %3").arg(c.currency, moneyText(c.gross_billed_to_date, {.decimals = 0}),
                                                                  moneyText(c.retention_released ? 0.0 : c.retention_held_to_date, {.decimals = 0})); }}},
-    {{"Last IPC / Status", ColumnFit::Width, 160}, {.text = [](const auto& c) { return c.status.toUpper(); },
+    {{"Last IPC / Status", ColumnFit::Width, 160}, {.text = [](const auto& c) { return StatusWords::of(c.status).toUpper(); },
                                                    .joined = &Project::last_invoice_number, .separator = "\n", .look = CellLook::Status,
                                                    .colourOf = [](const auto& c) { return c.status == QLatin1String("completed") ? "#059669" : "#7C3AED"; }}},
     {.column = {"Actions", ColumnFit::Width, 230}, .buttons = RecordSteps::Buttons::Packed}};

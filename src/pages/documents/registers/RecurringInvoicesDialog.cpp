@@ -7,6 +7,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/StatusWords.h"
 
 #include <QComboBox>
 
@@ -61,7 +62,7 @@ constexpr RecordColumn<Schedule> kRecurringColumns[] = {
     {{"Contract / Retainer", ColumnFit::Stretch}, {.text = [](const auto& s) {
         return !s.notes.trimmed().isEmpty() ? s.notes.trimmed() : s.items.isEmpty() ? QStringLiteral("Recurring Retainer")
                                                                                      : s.items.first().name; }}},
-    {{"Frequency"}, {.text = [](const auto& s) { return s.frequency.toUpper(); }}},
+    {{"Frequency"}, {.text = [](const auto& s) { return StatusWords::of(s.frequency).toUpper(); }}},
     {{"Next Run"}, {.text = [](const auto& s) { return s.is_active ? s.next_run_date : s.next_run_date + QStringLiteral(" (PAUSED)"); }}},
     {{"Amount (Incl. Tax)"}, {.text = [](const auto& s) { return moneyText(scheduleAmount(s), {.currency = s.currency}); }}},
     {{"Action", ColumnFit::Painted, 120}}};
@@ -102,7 +103,7 @@ constexpr RecordAction<Schedule> kRecurringActions[] = {
          s.tenant_id = d.tenant();
          return true; },
      .save = &VaultDatabase::upsertRecurringSchedule, .doneTitle = {"Schedule Saved"},
-     .doneDetail = {.make = [](const RegisterDialog&, const Schedule& s) { return s.customer_name + QStringLiteral(" · ") + s.frequency.toUpper(); }}},
+     .doneDetail = {.make = [](const RegisterDialog&, const Schedule& s) { return s.customer_name + QStringLiteral(" · ") + StatusWords::of(s.frequency).toUpper(); }}},
     // Removed without asking; a failed delete is shown, the list shows what is stored.
     {.button = &kRecurringRemove, .column = 6, .store = [](RegisterDialog& d, Schedule& s, QString*) {
          return d.store().deleteRecurringSchedule(d.tenant(), s.id); }}};

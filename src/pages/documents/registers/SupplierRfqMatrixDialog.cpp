@@ -10,6 +10,7 @@
 #include "store/items/InventoryItem.h"
 #include "store/ledger/Vendor.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/StatusWords.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -197,7 +198,7 @@ QString supplierRfqMatrixHtml(const SupplierRfqSheet& sheet, const QString& busi
                "border-color:#CBD5E1;'><tr style='background:#F1F5F9;'><th>Supplier</th><th>Unit Quote</th><th>Lead "
                "Time</th><th>Total Bid Cost</th><th>Evaluation</th></tr>%7</table></body></html>")
         .arg(businessName.toHtmlEscaped(), sheet.rfq_number.toHtmlEscaped(), sheet.item_name.toHtmlEscaped(),
-             QString::number(sheet.requested_qty, 'f', 1), sheet.unit.toHtmlEscaped(), sheet.status.toUpper().toHtmlEscaped(), rows);
+             QString::number(sheet.requested_qty, 'f', 1), sheet.unit.toHtmlEscaped(), StatusWords::of(sheet.status).toUpper().toHtmlEscaped(), rows);
 }
 
 constexpr RecordRegister<Rfq> kSupplierRfqMatrixRegister{

@@ -6,6 +6,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/StatusWords.h"
 
 // clang-format off
 namespace zuvenika {
@@ -26,6 +27,15 @@ constexpr RegisterAction kWastageRecord{.text = "  + Record Write-Off && Post GL
 constexpr RegisterAction kWastageCertificate{.text = " PDF", .glyph = 0xF1C1, .glyphColour = kWasteRed,
                                              .look = RegisterAction::Look::TableAction, .writes = false};
 
+// A stored reason as its choice reads it; one no choice holds, in words.
+QString reasonShown(const QString& stored)
+{
+    for (const RegisterChoice& c : kWastageReasons)
+        if (stored == QLatin1String(c.stored))
+            return QString::fromUtf8(c.shown);
+    return StatusWords::of(stored);
+}
+
 enum class WastageField : int { Product, Reason, Quantity, Notes, Record };
 constexpr RegisterField kWastageFields[] = {
     {.kind = FieldKind::Records, .stretch = 1, .caption = "Item"},
@@ -42,7 +52,7 @@ constexpr RecordBinding<Wastage> kWastageBindings[] = {
 constexpr RecordColumn<Wastage> kWastageColumns[] = {
     {{"WST #"}, {.member = &Wastage::wastage_number, .look = CellLook::Number}},
     {{"Product & Reason", ColumnFit::Stretch}, {.text = [](const auto& w) {
-        return w.item_name + QStringLiteral(" \u00B7 [") + w.reason_category.toUpper() + u']'
+        return w.item_name + QStringLiteral(" \u00B7 [") + reasonShown(w.reason_category) + u']'
             + (w.notes.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + w.notes); }}},
     {{"Qty Written Off"}, {.text = [](const auto& w) { return QString::number(w.qty_written_off, 'f', 2) + u' ' + w.unit; }}},
     {{"Cost Value (GL)"}, {.money = &Wastage::total_cost_value, .look = CellLook::Status, .colour = kWasteRed}},

@@ -4,6 +4,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/StatusWords.h"
 
 #include <QComboBox>
 
@@ -54,7 +55,7 @@ double fobValue(const Shipment& s)
 
 constexpr RecordColumn<Shipment> kLandedColumns[] = {
     {{"Shipment #"}, {.member = &Shipment::shipment_number, .look = CellLook::Number}},
-    {{"Supplier & Basis"}, {.text = [](const Shipment& s) { return s.supplier_name + QStringLiteral("\nBasis: ") + s.allocation_basis.toUpper(); }}},
+    {{"Supplier & Basis"}, {.text = [](const Shipment& s) { return s.supplier_name + QStringLiteral("\nBasis: ") + StatusWords::of(s.allocation_basis).toUpper(); }}},
     {{"FOB + Duty/Freight Overhead"}, {.text = [](const Shipment& s) {
         const double overhead = s.freight_cost + s.customs_duty_cost + s.clearing_and_insurance_cost;
         return QStringLiteral("FOB %1 %2\n+Overhead %1 %3")

@@ -6,6 +6,7 @@
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/sales/CartLine.h"
+#include "ui/StatusWords.h"
 
 #include <QComboBox>
 
@@ -49,7 +50,7 @@ constexpr RecordColumn<Booking> kBookingColumns[] = {
     {{"Client"}, {.member = &Booking::customer_name}},
     {{"Service & Specialist", ColumnFit::Stretch}, {.member = &Booking::service_title, .joined = &Booking::staff_name}},
     {{"Balance Due"}, {.text = [](const auto& a) { return moneyText(a.balanceDue(), {.currency = a.currency}); }}},
-    {{"Status"}, {.text = [](const auto& a) { return a.status.toUpper(); }}},
+    {{"Status"}, {.text = [](const auto& a) { return StatusWords::of(a.status).toUpper(); }}},
     {{"Actions", ColumnFit::Actions}, {}, RecordSteps::Buttons::Shared}};
 
 PosCartItem bookingCartLine(const Booking& a)
@@ -117,7 +118,7 @@ bool prepareBooking(RegisterDialog& d)
 
 constexpr RecordRegister<Booking> kPosAppointmentsDesk{
     .frame = deskBookingFrame({.minimum = {900, 580},
-                               .open = {1080, 620}, .headerText = "Client Appointments & Specialist Booking Schedule",
+                               .open = {1080, 680}, .headerText = "Client Appointments & Specialist Booking Schedule",
                                .family = &FamilyRegistry::serviceAppointments}, kBookingFields),
     .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions, .entries = kBookingEntries,
     .records = &VaultDatabase::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,

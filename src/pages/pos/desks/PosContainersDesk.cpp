@@ -3,6 +3,7 @@
 #include "pages/pos/desks/PosDesk.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyRegistry.h"
+#include "ui/StatusWords.h"
 
 #include <QInputDialog>
 
@@ -44,7 +45,7 @@ constexpr RecordColumn<Container> kContainerColumns[] = {
     {{"Container / Cylinder", ColumnFit::Stretch}, {.member = &Container::container_type}},
     {{"Issued / Out"}, {.text = [](const auto& r) { return QStringLiteral("%1 issued · %2 out").arg(r.qty_issued).arg(r.stillOut()); }}},
     {{"Deposit Held"}, {.make = [](const RegisterDialog& d, const Container& r) { return d.money(r.depositStillHeld()); }}},
-    {{"Status"}, {.text = [](const auto& r) { return r.status.toUpper(); }}},
+    {{"Status"}, {.text = [](const auto& r) { return StatusWords::of(r.status).toUpper(); }}},
     {.column = {"Action", ColumnFit::Actions}, .buttonMargin = 0}};
 
 void returnEmpties(RegisterDialog& d, const Container& r)

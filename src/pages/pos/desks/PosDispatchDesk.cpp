@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
+#include "ui/StatusWords.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -54,7 +55,7 @@ constexpr RecordColumn<Dispatch> kDispatchColumns[] = {
     {{"OTP"}, {.member = &Dispatch::recipient_otp}},
     {{"COD Due"}, {.make = [](const RegisterDialog& r, const Dispatch& d) {
         return d.prepaid() ? QStringLiteral("Prepaid") : r.money(d.cod_amount) + (d.cod_collected ? QStringLiteral(" (PAID)") : QString()); }}},
-    {{"Status"}, {.text = [](const auto& d) { return d.status.toUpper(); }}},
+    {{"Status"}, {.text = [](const auto& d) { return StatusWords::of(d.status).toUpper(); }}},
     {{"Actions", ColumnFit::Actions}, {}, RecordSteps::Buttons::Shared}};
 
 // The rider picked, or typed (with the phone of the entry it names exactly, else none); none while

@@ -6,6 +6,7 @@
 #include "store/frame/FamilyRegistry.h"
 #include "ui/printing/DrawerPulseNotice.h"
 #include "ui/registers/RegisterDialog.h"
+#include "ui/StatusWords.h"
 
 // clang-format off
 namespace zuvenika {
@@ -32,7 +33,7 @@ constexpr RecordBinding<Drawer> kDrawerBindings[] = {{DrawerField::Kind, &Drawer
                                           {RecordSource::Currency, &Drawer::currency}, {DrawerField::Reason, &Drawer::reason}};
 constexpr RecordColumn<Drawer> kDrawerColumns[] = {
     {{"Slip #"}, {.member = &Drawer::ref_number}},
-    {{"Type"}, {.text = [](const auto& m) { return m.movement_type.toUpper(); }}},
+    {{"Type"}, {.text = [](const auto& m) { return StatusWords::of(m.movement_type).toUpper(); }}},
     {{"Reason", ColumnFit::Stretch}, {.member = &Drawer::reason, .empty = "—"}},
     {{"Operator"}, {.member = &Drawer::staff_name}},
     {{"Drawer Effect"}, {.text = [](const auto& m) { return (m.bringsCashIn() ? u'+' : u'-') + RecordSteps::money(m.amount, m.currency); },

@@ -11,6 +11,7 @@
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/theme/IconFont.h"
+#include "ui/StatusWords.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -204,7 +205,7 @@ QWidget* planActions(RegisterDialog& d, const LayawayRecord& p)
         row->addWidget(d.makeButton(kLayawayCancel, cell, [&d, id = p.id] { cancelPlan(d, id); }));
     } else {
         const bool done = p.status == QLatin1String("completed");
-        row->addWidget(IconFont::makePillChip(p.status.toUpper(), done ? QStringLiteral("#059669") : QStringLiteral("#64748B"),
+        row->addWidget(IconFont::makePillChip(StatusWords::of(p.status).toUpper(), done ? QStringLiteral("#059669") : QStringLiteral("#64748B"),
                                               done ? QStringLiteral("rgba(16,185,129,0.14)") : QStringLiteral("rgba(100,116,139,0.14)"),
                                               done ? char32_t(0xF00C) : char32_t(0), cell));
     }

@@ -47,7 +47,7 @@ bool settleBonus(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 
 // clang-format off
 constexpr RegisterAction kGrade = industry::primaryAction("  Grade && Pay Advance");
-constexpr RegisterAction kPayBonus{.text = "Pay Bonus", .look = RegisterAction::Look::Plain, .height = 30};
+constexpr RegisterAction kPayBonus{.text = "Pay Bonus", .look = RegisterAction::Look::TableAction};
 constexpr RegisterChoice kCrops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment Coffee"}, {"Grade 1 Macadamia Nut-in-Shell"}};
 constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Outgrower name", .stretch = 1,

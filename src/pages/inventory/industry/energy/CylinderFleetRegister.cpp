@@ -107,7 +107,7 @@ constexpr RegisterChoice kTypes[] = {
     {"1000L Chemical IBC Tote"}};
 constexpr RegisterField kInputs[] = {
     {.text = "Stamped Serial # (e.g. K-LPG-50KG-9921)", .stretch = 2, .clearedAfterWrite = true},
-    {.kind = FieldKind::Choice, .stretch = 2, .choices = kTypes, .caption = "Cylinder Type"},
+    {.kind = FieldKind::Choice, .stretch = 2, .choices = kTypes, .minimumContents = 12, .caption = "Cylinder Type"},
     {.kind = FieldKind::Date, .startMonths = 60, .dateFormat = "yyyy-MM-dd", .caption = "Next Test Due"},
     {.kind = FieldKind::Action, .action = &kRegister}};
 constexpr RecordBinding<Vessel> kBindings[] = {

@@ -18,7 +18,7 @@ namespace zuvenika {
 namespace outwork_desk {
 
 using Order = ExternalOutworkOrder;
-enum Field { Customer, Phone, Lab, Job, Cost, Charge, DueLabel, Due, Dispatch };
+enum Field { Customer, Phone, Lab, Job, Cost, Charge, Due, Dispatch };
 enum Column { Number, CustomerLab, Work, Money, Status, Actions };
 
 bool sentOut(const Order& o)
@@ -106,7 +106,6 @@ constexpr RegisterField kInputs[] = {
     // Kept to the width its figures need, so the lab's name beside it shows whole.
     {.kind = FieldKind::Money, .text = "", .label = "Customer Charge:", .row = 3, .column = 3, .maximum = 999999999,
      .start = 4500, .maximumWidth = 150},
-    {.kind = FieldKind::Label, .text = "Due Back:", .row = 3, .column = 3},
     {.kind = FieldKind::Date, .row = 3, .column = 3, .start = 2, .dateFormat = "dd MMM yyyy", .caption = "Due Back"},
     {.kind = FieldKind::Action, .row = 3, .column = 3, .action = &kDispatch}};
 constexpr int kRequired[] = {Job};
@@ -146,7 +145,7 @@ constexpr RecordAction<Order> kActions[] = {
          return bill.isEmpty() ? QStringLiteral("Ready for customer collection")
                                : QStringLiteral("Posted Vendor A/P ") + bill; }}},
     {.button = &kLoad, .column = Actions, .offered = &notBilled, .own = &loadToSale}};
-constexpr int kStretch[] = {1, 1, 3, 1};
+constexpr int kStretch[] = {1, 1, 3, 2};
 // clang-format on
 
 } // namespace outwork_desk

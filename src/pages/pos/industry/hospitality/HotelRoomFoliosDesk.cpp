@@ -136,6 +136,8 @@ constexpr int kStretch[] = {3, 2, 5, 1};
 const RecordRegister<HotelGuestRoomFolio> kHotelRoomFoliosDesk{
     .frame = industry::cardFrame(
         {.minimum = {1020, 650},
+         // Tall enough that five folios show, a guest's long name taking its cell two lines more.
+         .open = {1140, 720},
          .header = RegisterFrame::Header::Guide,
          .headerText = "Hotel & Guest-House Room Folios",
          .captionText = "Check guests into rooms, collect advance deposits, accrue nightly tariffs & restaurant "

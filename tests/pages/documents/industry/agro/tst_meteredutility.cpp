@@ -75,8 +75,9 @@ private slots:
             for (QLabel* l : card->findChildren<QLabel*>())
                 labels << l->text();
             labels.sort();
-            QCOMPARE(labels, (QStringList{"Meter Type:", "Prev / Cur Reading:", "Sub-Tenant / Stall:",
-                                          "Tariff & Standing:"}));
+            // The second box of each shared cell shows its own name beside it.
+            QCOMPARE(labels, (QStringList{"Current Reading:", "Meter Type:", "Prev / Cur Reading:", "Standing Charge:",
+                                          "Sub-Tenant / Stall:", "Tariff & Standing:"}));
             const MeterInputs in = meterInputs(d);
             QVERIFY(card->isAncestorOf(in.stall) && card->isAncestorOf(in.standing));
             // The two readings share a cell, and so do the tariff and the standing charge; the button
