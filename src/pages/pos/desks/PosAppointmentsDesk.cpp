@@ -32,7 +32,7 @@ constexpr RegisterField kBookingFields[] = {
     {.kind = FieldKind::Date, .row = 1, .caption = "Appointment Date"},
     {.kind = FieldKind::Choice, .label = "Time Slot:", .row = 1},
     {.kind = FieldKind::Whole, .text = "Duration", .row = 1, .minimum = 15, .maximum = 480, .start = 45, .step = 15, .suffix = " min"},
-    {.kind = FieldKind::Money, .text = "Fee ", .row = 1, .maximum = 9999999, .start = 1500},
+    {.kind = FieldKind::Money, .text = "Service Fee ", .row = 1, .maximum = 9999999, .start = 1500},
     {.kind = FieldKind::Money, .text = "Deposit ", .row = 1, .maximum = 9999999},
     {.kind = FieldKind::Action, .row = 1, .action = &kBookingBook}};
 constexpr RecordBinding<Booking> kBookingBindings[] = {
