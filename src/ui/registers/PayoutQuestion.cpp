@@ -56,6 +56,15 @@ bool PayoutQuestion::payAnyway(QWidget* over, const PayoutWatch::Shortfall& shor
     return ask.exec() == QMessageBox::Yes;
 }
 
+QString PayoutQuestion::belowZeroText(const PayoutWatch::Balances& read, const PayoutWatch::Shortfall& shortfall,
+                                     const QString& currency)
+{
+    for (const PayoutWatch::Account& a : read())
+        if (a.code == shortfall.code && a.balance < -0.005)
+            return QStringLiteral("%1 now holds %2: below 0.").arg(a.name, money(a.balance, currency));
+    return QString();
+}
+
 QString PayoutQuestion::notPaidText(const PayoutWatch::Shortfall& shortfall, const QString& currency)
 {
     return QStringLiteral("Nothing was paid or posted: %1 holds %2, less than the %3 this pays out.")

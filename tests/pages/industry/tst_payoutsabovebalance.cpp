@@ -35,6 +35,15 @@ QList<double> moneyBalances(VaultDatabase& store)
     return out;
 }
 
+// The account's name as the chart gives it.
+QString accountName(VaultDatabase& store, const QString& code)
+{
+    for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(PosFixture::kTenant))
+        if (a.code == code)
+            return a.name;
+    return QString();
+}
+
 // The owner puts `amount` on the account (against capital), as money already held.
 bool fund(VaultDatabase& store, const QString& code, double amount)
 {
@@ -177,6 +186,10 @@ private slots:
                 if (i != at)
                     QCOMPARE(after[i], before[i]);
             QCOMPARE(b->stored(f.store(), PosFixture::kTenant), storedBefore + (onForm ? 1 : 0));
+            // The notice ends with the account's balance only when the payout took it below 0.
+            const QString below = QStringLiteral("%1 now holds %2: below 0.").arg(accountName(f.store(), account), kes(after[at]));
+            QCOMPARE(toast.value(1).endsWith(QStringLiteral("\n") + below), asks);
+            QVERIFY2(asks || !toast.value(1).contains(QStringLiteral("below 0")), qPrintable(toast.value(1)));
             if (!asks)
                 return;
             // Both figures in the question, and the balance the payout leaves.
