@@ -42,7 +42,7 @@ public:
     // `balance` KES, below 0.
     static QString belowZero(const QString& account, double balance)
     {
-        return QStringLiteral("\n%1 now holds %2: below 0.")
+        return QStringLiteral("\n%1 now holds %2:\u00A0below\u00A00.")
             .arg(account, moneyText(balance, {.currency = QStringLiteral("KES")}).replace(u' ', QChar(0x00A0)));
     }
 

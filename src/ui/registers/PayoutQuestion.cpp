@@ -61,7 +61,8 @@ QString PayoutQuestion::belowZeroText(const PayoutWatch::Balances& read, const P
 {
     for (const PayoutWatch::Account& a : read())
         if (a.code == shortfall.code && a.balance < -0.005)
-            return QStringLiteral("%1 now holds %2: below 0.").arg(a.name, money(a.balance, currency));
+            // The figure and "below 0" wrap as one, never leaving the "0." alone on a line.
+            return QStringLiteral("%1 now holds %2:\u00A0below\u00A00.").arg(a.name, money(a.balance, currency));
     return QString();
 }
 

@@ -187,9 +187,10 @@ private slots:
                     QCOMPARE(after[i], before[i]);
             QCOMPARE(b->stored(f.store(), PosFixture::kTenant), storedBefore + (onForm ? 1 : 0));
             // The notice ends with the account's balance only when the payout took it below 0.
-            const QString below = QStringLiteral("%1 now holds %2: below 0.").arg(accountName(f.store(), account), kes(after[at]));
+            const QString below = QStringLiteral("%1 now holds %2:\u00A0below\u00A00.")
+                                      .arg(accountName(f.store(), account), kes(after[at]));
             QCOMPARE(toast.value(1).endsWith(QStringLiteral("\n") + below), asks);
-            QVERIFY2(asks || !toast.value(1).contains(QStringLiteral("below 0")), qPrintable(toast.value(1)));
+            QVERIFY2(asks || !toast.value(1).contains(QStringLiteral("below")), qPrintable(toast.value(1)));
             if (!asks)
                 return;
             // Both figures in the question, and the balance the payout leaves.
