@@ -5,24 +5,22 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/MoneyText.h"
-#include "pages/pos/AfterSaleOutput.h"
 #include "pages/pos/PosCheckoutRun.h"
+#include "services/printing/AfterSaleOutput.h"
 #include "services/sync/SyncEngine.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/fiscal/FiscalSignResult.h"
 #include "services/hardware/HardwareManager.h"
-#include "services/hardware/HardwareRoleConfig.h"
 #include "services/hardware/SpooledJob.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
-#include "services/printing/PdfReceiptPrinter.h"
+#include "services/printing/ReceiptDevices.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QFrame>
 #include <QJsonObject>
 #include <QLabel>
@@ -115,6 +113,14 @@ void followPrintingAfterSale(QWidget* over, const AfterSaleOutput& atConfirmatio
     }
 }
 
+// What the devices need of a sale's payment: whether cash changed hands (a split with a cash part, or
+// change given, included) and whether the cashier asked for the receipt.
+ReceiptDevices::Payment salePayment(const PosCheckoutRun& run)
+{
+    return {.cash = run.is("Cash") || (run.is("Split") && run.cashTendered > 0.01) || run.changeDue > 0.005,
+            .printAsked = run.print};
+}
+
 void sendSmsReceipt(IntegrationGateway* integrationGateway, const PosCheckoutRun& run, const FinancialDocument& sale,
                     qint64 pointsEarned, qint64 balance)
 {
@@ -136,72 +142,6 @@ void sendSmsReceipt(IntegrationGateway* integrationGateway, const PosCheckoutRun
 }
 
 
-// The cash drawer, the fiscal signature (sign) and the receipt, as far as each got.
-AfterSaleOutput runSaleDevices(QWidget* page, VaultDatabase* db, HardwareManager* hardwareManager,
-                               const PosCheckoutRun& run, const FinancialDocument& sale,
-                               const std::function<void()>& sign)
-{
-    // The drawer opens for cash: through the receipt's own kick when the receipt goes to a raw
-    // printer it is wired to, else by a pulse of its own. A pulse and a receipt given to print
-    // queues are followed side by side, within one window: the cashier waits for the slower of the
-    // two. On the receipt's own queue the pulse goes right after the receipt, never ahead of it: a
-    // printer that holds a job's connection then holds the pulse back, not the customer's paper.
-    const HardwareRoleConfig hardware = hardwareManager ? hardwareManager->loadConfig() : HardwareRoleConfig();
-    const bool drawerWanted = hardwareManager && hardware.auto_open_on_cash
-        && hardware.cash_drawer_mode != QLatin1String("disabled")
-        && (run.is("Cash") || (run.is("Split") && run.cashTendered > 0.01) || run.changeDue > 0.005);
-    const QString printer = hardwareManager ? hardwareManager->resolveBestPrinterUri(true) : QString();
-    const bool printing = run.print || hardware.auto_print_pos_receipt;
-    const bool drawerByPrinter = printing && drawerWanted && hardware.cash_drawer_mode == QLatin1String("printer_rj11")
-        && HardwareManager::isRawTransportUri(printer);
-    AfterSaleOutput output;
-    output.receiptWanted = printing;
-    output.drawerWanted = drawerWanted;
-    const bool drawerOnTheQueue = printing && printer.startsWith(QLatin1String("spool://"))
-        && hardware.cash_drawer_mode != QLatin1String("direct_port")
-        && hardware.cash_drawer_mode != QLatin1String("network_escpos");
-    const QDeadlineTimer window(SpooledJob::followMs());
-    bool pulseStarted = false;
-    const auto startPulse = [&] {
-        if (drawerWanted && !drawerByPrinter && !pulseStarted) {
-            pulseStarted = true;
-            output.drawer = hardwareManager->startCashDrawerPulse(window);
-        }
-    };
-    if (!drawerOnTheQueue)
-        startPulse();
-
-    sign();
-
-    if (printing) {
-        PdfReceiptPrinter::printRovez(page, db, hardwareManager, sale, true, run.print, nullptr, &output.receipt,
-                                      PrintRequest{true, window, startPulse});
-        startPulse(); // the receipt never reached a queue
-        // The kick travelled with the receipt when the printer took its bytes. One that went out
-        // before the printer failed the job may have opened the drawer: it is never sent again.
-        // One that never went (a receipt saved as a PDF included) is sent on its own, but never
-        // later than the window: a drawer does not spring open with nobody at the till.
-        if (drawerByPrinter) {
-            switch (output.receipt.drawerKick) {
-            case PrintOutcome::Kick::Taken:
-                output.drawer = DrawerPulse::finished(true, QStringLiteral("Cash drawer pulse sent via ") + printer);
-                break;
-            case PrintOutcome::Kick::SentUnconfirmed:
-                output.drawer = DrawerPulse::unconfirmed(
-                    QStringLiteral("the printer did not take the whole receipt after its pulse went out; check the "
-                                   "drawer (the pulse is not sent twice)"));
-                break;
-            case PrintOutcome::Kick::NotSent:
-                output.drawer = window.hasExpired()
-                    ? DrawerPulse::finished(false, QStringLiteral("its pulse did not reach the printer in time"))
-                    : hardwareManager->startCashDrawerPulse(window);
-                break;
-            }
-        }
-    }
-    output.drawer.settle();
-    return output;
-}
 } // namespace
 
 void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
@@ -220,8 +160,8 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     const qint64 pointsEarned = credited ? meta.value("points_earned").toInteger() : 0;
     const qint64 balance = meta.value("customer_points_balance").toInteger();
 
-    const AfterSaleOutput output =
-        runSaleDevices(this, db, hardwareManager, run, sale, [this, &sale] { signSaleFiscally(sale); });
+    const AfterSaleOutput output = ReceiptDevices::run(this, db, hardwareManager, salePayment(run), sale,
+                                                       [this, &sale] { signSaleFiscally(sale); });
     // The cashier must know the printer is off before the customer asks for the slip, whether the
     // receipt was asked for or prints automatically, and must know when the drawer stayed shut.
     const QStringList warnings = output.warnings();
@@ -247,9 +187,7 @@ AfterSaleOutput PosPage::runCashRefundDevices(const FinancialDocument& note)
     // prints by itself (never through the print dialog: the customer is waiting for the money).
     if (!hardwareManager)
         return {};
-    PosCheckoutRun run;
-    run.method = QStringLiteral("Cash");
-    const AfterSaleOutput output = runSaleDevices(this, db, hardwareManager, run, note, [] {});
+    const AfterSaleOutput output = ReceiptDevices::run(this, db, hardwareManager, {.cash = true}, note, [] {});
     if (output.stillPrinting())
         followPrintingAfterSale(this, output, note.doc_number);
     return output;

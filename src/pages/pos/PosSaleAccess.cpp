@@ -1,6 +1,6 @@
 #include "pages/pos/PosSaleAccess.h"
 
-#include "pages/pos/AfterSaleOutput.h"
+#include "services/printing/AfterSaleOutput.h"
 #include "pages/pos/PosPage.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/HospitalityTab.h"

@@ -56,6 +56,16 @@ bool PayoutQuestion::payAnyway(QWidget* over, const PayoutWatch::Shortfall& shor
     return ask.exec() == QMessageBox::Yes;
 }
 
+QString PayoutQuestion::belowZeroText(const PayoutWatch::Balances& read, const PayoutWatch::Shortfall& shortfall,
+                                     const QString& currency)
+{
+    for (const PayoutWatch::Account& a : read())
+        if (a.code == shortfall.code && a.balance < -0.005)
+            // The figure and "below 0" wrap as one, never leaving the "0." alone on a line.
+            return QStringLiteral("%1 now holds %2:\u00A0below\u00A00.").arg(a.name, money(a.balance, currency));
+    return QString();
+}
+
 QString PayoutQuestion::notPaidText(const PayoutWatch::Shortfall& shortfall, const QString& currency)
 {
     return QStringLiteral("Nothing was paid or posted: %1 holds %2, less than the %3 this pays out.")

@@ -25,6 +25,10 @@ public:
 
     // Asks over `over` whether to pay past the balance; true on Yes.
     static bool payAnyway(QWidget* over, const PayoutWatch::Shortfall& shortfall, const QString& currency);
+    // The line a payout made past the balance adds to its notice: the account's balance as the books
+    // now hold it, when below 0 (empty otherwise).
+    static QString belowZeroText(const PayoutWatch::Balances& read, const PayoutWatch::Shortfall& shortfall,
+                                 const QString& currency);
     // The notice of a payout left unpaid.
     static QString notPaidText(const PayoutWatch::Shortfall& shortfall, const QString& currency);
 };

@@ -10,6 +10,7 @@
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterRow.h"
 
+#include <utility>
 #include <vector>
 
 namespace zuvenika {
@@ -151,15 +152,18 @@ private:
             d.fields().resetEvidence();
         if (action.written)
             kind.written(d, reg, a, record);
-        RecordSteps::done(d, !row && !action.sheet, action.pageChanges,
-                          kind.doneText(d, reg, a, false, record, posted), kind.doneText(d, reg, a, true, record, posted),
-                          action.warns && kind.warnsOf(reg, a, record));
+        QString detail = kind.doneText(d, reg, a, true, record, posted);
+        if (!belowZero.isEmpty())
+            detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + std::exchange(belowZero, QString());
+        RecordSteps::done(d, !row && !action.sheet, action.pageChanges, kind.doneText(d, reg, a, false, record, posted),
+                          detail, action.warns && kind.warnsOf(reg, a, record));
         return true;
     }
 
     // The store call under a watch on the money accounts: a payout that would take one below 0 is
     // undone and asked about, with both figures and the balance it leaves; Yes makes it again from
-    // the record as it was before the call, No leaves everything unpaid (`unpaid`, why in error).
+    // the record as it was before the call (the account's balance after it kept in belowZero for
+    // the notice), No leaves everything unpaid (`unpaid`, why in error).
     bool storeWatched(RegisterDialog& d, int a, QWidget* over, void* record, QString* posted, QString* error,
                       bool* unpaid)
     {
@@ -180,7 +184,11 @@ private:
         posted->clear();
         error->clear();
         watch.allow();
-        return kind.store(d, reg, a, record, answers, posted, error);
+        if (!kind.store(d, reg, a, record, answers, posted, error))
+            return false;
+        belowZero = PayoutQuestion::belowZeroText(PayoutQuestion::moneyAccounts(d.store(), d.tenant()), shortfall,
+                                                  currency);
+        return true;
     }
 
     // The record's number as its row shows it: the first column in the number's look.
@@ -321,6 +329,8 @@ private:
     std::vector<RecordRunner::Action> actions;
     // What the prompts of the row's action now writing were given.
     std::vector<RecordSteps::Answer> answers;
+    // The line the notice of a payout made past a balance ends with: the account's balance now.
+    QString belowZero;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The post-dated cheque register opened from the accounting page and driven as a user would: the
 // rows and the matured mark, logging, clearing either way with what it leaves in the books, the
 // bounce and its fee, a row settled since the table was filled, and the rights of the chart.
+#include "PayoutAnswers.h"
 #include "AccountingFixture.h"
 #include "LedgerBalances.h"
 #include "RegisterCells.h"
@@ -272,7 +273,7 @@ private slots:
             rowAction(d, 0, QStringLiteral(" Clear"))->click();
             seen = toastTextsOn(d);
         });
-        QCOMPARE(seen, QStringList({QString::fromUtf8("Cheque Cleared — PDC-0001"), "Posted to Bank ledger."}));
+        QCOMPARE(seen, QStringList({QString::fromUtf8("Cheque Cleared — PDC-0001"), "Posted to Bank ledger." + PayoutAnswers::belowZero("Business Bank Account (Checking)", -10000)}));
         QCOMPARE(f.storedBill(older.id).status, QStringLiteral("paid"));
         QCOMPARE(f.storedBill(newer.id).status, QStringLiteral("paid"));
         int expenses = 0;

@@ -2,6 +2,7 @@
 // bank accounts it offers, a day's cash banked with its safe drop, what cheques and fractions move,
 // an empty slip refused without using a number, the voucher read back from its PDF (and a path
 // that cannot be written), a stored list that cannot be read, and the rights of reconciliation.
+#include "PayoutAnswers.h"
 #include "AccountingFixture.h"
 #include "LedgerBalances.h"
 #include "OutputReaders.h"
@@ -237,7 +238,8 @@ private slots:
         QVERIFY(totalBold);
         QCOMPARE(seen,
                  QStringList({QString::fromUtf8("Bank Deposit Recorded — BNK-DEP-0001"),
-                              QString::fromUtf8("Posted GL %1 · KES 25,000.00").arg(s.journal_number)}));
+                              QString::fromUtf8("Posted GL %1 · KES 25,000.00").arg(s.journal_number)
+                                  + PayoutAnswers::belowZero("Cash Drawer & Petty Cash", -25000)}));
         QVERIFY(tellerAfter.isEmpty());
         QVERIFY(notesAfter.isEmpty());
         QCOMPARE(cashAfter, 25000.0);
@@ -255,13 +257,17 @@ private slots:
         QTest::addColumn<QString>("lines");
         QTest::addColumn<int>("drops");
         QTest::addColumn<QString>("total");
+        // The notice's last line, where the slip took the account it moved money out of below 0.
+        QTest::addColumn<QString>("below");
         QTest::newRow("cheques into 1010, box ticked") << 0.0 << 12000.0 << true << "1010"
-                                                       << "" << 0 << "KES 12,000.00";
+                                                       << "" << 0 << "KES 12,000.00" << QString();
         QTest::newRow("cheques into the M-Pesa till")
             << 0.0 << 12000.0 << true << "1020"
-            << "1020 12000.000/0.000, 1010 0.000/12000.000" << 0 << "KES 12,000.00";
+            << "1020 12000.000/0.000, 1010 0.000/12000.000" << 0 << "KES 12,000.00"
+            << PayoutAnswers::belowZero("Business Bank Account (Checking)", -12000);
         QTest::newRow("cash, box not ticked") << 8000.0 << 0.0 << false << "1010"
-                                              << "1010 8000.000/0.000, 1000 0.000/8000.000" << 0 << "KES 8,000.00";
+                                              << "1010 8000.000/0.000, 1000 0.000/8000.000" << 0 << "KES 8,000.00"
+                                              << PayoutAnswers::belowZero("Cash Drawer & Petty Cash", -8000);
     }
     void whatASlipMoves()
     {
@@ -272,6 +278,7 @@ private slots:
         QFETCH(QString, lines);
         QFETCH(int, drops);
         QFETCH(QString, total);
+        QFETCH(QString, below);
         AccountingFixture f;
         QVERIFY(f.open());
         QVERIFY(f.store().ensureDefaultChartOfAccounts(AccountingFixture::kTenant));
@@ -292,7 +299,7 @@ private slots:
         // With no journal the detail reads "Posted GL " straight into " · ".
         QCOMPARE(seen,
                  QStringList({QString::fromUtf8("Bank Deposit Recorded — BNK-DEP-0001"),
-                              QString::fromUtf8("Posted GL %1 · %2").arg(s.journal_number, total)}));
+                              QString::fromUtf8("Posted GL %1 · %2").arg(s.journal_number, total) + below}));
     }
 
     void anEmptySlipIsBlocked()

@@ -1,6 +1,7 @@
 // The fleet log opened from the accounting page and driven as a user would: the form's defaults
 // for a new plate, the next fill-up's economy, a service entry's reading, a refused plate, the
 // account a fill-up is paid from, and the rights of the expenses.
+#include "PayoutAnswers.h"
 #include "AccountingFixture.h"
 #include "LedgerBalances.h"
 #include "RegisterCells.h"
@@ -85,7 +86,8 @@ private slots:
         const FleetVehicleLogEntry& first = logs.back();
         QCOMPARE(firstToasts,
                  QStringList({QString::fromUtf8("Fleet Log Recorded — FLT-0001"),
-                              QString::fromUtf8("KDM 412T · Posted Expense ") + first.expense_ref_number}));
+                              QString::fromUtf8("KDM 412T · Posted Expense ") + first.expense_ref_number
+                                  + PayoutAnswers::belowZero("M-Pesa / Mobile Money Till", -6300)}));
         QCOMPARE(cells,
                  QStringList({QString::fromUtf8("KDM 412T · Isuzu NQR"), "FUEL\n45,200 km", "35.0 L", "2026-06-10",
                               "12.5 km/L\nKES 14.0/km", "SERVICE\n46,000 km", QString::fromUtf8("—"),

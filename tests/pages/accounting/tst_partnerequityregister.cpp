@@ -1,6 +1,7 @@
 // The partner equity register opened from the accounting page and driven as a user would: a
 // dividend and a capital call posted with their rows and toasts, a refusal that keeps what was
 // typed, a stored list that cannot be read, and the rights of the chart.
+#include "PayoutAnswers.h"
 #include "NamedBox.h"
 #include "AccountingFixture.h"
 #include "RegisterCells.h"
@@ -69,12 +70,16 @@ private slots:
         QTest::addColumn<QString>("entryType");
         QTest::addColumn<QString>("gross");
         QTest::addColumn<QString>("net");
+        // The notice's last line, where the posting took its account below 0.
+        QTest::addColumn<QString>("below");
         QTest::newRow("dividend by bank") << 0 << 0 << 5.0 << "Dividend distribution"
-                                          << "KES 200,000.00\nWHT -10,000" << "KES 190,000.00";
+                                          << "KES 200,000.00\nWHT -10,000" << "KES 190,000.00"
+                                          << PayoutAnswers::belowZero("Business Bank Account (Checking)", -190000);
         QTest::newRow("dividend without tax")
-            << 0 << 0 << 0.0 << "Dividend distribution" << "KES 200,000.00" << "KES 200,000.00";
+            << 0 << 0 << 0.0 << "Dividend distribution" << "KES 200,000.00" << "KES 200,000.00"
+            << PayoutAnswers::belowZero("Business Bank Account (Checking)", -200000);
         QTest::newRow("capital by M-Pesa")
-            << 1 << 1 << 5.0 << "Capital injection" << "KES 200,000.00" << "KES 200,000.00";
+            << 1 << 1 << 5.0 << "Capital injection" << "KES 200,000.00" << "KES 200,000.00" << QString();
     }
     void postingsShowAsRows()
     {
@@ -84,6 +89,7 @@ private slots:
         QFETCH(QString, entryType);
         QFETCH(QString, gross);
         QFETCH(QString, net);
+        QFETCH(QString, below);
         AccountingFixture f;
         QVERIFY(f.open());
         QStringList seen;
@@ -105,7 +111,7 @@ private slots:
         QCOMPARE(row, QStringList({"EQT-DIV-0001", "Wanjiru Kamau (40.0% share)", entryType, gross,
                                    net + QString::fromUtf8(" · ") + e.journal_number}));
         QCOMPARE(seen, QStringList({"Posted EQT-DIV-0001",
-                                    "GL " + e.journal_number + QString::fromUtf8(" · Net ") + net}));
+                                    "GL " + e.journal_number + QString::fromUtf8(" · Net ") + net + below}));
         QVERIFY(partnerAfter.isEmpty());
         QCOMPARE(poolAfter, 500000.0);
     }

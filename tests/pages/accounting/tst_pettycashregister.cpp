@@ -1,6 +1,7 @@
 // The petty cash register opened from the accounting page and driven as a user would: the status
 // line of a new box, the ceiling and the float, the payout tolerance, a top-up after payouts with
 // its journal and row, and the one counter of payouts and top-ups.
+#include "PayoutAnswers.h"
 #include "AccountingFixture.h"
 #include "RegisterCells.h"
 #include "TestRegistry.h"
@@ -147,7 +148,8 @@ private slots:
             QCOMPARE(
                 seen,
                 QStringList({QString::fromUtf8("Petty Cash Voucher Issued — PCV-0001"),
-                             QString::fromUtf8("Posted Expense %1 · Float rem: KES 0.00").arg(v.expense_ref_number)}));
+                             QString::fromUtf8("Posted Expense %1 · Float rem: KES 0.00").arg(v.expense_ref_number)
+                                 + PayoutAnswers::belowZero("Cash Drawer & Petty Cash", -20000.01)}));
             QCOMPARE(status, statusOf("20,000.00", "0.00", "20,000.00"));
             QVERIFY(payeeAfter.isEmpty());
             return;

@@ -2,6 +2,7 @@
 // booked through the form, a refused booking, settlements at other rates with their gain or loss,
 // a prompt cancelled, a bill settled meanwhile, the way on to the bureau desk, and a look at it at
 // its opening size and on a 1366 x 768 screen.
+#include "PayoutAnswers.h"
 #include "AnalyticsDeskFixture.h"
 #include "ModalDriver.h"
 #include "RegisterCells.h"
@@ -192,7 +193,8 @@ private slots:
             QCOMPARE(stored.status, QStringLiteral("settled"));
             QCOMPARE(toastTextsOn(d), QStringList({QStringLiteral("FX Bill Settled \u2014 FX-SET-0001"),
                                                    "Realized FX: " + toastFigure + QStringLiteral(" \u00b7 GL ")
-                                                       + stored.settlement_journal_number}));
+                                                       + stored.settlement_journal_number
+                                                       + PayoutAnswers::belowZero("Business Bank Account (Checking)", -amount * settleAt)}));
             QCOMPARE(cellText(t, 0, 4), shown + "\n" + stored.settlement_journal_number);
             QVERIFY(cellBold(t, 0, 4));
             QCOMPARE(cellColour(t, 0, 4), QColor(colour));

@@ -2,6 +2,7 @@
 // logged through the form with their commission and withholding, a blank agent refused, the
 // fields kept for the next referral, a payment as an M-Pesa expense, refusals shown, and a look
 // at it at its opening size and on a 1366 x 768 screen.
+#include "PayoutAnswers.h"
 #include "AnalyticsDeskFixture.h"
 #include "RegisterCells.h"
 #include "TestRegistry.h"
@@ -172,14 +173,16 @@ private slots:
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("account");
-        QTest::newRow("M-Pesa, as it opens") << "M-Pesa" << "1020";
-        QTest::newRow("cash") << "Cash" << "1000";
-        QTest::newRow("bank transfer") << "Bank Transfer" << "1010";
+        QTest::addColumn<QString>("accountName");
+        QTest::newRow("M-Pesa, as it opens") << "M-Pesa" << "1020" << "M-Pesa / Mobile Money Till";
+        QTest::newRow("cash") << "Cash" << "1000" << "Cash Drawer & Petty Cash";
+        QTest::newRow("bank transfer") << "Bank Transfer" << "1010" << "Business Bank Account (Checking)";
     }
     void aPayoutIsPaidTheWayAsked()
     {
         QFETCH(QString, way);
         QFETCH(QString, account);
+        QFETCH(QString, accountName);
         ExternalReferralPayout p = referral(QStringLiteral("Dr. Otieno"), 150000, 5, 5);
         QVERIFY(fx.store().logExternalReferralCommission(KpiFixture::kTenant, p));
         QVERIFY(withDesk([&](QDialog* d) {
@@ -196,7 +199,8 @@ private slots:
             const ExternalReferralPayout stored = fx.store().getExternalReferralPayouts(KpiFixture::kTenant).front();
             QCOMPARE(stored.status, QStringLiteral("paid"));
             QCOMPARE(toastTextsOn(d), QStringList({QStringLiteral("Agent Paid \u2014 ") + p.referral_number,
-                                                   "Posted Expense " + stored.expense_ref_number + " (KES 7,125.00)"}));
+                                                   "Posted Expense " + stored.expense_ref_number + " (KES 7,125.00)"
+                                                       + PayoutAnswers::belowZero(accountName, -7125)}));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("KES 7,125.00\nPAID \u00b7 ") + stored.expense_ref_number);
             QCOMPARE(cellColour(t, 0, 4), QColor("#059669"));
             QVERIFY(cellBold(t, 0, 4));

@@ -23,6 +23,15 @@ namespace {
 
 const QStringList kMoneyAccounts = {QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("1020")};
 
+// The account's name as the chart gives it.
+QString accountName(VaultDatabase& store, const QString& code)
+{
+    for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(PosFixture::kTenant))
+        if (a.code == code)
+            return a.name;
+    return QString();
+}
+
 // The owner puts `amount` on the account (against capital), as money already held.
 bool fund(VaultDatabase& store, const QString& code, double amount)
 {
@@ -165,6 +174,11 @@ private slots:
                 if (i != at)
                     QCOMPARE(after[i], before[i]);
             QCOMPARE(b->stored(f.store(), PosFixture::kTenant), storedBefore + (onForm ? 1 : 0));
+            // The notice ends with the account's balance only when the payout took it below 0.
+            const QString below = QStringLiteral("%1 now holds %2:\u00A0below\u00A00.")
+                                      .arg(accountName(f.store(), account), kes(after[at]));
+            QCOMPARE(toast.value(1).endsWith(QStringLiteral("\n") + below), asks);
+            QVERIFY2(asks || !toast.value(1).contains(QStringLiteral("below")), qPrintable(toast.value(1)));
             if (!asks)
                 return;
             // Both figures in the question, and the balance the payout leaves.

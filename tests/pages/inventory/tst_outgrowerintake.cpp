@@ -1,6 +1,7 @@
 // The produce weigh-in register: the starting figures in the table and the toast, advances above
 // the payout, tare above gross, a commodity matched to its item whatever its capitals and spaces,
 // a stored moisture above the cap, and a bill that cannot be saved leaving nothing behind.
+#include "PayoutAnswers.h"
 #include "TestRegistry.h"
 #include "IntakeDriver.h"
 #include "InventoryFixture.h"
@@ -89,7 +90,8 @@ private slots:
             QCOMPARE(cellOf(t, 0, 4), billed ? "KES " + payout + "\n" + del.expense_number : "KES " + payout);
             QCOMPARE(toastTextsOn(d), (QStringList{"Outgrower Delivery Intaken \u2014 OUT-GRW-0001",
                                                    QStringLiteral("96.00 kg added to stock \u00b7 Paid KES %1 (%2)")
-                                                       .arg(payout, del.expense_number)}));
+                                                           .arg(payout, del.expense_number)
+                                                       + (billed ? PayoutAnswers::belowZero("M-Pesa / Mobile Money Till", -9120) : QString())}));
             // The farmer goes, the commodity and figures stay for the next delivery.
             QVERIFY(fieldWith(d, "Farmer Full Name")->text().isEmpty());
             QVERIFY(fieldWith(d, "Grower Code")->text().isEmpty());

@@ -3,6 +3,7 @@
 // and purpose cleared, the rest kept), the approval paying from the method's account as read at
 // the click, each row's button approving its own claim after the table moved, the amount's floor,
 // no team members, and the payroll right.
+#include "PayoutAnswers.h"
 #include "NamedBox.h"
 #include "ModalDriver.h"
 #include "RegisterCells.h"
@@ -194,7 +195,8 @@ private slots:
             QCOMPARE(drawerPayouts(f), 1);
             QCOMPARE(toastTextsOn(d),
                      QStringList({QStringLiteral("Claim Reimbursed \u2014 CLM-0001"),
-                                  QStringLiteral("Posted Accounting Expense ") + paid.expense_ref_number}));
+                                  QStringLiteral("Posted Accounting Expense ") + paid.expense_ref_number
+                                      + PayoutAnswers::belowZero("Cash Drawer & Petty Cash", -1500)}));
             QCOMPARE(cellText(t, 1, 4), QStringLiteral("REIMBURSED \u00b7 %1 (Cash)").arg(paid.expense_ref_number));
             QCOMPARE(cellColour(t, 1, 4), QColor(QStringLiteral("#059669")));
             QCOMPARE(cellText(t, 1, 5), QStringLiteral("Paid"));

@@ -3,7 +3,7 @@
 #include "core/AccessLevel.h"
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
-#include "pages/pos/AfterSaleOutput.h"
+#include "services/printing/AfterSaleOutput.h"
 #include "pages/pos/PosDeskTitles.h"
 #include "pages/pos/PosPage.h"
 #include "services/sync/SyncEngine.h"

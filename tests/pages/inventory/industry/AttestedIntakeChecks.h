@@ -2,6 +2,7 @@
 // The dairy chilling, tannery, bottled water and compounding registers' shared fixture and checks on
 // the real inventory page: an intake attesting its check and what it reckons, and the refusals that
 // change nothing; each register's rows in its own file.
+#include "PayoutAnswers.h"
 #include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../InventoryFixture.h"
@@ -161,7 +162,8 @@ inline void anIntakeAttestsItsCheckAndReckonsCheck()
         const int refreshes = f.a().refreshes();
         const QStringList shown = press(d);
         const QString voucher = dtwcVoucher(f, code);
-        QCOMPARE(shown, (QStringList{toast[0], voucher.isEmpty() ? toast[1] : toast[1].arg(voucher)}));
+        QCOMPARE(shown, (QStringList{toast[0], (voucher.isEmpty() ? toast[1] : toast[1].arg(voucher))
+                                                   + PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant)}));
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cellText(t, 0, 0), toast[0].section(QStringLiteral(" \u2014 "), 1));

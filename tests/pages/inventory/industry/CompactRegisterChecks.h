@@ -2,6 +2,7 @@
 // The compact registers' shared fixture and checks on the real inventory page and store (scrap
 // weigh-in, produce grading, feedlot, bonded warehouse and plant hire): what a main action stores and
 // its row shows, and the refusals that change nothing; each register's rows in its own file.
+#include "PayoutAnswers.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../InventoryFixture.h"
 
@@ -196,6 +197,8 @@ inline void aMainActionStoresWhatItsRowShowsCheck()
         const QStringList toast = press(d);
         QStringList want = c.expected(f.store());
         QCOMPARE(want.takeLast(), extra);
+        if (want.size() > 1)
+            want[1] += PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant);
         QCOMPARE(toast, want.mid(0, 2));
         QCOMPARE(cellText(registerTable(d), 0, 0), toast[0].section(QStringLiteral(" \u2014 "), 1));
         QCOMPARE(compactRowShown(d, 0), want.mid(2));

@@ -2,6 +2,7 @@
 // The tank dip, pawn pledge, bakery yield and cooperative weighment registers' shared fixture and
 // checks on the real inventory page and store: what a write reckons and shows, the row actions that
 // close a step, and the refusals that change nothing; each register's rows in its own file.
+#include "PayoutAnswers.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../InventoryFixture.h"
 
@@ -117,6 +118,15 @@ inline bool tpbwToastMatches(const QStringList& shown, const QStringList& expect
             return false;
     }
     return true;
+}
+
+// A row's notice as it reads after its write: a payout that took a money account below 0 ends its
+// detail with the account's balance.
+inline QStringList tpbwAfterPayout(InventoryFixture& f, QStringList toast)
+{
+    if (toast.size() > 1)
+        toast[1] += PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant);
+    return toast;
 }
 
 // The record kept by another till between the fill and the click.
@@ -240,7 +250,7 @@ inline void aWriteShowsItsReckoningCheck()
         const QList<double> typed = tpbwNumbers(d);
         const int refreshes = f.a().refreshes();
         const QStringList shown = press(d);
-        QVERIFY2(tpbwToastMatches(shown, toast), qPrintable(shown.join(u'|')));
+        QVERIFY2(tpbwToastMatches(shown, tpbwAfterPayout(f, toast)), qPrintable(shown.join(u'|')));
         QCOMPARE(newestToastIsWarningOn(d->window()), warns);
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), before + 1);
@@ -367,7 +377,8 @@ inline void aRowActionClosesItsStepCheck()
             QCOMPARE(shown, QStringList());
             QCOMPARE(tpbwStored(f, code), before);
         } else if (code == QLatin1String("AG-CUM")) {
-            QCOMPARE(shown, (QStringList{toast[0], QString(toast[1]).replace(QStringLiteral("<doc>"), document)}));
+            QCOMPARE(shown, (QStringList{toast[0], QString(toast[1]).replace(QStringLiteral("<doc>"), document)
+                                                       + PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant)}));
         } else {
             QVERIFY2(tpbwToastMatches(shown, toast), qPrintable(shown.join(u'|')));
         }

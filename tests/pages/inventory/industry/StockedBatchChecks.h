@@ -2,6 +2,7 @@
 // The fish landing, flower export, coffee roastery and honey registers' shared fixture and checks on
 // the real inventory page: what a record stores and shows, what is refused, how the form opens; each
 // register's rows in its own file.
+#include "PayoutAnswers.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../InventoryFixture.h"
 
@@ -115,6 +116,8 @@ inline void aRecordIsStoredAndShownCheck()
             QVERIFY(!doc.isEmpty());
         QStringList wanted = toast;
         wanted.replaceInStrings(QStringLiteral("{doc}"), doc);
+        if (wanted.size() > 1)
+            wanted[1] += PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant);
         QCOMPARE(shown, wanted);
         QStringList cells = row;
         cells.replaceInStrings(QStringLiteral("{doc}"), doc);

@@ -1,5 +1,6 @@
 // The tender bond member on the real documents page: its rows of the cases it shares
 // (RefusedDeskFormCases.h), then its own.
+#include "PayoutAnswers.h"
 #include "../RefusedDeskFormCases.h"
 
 class TstTenderBond : public RefusedDeskFormCases
@@ -24,7 +25,8 @@ private slots:
             texts[0]->setText(QStringLiteral("  County Referral Hospital  "));
             texts[1]->setText(QStringLiteral("CRH/T/14/2026"));
             const QStringList toast = press(d);
-            QCOMPARE(toast, (QStringList{"Tender Bond Logged \u2014 TND-BND-0001", "County Referral Hospital"}));
+            QCOMPARE(toast, (QStringList{"Tender Bond Logged \u2014 TND-BND-0001",
+                                         "County Referral Hospital" + PayoutAnswers::belowZero("Business Bank Account (Checking)", -50000)}));
             QCOMPARE(texts[0]->text(), QString());
             QCOMPARE(texts[1]->text(), QString());
             QCOMPARE(texts[2]->text(), bank);

@@ -1,5 +1,6 @@
 // The produce grading register on the real inventory page and store: what a grading stores and its
 // row shows, the bonus paid from its row, and the refusal that changes nothing.
+#include "PayoutAnswers.h"
 #include "../CompactRegisterChecks.h"
 #include "TestRegistry.h"
 
@@ -84,7 +85,9 @@ private slots:
                 return;
             }
             QCOMPARE(stored.status, QStringLiteral("bonus_settled"));
-            QCOMPARE(toast, (QStringList{"Grower Bonus Paid", "Voucher " + stored.bonus_voucher_ref}));
+            // The advance and then the bonus, both from M-Pesa.
+            QCOMPARE(toast, (QStringList{"Grower Bonus Paid", "Voucher " + stored.bonus_voucher_ref
+                                                                  + PayoutAnswers::belowZero("M-Pesa / Mobile Money Till", -7728)}));
             QStringList now = shown;
             now.last() = "\u2713 " + stored.bonus_voucher_ref;
             QCOMPARE(compactRowShown(d, 0), now);

@@ -1,4 +1,5 @@
 // The runtime meter register on the real inventory page: the service figures a log's row shows.
+#include "PayoutAnswers.h"
 #include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
 
@@ -49,7 +50,10 @@ private slots:
             boxes[0]->setValue(previous);
             boxes[1]->setValue(current);
             d->findChild<QCheckBox*>()->setChecked(serviceNow);
-            QCOMPARE(press(d), (QStringList{"Runtime Logged \u2014 GEN-HRS-0001", "Perkins 60kVA Genset"}));
+            // The service paid now takes the M-Pesa till below 0.
+            QCOMPARE(press(d), (QStringList{"Runtime Logged \u2014 GEN-HRS-0001",
+                                            "Perkins 60kVA Genset"
+                                                + (serviceNow ? PayoutAnswers::belowZero("M-Pesa / Mobile Money Till", -18000) : QString())}));
             QTableView* t = registerTable(d);
             QCOMPARE((QStringList{cellText(t, 0, 2), cellText(t, 0, 3), cellText(t, 0, 4)}), cells);
             QCOMPARE(cellColour(t, 0, 4), overdue ? kCrwRed : kCrwGreen);

@@ -1,5 +1,6 @@
 // The consignment-in register on the real inventory page: a batch settled unit by unit, a receipt
 // joining the catalogue, and the refusals that change nothing.
+#include "PayoutAnswers.h"
 #include "../StockIntakeChecks.h"
 #include "TestRegistry.h"
 
@@ -26,9 +27,10 @@ private slots:
         QTest::addColumn<QString>("paid"); // the toast's detail; empty: no toast
         const QString rate = QStringLiteral("Pay KES 750\nMargin +KES 300/u");
         QTest::newRow("ten of fifty") << "10" << QStringList{"In: 50.0 \u00B7 Paid: 10.0", "40.0 units", rate, ""}
-                                      << "active" << "Amani Crafts \u00B7 Paid KES 7,500.00";
+                                      << "active" << "Amani Crafts \u00B7 Paid KES 7,500.00" + PayoutAnswers::belowZero("M-Pesa / Mobile Money Till", -7500);
         QTest::newRow("all fifty") << "50" << QStringList{"In: 50.0 \u00B7 Paid: 50.0", "0.0 units", rate, "\u2713 Fully Settled"}
-                                   << "settled_closed" << "Amani Crafts \u00B7 Paid KES 37,500.00";
+                                   << "settled_closed"
+                                   << "Amani Crafts \u00B7 Paid KES 37,500.00" + PayoutAnswers::belowZero("M-Pesa / Mobile Money Till", -37500);
         QTest::newRow("cancelled") << "" << QStringList{"In: 50.0 \u00B7 Paid: 0.0", "50.0 units", rate, ""} << "active"
                                    << "";
     }

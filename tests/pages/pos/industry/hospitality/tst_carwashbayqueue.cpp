@@ -1,6 +1,7 @@
 // The car-wash desk of the sale screen on the real page and store: a vehicle queued with the
 // crew's share and checked out the way the form shows at the click. A refused step says so and
 // changes nothing.
+#include "PayoutAnswers.h"
 #include "../CounterDeskSteps.h"
 #include "TestRegistry.h"
 
@@ -59,15 +60,21 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<double>("storedShare"); // written over the stored ticket before the desk opens again
         QTest::addColumn<QString>("priced");
-        QTest::newRow("cash") << "Cash" << -1.0 << "KES 600 (Crew: 150)";
-        QTest::newRow("bank transfer") << "Bank Transfer" << -1.0 << "KES 600 (Crew: 150)";
-        QTest::newRow("a share above the whole") << "M-Pesa" << 120.0 << "KES 600 (Crew: 600)";
+        // The notice's last line: the crew's share is paid from the drawer, below 0 where the wash
+        // was not paid into it.
+        QTest::addColumn<QString>("below");
+        QTest::newRow("cash") << "Cash" << -1.0 << "KES 600 (Crew: 150)" << QString();
+        QTest::newRow("bank transfer") << "Bank Transfer" << -1.0 << "KES 600 (Crew: 150)"
+                                       << PayoutAnswers::belowZero("Cash Drawer & Petty Cash", -150);
+        QTest::newRow("a share above the whole") << "M-Pesa" << 120.0 << "KES 600 (Crew: 600)"
+                                                 << PayoutAnswers::belowZero("Cash Drawer & Petty Cash", -600);
     }
     void aVehicleIsQueuedAndPaid()
     {
         QFETCH(QString, mode);
         QFETCH(double, storedShare);
         QFETCH(QString, priced);
+        QFETCH(QString, below);
         PosFixture f;
         QVERIFY(f.open());
         inCarWash(f, [&](QDialog* d) {
@@ -96,7 +103,7 @@ private slots:
             const QStringList paid = pressRowReadToast(d, 0, 5, QStringLiteral("Complete & Pay"));
             const CarWashBayQueueTicket w = f.store().getCarWashBayTickets(PosFixture::kTenant).at(0);
             QCOMPARE(paid, (QStringList{"Wash Completed \u2014 CAR-WSH-0001",
-                                        QStringLiteral("Receipt %1 (KDA 482P)").arg(w.receipt_doc_number)}));
+                                        QStringLiteral("Receipt %1 (KDA 482P)").arg(w.receipt_doc_number) + below}));
             FinancialDocument receipt;
             QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), w.receipt_doc_number,
                                                    &receipt));

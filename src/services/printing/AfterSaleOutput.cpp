@@ -1,4 +1,4 @@
-#include "pages/pos/AfterSaleOutput.h"
+#include "services/printing/AfterSaleOutput.h"
 
 namespace zuvenika {
 
