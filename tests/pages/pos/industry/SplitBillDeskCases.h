@@ -135,7 +135,7 @@ inline void aBillShowsItsWorkedCells()
         QVERIFY(!newestToastIsWarningOn(d->window()));
         for (QString& text : toast)
             text = withDentalManifestLabDocs(text, f, desk);
-        QCOMPARE(shown, toast);
+        QCOMPARE(shown, withNamedReceiptNotice(toast));
         QCOMPARE(dentalManifestLabDocuments(f), documents);
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
