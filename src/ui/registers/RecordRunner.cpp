@@ -9,6 +9,7 @@
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/registers/RegisterFrame.h"
 #include "ui/registers/RegisterRow.h"
+#include "ui/registers/StepReceipt.h"
 
 #include <utility>
 #include <vector>
@@ -153,10 +154,12 @@ private:
         if (action.written)
             kind.written(d, reg, a, record);
         QString detail = kind.doneText(d, reg, a, true, record, posted);
-        if (!belowZero.isEmpty())
-            detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + std::exchange(belowZero, QString());
+        const StepReceipt::Said paper = StepReceipt::print(d, posted);
+        for (const QString& line : {std::exchange(belowZero, QString()), paper.line})
+            if (!line.isEmpty())
+                detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + line;
         RecordSteps::done(d, !row && !action.sheet, action.pageChanges, kind.doneText(d, reg, a, false, record, posted),
-                          detail, action.warns && kind.warnsOf(reg, a, record));
+                          detail, (action.warns && kind.warnsOf(reg, a, record)) || paper.warning);
         return true;
     }
 

@@ -4,6 +4,7 @@
 // a stored list that cannot be read, and the rights of the chart.
 #include "../../store/families/StockFamilyChecks.h"
 #include "AccountingFixture.h"
+#include "ReceiptNotice.h"
 #include "LedgerBalances.h"
 #include "RegisterCells.h"
 #include "TestRegistry.h"
@@ -194,7 +195,8 @@ private slots:
         QCOMPARE(
             seen,
             QStringList({QString::fromUtf8("Upfront Retainer Logged — DEF-0001"),
-                         QString::fromUtf8("Held in GL 2400 Unearned Liability · Receipt ") + s.receipt_doc_number}));
+                         QString::fromUtf8("Held in GL 2400 Unearned Liability · Receipt ") + s.receipt_doc_number
+                             + receiptNotPrinted()}));
         QVERIFY(clientAfter.isEmpty());
         QVERIFY(scopeAfter.isEmpty());
         QCOMPARE(amountAfter, 120000.0);

@@ -3,6 +3,7 @@
 // shows it), its action, its cells and its toasts.
 
 #include "NamedBox.h"
+#include "ReceiptNotice.h"
 #include "../pos/DeskAnswers.h"
 #include "RegisterCells.h"
 #include "ToastReader.h"

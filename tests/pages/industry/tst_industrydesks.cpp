@@ -75,7 +75,7 @@ private slots:
             const auto orders = f.store().getAudiologyHearingAidOrders(PosFixture::kTenant);
             QCOMPARE(orders.size(), std::size_t(1));
             QCOMPARE(done, (QStringList{"Hearing Aids Dispensed \u2014 AUD-HRG-0001",
-                                        "Receipt " + orders[0].receipt_doc_number}));
+                                        "Receipt " + orders[0].receipt_doc_number + receiptNotPrinted()}));
             QCOMPARE(orders[0].audiologist_reg_ref, QStringLiteral("KMPDC-AUD-CLIN-2026-418"));
             const FinancialDocument paid = deskReceipt(f, orders[0].receipt_doc_number);
             QCOMPARE(paid.payment_method, QStringLiteral("M-Pesa"));
@@ -136,7 +136,7 @@ private slots:
                 return;
             }
             QCOMPARE(jobs.size(), std::size_t(1));
-            QCOMPARE(shown, (QStringList{toast[0], "Receipt " + jobs[0].receipt_doc_number}));
+            QCOMPARE(shown, (QStringList{toast[0], "Receipt " + jobs[0].receipt_doc_number + receiptNotPrinted()}));
             QCOMPARE(deskReceipt(f, jobs[0].receipt_doc_number).payment_method, QStringLiteral("Bank Transfer"));
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 2), marginCell);

@@ -187,7 +187,7 @@ private slots:
             QString document;
             if (desk == FfFiber) {
                 document = ffSubscriber(f, QStringLiteral("Westlands Branch")).initial_deposit_receipt_doc;
-                QCOMPARE(toast.value(1), "Receipt " + document);
+                QCOMPARE(toast.value(1), "Receipt " + document + receiptNotPrinted());
                 FinancialDocument receipt;
                 QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("receipt"), document,
                                                        &receipt));

@@ -259,7 +259,8 @@ private slots:
             QCOMPARE(shown.size(), 2);
             QCOMPARE(shown[0], toast[0]);
             QVERIFY2(shown[1].startsWith(toast[1]), qPrintable(shown[1]));
-            const QString number = shown[1].mid(toast[1].size());
+            const QString number = shown[1].mid(toast[1].size()).section(u'\n', 0, 0);
+            QCOMPARE(shown, withReceiptNotice({toast[0], toast[1] + number}, number));
             if (docType.isEmpty()) {
                 QCOMPARE(number, QString());
             } else {
@@ -401,7 +402,8 @@ private slots:
                 return;
             }
             QVERIFY(shown[1].startsWith(toast[1]));
-            const QString number = shown[1].mid(toast[1].size());
+            const QString number = shown[1].mid(toast[1].size()).section(u'\n', 0, 0);
+            QCOMPARE(shown, withReceiptNotice({toast[0], toast[1] + number}, number));
             const FinancialDocument doc = asspDocument(f, docType, number);
             QCOMPARE(doc.doc_number, number);
             QCOMPARE(doc.grand_total, total);

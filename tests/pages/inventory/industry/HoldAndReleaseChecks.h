@@ -135,7 +135,7 @@ inline void formActionStoresAndShowsCheck()
         const QString document = vskNewestDocument(f, reg);
         QStringList expected = toast;
         expected.replaceInStrings(QStringLiteral("%1"), document);
-        QCOMPARE(shown, expected);
+        QCOMPARE(shown, withReceiptNotice(expected, document));
         QVERIFY(!newestToastIsWarningOn(d->window()));
         QCOMPARE(rowCount(t), 1);
         QVERIFY(cellBold(t, 0, 0));

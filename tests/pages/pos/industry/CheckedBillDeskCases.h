@@ -335,7 +335,7 @@ inline void theWorkedAmountsAreBilled()
         const QString receipt = daoNewestReceipt(f, desk);
         QVERIFY(receipt.startsWith(QStringLiteral("RCP-")));
         QCOMPARE(toast, (QStringList{daoDesk(desk).doneTitle + desk + QStringLiteral("-0001"),
-                                     QStringLiteral("Receipt ") + receipt}));
+                                     QStringLiteral("Receipt ") + receipt + receiptNotPrinted()}));
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cellText(t, 0, 0), desk + QStringLiteral("-0001"));

@@ -293,7 +293,7 @@ inline void theWorkedValuesBillTheReceipt()
         const QString receipt = stored.value(QLatin1String("receipt_doc_number")).toString();
         QCOMPARE(number, desk + QStringLiteral("-0001"));
         QVERIFY(receipt.startsWith(QStringLiteral("RCP-")));
-        QCOMPARE(shown, (QStringList{done + QStringLiteral(" \u2014 ") + number, "Receipt " + receipt}));
+        QCOMPARE(shown, (QStringList{done + QStringLiteral(" \u2014 ") + number, "Receipt " + receipt + receiptNotPrinted()}));
         // The record holds what the user chose and typed, trimmed.
         QCOMPARE(stored.value(QLatin1String(d7.client)).toString(), QStringLiteral("Nyota Enterprises Ltd"));
         QCOMPARE(stored.value(QLatin1String(d7.second)).toString(),

@@ -250,7 +250,7 @@ inline void aGatedBillShowsItsWorkedCells()
         const TherapySignageHvacLiftStored stored = therapySignageHvacLiftNewest(f, desk);
         const QString number = QString::fromUtf8(kTherapySignageHvacLiftTitles[desk]).right(8).left(7)
             + QStringLiteral("-0001");
-        QCOMPARE(toast.value(1), QStringLiteral("Receipt ") + stored.receipt);
+        QCOMPARE(toast.value(1), QStringLiteral("Receipt ") + stored.receipt + receiptNotPrinted());
         QVERIFY2(toast.value(0).endsWith(QStringLiteral(" \u2014 ") + number), qPrintable(toast.value(0)));
         QCOMPARE(stored.reference, reference.trimmed());
         QVERIFY(stored.flag);

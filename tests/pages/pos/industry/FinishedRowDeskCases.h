@@ -179,7 +179,7 @@ inline void theFormsWorkedValuesAreStored()
         const QString document = hdeNewestDocument(f, desk);
         if (desk != QLatin1String("EVT-TKT"))
             QVERIFY(!document.isEmpty());
-        QCOMPARE(shown, deskWithDocument(toast, document));
+        QCOMPARE(shown, withReceiptNotice(deskWithDocument(toast, document), document));
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cellText(t, 0, 0), toast[0].mid(toast[0].indexOf(u'\u2014') + 2));
@@ -285,7 +285,8 @@ inline void aRowButtonFinishesItsOwnRecord()
         if (desk == QLatin1String("EVT-TKT")) {
             QCOMPARE(second, (QStringList{toast[0], "Commission Receipt "
                                                         + f.store().getEventTicketingCampaigns(tenant)[2]
-                                                              .commission_receipt_doc}));
+                                                              .commission_receipt_doc
+                                          + receiptNotPrinted()}));
         } else {
             const StudentHostelRoomAllocation third = f.store().getStudentHostelAllocations(tenant)[2];
             FinancialDocument refund;

@@ -195,7 +195,7 @@ inline void aGatedDeskOpensOnItsBlockingChoice()
         const QString number = done.mid(done.indexOf(u'\u2014') + 2);
         const QStringList billed = press(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        QCOMPARE(billed, (QStringList{done, QStringLiteral("Receipt ") + d0.newestReceipt(f.store())}));
+        QCOMPARE(billed, (QStringList{done, QStringLiteral("Receipt ") + d0.newestReceipt(f.store()) + receiptNotPrinted()}));
         QCOMPARE(cellText(registerTable(d), 0, 0), number);
         QCOMPARE(cellText(registerTable(d), 0, 1), QStringLiteral("Amina Yusuf \u00B7 ") + described);
         QVERIFY(d0.newestVerified(f.store()));
@@ -239,7 +239,7 @@ inline void theDesksBillTheirWorkedAmounts()
         QVERIFY(!newestToastIsWarningOn(d->window()));
         const QString receipt = d0.newestReceipt(f.store());
         QVERIFY(receipt.startsWith(QStringLiteral("RCP-")));
-        QCOMPARE(toast.value(1), QStringLiteral("Receipt ") + receipt);
+        QCOMPARE(toast.value(1), QStringLiteral("Receipt ") + receipt + receiptNotPrinted());
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cgpsCells(t), cgpsWithDocument(cells, receipt));

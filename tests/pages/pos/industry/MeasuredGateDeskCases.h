@@ -302,7 +302,7 @@ inline void theWorkedExamplesBill()
         QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES ") + amount);
         const QString receipt = cellText(t, 0, 4).mid(2);
         QVERIFY2(cellText(t, 0, 4).startsWith(QStringLiteral("\u2713 RCP-")), qPrintable(cellText(t, 0, 4)));
-        QCOMPARE(toast, (QStringList{QString::fromUtf8(desk.doneTitle) + number, QStringLiteral("Receipt ") + receipt}));
+        QCOMPARE(toast, (QStringList{QString::fromUtf8(desk.doneTitle) + number, QStringLiteral("Receipt ") + receipt + receiptNotPrinted()}));
 
         const FinancialDocument paid = fttReceipt(f, receipt);
         QCOMPARE(paid.doc_type, QStringLiteral("receipt"));

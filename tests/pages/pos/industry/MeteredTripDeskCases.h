@@ -227,7 +227,7 @@ inline void theFormsWorkedValuesAreStored()
         const auto docs = f.store().getNewestDocuments(PosFixture::kTenant, 1);
         QCOMPARE(docs.size(), 1);
         const FinancialDocument& receipt = docs.first();
-        QCOMPARE(shown, deskWithDocument(toast, receipt.doc_number));
+        QCOMPARE(shown, withReceiptNotice(deskWithDocument(toast, receipt.doc_number), receipt.doc_number));
         QCOMPARE(receipt.payment_method, paidBy);
         QCOMPARE(receipt.grand_total, receiptTotal);
         QCOMPARE(rowCount(t), 1);

@@ -212,7 +212,7 @@ inline void aRowIsCarriedToItsEnd()
         QStringList expected;
         for (const QString& text : toast)
             expected << (text.contains(QLatin1String("%1")) ? text.arg(receipt) : text);
-        QCOMPARE(last, expected);
+        QCOMPARE(last, withNamedReceiptNotice(expected));
         QTableView* t = registerTable(d);
         QCOMPARE(rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk), buttons);
         if (!proof.isEmpty())

@@ -332,7 +332,7 @@ inline void eachDeskBillsItsWorkedAmount()
         const QString number = QString::fromUtf8(desk0.code) + QStringLiteral("-0001");
         QCOMPARE(r.number, number);
         QVERIFY(r.receipt.startsWith(QStringLiteral("RCP-")));
-        QCOMPARE(toast, (QStringList{QString::fromUtf8(desk0.doneTitle) + number, "Receipt " + r.receipt}));
+        QCOMPARE(toast, (QStringList{QString::fromUtf8(desk0.doneTitle) + number, "Receipt " + r.receipt + receiptNotPrinted()}));
         QCOMPARE(ntcRow(registerTable(d)),
                  (QStringList{number, QStringLiteral("Kenyatta National Hospital \u00B7 ") + described,
                               evidenceCell, amount, "\u2713 " + r.receipt}));

@@ -177,7 +177,7 @@ inline void aBillShowsItsWorkedValues()
         QStringList expectedToast;
         for (const QString& t : toast)
             expectedToast << rkaFilled(t, s);
-        QCOMPARE(shownToast, expectedToast);
+        QCOMPARE(shownToast, withReceiptNotice(expectedToast, s.document));
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cellText(t, 0, 0), s.number);

@@ -170,7 +170,7 @@ inline void eachDeskStoresItsWorkedValues()
             QVERIFY(doc.startsWith(QStringLiteral("RCP-")));
             QCOMPARE(docs[0].grand_total, billed);
         }
-        QCOMPARE(toast, (QStringList{toastTitle, QString(toastDetail).replace(QStringLiteral("%doc"), doc)}));
+        QCOMPARE(toast, withReceiptNotice({toastTitle, QString(toastDetail).replace(QStringLiteral("%doc"), doc)}, doc));
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cellText(t, 0, 0), toastTitle.mid(toastTitle.indexOf(u'\u2014') + 2));
@@ -284,7 +284,7 @@ inline void aRowButtonSettlesItsOwnRecord()
         }
         for (QString& s : toast)
             s.replace(QStringLiteral("%doc"), doc).replace(QStringLiteral("%note"), note);
-        QCOMPARE(shown, toast);
+        QCOMPARE(shown, withNamedReceiptNotice(toast));
         QCOMPARE(rowCount(t), 2);
         QVERIFY(cellText(t, 1, 1).startsWith(QStringLiteral("Older Record")));
         QCOMPARE(cellText(t, 1, 4), status);

@@ -306,7 +306,7 @@ inline void aBillShowsItsWorkedValues()
         const QString receipt = r.value(QStringLiteral("receipt_doc_number")).toString();
         QVERIFY2(receipt.startsWith(QStringLiteral("RCP-")), qPrintable(receipt));
         QCOMPARE(toast, (QStringList{cteText(k.doneTitle) + QStringLiteral(" \u2014 ") + number,
-                                     QStringLiteral("Receipt ") + receipt}));
+                                     QStringLiteral("Receipt ") + receipt + receiptNotPrinted()}));
         // The record holds the evidence as chosen and typed, and the quantity as entered.
         QCOMPARE(r.value(cteText(k.clientKey)).toString(), QStringLiteral("Tsavo Holdings Ltd"));
         QCOMPARE(r.value(cteText(k.referenceKey)).toString(), reference.trimmed());

@@ -166,7 +166,7 @@ inline void aBillShowsItsWorkedCells()
         QVERIFY(!document.isEmpty());
         for (QString& text : toast)
             text = withAirMarinaLawLodgeDocument(text, document);
-        QCOMPARE(shown, toast);
+        QCOMPARE(shown, withReceiptNotice(toast, document));
         QCOMPARE(held, evidence);
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);

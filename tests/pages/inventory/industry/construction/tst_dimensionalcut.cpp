@@ -100,7 +100,7 @@ private slots:
             const QString receipt = orders[0].receipt_doc_number;
             QVERIFY(receipt.startsWith(QStringLiteral("RCP-")));
             QCOMPARE(toast, (QStringList{"Dimensional Cut Billed \u2014 DIM-CUT-0001",
-                                         "Receipt " + receipt + " \u00B7 " + amount}));
+                                         "Receipt " + receipt + " \u00B7 " + amount + receiptNotPrinted()}));
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("6mm Toughened Float Glass"));
             QCOMPARE(cellText(t, 0, 2), dimensions);
@@ -211,7 +211,7 @@ private slots:
             boxes[3]->setValue(1500);
             payList(d)->setCurrentIndex(payList(d)->findText(QStringLiteral("Card")));
             QCOMPARE(payList(d)->currentText(), QStringLiteral("Card"));
-            QCOMPARE(press(d), toast);
+            QCOMPARE(press(d), withNamedReceiptNotice(toast));
             // The material stays for the next piece, sold or refused.
             QCOMPARE(material->currentText(), picked.isEmpty() ? typed : picked);
         });

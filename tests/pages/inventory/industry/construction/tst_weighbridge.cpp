@@ -54,7 +54,7 @@ private slots:
             QCOMPARE(tickets.size(), std::size_t(1));
             const QString receipt = tickets.front().invoice_or_receipt_number;
             QVERIFY(!receipt.isEmpty());
-            QCOMPARE(toast, (QStringList{"Weighbridge Dispatched \u2014 WBR-TON-0001", "Receipt " + receipt}));
+            QCOMPARE(toast, (QStringList{"Weighbridge Dispatched \u2014 WBR-TON-0001", "Receipt " + receipt + receiptNotPrinted()}));
             QCOMPARE(tickets.front().tipper_plate_number, QStringLiteral("KBZ 123A"));
             QCOMPARE((QStringList{cellText(t, 0, 1), cellText(t, 0, 2), cellText(t, 0, 3)}), cells);
             QCOMPARE(cellText(t, 0, 4), "\u2713 " + receipt);

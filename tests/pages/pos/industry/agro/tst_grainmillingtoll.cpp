@@ -83,7 +83,7 @@ private slots:
                      toll ? QStringLiteral("customer_toll_milling") : QStringLiteral("own_grain_production"));
             QCOMPARE(toast,
                      (QStringList{"Milling Run Logged \u2014 MIL-TOL-0001",
-                                  toll ? "Receipt " + run.receipt_doc_number
+                                  toll ? "Receipt " + run.receipt_doc_number + receiptNotPrinted()
                                        : QStringLiteral("Flour & Bran added to stock")}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
             if (toll) {

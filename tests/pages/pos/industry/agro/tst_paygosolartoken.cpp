@@ -72,7 +72,8 @@ private slots:
                 QVERIFY2(minted.value(1).startsWith(QStringLiteral("Receipt RCP-")), qPrintable(minted.value(1)));
                 FinancialDocument receipt;
                 QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"),
-                                                       minted.value(1).mid(8), &receipt));
+                                                       minted.value(1).section(u'\n', 0, 0).mid(8), &receipt));
+                QCOMPARE(minted.value(1), "Receipt " + receipt.doc_number + receiptNotPrinted());
                 QCOMPARE(receipt.grand_total, amount);
                 QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
                 QCOMPARE(cellText(t, 0, 4), token);
@@ -137,7 +138,7 @@ private slots:
             QCOMPARE(seen.start, std::min(1000.0, maximum));
             QCOMPARE(seen.shownAfter, taken);
             FinancialDocument receipt;
-            QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), toast.value(1).mid(8),
+            QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), toast.value(1).section(u'\n', 0, 0).mid(8),
                                                    &receipt));
             QCOMPARE(receipt.grand_total, receipted);
             QCOMPARE(f.store().getPaygoAssetAccounts(PosFixture::kTenant).at(0).amount_paid_to_date, down + receipted);

@@ -49,9 +49,9 @@ private slots:
         QVERIFY(f.open());
         inRkaDesk(f, RkaKwh, [&](QDialog* d) {
             rkaType(d, QString(), QStringLiteral("Unit 1"), 1650, 25, -1);
-            const QString firstToast = press(d).value(1);
+            const QString firstToast = press(d).value(1).section(u'\n', 0, 0);
             rkaType(d, QString(), QStringLiteral("Unit 2"), 1650, 25, -1);
-            const QString secondToast = press(d).value(1);
+            const QString secondToast = press(d).value(1).section(u'\n', 0, 0);
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 2);
             QCOMPARE(cellText(t, 0, 3), secondToast);

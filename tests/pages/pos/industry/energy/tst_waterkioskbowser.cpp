@@ -59,7 +59,7 @@ private slots:
             const QStringList toast = press(d);
             const WaterKioskAndBowserShiftLog s = f.store().getWaterKioskShiftLogs(PosFixture::kTenant).at(0);
             QVERIFY(!s.receipt_doc_number.isEmpty());
-            QCOMPARE(toast, (QStringList{"Shift Reconciled \u2014 WTR-KSK-0001", "Receipt " + s.receipt_doc_number}));
+            QCOMPARE(toast, (QStringList{"Shift Reconciled \u2014 WTR-KSK-0001", "Receipt " + s.receipt_doc_number + receiptNotPrinted()}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QCOMPARE(s.kiosk_20l_rate, 5.0);
             QCOMPARE(s.bowser_bulk_rate_per_cubic_m, 180.0);

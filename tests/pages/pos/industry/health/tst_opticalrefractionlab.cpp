@@ -77,7 +77,7 @@ private slots:
             QCOMPARE(order.deposit_receipt_doc.isEmpty(), deposit <= 0);
             QStringList openedToast{"Optical Order Opened \u2014 OPT-LEN-0001"};
             if (deposit > 0)
-                openedToast << order.deposit_receipt_doc;
+                openedToast << order.deposit_receipt_doc + receiptNotPrinted();
             QCOMPARE(opened, openedToast);
             if (deposit > 0) {
                 QCOMPARE(millingOpticalReceipt(f, order.deposit_receipt_doc).payment_method, openMode);
@@ -100,7 +100,7 @@ private slots:
             order = f.store().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
             QCOMPARE(handed,
                      (QStringList{"Eyewear Dispensed",
-                                  balancePaid > 0 ? "Balance " + order.balance_receipt_doc
+                                  balancePaid > 0 ? "Balance " + order.balance_receipt_doc + receiptNotPrinted()
                                                   : QStringLiteral("Handover Complete")}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QCOMPARE(order.status, QStringLiteral("dispensed_collected"));

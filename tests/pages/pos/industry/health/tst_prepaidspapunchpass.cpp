@@ -48,7 +48,7 @@ private slots:
             const QStringList sold = press(d);
             const PrepaidSessionPunchPass p = f.store().getPrepaidSessionPunchPasses(PosFixture::kTenant).at(0);
             QCOMPARE(sold, (QStringList{"Punch-Pass Issued \u2014 SPA-PKG-0001",
-                                        "Deferred Receipt " + p.upfront_receipt_number}));
+                                        "Deferred Receipt " + p.upfront_receipt_number + receiptNotPrinted()}));
             QCOMPARE(inputShowing(d, "Client / Patient Name")->text(), QString());
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("Amina Hassan \u2014 Physiotherapy Rehab"));

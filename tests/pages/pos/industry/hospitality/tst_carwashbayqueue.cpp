@@ -103,7 +103,8 @@ private slots:
             const QStringList paid = pressRowReadToast(d, 0, 5, QStringLiteral("Complete & Pay"));
             const CarWashBayQueueTicket w = f.store().getCarWashBayTickets(PosFixture::kTenant).at(0);
             QCOMPARE(paid, (QStringList{"Wash Completed \u2014 CAR-WSH-0001",
-                                        QStringLiteral("Receipt %1 (KDA 482P)").arg(w.receipt_doc_number) + below}));
+                                        QStringLiteral("Receipt %1 (KDA 482P)").arg(w.receipt_doc_number) + below
+                                            + receiptNotPrinted()}));
             FinancialDocument receipt;
             QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), w.receipt_doc_number,
                                                    &receipt));

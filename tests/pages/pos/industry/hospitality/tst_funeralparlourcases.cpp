@@ -58,7 +58,7 @@ private slots:
                                             "Family Contribution \u2014 MRT-CAS-0001", "Paid by:", "M-Pesa"}));
                 const FuneralParlourCaseRecord c = f.store().getFuneralParlourCases(PosFixture::kTenant).at(0);
                 QCOMPARE(toast, (QStringList{"Contribution Receipted \u2014 " + c.clearance_receipt_number,
-                                             "MRT-CAS-0001"}));
+                                             "MRT-CAS-0001" + receiptNotPrinted()}));
                 // Nothing left owed, nothing more is asked for.
                 QCOMPARE(rowButtonTexts(t, 0, 5, false),
                          released ? QStringList{"Release"} : (QStringList{"Add Contribution", "Release"}));

@@ -54,7 +54,7 @@ private slots:
             const QStringList toast = press(d);
             const GymCoworkAccessPass p = f.store().getGymCoworkAccessPasses(PosFixture::kTenant).at(0);
             QVERIFY(!p.receipt_doc_number.isEmpty());
-            QCOMPARE(toast, (QStringList{"Access Pass Enrolled \u2014 GYM-ACC-0001", "Receipt " + p.receipt_doc_number}));
+            QCOMPARE(toast, (QStringList{"Access Pass Enrolled \u2014 GYM-ACC-0001", "Receipt " + p.receipt_doc_number + receiptNotPrinted()}));
             QCOMPARE(p.expiry_date, QStringLiteral("2026-04-09"));
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("GYM-ACC-0001"));

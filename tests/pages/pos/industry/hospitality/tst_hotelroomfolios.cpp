@@ -157,7 +157,7 @@ private slots:
             QCOMPARE(seen, asked);
             folio = storedHotelFolio(f);
             QCOMPARE(out, (QStringList{"Guest Checked Out \u2014 HTL-FOL-0001",
-                                       "Receipt " + folio.settlement_invoice_number}));
+                                       "Receipt " + folio.settlement_invoice_number + receiptNotPrinted()}));
             const FinancialDocument receipt = hotelReceipt(f, folio.settlement_invoice_number);
             QCOMPARE(receipt.payment_method, receiptMethod);
             QCOMPARE(receipt.grand_total, charged);

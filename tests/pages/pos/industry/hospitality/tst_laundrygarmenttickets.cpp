@@ -100,7 +100,7 @@ private slots:
             const QStringList intake = press(d);
             const LaundryGarmentTicket first = f.store().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(intake, (QStringList{"Garment Tag Issued \u2014 LND-TAG-0001",
-                                          deposit > 0 ? "Rack RACK-A12 \u00B7 " + first.receipt_doc_number
+                                          deposit > 0 ? "Rack RACK-A12 \u00B7 " + first.receipt_doc_number + receiptNotPrinted()
                                                       : QStringLiteral("Rack RACK-A12")}));
             QCOMPARE(first.receipt_doc_number.isEmpty(), deposit <= 0);
             QCOMPARE(inputShowing(d, "Customer Full Name")->text(), QString());
@@ -120,7 +120,7 @@ private slots:
             QCOMPARE(seen, asked);
             const LaundryGarmentTicket done = f.store().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(pickup, (QStringList{"Laundry Tag LND-TAG-0001 \u2192 Collected",
-                                          "Receipt " + done.receipt_doc_number}));
+                                          "Receipt " + done.receipt_doc_number + receiptNotPrinted()}));
             QVERIFY(done.receipt_doc_number != first.receipt_doc_number);
             QCOMPARE(documentNumbered(f, done.receipt_doc_number).payment_method, receiptMethod);
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Collected"));

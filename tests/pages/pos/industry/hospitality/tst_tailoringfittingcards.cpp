@@ -237,7 +237,7 @@ private slots:
             const TailoringMeasurementFittingCard c = f.store().getTailoringFittingCards(PosFixture::kTenant).at(0);
             QVERIFY(!c.collection_receipt_number.isEmpty());
             QCOMPARE(collected,
-                     (QStringList{"Garment Collected \u2014 TLR-FIT-0001", "Receipt " + c.collection_receipt_number}));
+                     (QStringList{"Garment Collected \u2014 TLR-FIT-0001", "Receipt " + c.collection_receipt_number + receiptNotPrinted()}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QCOMPARE(tailoringReceipts(f), receiptsBefore + 1);
             QCOMPARE(tailoringReceiptNumbered(f, c.collection_receipt_number).payment_method, QStringLiteral("M-Pesa"));

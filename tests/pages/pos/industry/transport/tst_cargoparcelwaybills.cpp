@@ -83,7 +83,7 @@ private slots:
             side->setValue(cube);
             const QStringList dispatched = press(d);
             const CargoParcelWaybill w = f.store().getCargoParcelWaybills(PosFixture::kTenant).at(0);
-            QCOMPARE(dispatched, (QStringList{"Waybill Dispatched \u2014 WB-CGO-0001", "Receipt " + w.receipt_doc_number}));
+            QCOMPARE(dispatched, (QStringList{"Waybill Dispatched \u2014 WB-CGO-0001", "Receipt " + w.receipt_doc_number + receiptNotPrinted()}));
             QCOMPARE(documentNumbered(f, w.receipt_doc_number).payment_method, QStringLiteral("M-Pesa"));
             QCOMPARE(inputShowing(d, "Sender Name *")->text(), QString());
             QCOMPARE(inputShowing(d, "Destination Hub")->text(), QStringLiteral("Mombasa Hub"));
