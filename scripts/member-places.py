@@ -119,6 +119,21 @@ def renamer(record, code):
     return lambda text: re.sub('|'.join(re.escape(a) for a, _ in pairs), lambda m: dict(pairs)[m.group(0)], text)
 
 
+def unshared(text):
+    """The copy's unnamed-namespace names made its own: a unity build compiles it in one unit with the
+    worked member's, where the same names would clash."""
+    names = set()
+    for block in re.findall(r'^namespace \{\n(.*?)^\} // namespace', text, re.S | re.M):
+        names.update(re.findall(r'\b(?:constexpr|const)\s[^;()=]*?\b(\w+)\s*(?:=|\[\]|\{)', block))
+        names.update(re.findall(r'^(?:struct|class|enum(?: class)?)\s+(\w+)', block, re.M))
+        names.update(re.findall(r'^[A-Za-z][^;{}()=]*?\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?$', block, re.M))
+        names.update(re.findall(r'^[A-Za-z][^;{}()=]*?\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?\{', block, re.M))
+    names = {n for n in names if 'lanted' not in n and n not in ('const', 'constexpr', 'operator')}
+    if not names:
+        return text
+    return re.sub(r'\b(' + '|'.join(map(re.escape, names)) + r')\b', r'\1Planted', text)
+
+
 def rows_naming(text, word):
     """The rows that name the member: each line naming it, with the lines after it until the
     brackets it opens close (a macro row, an initialiser over several lines)."""
@@ -152,6 +167,9 @@ def plant(record, rev, keep):
             path = os.path.relpath(path, ROOT)
             os.makedirs(os.path.dirname(os.path.join(scratch, path)), exist_ok=True)
             shutil.copy(os.path.join(ROOT, path), os.path.join(scratch, path))
+    # What install-deps.sh fetched (the icon font), untracked: the copy builds with the tree's.
+    if os.path.isdir(os.path.join(ROOT, 'third_party')) and not os.path.exists(os.path.join(scratch, 'third_party')):
+        os.symlink(os.path.join(ROOT, 'third_party'), os.path.join(scratch, 'third_party'))
     global ROOT_READ
     ROOT_READ = scratch
     files = [os.path.relpath(os.path.join(d, f), scratch) for d, _, fs in os.walk(scratch) for f in fs
@@ -166,7 +184,7 @@ def plant(record, rev, keep):
     for p in own:
         target = os.path.join(os.path.dirname(p), rename(os.path.basename(p)))
         with open(os.path.join(scratch, target), 'w', encoding='utf-8') as f:
-            f.write(rename(read(p)))
+            f.write(unshared(rename(read(p))))
     host = next((h for h in HOSTS if any(p.startswith(f'src/pages/{h}/industry/') for p in own)), 'inventory')
     edited = []
     for pattern, follows in PLANT_STEPS:
