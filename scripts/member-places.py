@@ -15,7 +15,7 @@ With --plant it adds a member instead, in a scratch copy of the tracked files (o
 or of the commit REV): the worked member's own files copied under a new name ("Scrap..." becomes
 "Planted...", its module code "SCR-..." "PLT-..."), then, in each shared file a new member must
 write a row in, the worked member's rows copied under the new names. It prints the shared files it
-edited, with how many rows each, and the count. A shared file that only uses the worked member (a
+edited, with how many rows (or figures written out) each, and the count. A shared file that only uses the worked member (a
 benchmark, a test of its books) takes no row; nor does one whose rows follow from the lists: the
 Tools menu once it reads the page's rows, the backup once it carries a family built later by
 itself, its test once it pins no newest family."""
@@ -107,8 +107,13 @@ PLANT_STEPS = (
 HOSTS = {'inventory': ('InventoryRegisterList.h', 'InventoryPageOpeners.cpp'),
          'documents': ('DocumentsRegisterList.h', 'DocumentsPageRegisters.cpp'),
          'pos': ('PosDeskList.h', 'PosPageDesks.cpp')}
-# A test that names the backup's newest store: a family built after it, carried last, changes it.
-NEWEST_PINNED = ('tests/services/backup/tst_backupkeys.cpp', re.compile(r'prefixes\.last\(\)'))
+# Figures a new member changes where they are written out: the backup's newest store, the hub's
+# count, its pages' and sectors' shares of it.
+PINNED = (
+    ('tests/services/backup/tst_backupkeys.cpp', re.compile(r'prefixes\.last\(\)')),
+    ('src/pages/hub/IndustryHubPageRegistry.cpp', re.compile(r'hubRowCount\(\) == \d+')),
+    ('tests/pages/hub/tst_industryregistry.cpp', re.compile(r'r\.size\(\), \d+\)|QList<int>\{\d+, \d+, \d+\}')),
+)
 
 
 def renamer(record, code):
@@ -134,15 +139,37 @@ def unshared(text):
     return re.sub(r'\b(' + '|'.join(map(re.escape, names)) + r')\b', r'\1Planted', text)
 
 
-def rows_naming(text, word):
+def own_function(lines, at, rename):
+    """The function of the member's own (its name changes with the member's) that holds line `at`,
+    as (first line, last line), or None."""
+    head = at
+    while head > 0 and (not lines[head][:1].isalpha() or lines[head].startswith(('namespace', 'class', 'struct'))):
+        head -= 1
+    signature = re.match(r'[^(]*?\b(\w+)\s*\(', lines[head])
+    if not signature or head + 1 >= len(lines) or lines[head + 1] != '{' or rename(signature.group(1)) == signature.group(1):
+        return None
+    end = next((i for i in range(head + 1, len(lines)) if lines[i] == '}'), None)
+    return (head, end) if end is not None and end >= at else None
+
+
+def rows_naming(text, word, rename=lambda name: name):
     """The rows that name the member: each line naming it, with the lines after it until the
-    brackets it opens close (a macro row, an initialiser over several lines)."""
+    brackets it opens close (a macro row, an initialiser over several lines); inside a function of
+    the member's own (a test's helper), the whole function."""
     lines = text.split('\n')
     rows, at = [], 0
     while at < len(lines):
         if not word.search(lines[at]) or lines[at].lstrip().startswith('//'):
             at += 1
             continue
+        function = own_function(lines, at, rename) if lines[at][:1].isspace() else None
+        if function:
+            rows.append(function)
+            at = function[1] + 1
+            continue
+        # A designated initialiser's later line: the row starts where the entry does.
+        while at > 0 and lines[at].lstrip().startswith('.') and (not rows or rows[-1][1] < at - 1):
+            at -= 1
         end, depth = at, 0
         while True:
             code = re.sub(r'"(?:\\.|[^"\\])*"', '""', lines[end])
@@ -191,7 +218,7 @@ def plant(record, rev, keep):
         path = pattern.format(sector=sector_name, host=host, List=HOSTS[host][0], Openers=HOSTS[host][1])
         if path not in files or (follows and follows(read(path))):
             continue
-        lines, rows = rows_naming(read(path), word)
+        lines, rows = rows_naming(read(path), word, rename)
         if not rows:
             continue
         for start, end in reversed(rows):
@@ -199,9 +226,9 @@ def plant(record, rev, keep):
         with open(os.path.join(scratch, path), 'w', encoding='utf-8') as f:
             f.write('\n'.join(lines))
         edited.append((path, len(rows)))
-    path, pin = NEWEST_PINNED
-    if path in files and pin.search(read(path)):
-        edited.append((path, 1))  # the newest store it names is the planted one now
+    for path, pin in PINNED:
+        if path in files and pin.search(read(path)):
+            edited.append((path, len(pin.findall(read(path)))))  # each figure, one more
     print(f'planted {rename(record)} beside {record} in {scratch}')
     print(f'  own files: {len(own)} copied')
     for path, count in edited:
