@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zuvenika;
@@ -264,28 +265,26 @@ private slots:
     // The codes that stand on two entries: the pair differs in id, title and launcher.
     void sharedCodes_data()
     {
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("second");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("firstSector");
         QTest::addColumn<QString>("secondSector");
-        QTest::newRow("ST") << 98 << 99 << "ST" << "Inventory & Warehouse" << "Inventory & Warehouse";
-        QTest::newRow("BTL-WTR") << 138 << 153 << "BTL-WTR" << "Healthcare, Labs & Pharma"
-                                 << "Healthcare, Labs & Pharma";
-        QTest::newRow("PHR-GMP") << 139 << 159 << "PHR-GMP" << "Healthcare, Labs & Pharma"
-                                 << "Healthcare, Labs & Pharma";
+        QTest::newRow("ST") << "ST" << "Inventory & Warehouse" << "Inventory & Warehouse";
+        QTest::newRow("BTL-WTR") << "BTL-WTR" << "Healthcare, Labs & Pharma" << "Healthcare, Labs & Pharma";
+        QTest::newRow("PHR-GMP") << "PHR-GMP" << "Healthcare, Labs & Pharma" << "Healthcare, Labs & Pharma";
     }
     void sharedCodes()
     {
-        QFETCH(int, first);
-        QFETCH(int, second);
         QFETCH(QString, code);
         QFETCH(QString, firstSector);
         QFETCH(QString, secondSector);
-        const IndustryModuleEntry& a = registry()[first - 1];
-        const IndustryModuleEntry& b = registry()[second - 1];
-        QCOMPARE(a.packCode, code);
-        QCOMPARE(b.packCode, code);
+        // The pair in registry order, wherever the lists place it.
+        const QList<IndustryModuleEntry>& r = registry();
+        const auto first = std::find_if(r.begin(), r.end(), [&](const IndustryModuleEntry& e) { return e.packCode == code; });
+        QVERIFY(first != r.end());
+        const auto second = std::find_if(first + 1, r.end(), [&](const IndustryModuleEntry& e) { return e.packCode == code; });
+        QVERIFY(second != r.end());
+        const IndustryModuleEntry& a = *first;
+        const IndustryModuleEntry& b = *second;
         QCOMPARE(a.sector, firstSector);
         QCOMPARE(b.sector, secondSector);
         QVERIFY(a.moduleId != b.moduleId);

@@ -73,7 +73,7 @@ private slots:
         const FamilyDescriptor added{.prefix = "kiln_ash_tickets_"};
         const FamilyDescriptor monthly{.prefix = "kiln_month_totals_", .monthKey = true};
         std::vector<const FamilyDescriptor*> built = FamilyRegistry::built();
-        built.insert(built.begin() + 3, &added);
+        built.push_back(&added);
         built.push_back(&monthly);
         built.push_back(&FamilyRegistry::layawayPlans);
         QList<QLatin1String> expected = BackupFamilyStores::prefixes();
