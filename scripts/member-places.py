@@ -112,7 +112,13 @@ HOSTS = {'inventory': ('InventoryRegisterList.h', 'InventoryPageOpeners.cpp'),
 PINNED = (
     ('tests/services/backup/tst_backupkeys.cpp', re.compile(r'prefixes\.last\(\)')),
     ('src/pages/hub/IndustryHubPageRegistry.cpp', re.compile(r'hubRowCount\(\) == \d+')),
-    ('tests/pages/hub/tst_industryregistry.cpp', re.compile(r'r\.size\(\), \d+\)|QList<int>\{\d+, \d+, \d+\}')),
+    ('tests/pages/hub/tst_industryregistry.cpp',
+     re.compile(r'r\.size\(\), \d+\)|QList<int>\{\d+, \d+, \d+\}|newRow\("[\w-]+"\) << \d+ << \d+')),
+    ('tests/services/backup/tst_backupformat.cpp', re.compile(r'root\.size\(\), \d+\)')),
+    ('tests/services/backup/tst_backupbuild.cpp', re.compile(r'root\.size\(\), \d+\)')),
+    ('tests/services/backup/tst_backuprestore.cpp', re.compile(r'root\.size\(\), \d+\)')),
+    # Every module's sector by its place on the hub, and the count the hub shows.
+    ('tests/pages/hub/tst_industryhub.cpp', re.compile(r'"[\d ]{40,}"|All \(\d+\)')),
 )
 
 
@@ -226,6 +232,19 @@ def plant(record, rev, keep):
         with open(os.path.join(scratch, path), 'w', encoding='utf-8') as f:
             f.write('\n'.join(lines))
         edited.append((path, len(rows)))
+    # A shared test header the member's own tests include and that holds a row of the member's (its
+    # case among the compact registers'): the planted member's tests need a row of their own there.
+    for test in (p for p in own if p.startswith('tests/')):
+        for name in re.findall(r'^#include "([^"]+\.h)"', read(test), re.M):
+            path = os.path.normpath(os.path.join(os.path.dirname(test), name))
+            if path in files and path not in own and path not in (e for e, _ in edited):
+                lines, rows = rows_naming(read(path), word, rename)
+                if rows:
+                    for start, end in reversed(rows):
+                        lines[end + 1:end + 1] = [rename(line) for line in lines[start:end + 1]]
+                    with open(os.path.join(scratch, path), 'w', encoding='utf-8') as f:
+                        f.write('\n'.join(lines))
+                    edited.append((path, len(rows)))
     for path, pin in PINNED:
         if path in files and pin.search(read(path)):
             edited.append((path, len(pin.findall(read(path)))))  # each figure, one more
