@@ -31,12 +31,12 @@ class PosPage;
 class VaultDatabase;
 struct IndustryHubPageTestAccess;
 
-// The industry module hub: the registry of the 213 industry modules, each tied to one dialog method
-// of the point-of-sale, inventory or documents page, and the page on which the shop filters,
-// searches, pins and switches them into its sidebar. The tenant's sector profile, pinned and
-// activated modules live in the store; nothing of them is kept in the page between calls, and every
-// change rebuilds the whole chip row, pinned bar or card grid. The widgets are made when the page is
-// first shown or its search first focused, not with the main window.
+// The industry module hub: the registry of the industry modules (the page lists' rows on the hub),
+// each tied to one dialog method of the point-of-sale, inventory or documents page, and the page on
+// which the shop filters, searches, pins and switches them into its sidebar. The tenant's sector
+// profile, pinned and activated modules live in the store; nothing of them is kept in the page
+// between calls, and every change rebuilds the whole chip row, pinned bar or card grid. The widgets
+// are made when the page is first shown or its search first focused, not with the main window.
 class IndustryHubPage : public QWidget
 {
     Q_OBJECT
@@ -46,7 +46,7 @@ public:
     IndustryHubPage(VaultDatabase* store, PosPage* posPage, InventoryPage* inventoryPage, DocumentsPage* documentsPage,
                     QWidget* parent = nullptr);
 
-    // Empties the registry and fills it again with the 213 rows in registry order.
+    // Empties the registry and fills it again with the rows in registry order.
     void registerAllModules();
     const QList<IndustryModuleEntry>& registry() const { return modules; }
 

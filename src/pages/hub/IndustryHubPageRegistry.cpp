@@ -1,10 +1,10 @@
 // The registry's rows are the rows of the three page lists (PosDeskList.h, InventoryRegisterList.h,
-// DocumentsRegisterList.h) on the hub, in list order: the point-of-sale page's (1 to 97), the
-// inventory page's (98 to 165) and the documents page's (166 to 213), each its opener, code, title
-// and sector (a place in kIndustrySectors, 1 to 8). The opener is named once: the launcher's
-// member pointer, the module id and the search text are all made from it. The id and the search
-// text are joined when the program is compiled, and every text of an entry refers to the table's
-// characters where they lie: registering copies no text.
+// DocumentsRegisterList.h) on the hub, in list order: the point-of-sale page's, then the inventory
+// page's and the documents page's, each its opener, code, title and sector (a place in
+// kIndustrySectors, 1 to 8). The opener is named once: the launcher's member pointer, the module id
+// and the search text are all made from it. The id and the search text are joined when the program
+// is compiled, and every text of an entry refers to the table's characters where they lie:
+// registering copies no text.
 #include "pages/hub/IndustryHubPage.h"
 
 #include "pages/documents/DocumentsPage.h"
@@ -108,7 +108,6 @@ constexpr bool titlesOnce()
                 return false;
     return true;
 }
-static_assert(hubRowCount() == 213);
 static_assert(rowsWhole());
 static_assert(titlesOnce());
 

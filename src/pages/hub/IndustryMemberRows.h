@@ -12,9 +12,9 @@
 // clang-format off
 #define ZUVENIKA_MEMBER_ON_POS(opener, unit, key, sector, code, title) \
     ZUVENIKA_MEMBER_ROW(pos, opener, key, sector, code, title)
-#define ZUVENIKA_MEMBER_ON_INVENTORY(opener, unit, key, sector, code, title) \
+#define ZUVENIKA_MEMBER_ON_INVENTORY(opener, unit, key, sector, code, title, look) \
     ZUVENIKA_MEMBER_ROW(inventory, opener, key, sector, code, title)
-#define ZUVENIKA_MEMBER_ON_INVENTORY_OWN(opener, key, sector, code, title) \
+#define ZUVENIKA_MEMBER_ON_INVENTORY_OWN(opener, key, sector, code, title, look) \
     ZUVENIKA_MEMBER_ROW(inventory, opener, key, sector, code, title)
 #define ZUVENIKA_MEMBER_ON_DOCUMENTS(opener, unit, key, sector, code, title) \
     ZUVENIKA_MEMBER_ROW(documents, opener, key, sector, code, title)

@@ -35,6 +35,9 @@ struct DeskDefinition
     const char* refusedTitle = "";
     // Before the first fill: the reference input's placeholder (industry::referencePlaceholder).
     bool (*prepare)(RegisterDialog&) = nullptr;
+    // Set as the definition is made, never named: one made as a constant does not compile with a
+    // binding its inputs cannot fill.
+    bool bindingsChecked = record_register::bindingsFit<R>(inputs, bindings);
 };
 
 // The inputs of a desk whose receipt takes money: its own, with the ways of paying before its

@@ -74,11 +74,11 @@
 namespace zuvenika {
 
 // clang-format off
-#define ZUVENIKA_INVENTORY_REGISTER(opener, description, key, sector, code, title) \
+#define ZUVENIKA_INVENTORY_REGISTER(opener, description, key, sector, code, title, look) \
     void InventoryPage::opener() { if (db) runRecordRegister(titledAs(description, title), db, this); }
-#define ZUVENIKA_INVENTORY_CLASS(opener, Dialog, key, sector, code, title) \
+#define ZUVENIKA_INVENTORY_CLASS(opener, Dialog, key, sector, code, title, look) \
     void InventoryPage::opener() { if (db) Dialog::run(*db, this); }
-#define ZUVENIKA_INVENTORY_OWN(opener, key, sector, code, title)
+#define ZUVENIKA_INVENTORY_OWN(opener, key, sector, code, title, look)
 ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_REGISTER, ZUVENIKA_INVENTORY_CLASS, ZUVENIKA_INVENTORY_OWN)
 #undef ZUVENIKA_INVENTORY_REGISTER
 #undef ZUVENIKA_INVENTORY_CLASS

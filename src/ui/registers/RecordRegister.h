@@ -222,6 +222,66 @@ struct RecordAction
     bool (*warnsWhen)(const R&) = nullptr;
 };
 
+namespace record_register {
+
+// What the check of a description's bindings refuses, each named so that the compiler's refusal
+// says which: they are called only while a description is checked as it is compiled, where a call
+// of a function that is not constexpr is an error.
+inline void bindingBeyondTheFormsFields() {}
+inline void bindingOfAFieldThatHoldsNoValue() {}
+inline void numberBoundToAFieldThatHoldsNoNumber() {}
+inline void listReadOfAFieldThatIsNoList() {}
+
+// Whether each binding names a field of `fields` (or the register's currency) that can give its
+// member a value: a number, count or flag from a number box, a check, a sign-off or a typed
+// number; a list's shown text or matched entry from a list.
+template <typename R>
+constexpr bool bindingsFit(std::span<const RegisterField> fields, std::span<const RecordBinding<R>> bindings)
+{
+    using Kind = RegisterField::Kind;
+    for (const RecordBinding<R>& b : bindings) {
+        if (b.field.at == int(RecordSource::Currency))
+            continue;
+        if (b.field.at < 0 || std::size_t(b.field.at) >= fields.size()) {
+            if (std::is_constant_evaluated())
+                bindingBeyondTheFormsFields();
+            return false;
+        }
+        const Kind kind = fields[std::size_t(b.field.at)].kind;
+        if (kind == Kind::Label || kind == Kind::Action || kind == Kind::Slot || kind == Kind::Stretch) {
+            if (std::is_constant_evaluated())
+                bindingOfAFieldThatHoldsNoValue();
+            return false;
+        }
+        const bool isText = b.member.index() == 0;
+        if (!isText && (kind == Kind::Choice || kind == Kind::Editable || kind == Kind::Records || kind == Kind::Date)) {
+            if (std::is_constant_evaluated())
+                numberBoundToAFieldThatHoldsNoNumber();
+            return false;
+        }
+        const bool isList = kind == Kind::Choice || kind == Kind::Editable || kind == Kind::Records;
+        if (b.read != RecordRead::Value && !isList) {
+            if (std::is_constant_evaluated())
+                listReadOfAFieldThatIsNoList();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The register's form and each action's sheet, each against its own fields.
+template <typename R>
+constexpr bool formsFit(std::span<const RegisterField> fields, std::span<const RecordBinding<R>> form,
+                        std::span<const RecordAction<R>> actions)
+{
+    bool fit = bindingsFit<R>(fields, form);
+    for (const RecordAction<R>& a : actions)
+        fit = bindingsFit<R>(a.sheet ? a.sheet->form.fields : std::span<const RegisterField>(), a.sheetForm) && fit;
+    return fit;
+}
+
+} // namespace record_register
+
 // The records a register lists, however the store hands them.
 template <typename R>
 struct RecordList
@@ -269,6 +329,9 @@ struct RecordRegister
     // Labels that follow the number boxes they are made from; lists that preset other inputs.
     std::span<const RecordSteps::Live> live = {};
     std::span<const RecordSteps::Preset> presets = {};
+    // Set as the description is made, never named: a description made as a constant (constexpr or
+    // constinit) does not compile with a binding its fields cannot fill.
+    bool bindingsChecked = record_register::formsFit<R>(frame.form.fields, form, actions);
 };
 
 namespace record_register {

@@ -1,6 +1,8 @@
-// The industry module registry: its 213 rows as the hub holds them, every launcher opening its own
-// dialog on its host page, host pages missing at launch, and the guards of the stand-in openers.
+// The industry module registry: its rows (the page lists' rows on the hub) as the hub holds them,
+// every launcher opening its own dialog on its host page, host pages missing at launch, and the
+// guards of the stand-in openers.
 #include "TestRegistry.h"
+#include "HubMemberCount.h"
 #include "IndustryHubPageTestAccess.h"
 #include "PageFixture.h"
 #include "RecordBuilders.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zuvenika;
@@ -161,11 +164,12 @@ private slots:
     void hostsByPosition()
     {
         const QList<IndustryModuleEntry>& r = registry();
-        QCOMPARE(r.size(), 213);
+        QCOMPARE(r.size(), kHubMemberCount);
+        const int pos = hubMembersOn("pos"), inventory = pos + hubMembersOn("inventory");
         for (int i = 0; i < r.size(); ++i) {
             const int position = i + 1;
-            const QString host = position <= 97 ? "POS" : position <= 165 ? "Inventory" : "Documents";
-            const QString key = position <= 97 ? "pos_" : position <= 165 ? "inventory_" : "documents_";
+            const QString host = position <= pos ? "POS" : position <= inventory ? "Inventory" : "Documents";
+            const QString key = position <= pos ? "pos_" : position <= inventory ? "inventory_" : "documents_";
             QVERIFY2(r[i].hostPage == host && r[i].moduleId.startsWith(key), qPrintable(r[i].moduleId));
         }
     }
@@ -175,22 +179,24 @@ private slots:
         QTest::addColumn<int>("sector");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accent");
-        QTest::addColumn<QList<int>>("split"); // point of sale, inventory, documents
-        QTest::newRow("1") << 1 << "Healthcare, Labs & Pharma" << "#0D9488" << QList<int>{20, 8, 5};
-        QTest::newRow("2") << 2 << "Agro, Mills & Export" << "#15803D" << QList<int>{9, 26, 5};
-        QTest::newRow("3") << 3 << "Energy, Water & Utilities" << "#EA580C" << QList<int>{9, 5, 11};
-        QTest::newRow("4") << 4 << "Aviation, Marine & Rail" << "#0369A1" << QList<int>{20, 3, 3};
-        QTest::newRow("5") << 5 << "Construction, Mining & Fab" << "#B45309" << QList<int>{5, 10, 14};
-        QTest::newRow("6") << 6 << "Telecom, Cyber & Pro Services" << "#4F46E5" << QList<int>{8, 0, 7};
-        QTest::newRow("7") << 7 << "Hospitality, Events & Retail" << "#9333EA" << QList<int>{26, 3, 0};
-        QTest::newRow("8") << 8 << "Inventory & Warehouse" << "#0F766E" << QList<int>{0, 13, 3};
+        QTest::newRow("1") << 1 << "Healthcare, Labs & Pharma" << "#0D9488";
+        QTest::newRow("2") << 2 << "Agro, Mills & Export" << "#15803D";
+        QTest::newRow("3") << 3 << "Energy, Water & Utilities" << "#EA580C";
+        QTest::newRow("4") << 4 << "Aviation, Marine & Rail" << "#0369A1";
+        QTest::newRow("5") << 5 << "Construction, Mining & Fab" << "#B45309";
+        QTest::newRow("6") << 6 << "Telecom, Cyber & Pro Services" << "#4F46E5";
+        QTest::newRow("7") << 7 << "Hospitality, Events & Retail" << "#9333EA";
+        QTest::newRow("8") << 8 << "Inventory & Warehouse" << "#0F766E";
     }
     void sectorTotals()
     {
         QFETCH(int, sector);
         QFETCH(QString, name);
         QFETCH(QString, accent);
-        QFETCH(QList<int>, split);
+        // Point of sale, inventory, documents: the rows of each page's list in the sector, by its
+        // place in kIndustrySectors, against the entries the registry names the sector.
+        const QList<int> split{hubMembersOn("pos", sector), hubMembersOn("inventory", sector),
+                               hubMembersOn("documents", sector)};
         QCOMPARE(kIndustrySectors[std::size_t(sector - 1)].name, name);
         QCOMPARE(kIndustrySectors[std::size_t(sector - 1)].accentColor, accent);
         QList<int> counted{0, 0, 0};
@@ -208,10 +214,23 @@ private slots:
     void everyEntryKeepsTheRules()
     {
         const QList<IndustryModuleEntry>& r = registry();
-        // Titles that end without a parenthesised code, or with a description in its place.
-        const QSet<int> noCode{1, 2, 91, 92, 94, 95, 96, 97, 98, 99, 101, 105, 167};
-        const QMap<int, QString> described{{100, "(Carton / Sack → Retail Units)"},
-                                           {166, "(Trial Balance / Balance Sheet / P&L)"}};
+        // Titles that end without a parenthesised code, or with a description in its place, by opener.
+        const QSet<QString> noCode{"openLayawayDialog",
+                                   "openJobCardsDialog",
+                                   "openCashDrawerSafeDropDialog",
+                                   "openPromoVouchersDialog",
+                                   "openReturnableContainersDialog",
+                                   "openAppointmentsDialog",
+                                   "openHospitalityTabsDialog",
+                                   "openPosReturnWizardDialog",
+                                   "openStockTakeDialog",
+                                   "openStockTransferDialog",
+                                   "openReorderForecastDialog",
+                                   "openBinPickingStudioDialog",
+                                   "openRecurringInvoicesDialog"};
+        const QMap<QString, QString> described{
+            {"openBreakBulkDialog", "(Carton / Sack → Retail Units)"},
+            {"openGenerateStatementDialog", "(Trial Balance / Balance Sheet / P&L)"}};
         QSet<QString> ids;
         for (int i = 0; i < r.size(); ++i) {
             const IndustryModuleEntry& e = r[i];
@@ -230,10 +249,10 @@ private slots:
                      qPrintable(where));
             QVERIFY2(e.searchText.endsWith(u' ' + methodOf(e)), qPrintable(where));
             QVERIFY2(methodOf(e).startsWith("open") && methodOf(e).endsWith("Dialog"), qPrintable(where));
-            if (noCode.contains(position))
+            if (noCode.contains(methodOf(e)))
                 QVERIFY2(!e.title.endsWith(u')'), qPrintable(where));
-            else if (described.contains(position))
-                QVERIFY2(e.title.endsWith(u' ' + described[position]), qPrintable(where));
+            else if (described.contains(methodOf(e)))
+                QVERIFY2(e.title.endsWith(u' ' + described[methodOf(e)]), qPrintable(where));
             else
                 QVERIFY2(e.title.endsWith(" (" + e.packCode + ")"), qPrintable(where));
             QVERIFY2(e.launcher, qPrintable(where));
@@ -246,28 +265,26 @@ private slots:
     // The codes that stand on two entries: the pair differs in id, title and launcher.
     void sharedCodes_data()
     {
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("second");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("firstSector");
         QTest::addColumn<QString>("secondSector");
-        QTest::newRow("ST") << 98 << 99 << "ST" << "Inventory & Warehouse" << "Inventory & Warehouse";
-        QTest::newRow("BTL-WTR") << 138 << 153 << "BTL-WTR" << "Healthcare, Labs & Pharma"
-                                 << "Healthcare, Labs & Pharma";
-        QTest::newRow("PHR-GMP") << 139 << 159 << "PHR-GMP" << "Healthcare, Labs & Pharma"
-                                 << "Healthcare, Labs & Pharma";
+        QTest::newRow("ST") << "ST" << "Inventory & Warehouse" << "Inventory & Warehouse";
+        QTest::newRow("BTL-WTR") << "BTL-WTR" << "Healthcare, Labs & Pharma" << "Healthcare, Labs & Pharma";
+        QTest::newRow("PHR-GMP") << "PHR-GMP" << "Healthcare, Labs & Pharma" << "Healthcare, Labs & Pharma";
     }
     void sharedCodes()
     {
-        QFETCH(int, first);
-        QFETCH(int, second);
         QFETCH(QString, code);
         QFETCH(QString, firstSector);
         QFETCH(QString, secondSector);
-        const IndustryModuleEntry& a = registry()[first - 1];
-        const IndustryModuleEntry& b = registry()[second - 1];
-        QCOMPARE(a.packCode, code);
-        QCOMPARE(b.packCode, code);
+        // The pair in registry order, wherever the lists place it.
+        const QList<IndustryModuleEntry>& r = registry();
+        const auto first = std::find_if(r.begin(), r.end(), [&](const IndustryModuleEntry& e) { return e.packCode == code; });
+        QVERIFY(first != r.end());
+        const auto second = std::find_if(first + 1, r.end(), [&](const IndustryModuleEntry& e) { return e.packCode == code; });
+        QVERIFY(second != r.end());
+        const IndustryModuleEntry& a = *first;
+        const IndustryModuleEntry& b = *second;
         QCOMPARE(a.sector, firstSector);
         QCOMPARE(b.sector, secondSector);
         QVERIFY(a.moduleId != b.moduleId);
@@ -310,7 +327,7 @@ private slots:
             QVERIFY2(entryOf(*pagesOverSeededShop().hub, QLatin1String(id)), id);
     }
 
-    // Registering again empties the list first: the same 213 entries, none twice.
+    // Registering again empties the list first: the same entries, none twice.
     void registeringAgainGivesTheSameEntries()
     {
         IndustryHubPage& hub = *pagesOverSeededShop().hub;
@@ -322,7 +339,7 @@ private slots:
         for (const IndustryModuleEntry& e : hub.registry())
             after << e.moduleId + e.packCode + e.title + e.sector + e.hostPage + e.accentColor + e.searchText;
         QCOMPARE(after, before);
-        QCOMPARE(hub.registry().capacity(), qsizetype(213));
+        QCOMPARE(hub.registry().capacity(), qsizetype(kHubMemberCount));
     }
 
     // On the seeded shop every launcher opens one dialog, titled as its entry (two dialogs carry
@@ -419,7 +436,7 @@ private slots:
             QCOMPARE(shown, toast);
     }
 
-    // Without a documents page its 48 entries stay, and their launchers open and show nothing; a
+    // Without a documents page its entries stay, and their launchers open and show nothing; a
     // page given later is the one a launcher opens on.
     void hubWithoutDocumentsPage()
     {
@@ -427,7 +444,7 @@ private slots:
         QVERIFY(shop.open(2, true));
         HubPages pages(&shop.store(), false);
         const QList<IndustryModuleEntry>& r = pages.hub->registry();
-        QCOMPARE(r.size(), 213);
+        QCOMPARE(r.size(), kHubMemberCount);
         int documents = 0;
         ModalCloser closer;
         for (const IndustryModuleEntry& e : r) {
@@ -436,7 +453,7 @@ private slots:
             ++documents;
             e.launcher();
         }
-        QCOMPARE(documents, 48);
+        QCOMPARE(documents, hubMembersOn("documents"));
         QCOMPARE(closer.titles, QStringList());
         QCOMPARE(toastTextsOn(pages.window.get()), QStringList());
 

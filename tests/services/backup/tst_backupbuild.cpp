@@ -130,7 +130,8 @@ private slots:
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant)); // the seeded defaults belong to the tenant of the first open
         const QJsonObject root = builtDocument(f.store());
-        QCOMPARE(root.size(), 265);
+        // 27 tables and sections, and a member for each family store carried.
+        QCOMPARE(root.size(), 27 + BackupFamilyStores::prefixes().size());
         int arrays = 0;
         for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
             if (it.value().isArray()) {

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "BackupSeed.h"
 
+#include "store/backup/BackupFamilyStores.h"
 #include "store/engine/CryptoVault.h"
 
 #include <QSet>
@@ -87,7 +88,8 @@ private slots:
         QVERIFY(!json.endsWith('\n'));
         const QJsonObject root = doc.object();
         QCOMPARE(root.value("version").toString(), QStringLiteral("1.3"));
-        QCOMPARE(root.size(), 265);
+        // 27 tables and sections, and a member for each family store carried.
+        QCOMPARE(root.size(), 27 + BackupFamilyStores::prefixes().size());
         QCOMPARE(root.value("tenant_id").toString(), kFormatTenant);
         QCOMPARE(root.value("exported_at").toString(), QStringLiteral("2026-03-04T09:30:15Z"));
         bool njeri = false;

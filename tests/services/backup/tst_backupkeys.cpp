@@ -33,7 +33,8 @@ private slots:
         }
         QCOMPARE(carried.size(), prefixes.size()); // no store twice
         QCOMPARE(prefixes.first(), QLatin1String("pos_parked_carts_"));
-        QCOMPARE(prefixes.last(), QLatin1String("cleanroom_hepa_validation_jobs_"));
+        // The last of the order backups have always had; a family built later follows it.
+        QCOMPARE(prefixes.at(237), QLatin1String("cleanroom_hepa_validation_jobs_"));
 
         // Every registered family travels: as a family store, or (kept per month or as one
         // figure beside the families) among the tenant's settings.
@@ -64,6 +65,20 @@ private slots:
         qInfo("family stores the registry does not list: %s", qPrintable(unregistered.join(QStringLiteral(", "))));
         for (const QString& p : std::as_const(unregistered))
             QVERIFY2(notFrameFamilies.contains(p), qPrintable(p));
+    }
+
+    // A family built after the fixed order travels behind it, once, and one kept per month does not.
+    void laterFamiliesFollowTheOrder()
+    {
+        const FamilyDescriptor added{.prefix = "kiln_ash_tickets_"};
+        const FamilyDescriptor monthly{.prefix = "kiln_month_totals_", .monthKey = true};
+        std::vector<const FamilyDescriptor*> built = FamilyRegistry::built();
+        built.push_back(&added);
+        built.push_back(&monthly);
+        built.push_back(&FamilyRegistry::layawayPlans);
+        QList<QLatin1String> expected = BackupFamilyStores::prefixes();
+        expected.append(QLatin1String("kiln_ash_tickets_"));
+        QCOMPARE(BackupFamilyStores::carriedOf(built), expected);
     }
 
     void settingsKeys_data()

@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 
 #include "services/backup/BackupRecordJson.h"
+#include "store/backup/BackupFamilyStores.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 #include <QJsonDocument>
@@ -397,7 +398,7 @@ private slots:
                                 "leave_requests", "campaigns", "customer_feedback", "fx_rates", "settings"})
             root.remove(QLatin1String(key));
         root.insert(QStringLiteral("version"), QStringLiteral("1.2"));
-        QCOMPARE(root.size(), 254);
+        QCOMPARE(root.size(), 16 + BackupFamilyStores::prefixes().size()); // the older format's, and the stores
         QVERIFY(f->setSecret(QStringLiteral("receipt_footer"), QStringLiteral("Local footer")));
         const auto further = [&] {
             QList<QList<QByteArray>> records = tenantRecords(f.store(), kShop).mid(10, 10);

@@ -75,7 +75,7 @@ constexpr RecordAction<Lot> kActions[] = {
      .doneTitle = {"Lot Knocked Down"}, .doneDetail = {.format = "Commission %1", .posted = true},
      .pageChanges = true}};
 
-const industry::DialogSpec<Lot> kSpec{.reg = {
+constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::auctionConsignmentLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

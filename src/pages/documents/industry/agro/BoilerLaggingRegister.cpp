@@ -28,7 +28,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Lagging + Hydro Fee"}, {.text = &industry::amountCell<Job, industry::kBoilerLaggingPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kDefinition{
+constinit const CertifyDefinition<Job> kDefinition{
     .family = &FamilyRegistry::thermalBoilerLaggingProjects,
     .records = &VaultDatabase::sharedThermalBoilerLaggingProjects,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,

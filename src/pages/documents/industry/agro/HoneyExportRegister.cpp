@@ -28,7 +28,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Honey + Lab Fee"}, {.text = &industry::amountCell<Batch, industry::kHoneyExportPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
-const CertifyDefinition<Batch> kDefinition{
+constinit const CertifyDefinition<Batch> kDefinition{
     .family = &FamilyRegistry::apiaryHoneyExportBatches, .records = &VaultDatabase::sharedApiaryHoneyExtractionBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMoistureAndInvoiceHoney>,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispatch, .columns = kColumns,

@@ -91,7 +91,7 @@ constexpr RecordAction<Reading> kActions[] = {{.button = &kIssue,
          return r.sub_tenant_or_stall + QStringLiteral(" \u00B7 ") + moneyText(billed(r), {.currency = d.currency()}); }},
     .pageChanges = true, .written = &nextReading}};
 
-const industry::DialogSpec<Reading> kSpec{.reg = {
+constinit const industry::DialogSpec<Reading> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {940, 630},
         .headerText = "Plaza Stalls, Sub-Tenants & Cold-Storage Sub-Meters (Electricity kWh / Water m\u00B3) "

@@ -28,7 +28,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Survey + Lab Fee"}, {.text = &industry::amountCell<Job, industry::kSoilCorePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kRegister{
+constinit const CertifyDefinition<Job> kRegister{
     .family = &FamilyRegistry::geotechSoilCoreJobs, .records = &VaultDatabase::sharedGeotechSoilCoreJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyGeotechAndInvoiceReport>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

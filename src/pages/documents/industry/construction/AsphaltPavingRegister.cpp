@@ -30,7 +30,7 @@ constexpr RecordColumn<Section> kColumns[] = {
     {{"Paving + Marking IPC"}, {.text = &industry::amountCell<Section, industry::kAsphaltPavingPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Section, &Section::invoice_doc_number>}}};
 
-const CertifyDefinition<Section> kDefinition{
+constinit const CertifyDefinition<Section> kDefinition{
     .family = &FamilyRegistry::asphaltRoadPavingSections, .records = &VaultDatabase::sharedAsphaltRoadPavingSections,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyCompactionAndInvoiceAsphalt>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,

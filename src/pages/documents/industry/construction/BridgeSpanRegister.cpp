@@ -30,7 +30,7 @@ constexpr RecordColumn<Span> kColumns[] = {
     {{"Stressing + Load Fee"}, {.text = &industry::plainAmountCell<Span, industry::kBridgeSpanPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Span, &Span::invoice_doc_number>}}};
 
-const CertifyDefinition<Span> kDefinition{
+constinit const CertifyDefinition<Span> kDefinition{
     .family = &FamilyRegistry::bridgePostTensionJobs, .records = &VaultDatabase::sharedBridgePostTensionJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDeflectionAndInvoiceBridge>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

@@ -86,7 +86,7 @@ constexpr RecordAction<Ipc> kActions[] = {
      .doneTitle = {"DLP Retention Released"}, .doneDetail = {.format = "Retention Invoice %1", .posted = true},
      .pageChanges = true}};
 
-const industry::DialogSpec<Ipc> kSpec{.reg = {
+constinit const industry::DialogSpec<Ipc> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::buildingContractorIpcs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -30,7 +30,7 @@ constexpr RecordColumn<Stage> kColumns[] = {
     {{"Milestone Fee"}, {.text = &industry::amountCell<Stage, industry::kDesignMilestonePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Stage, &Stage::invoice_doc_number>}}};
 
-const CertifyDefinition<Stage> kRegister{
+constinit const CertifyDefinition<Stage> kRegister{
     .family = &FamilyRegistry::architecturalDesignMilestones,
     .records = &VaultDatabase::sharedArchitecturalDesignMilestones,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveBoraqsAndInvoiceDesign>,

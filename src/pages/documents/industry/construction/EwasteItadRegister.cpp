@@ -28,7 +28,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"ITAD Fee"}, {.text = &industry::amountCell<Lot, industry::kEwasteLotPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
-const CertifyDefinition<Lot> kRegister{
+constinit const CertifyDefinition<Lot> kRegister{
     .family = &FamilyRegistry::ewasteItadManifests, .records = &VaultDatabase::sharedEwasteItadManifests,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyWipeAndInvoiceEwasteLot>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

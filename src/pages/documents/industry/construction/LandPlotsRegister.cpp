@@ -75,7 +75,7 @@ constexpr RecordAction<Sale> kActions[] = {
      .doneTitle = {"Title Deed Transferred"}, .doneDetail = {.format = "Stamp Duty Invoice %1", .posted = true},
      .pageChanges = true}};
 
-const industry::DialogSpec<Sale> kSpec{.reg = {
+constinit const industry::DialogSpec<Sale> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::landPlotSales}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

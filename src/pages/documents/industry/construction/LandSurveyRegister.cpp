@@ -29,7 +29,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Survey + Deed Fee"}, {.text = &industry::amountCell<Job, industry::kLandSurveyPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kRegister{
+constinit const CertifyDefinition<Job> kRegister{
     .family = &FamilyRegistry::landSurveyDeedJobs, .records = &VaultDatabase::sharedLandSurveyDeedJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyBeaconsAndInvoiceSurvey>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

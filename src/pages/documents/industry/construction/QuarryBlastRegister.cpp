@@ -36,7 +36,7 @@ constexpr RecordAction<Blast> kActions[] = {{.button = &kBill,
     .doneTitle = {"Blast Cleared \u2014 %1", &Blast::blast_job_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Blast> kSpec{.reg = {
+constinit const industry::DialogSpec<Blast> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::quarryBlastingOperationJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -43,7 +43,7 @@ constexpr RecordAction<Ticket> kActions[] = {{.button = &kWeigh,
     .refusedTitle = "Quarry Dispatch Blocked", .doneTitle = {"Quarry Tipper Dispatched \u2014 %1", &Ticket::ticket_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Ticket> kSpec{.reg = {
+constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::quarryDispatchTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

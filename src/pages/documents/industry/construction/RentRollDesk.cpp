@@ -85,7 +85,7 @@ constexpr RecordAction<Unit> kActions[] = {
     {.button = &kHeader[0], .refusedTitle = "Lease Unit Blocked", .fallback = "Nothing was billed.",
      .pageChanges = true, .batch = &kMonthRun}};
 
-const industry::DialogSpec<Unit> kSpec{.reg = {
+constinit const industry::DialogSpec<Unit> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1020, 650},
         .header = RegisterFrame::Header::Guide,

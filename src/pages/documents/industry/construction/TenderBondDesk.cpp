@@ -70,7 +70,7 @@ constexpr RecordAction<Bond> kActions[] = {
      .doneTitle = {"Bond Released \u2014 %1", &Bond::bond_number},
      .doneDetail = {"%1", &Bond::procuring_entity_name}}};
 
-const industry::DialogSpec<Bond> kSpec{.reg = {
+constinit const industry::DialogSpec<Bond> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {960, 630},
         .headerText = "Bid Security Bonds, Performance Guarantees (BG), Cash Margin Collateral & Release Alerts",

@@ -36,7 +36,7 @@ constexpr RecordAction<Manifest> kActions[] = {{.button = &kBill,
     .doneTitle = {"Skip Manifest Billed \u2014 %1", &Manifest::manifest_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Manifest> kSpec{.reg = {
+constinit const industry::DialogSpec<Manifest> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::wasteSkipManifests}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -31,7 +31,7 @@ constexpr RecordColumn<Log> kColumns[] = {
     {{"Swap Billing"}, {.text = &industry::amountCell<Log, industry::kBatterySwapPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Log, &Log::invoice_doc_number>}}};
 
-const CertifyDefinition<Log> kRegister{
+constinit const CertifyDefinition<Log> kRegister{
     .family = &FamilyRegistry::evBatterySwapLogs, .records = &VaultDatabase::sharedEvBatterySwapLogs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySohAndInvoiceBatterySwap>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Plant> kColumns[] = {
     {{"Plant + CHP Total"}, {.text = &industry::amountCell<Plant, industry::kBiogasPlantPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Plant, &Plant::invoice_doc_number>}}};
 
-const CertifyDefinition<Plant> kRegister{
+constinit const CertifyDefinition<Plant> kRegister{
     .family = &FamilyRegistry::biogasDigesterPlantProjects,
     .records = &VaultDatabase::sharedBiogasDigesterPlantProjects,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyPressureAndInvoiceBiogasPlant>,

@@ -55,7 +55,7 @@ constexpr RecordAction<Job> kActions[] = {{.button = &kBill, .post = &billJob,
     .refusedTitle = "Borehole Billing Blocked", .doneTitle = {"Borehole Billed \u2014 %1", &Job::job_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Job> kSpec{.reg = {
+constinit const industry::DialogSpec<Job> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::boreholeDrillingJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -30,7 +30,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Offset + MRV Total"}, {.text = &industry::amountCell<Batch, industry::kCarbonMrvPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
-const CertifyDefinition<Batch> kRegister{
+constinit const CertifyDefinition<Batch> kRegister{
     .family = &FamilyRegistry::carbonCreditMrvBatches, .records = &VaultDatabase::sharedCarbonCreditMrvBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,

@@ -70,7 +70,7 @@ constexpr RecordAction<Lease> kActions[] = {{.button = &kBill, .post = &bill,
     .refusedTitle = "Colocation Blocked", .doneTitle = {"Rack Lease Billed \u2014 %1", &Lease::lease_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Lease> kSpec{.reg = {
+constinit const industry::DialogSpec<Lease> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::colocationDataCenterLeases}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -72,7 +72,7 @@ constexpr RecordAction<Contract> kActions[] = {
      .store = &logVisit, .refusedTitle = "AMC Blocked", .fallback = "Nothing was changed.",
      .doneTitle = {"Preventive Visit Logged"}, .doneDetail = {.make = &visitLogged}}};
 
-const industry::DialogSpec<Contract> kSpec{.reg = {
+constinit const industry::DialogSpec<Contract> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::equipmentAmcSlaContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -28,7 +28,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Service Fee"}, {.text = &industry::amountCell<Job, industry::kFireSafetyPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kRegister{
+constinit const CertifyDefinition<Job> kRegister{
     .family = &FamilyRegistry::fireSafetyServiceJobs, .records = &VaultDatabase::sharedFireSafetyServiceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyFireSafetyAndInvoice>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

@@ -41,7 +41,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"MWh + SCADA Fee"}, {.text = &industry::plainAmountCell<Job, industry::kGridBessPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kDefinition{
+constinit const CertifyDefinition<Job> kDefinition{
     .family = &FamilyRegistry::rovezGridBessJobs, .records = &VaultDatabase::sharedRovezGridBessJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIeee1547AndInvoiceBess>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

@@ -30,7 +30,7 @@ constexpr RecordColumn<Plant> kColumns[] = {
     {{"Plant + Skid Total"}, {.text = &industry::amountCell<Plant, industry::kRoPlantPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Plant, &Plant::invoice_doc_number>}}};
 
-const CertifyDefinition<Plant> kDefinition{
+constinit const CertifyDefinition<Plant> kDefinition{
     .family = &FamilyRegistry::wastewaterRoDesalPlantJobs, .records = &VaultDatabase::sharedWastewaterRoDesalPlantJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyTdsAndInvoiceRoStpPlant>,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,

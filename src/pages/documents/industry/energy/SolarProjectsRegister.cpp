@@ -89,7 +89,7 @@ constexpr RecordAction<Project> kActions[] = {
      .doneTitle = {"CoC Certified & Commissioned"}, .doneDetail = {.format = "Final Invoice %1", .posted = true},
      .pageChanges = true}};
 
-const industry::DialogSpec<Project> kSpec{.reg = {
+constinit const industry::DialogSpec<Project> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::solarEpcCocProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -30,7 +30,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Zones + Pump Fee"}, {.text = &industry::amountCell<Job, industry::kSprinklerCommissionPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kDefinition{
+constinit const CertifyDefinition<Job> kDefinition{
     .family = &FamilyRegistry::fireSprinklerCommissionJobs,
     .records = &VaultDatabase::sharedFireSprinklerCommissionJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,

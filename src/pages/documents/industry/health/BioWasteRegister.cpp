@@ -28,7 +28,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Treatment Fee"}, {.text = &industry::amountCell<Lot, industry::kBioWastePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
-const CertifyDefinition<Lot> kRegister{
+constinit const CertifyDefinition<Lot> kRegister{
     .family = &FamilyRegistry::biomedicalWasteLots, .records = &VaultDatabase::sharedBiomedicalWasteLots,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySporeTestAndInvoiceBioWaste>,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,

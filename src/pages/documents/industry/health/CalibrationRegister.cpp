@@ -29,7 +29,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Calibration Fee"}, {.text = &industry::amountCell<Job, industry::kCalibrationPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kRegister{
+constinit const CertifyDefinition<Job> kRegister{
     .family = &FamilyRegistry::metrologyCalibrationJobs, .records = &VaultDatabase::sharedMetrologyCalibrationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyIso17025AndInvoice>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

@@ -71,7 +71,7 @@ constexpr RecordAction<Job> kActions[] = {
      .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true, .prompts = kDwell,
      .answered = &clearAndBill}};
 
-const industry::DialogSpec<Job> kSpec{.reg = {
+constinit const industry::DialogSpec<Job> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1020, 640},
         .header = RegisterFrame::Header::TitleRow,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Assay + Cert Fee"}, {.text = &industry::amountCell<Batch, industry::kMineralAssayPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
-const CertifyDefinition<Batch> kRegister{
+constinit const CertifyDefinition<Batch> kRegister{
     .family = &FamilyRegistry::mineralAssayLabBatches, .records = &VaultDatabase::sharedMineralAssayLabBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyAssayAndInvoiceMinerals>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,

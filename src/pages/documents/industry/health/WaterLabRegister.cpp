@@ -39,7 +39,7 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Lab Fee"}, {.text = &industry::amountCell<Order, industry::kWaterLabPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Order, &Order::invoice_doc_number>}}};
 
-const CertifyDefinition<Order> kRegister{
+constinit const CertifyDefinition<Order> kRegister{
     .family = &FamilyRegistry::environmentalWaterLabOrders,
     .records = &VaultDatabase::sharedEnvironmentalWaterLabOrders, .verifyAndBill = &attestAndInvoice,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,

@@ -75,7 +75,7 @@ constexpr RecordAction<Campaign> kActions[] = {
      .fallback = "Nothing was changed.", .doneTitle = {"Campaign Billed"},
      .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Campaign> kSpec{.reg = {
+constinit const industry::DialogSpec<Campaign> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::advertisingCampaigns}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

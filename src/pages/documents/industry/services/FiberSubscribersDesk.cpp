@@ -80,7 +80,7 @@ constexpr RecordAction<Account> kActions[] = {
      .refusedTitle = "FTTH Blocked", .fallback = "Nothing was changed.", .doneTitle = {"Link Reconnected"},
      .doneDetail = {"FTTH Active"}}};
 
-const industry::DialogSpec<Account> kSpec{.reg = {
+constinit const industry::DialogSpec<Account> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::ispFiberSubscribers}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

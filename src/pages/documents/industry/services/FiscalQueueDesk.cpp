@@ -62,7 +62,7 @@ constexpr RecordAction<Entry> kActions[] = {
     {.button = &kHeader[0], .refusedTitle = "Fiscal Sign Blocked", .fallback = "Nothing was marked.",
      .batch = &kMark}};
 
-const industry::DialogSpec<Entry> kSpec{.reg = {
+constinit const industry::DialogSpec<Entry> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1020, 640},
         .header = RegisterFrame::Header::TitleRow,

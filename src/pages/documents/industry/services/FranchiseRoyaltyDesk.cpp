@@ -46,7 +46,7 @@ constexpr RecordAction<Contract> kActions[] = {
     {.button = &kRun, .refusedTitle = "Franchise Blocked", .fallback = "Nothing was billed.", .pageChanges = true,
      .batch = &kMonthRun}};
 
-const industry::DialogSpec<Contract> kSpec{.reg = {
+constinit const industry::DialogSpec<Contract> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::franchiseRoyaltyContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Lease> kColumns[] = {
     {{"100G + XC Lease"}, {.text = &industry::plainAmountCell<Lease, industry::kSubseaLeasePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lease, &Lease::invoice_doc_number>}}};
 
-const CertifyDefinition<Lease> kDefinition{
+constinit const CertifyDefinition<Lease> kDefinition{
     .family = &FamilyRegistry::subseaCableWavelengthLeases,
     .records = &VaultDatabase::sharedSubseaCableWavelengthLeases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndInvoiceSubseaLease>,

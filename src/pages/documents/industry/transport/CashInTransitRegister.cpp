@@ -74,7 +74,7 @@ constexpr RecordAction<Bag> kActions[] = {
      .fallback = "Nothing was changed.", .doneTitle = {"CIT Bag Verified"},
      .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Bag> kSpec{.reg = {
+constinit const industry::DialogSpec<Bag> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::citBagManifests}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -33,7 +33,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Dredging + Survey"}, {.text = &industry::plainAmountCell<Job, industry::kDredgingPilingPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kDefinition{
+constinit const CertifyDefinition<Job> kDefinition{
     .family = &FamilyRegistry::marineDredgingPilingJobs, .records = &VaultDatabase::sharedMarineDredgingPilingJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBathymetryAndInvoiceDredging>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

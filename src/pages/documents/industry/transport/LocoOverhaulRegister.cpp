@@ -29,7 +29,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Overhaul + NDT"}, {.text = &industry::plainAmountCell<Job, industry::kLocoOverhaulPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
-const CertifyDefinition<Job> kDefinition{
+constinit const CertifyDefinition<Job> kDefinition{
     .family = &FamilyRegistry::railwayLocomotiveOverhaulJobs, .records = &VaultDatabase::sharedRailwayLocomotiveJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUltrasonicAndInvoiceLoco>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,

@@ -45,7 +45,7 @@ constexpr RecordAction<Schedule> kActions[] = {{.button = &kIssue, .post = &issu
     .doneTitle = {"Certificate Issued \u2014 %1", &Schedule::certificate_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Schedule> kSpec{.reg = {
+constinit const industry::DialogSpec<Schedule> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs},
         .family = &FamilyRegistry::fumigationComplianceSchedules}),

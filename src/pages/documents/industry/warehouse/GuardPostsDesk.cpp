@@ -45,7 +45,7 @@ constexpr RecordAction<Post> kActions[] = {
     {.button = &kHeader[0], .refusedTitle = "Post Blocked", .fallback = "Nothing was billed.",
      .pageChanges = true, .batch = &kMonthRun}};
 
-const industry::DialogSpec<Post> kSpec{.reg = {
+constinit const industry::DialogSpec<Post> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1000, 620},
         .header = RegisterFrame::Header::TitleRow,

@@ -39,7 +39,7 @@ constexpr RecordAction<Visit> kActions[] = {{.button = &kLog,
     .doneTitle = {"Site Serviced \u2014 %1", &Visit::service_log_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Visit> kSpec{.reg = {
+constinit const industry::DialogSpec<Visit> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::siteMaintenanceDosingLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

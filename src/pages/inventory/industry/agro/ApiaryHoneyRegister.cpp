@@ -53,7 +53,7 @@ constexpr RecordAction<Honey> kActions[] = {{.button = &kBottle, .post = &payAnd
          return QStringLiteral("%1 jars added \u00B7 Paid %2").arg(apiaryHoneyJars(h)).arg(voucher); }},
     .pageChanges = true}};
 
-const industry::DialogSpec<Honey> kSpec{.reg = {
+constinit const industry::DialogSpec<Honey> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::apiaryHoneyBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

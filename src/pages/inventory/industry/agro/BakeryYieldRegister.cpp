@@ -104,7 +104,7 @@ constexpr RecordAction<Batch> kActions[] = {
      .doneDetail = {"Restored regular morning catalog price."}, .pageChanges = true,
      .prompts = kUnsold, .answered = &closeDay}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1000, 640},
         .headerText = "Morning Bake Yield Efficiency %, 1-Click Evening Markdown Pricing & Day-End Clearance",

@@ -54,7 +54,7 @@ bool wholeOrigin(RegisterDialog& d)
     return industry::startingTexts<Origin>(d);
 }
 
-const industry::DialogSpec<Roast> kSpec{.reg = {
+constinit const industry::DialogSpec<Roast> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::coffeeRoasteryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

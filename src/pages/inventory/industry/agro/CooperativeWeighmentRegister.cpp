@@ -70,7 +70,7 @@ constexpr RecordAction<Weighment> kActions[] = {
      .doneTitle = {"Farmer Settled \u2014 %1", &Weighment::cumulator_number},
      .doneDetail = {.format = "Voucher %1", .posted = true}}};
 
-const industry::DialogSpec<Weighment> kSpec{.reg = {
+constinit const industry::DialogSpec<Weighment> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1020, 640},
         .headerText = "Farmer Morning + Evening Weighments (kg), Agro-Input Store Deductions & Net Payout Settlement",

@@ -40,7 +40,7 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
     .doneTitle = {"Cotton Lot Exported \u2014 %1", &Lot::gin_bale_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Lot> kSpec{.reg = {
+constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::cottonGinneryExportLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -53,7 +53,7 @@ constexpr RecordAction<Intake> kActions[] = {
          return inventory_register::oneDecimal(dairyNetChilledLiters(m)) + QStringLiteral(" L \u00B7 Paid ") + voucher; }},
      .pageChanges = true}};
 
-const industry::DialogSpec<Intake> kSpec{.reg = {
+constinit const industry::DialogSpec<Intake> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::dairyChillingIntakes}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -37,7 +37,7 @@ constexpr RecordAction<Project> kActions[] = {{.button = &kHandover,
     .doneTitle = {"Irrigation Commissioned \u2014 %1", &Project::irrigation_project_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Project> kSpec{.reg = {
+constinit const industry::DialogSpec<Project> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs},
         .family = &FamilyRegistry::precisionDripIrrigationProjects}),

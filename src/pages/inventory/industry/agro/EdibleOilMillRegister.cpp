@@ -38,7 +38,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .doneTitle = {"Oil Drums Dispatched \u2014 %1", &Batch::oil_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::edibleOilMillBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

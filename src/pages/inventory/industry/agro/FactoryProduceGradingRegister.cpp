@@ -80,7 +80,7 @@ constexpr RecordAction<Ticket> kActions[] = {
      .refusedTitle = "Bonus Blocked", .fallback = "Nothing was changed.", .doneTitle = {"Grower Bonus Paid"},
      .doneDetail = {.format = "Voucher %1", .posted = true}}};
 
-const industry::DialogSpec<Ticket> kSpec{.reg = {
+constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs, .spacing = 8}, .family = &FamilyRegistry::factoryGradingTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &inventory_register::hintInTip<Grower, kGrowerTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};

@@ -61,7 +61,7 @@ constexpr RecordAction<Landing> kActions[] = {{.button = &kLand, .prepare = &pri
     .refusedTitle = "Landing Blocked", .doneTitle = {"Catch Landed \u2014 %1", &Landing::landing_number},
     .doneDetail = {.format = "Voucher %1 + Fillets Taken In", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Landing> kSpec{.reg = {
+constinit const industry::DialogSpec<Landing> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::fisheryCatchLandings}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

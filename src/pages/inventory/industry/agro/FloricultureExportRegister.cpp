@@ -58,7 +58,7 @@ bool wholeTexts(RegisterDialog& d)
     return industry::startingTexts<Consignee, Variety>(d);
 }
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::floricultureExportBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

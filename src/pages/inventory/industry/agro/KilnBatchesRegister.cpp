@@ -65,7 +65,7 @@ constexpr RecordAction<Batch> kActions[] = {
      .doneTitle = {"Released to Retail Yard \u2014 %1", &Batch::batch_number},
      .doneDetail = {"%1", &Batch::species_and_grade}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1000, 620},
         .headerText = "Roundwood Input (m\u00B3) -> Sawn Timber Recovery %, Kiln Moisture Target % Gate & Retail Yard "

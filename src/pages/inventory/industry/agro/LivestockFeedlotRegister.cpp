@@ -67,7 +67,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kHarvest, .store = &harv
         return QStringLiteral("FCR %1 \u00B7 Stock Taken In").arg(fixed(livestockFeedConversionRatio(b), 2)); }},
     .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::livestockFeedlotBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.store(), d.tenant())); }, .prepare = &inventory_register::hintInTip<House, kHouseTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};

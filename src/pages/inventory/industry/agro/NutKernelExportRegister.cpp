@@ -42,7 +42,7 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
     .doneTitle = {"Nut Kernel Lot Exported \u2014 %1", &Lot::nut_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Lot> kSpec{.reg = {
+constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::nutKernelExportRoastLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -36,7 +36,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kCertify,
     .doneTitle = {"Seedlings Cleared \u2014 %1", &Batch::nursery_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::seedlingNurseryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -72,7 +72,7 @@ constexpr RecordAction<Lot> kActions[] = {
      .doneTitle = {"Storage Billed \u2014 %1", &Lot::storage_lot_number},
      .doneDetail = {.format = "Invoice %1", .posted = true}, .prompts = kDays, .answered = &release}};
 
-const industry::DialogSpec<Lot> kSpec{.reg = {
+constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1000, 620},
         .headerText = "Depositor Pallets/Bags \u00D7 Days \u00D7 Daily Rate + Forklift In/Out Handling Invoice Billing",

@@ -58,7 +58,7 @@ constexpr RecordAction<Lot> kActions[] = {
          return QString::number(tanneryAcceptedHides(l)) + QStringLiteral(" hides \u00B7 Paid ") + voucher; }},
      .pageChanges = true}};
 
-const industry::DialogSpec<Lot> kSpec{.reg = {
+constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::tanneryHideLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -42,7 +42,7 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kDispatch,
     .doneTitle = {"Tea Lot Dispatched \u2014 %1", &Lot::tea_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Lot> kSpec{.reg = {
+constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::teaFactoryAuctionLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -37,7 +37,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kBill,
     .doneTitle = {"Dye Batch Dispatched \u2014 %1", &Batch::dye_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::textileDyeHouseBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -36,7 +36,7 @@ constexpr RecordAction<Card> kActions[] = {{.button = &kLog,
     .doneTitle = {"Vet Card Issued \u2014 %1", &Card::card_number},
     .doneDetail = {.format = "Receipt %1", .posted = true}}};
 
-const industry::DialogSpec<Card> kSpec{.reg = {
+constinit const industry::DialogSpec<Card> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1000, 620},
         .headerText = "Livestock & Pet Vaccination Batch Logs, Milk/Meat Withdrawal Days & Booster Due Alerts",

@@ -55,7 +55,7 @@ constexpr RecordAction<Batch> kActions[] = {
          return industry::fixed(chemicalPaintPails(b), 0) + QStringLiteral(" pails added"); }},
      .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::chemicalPaintBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -40,7 +40,7 @@ constexpr RecordAction<Job> kActions[] = {{.button = &kInvoice,
     .refusedTitle = "CAD Tolerance QC Gate Blocked", .doneTitle = {"CNC/3D Fab Invoiced \u2014 %1", &Job::fab_job_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Job> kSpec{.reg = {
+constinit const industry::DialogSpec<Job> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::cncFabBureauJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

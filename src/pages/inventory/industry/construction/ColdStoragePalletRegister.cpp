@@ -36,7 +36,7 @@ constexpr RecordAction<Log> kActions[] = {{.button = &kBill,
     .doneTitle = {"Cold-Storage Billed \u2014 %1", &Log::cold_ticket_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Log> kSpec{.reg = {
+constinit const industry::DialogSpec<Log> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::coldStoragePalletLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

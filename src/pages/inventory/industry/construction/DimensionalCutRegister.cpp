@@ -84,7 +84,7 @@ constexpr RecordAction<Cut> kActions[] = {
          return read && doc.tax_total > 0.005
              ? total + QStringLiteral(" (VAT ") + industry::money(doc.tax_total, d.currency(), 2) + u')' : total; }}}};
 
-const industry::DialogSpec<Cut> kSpec{.reg = {
+constinit const industry::DialogSpec<Cut> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {960, 630},
         // Wider where the screen has the room: a material's name and the sizes on one line a row.

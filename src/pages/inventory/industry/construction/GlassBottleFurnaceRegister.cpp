@@ -42,7 +42,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .doneTitle = {"Glass Lot Dispatched \u2014 %1", &Batch::glass_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::glassBottleFurnaceBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -38,7 +38,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .doneTitle = {"Steel Dispatched \u2014 %1", &Batch::galv_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::hotDipGalvanizingBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -37,7 +37,7 @@ constexpr RecordAction<Order> kActions[] = {{.button = &kCertify,
     .doneTitle = {"NDT Welds Certified \u2014 %1", &Order::ndt_cert_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Order> kSpec{.reg = {
+constinit const industry::DialogSpec<Order> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::industrialWeldingNdtOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -37,7 +37,7 @@ constexpr RecordAction<Ticket> kActions[] = {{.button = &kDispatch,
     .refusedTitle = "Slump QC Rejected", .doneTitle = {"Mixer Dispatched \u2014 %1", &Ticket::ticket_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}}};
 
-const industry::DialogSpec<Ticket> kSpec{.reg = {
+constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::readyMixConcreteTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -57,7 +57,7 @@ constexpr RecordAction<Ticket> kActions[] = {{.button = &kWeigh, .prepare = &bal
     .doneTitle = {"Scrap Paid \u2014 %1", &Ticket::ticket_number},
     .doneDetail = {.format = "Voucher %1 + Stock Taken In", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Ticket> kSpec{.reg = {
+constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::scrapMetalTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedScrapMetalWeighInTickets(d.store(), d.tenant())); }}, .refreshPage = &industry::refreshOf<InventoryPage>};

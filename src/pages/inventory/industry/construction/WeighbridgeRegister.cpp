@@ -47,7 +47,7 @@ constexpr RecordAction<Ticket> kActions[] = {
      .refusedTitle = "Weighbridge Blocked", .doneTitle = {"Weighbridge Dispatched \u2014 %1", &Ticket::weigh_ticket_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 
-const industry::DialogSpec<Ticket> kSpec{.reg = {
+constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::cardFrame(
         {.minimum = {1000, 620},
          .headerText = "Tipper Gross Weight (t) - Tare Weight (t) = Net Payload Tonnage & Instant Weighbridge Billing",

@@ -37,7 +37,7 @@ constexpr RecordAction<Project> kActions[] = {{.button = &kHandover,
     .doneTitle = {"Borehole Handed Over \u2014 %1", &Project::borehole_project_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Project> kSpec{.reg = {
+constinit const industry::DialogSpec<Project> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::boreholeDrillingProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -51,7 +51,7 @@ constexpr RecordAction<Dip> kActions[] = {
          return QStringLiteral("Variance: %1 L").arg(industry::fixed(variance(d), 1)); }},
      .warnsWhen = &tankDipShrinkage}};
 
-const industry::DialogSpec<Dip> kSpec{.reg = {
+constinit const industry::DialogSpec<Dip> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {950, 620},
         .headerText = "Daily Tank Dip-Stick Volume vs Metered Sales Dispensed \u2014 Evaporation & Leak Detection",

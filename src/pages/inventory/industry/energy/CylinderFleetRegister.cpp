@@ -136,7 +136,7 @@ constexpr RecordAction<Vessel> kActions[] = {
     {.button = &kReturn, .column = Action, .offered = &returnable, .keepRows = true, .store = &giveBack,
      .refusedTitle = "Vessel Blocked", .fallback = "Nothing was changed."}};
 
-const industry::DialogSpec<Vessel> kSpec{.reg = {
+constinit const industry::DialogSpec<Vessel> kSpec{.reg = {
     .frame = industry::cardFrame(
         {// Opened wider than its minimum where the screen allows, so the vessel type keeps one line.
          .minimum = {1000, 640}, .open = {1180, 640},

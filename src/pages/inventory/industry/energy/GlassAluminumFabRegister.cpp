@@ -50,7 +50,7 @@ constexpr RecordAction<Order> kActions[] = {{.button = &kCertify,
     .refusedTitle = "Glazing Safety Gate Blocked", .doneTitle = {"Glazing Certified \u2014 %1", &Order::fab_order_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Order> kSpec{.reg = {
+constinit const industry::DialogSpec<Order> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::glassAluminumFabOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

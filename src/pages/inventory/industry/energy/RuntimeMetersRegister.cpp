@@ -72,7 +72,7 @@ constexpr RecordAction<Log> kActions[] = {
     {.button = &kLog, .store = &logHours, .refusedTitle = "Meter Log Blocked",
      .doneTitle = {"Runtime Logged \u2014 %1", &Log::log_number}, .doneDetail = {"%1", &Log::equipment_asset_name}}};
 
-const industry::DialogSpec<Log> kSpec{.reg = {
+constinit const industry::DialogSpec<Log> kSpec{.reg = {
     .frame = industry::cardFrame(
         {.minimum = {1000, 620},
          .headerText = "Engine Runtime Hours (hrs), Fuel Burn Rate (L/hr), 250h Service Alerts & Maintenance Posting",

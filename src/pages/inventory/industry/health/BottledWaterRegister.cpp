@@ -51,7 +51,7 @@ constexpr RecordAction<Batch> kActions[] = {
          return QString::number(bottledWaterCases(b)) + QStringLiteral(" cases added"); }},
      .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bottledWaterBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -53,7 +53,7 @@ constexpr RecordAction<Batch> kActions[] = {
          return QString::number(compoundingGmpBottles(b)) + QStringLiteral(" units stocked"); }},
      .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::compoundingGmpBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

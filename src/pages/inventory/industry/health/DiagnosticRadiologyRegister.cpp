@@ -86,7 +86,7 @@ constexpr RecordAction<Scan> kActions[] = {
      .doneDetail = {.make = [](const RegisterDialog& d, const Scan&) {
          return QStringLiteral("Signed by ") + d.fields().text(SignOff); }}}};
 
-const industry::DialogSpec<Scan> kSpec{.reg = {
+constinit const industry::DialogSpec<Scan> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1060, 620}, .form = {.fields = kInputs}, .family = &FamilyRegistry::diagnosticRadiologyOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

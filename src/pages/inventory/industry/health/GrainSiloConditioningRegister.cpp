@@ -45,7 +45,7 @@ constexpr RecordAction<Lot> kActions[] = {{.button = &kBill,
     .doneTitle = {"Grain Lot Cleared \u2014 %1", &Lot::silo_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Lot> kSpec{.reg = {
+constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::grainSiloConditioningLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -37,7 +37,7 @@ constexpr RecordAction<Run> kActions[] = {{.button = &kBill,
     .doneTitle = {"Packaging Palletized \u2014 %1", &Run::print_run_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Run> kSpec{.reg = {
+constinit const industry::DialogSpec<Run> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::packagingPrintRunOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

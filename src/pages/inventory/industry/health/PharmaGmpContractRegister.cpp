@@ -41,7 +41,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kRelease,
     .doneTitle = {"GMP Batch Released \u2014 %1", &Batch::gmp_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::pharmaGmpContractBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

@@ -41,7 +41,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
     .doneTitle = {"Sugar Batch Dispatched \u2014 %1", &Batch::sugar_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::sugarMillCrushingBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

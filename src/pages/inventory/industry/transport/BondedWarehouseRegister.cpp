@@ -71,7 +71,7 @@ constexpr RecordAction<Lot> kActions[] = {
      .fallback = "Nothing was changed.", .doneTitle = {"Ex-Bond Released"},
      .doneDetail = {.format = "Invoice %1", .posted = true}}};
 
-const industry::DialogSpec<Lot> kSpec{.reg = {
+constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bondedWarehouseLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Lot>(sharedBondedCustomsWarehouseLots(d.store(), d.tenant())); }, .prepare = &industry::startingTexts<CNumber>}};

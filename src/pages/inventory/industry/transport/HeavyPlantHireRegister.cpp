@@ -58,7 +58,7 @@ constexpr RecordAction<Hire> kActions[] = {{.button = &kClose,
     .refusedTitle = "Plant Hire Blocked", .doneTitle = {"Plant Hire Invoiced \u2014 %1", &Hire::hire_contract_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}}};
 
-const industry::DialogSpec<Hire> kSpec{.reg = {
+constinit const industry::DialogSpec<Hire> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::heavyPlantHireContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
     .list = [](RegisterDialog& d) { return RecordList<Hire>(sharedHeavyPlantHireContracts(d.store(), d.tenant())); }, .prepare = &machineWholeClientInTip}};

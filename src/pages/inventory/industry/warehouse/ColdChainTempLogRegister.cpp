@@ -106,7 +106,7 @@ constexpr RecordAction<Log> kActions[] = {
      .warnsWhen = &coldChainExcursion},
     {.button = &kHeaderActions[0], .own = &exportCompliancePdf}};
 
-const industry::DialogSpec<Log> kSpec{.reg = {
+constinit const industry::DialogSpec<Log> kSpec{.reg = {
     .frame = industry::cardFrame({
         // Opened as wide as a laptop's screen allows, so that the unit's name and the notes' hint
         // show whole.

@@ -116,7 +116,7 @@ constexpr RecordAction<Ticket> kActions[] = {
      .doneTitle = {"Forfeited to Stock \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {"Added sellable catalog unit + serial record."}, .pageChanges = true}};
 
-const industry::DialogSpec<Ticket> kSpec{.reg = {
+constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::cardFrame({
         .minimum = {1020, 660},
         .headerText = "Collateralized Micro-Pledge Advances (GL 1350), Custody Fees & Forfeiture to Retail Stock",

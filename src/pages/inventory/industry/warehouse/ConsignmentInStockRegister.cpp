@@ -91,7 +91,7 @@ constexpr RecordAction<Batch> kActions[] = {
              + moneyText(d.property(kSettledTotal).toDouble(), {.currency = d.currency()}); }},
      .prompts = kSold, .answered = &settle}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::cardFrame({
         // Its number boxes are as wide as their bounds: opened as wide as a laptop's screen allows,
         // the consignor and product take the rest for their hints.

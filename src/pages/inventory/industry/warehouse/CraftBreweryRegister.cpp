@@ -42,7 +42,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kRack, .store = &rack,
     .refusedTitle = "EGMS Excise Gate Blocked", .doneTitle = {"Brewery Racked \u2014 %1", &Batch::batch_number},
     .doneDetail = {.make = &kegsStocked}, .pageChanges = true}};
 
-const industry::DialogSpec<Batch> kSpec{.reg = {
+constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::craftBreweryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,

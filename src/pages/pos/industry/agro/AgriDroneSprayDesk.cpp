@@ -44,7 +44,7 @@ constexpr RecordAction<Mission> kActions[] = {
 
 } // namespace drone_desk
 
-const RecordRegister<AgriDroneSprayMission> kAgriDroneSprayDesk{
+constinit const RecordRegister<AgriDroneSprayMission> kAgriDroneSprayDesk{
     .frame = industry::compactFrame({.open = {1040, 600},
                                      .form = {.fields = drone_desk::kInputs},
                                      .family = &FamilyRegistry::agriDroneSprayMissions}),

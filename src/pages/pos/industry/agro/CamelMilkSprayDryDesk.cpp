@@ -30,7 +30,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Export Lot Fee"}, {.text = &industry::amountCell<Lot, industry::kMilkPowderPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Lot, &Lot::receipt_doc_number>}}};
 
-const DeskDefinition<Lot> kDesk{
+constinit const DeskDefinition<Lot> kDesk{
     .family = &FamilyRegistry::camelMilkSprayDryLots, .records = &VaultDatabase::sharedCamelMilkSprayDryLots,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAflatoxinAndBillMilkPowder, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -31,7 +31,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Tanker Batch Fee"}, {.text = &industry::amountCell<Batch, industry::kOilRefineryPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Batch, &Batch::receipt_doc_number>}}};
 
-const DeskDefinition<Batch> kDesk{
+constinit const DeskDefinition<Batch> kDesk{
     .family = &FamilyRegistry::edibleOilRefineryBatches, .records = &VaultDatabase::sharedEdibleOilRefineryBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyFfaAndBillRefinedOil, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -31,7 +31,7 @@ constexpr RecordColumn<Well> kColumns[] = {
     {{"Test + Descaling Fee"}, {.text = &industry::amountCell<Well, industry::kGeothermalWellheadPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Well, &Well::receipt_doc_number>}}};
 
-const DeskDefinition<Well> kDesk{
+constinit const DeskDefinition<Well> kDesk{
     .family = &FamilyRegistry::geothermalWellheadServiceJobs, .records = &VaultDatabase::sharedGeothermalWellheadJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySteamPressureAndBillGeo, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -98,7 +98,7 @@ constexpr RecordAction<Run> kActions[] = {
 
 } // namespace milling_desk
 
-const RecordRegister<GrainMillingTollAndBranRun> kGrainMillingTollDesk{
+constinit const RecordRegister<GrainMillingTollAndBranRun> kGrainMillingTollDesk{
     .frame = desk_kit::startingSize(
         {.header = RegisterFrame::Header::Guide,
          .headerText = "Posho, Maize Flour & Oil Milling Toll & Yield Ledger",

@@ -30,7 +30,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Oil + Test Fee"}, {.text = &industry::amountCell<Job, industry::kHvTransformerPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Job, &Job::receipt_doc_number>}}};
 
-const DeskDefinition<Job> kDesk{
+constinit const DeskDefinition<Job> kDesk{
     .family = &FamilyRegistry::hvTransformerServiceJobs, .records = &VaultDatabase::sharedHvTransformerServiceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBdvAndBillHvTransformer, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

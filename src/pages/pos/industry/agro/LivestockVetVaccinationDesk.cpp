@@ -28,7 +28,7 @@ constexpr RecordColumn<Herd> kColumns[] = {
     {{"Herd + Callout"}, {.text = &industry::amountCell<Herd, industry::kHerdVaccinationPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Herd, &Herd::receipt_doc_number>}}};
 
-const DeskDefinition<Herd> kDesk{
+constinit const DeskDefinition<Herd> kDesk{
     .family = &FamilyRegistry::livestockVetVaccinationJobs, .records = &VaultDatabase::sharedLivestockVetVaccinationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKvbAndBillLivestockVet, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -96,7 +96,7 @@ constexpr RecordAction<Account> kActions[] = {
 
 } // namespace paygo_desk
 
-const RecordRegister<PaygoAssetTokenAccount> kPaygoSolarTokenDesk{
+constinit const RecordRegister<PaygoAssetTokenAccount> kPaygoSolarTokenDesk{
     .frame = industry::cardFrame(
         {.minimum = {1020, 640},
          .headerText = "PAYGO Solar & Irrigation Device Financing, Unlock Extension Tokens & Ownership Payoff",

@@ -115,7 +115,7 @@ constexpr RegisterFrame donorFrame(RegisterFrame frame)
     return frame;
 }
 
-const RecordRegister<ChurchNgoDonorLedgerEntry> kChurchNgoDonorLedgerDesk{
+constinit const RecordRegister<ChurchNgoDonorLedgerEntry> kChurchNgoDonorLedgerDesk{
     .frame = donorFrame(
         {.open = {1040, 600},
          .header = RegisterFrame::Header::Guide,

@@ -42,7 +42,7 @@ constexpr RecordAction<Contract> kActions[] = {
 
 } // namespace lift_desk
 
-const RecordRegister<ElevatorLiftAmcContract> kElevatorLiftAmcDesk{
+constinit const RecordRegister<ElevatorLiftAmcContract> kElevatorLiftAmcDesk{
     .frame = desk_kit::compactFrame({1040, 600}, lift_desk::kInputs, &FamilyRegistry::elevatorLiftAmcContracts),
     .columns = lift_desk::kColumns,
     .form = lift_desk::kBindings,

@@ -28,7 +28,7 @@ constexpr RecordColumn<Duct> kColumns[] = {
     {{"Duct + Trap Fee"}, {.text = &industry::amountCell<Duct, industry::kKitchenDuctPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Duct, &Duct::receipt_doc_number>}}};
 
-const DeskDefinition<Duct> kDesk{
+constinit const DeskDefinition<Duct> kDesk{
     .family = &FamilyRegistry::kitchenExhaustDuctJobs, .records = &VaultDatabase::sharedKitchenExhaustDuctJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNfpaAndBillKitchenDuct, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -80,7 +80,7 @@ constexpr RecordAction<Cohort> kActions[] = {
 
 } // namespace osh_desk
 
-const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
+constinit const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
     .frame = industry::cardFrame(
         {// Taller where the screen has the room, so that the register shows a few cohorts under the
          // banner and the card.

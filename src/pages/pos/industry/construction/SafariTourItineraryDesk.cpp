@@ -28,7 +28,7 @@ constexpr RecordColumn<Tour> kColumns[] = {
     {{"Package + Park Fee"}, {.text = &industry::amountCell<Tour, industry::kSafariItineraryPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Tour, &Tour::receipt_doc_number>}}};
 
-const DeskDefinition<Tour> kDesk{
+constinit const DeskDefinition<Tour> kDesk{
     .family = &FamilyRegistry::safariTourItineraryBookings, .records = &VaultDatabase::sharedSafariTourItineraryBookings,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKatoAndBillSafariTour, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -30,7 +30,7 @@ constexpr RecordColumn<Cryo> kColumns[] = {
     {{"Cryo + Lease Fee"}, {.text = &industry::amountCell<Cryo, industry::kCryoTankPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Cryo, &Cryo::receipt_doc_number>}}};
 
-const DeskDefinition<Cryo> kDesk{
+constinit const DeskDefinition<Cryo> kDesk{
     .family = &FamilyRegistry::cryogenicGasIsoTankOrders, .records = &VaultDatabase::sharedCryogenicGasIsoTankOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPrvAndBillCryogenicTank, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -49,7 +49,7 @@ constexpr RecordAction<Session> kActions[] = {
 
 } // namespace ev_charging_desk
 
-const RecordRegister<EvChargingStationSession> kEvChargingStationDesk{
+constinit const RecordRegister<EvChargingStationSession> kEvChargingStationDesk{
     .frame = desk_kit::compactFrame({1020, 600}, ev_charging_desk::kInputs, &FamilyRegistry::evChargingSessions),
     .columns = ev_charging_desk::kColumns,
     .form = ev_charging_desk::kBindings,

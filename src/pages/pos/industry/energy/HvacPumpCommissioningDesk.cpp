@@ -42,7 +42,7 @@ constexpr RecordAction<Job> kActions[] = {
 
 } // namespace commissioning_desk
 
-const RecordRegister<HvacPumpCommissioningJob> kHvacPumpCommissioningDesk{
+constinit const RecordRegister<HvacPumpCommissioningJob> kHvacPumpCommissioningDesk{
     .frame = desk_kit::compactFrame({1040, 600}, commissioning_desk::kInputs, &FamilyRegistry::hvacPumpCommissionings),
     .columns = commissioning_desk::kColumns,
     .form = commissioning_desk::kBindings,

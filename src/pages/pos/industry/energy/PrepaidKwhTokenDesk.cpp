@@ -49,7 +49,7 @@ constexpr RecordAction<Vend> kActions[] = {
 
 } // namespace kwh_token_desk
 
-const RecordRegister<PrepaidSubMeterTokenVend> kPrepaidKwhTokenDesk{
+constinit const RecordRegister<PrepaidSubMeterTokenVend> kPrepaidKwhTokenDesk{
     .frame = industry::compactFrame({.open = {1120, 600}, // the token column whole beside the receipt
                                      .form = {.fields = kwh_token_desk::kInputs},
                                      .family = &FamilyRegistry::prepaidSubmeterVends}),

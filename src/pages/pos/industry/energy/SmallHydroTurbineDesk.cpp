@@ -30,7 +30,7 @@ constexpr RecordColumn<Hydro> kColumns[] = {
     {{"Overhaul + Sync Fee"}, {.text = &industry::amountCell<Hydro, industry::kHydroTurbinePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Hydro, &Hydro::receipt_doc_number>}}};
 
-const DeskDefinition<Hydro> kDesk{
+constinit const DeskDefinition<Hydro> kDesk{
     .family = &FamilyRegistry::smallHydroTurbineJobs, .records = &VaultDatabase::sharedSmallHydroTurbineJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPenstockAndBillHydroTurbine, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Sprint> kColumns[] = {
     {{"Milestone Fee"}, {.text = &industry::amountCell<Sprint, industry::kSprintUatPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Sprint, &Sprint::receipt_doc_number>}}};
 
-const DeskDefinition<Sprint> kDesk{
+constinit const DeskDefinition<Sprint> kDesk{
     .family = &FamilyRegistry::softwareSprintUatMilestones, .records = &VaultDatabase::sharedSoftwareSprintUatMilestones,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUatAndBillSoftwareSprint, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

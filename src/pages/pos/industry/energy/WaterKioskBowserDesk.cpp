@@ -83,7 +83,7 @@ constexpr RecordAction<Shift> kActions[] = {
 
 } // namespace water_kiosk_desk
 
-const RecordRegister<WaterKioskAndBowserShiftLog> kWaterKioskBowserDesk{
+constinit const RecordRegister<WaterKioskAndBowserShiftLog> kWaterKioskBowserDesk{
     .frame = industry::cardFrame(
         {.minimum = {980, 620},
          .headerText = "20L Kiosk Jerrycan Meter Ticks + Bulk Water Bowser m\u00B3 Tariff & Shift Cash Reconciliation",

@@ -29,7 +29,7 @@ constexpr RecordColumn<Turbine> kColumns[] = {
     {{"Service + Torque Fee"}, {.text = &industry::amountCell<Turbine, industry::kWindTurbinePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Turbine, &Turbine::receipt_doc_number>}}};
 
-const DeskDefinition<Turbine> kDesk{
+constinit const DeskDefinition<Turbine> kDesk{
     .family = &FamilyRegistry::windTurbineMaintenanceJobs, .records = &VaultDatabase::sharedWindTurbineMaintenanceJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyGwoTorqueAndBillTurbine, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

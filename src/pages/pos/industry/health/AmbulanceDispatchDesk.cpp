@@ -46,7 +46,7 @@ constexpr RecordAction<Transfer> kActions[] = {
 
 } // namespace ambulance_desk
 
-const RecordRegister<AmbulanceDispatchTransferCase> kAmbulanceDispatchDesk{
+constinit const RecordRegister<AmbulanceDispatchTransferCase> kAmbulanceDispatchDesk{
     .frame = industry::compactFrame({.open = {980, 600},
                                      .form = {.fields = ambulance_desk::kInputs},
                                      .family = &FamilyRegistry::ambulanceDispatchCases}),

@@ -28,7 +28,7 @@ constexpr RecordColumn<Aid> kColumns[] = {
     {{"Aids + REM Fee"}, {.text = &industry::amountCell<Aid, industry::kHearingAidPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Aid, &Aid::receipt_doc_number>}}};
 
-const DeskDefinition<Aid> kDesk{
+constinit const DeskDefinition<Aid> kDesk{
     .family = &FamilyRegistry::audiologyHearingAidOrders, .records = &VaultDatabase::sharedAudiologyHearingAidOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAudiogramAndBillHearingAid, industry::kMPesa>,
     .payMode = industry::kMPesa,

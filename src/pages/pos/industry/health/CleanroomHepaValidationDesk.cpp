@@ -38,7 +38,7 @@ constexpr RecordColumn<Room> kColumns[] = {
     {{"DOP + Count Fee"}, {.text = &industry::amountCell<Room, industry::kCleanroomPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Room, &Room::receipt_doc_number>}}};
 
-const DeskDefinition<Room> kDesk{
+constinit const DeskDefinition<Room> kDesk{
     .family = &FamilyRegistry::cleanroomHepaValidationJobs, .records = &VaultDatabase::sharedCleanroomHepaValidationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyParticleCountAndBillCleanroom, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

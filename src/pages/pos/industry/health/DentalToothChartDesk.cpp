@@ -64,7 +64,7 @@ constexpr RecordAction<Procedure> kActions[] = {
 
 } // namespace dental_desk
 
-const RecordRegister<DentalToothChartProcedure> kDentalToothChartDesk{
+constinit const RecordRegister<DentalToothChartProcedure> kDentalToothChartDesk{
     .frame = desk_kit::compactFrame({980, 600}, dental_desk::kInputs, &FamilyRegistry::dentalToothChartProcedures),
     .columns = dental_desk::kColumns,
     .form = dental_desk::kBindings,

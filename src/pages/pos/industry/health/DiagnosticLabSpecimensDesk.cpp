@@ -77,7 +77,7 @@ constexpr RecordAction<Specimen> kActions[] = {
 
 } // namespace specimen_desk
 
-const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecimensDesk{
+constinit const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecimensDesk{
     .frame = desk_kit::compactFrame({980, 600}, specimen_desk::kInputs, &FamilyRegistry::labSpecimens),
     .columns = specimen_desk::kColumns,
     .form = specimen_desk::kBindings,

@@ -28,7 +28,7 @@ constexpr RecordColumn<Session> kColumns[] = {
     {{"Session + Kit Fee"}, {.text = &industry::amountCell<Session, industry::kDialysisSessionPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Session, &Session::receipt_doc_number>}}};
 
-const DeskDefinition<Session> kDesk{
+constinit const DeskDefinition<Session> kDesk{
     .family = &FamilyRegistry::dialysisInfusionSessionJobs, .records = &VaultDatabase::sharedDialysisInfusionSessionJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRxVitalsAndBillTherapySession, industry::kMPesa>,
     .payMode = industry::kMPesa,

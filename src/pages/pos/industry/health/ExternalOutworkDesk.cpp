@@ -150,7 +150,7 @@ constexpr int kStretch[] = {1, 1, 3, 2};
 
 } // namespace outwork_desk
 
-const RecordRegister<ExternalOutworkOrder> kExternalOutworkDesk{
+constinit const RecordRegister<ExternalOutworkOrder> kExternalOutworkDesk{
     .frame = industry::cardFrame(
         {.minimum = {940, 640},
          // Six columns of two-line cells and two row buttons: opened wide enough that the work

@@ -138,7 +138,7 @@ constexpr int kStretch[] = {1, 1, 3, 1};
 
 } // namespace insurance_claim_desk
 
-const RecordRegister<InsuranceSplitClaimRecord> kInsuranceSplitClaimsDesk{
+constinit const RecordRegister<InsuranceSplitClaimRecord> kInsuranceSplitClaimsDesk{
     .frame = industry::cardFrame(
         {.minimum = {960, 640},
          .headerText = "Split Clinic / Optical / Pharmacy / Auto-Body Bill \u2014 Immediate Client Co-Pay + Insurer Claim",

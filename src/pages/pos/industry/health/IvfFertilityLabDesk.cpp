@@ -28,7 +28,7 @@ constexpr RecordColumn<Cycle> kColumns[] = {
     {{"Cycle + Lab/Cryo"}, {.text = &industry::amountCell<Cycle, industry::kIvfCyclePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Cycle, &Cycle::receipt_doc_number>}}};
 
-const DeskDefinition<Cycle> kDesk{
+constinit const DeskDefinition<Cycle> kDesk{
     .family = &FamilyRegistry::ivfFertilityCycleCases, .records = &VaultDatabase::sharedIvfFertilityCycleCases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyWitnessAndBillIvfCycle, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -71,7 +71,7 @@ constexpr RecordAction<Stay> kActions[] = {
 
 } // namespace ward_desk
 
-const RecordRegister<MedicalWardAdmissionStay> kMedicalWardAdmissionsDesk{
+constinit const RecordRegister<MedicalWardAdmissionStay> kMedicalWardAdmissionsDesk{
     .frame = industry::compactFrame({.open = {1020, 600},
                                      .form = {.fields = ward_desk::kInputs},
                                      .family = &FamilyRegistry::medicalWardAdmissions}),

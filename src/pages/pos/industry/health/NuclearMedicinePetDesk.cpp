@@ -30,7 +30,7 @@ constexpr RecordColumn<Dose> kColumns[] = {
     {{"Isotope + Shielding"}, {.text = &industry::amountCell<Dose, industry::kIsotopeDosePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Dose, &Dose::receipt_doc_number>}}};
 
-const DeskDefinition<Dose> kDesk{
+constinit const DeskDefinition<Dose> kDesk{
     .family = &FamilyRegistry::nuclearMedicineDoseOrders, .records = &VaultDatabase::sharedNuclearMedicineDoseOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKnraAssayAndBillIsotope, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -99,7 +99,7 @@ constexpr RecordAction<Order> kActions[] = {
 
 } // namespace optical_desk
 
-const RecordRegister<OpticalRefractionLabOrder> kOpticalRefractionLabDesk{
+constinit const RecordRegister<OpticalRefractionLabOrder> kOpticalRefractionLabDesk{
     .frame = desk_kit::startingSize(
         {.header = RegisterFrame::Header::Guide,
          .headerText = "Optician & Eye Clinic Refraction Rx & Lens Lab",

@@ -29,7 +29,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Assay + QC Fee"}, {.text = &industry::amountCell<Batch, industry::kPcrLabBatchPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Batch, &Batch::receipt_doc_number>}}};
 
-const DeskDefinition<Batch> kDesk{
+constinit const DeskDefinition<Batch> kDesk{
     .family = &FamilyRegistry::pathologyPcrLabBatches, .records = &VaultDatabase::sharedPathologyPcrLabBatches,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIso15189AndBillPcrBatch, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -92,7 +92,7 @@ constexpr RecordAction<Plan> kActions[] = {
 
 } // namespace iep_desk
 
-const RecordRegister<PediatricTherapyIepPlan> kPediatricTherapyIepDesk{
+constinit const RecordRegister<PediatricTherapyIepPlan> kPediatricTherapyIepDesk{
     .frame = desk_kit::compactFrame({1080, 620}, iep_desk::kInputs, &FamilyRegistry::pediatricTherapyIepPlans),
     .columns = iep_desk::kColumns,
     .form = iep_desk::kBindings,

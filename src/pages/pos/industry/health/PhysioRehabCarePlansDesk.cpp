@@ -90,7 +90,7 @@ constexpr RecordAction<Plan> kActions[] = {
 
 } // namespace physio_desk
 
-const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
+constinit const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
     .frame = industry::compactFrame({.open = {1080, 620},
                                      .form = {.fields = physio_desk::kInputs},
                                      .family = &FamilyRegistry::physioRehabCarePlans}),

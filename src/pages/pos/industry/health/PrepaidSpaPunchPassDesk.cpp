@@ -78,7 +78,7 @@ constexpr RecordAction<Pass> kActions[] = {
 
 } // namespace punch_pass_desk
 
-const RecordRegister<PrepaidSessionPunchPass> kPrepaidSpaPunchPassDesk{
+constinit const RecordRegister<PrepaidSessionPunchPass> kPrepaidSpaPunchPassDesk{
     .frame = industry::cardFrame(
         {.minimum = {1000, 640},
          .headerText = "Prepaid Multi-Session Treatment Bundles (Deferred GL 2400 -> Per-Visit GL 4100 Recognition)",

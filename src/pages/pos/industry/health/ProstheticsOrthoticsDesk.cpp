@@ -28,7 +28,7 @@ constexpr RecordColumn<Fit> kColumns[] = {
     {{"Device + Fitting"}, {.text = &industry::amountCell<Fit, industry::kOrthoticsCasePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Fit, &Fit::receipt_doc_number>}}};
 
-const DeskDefinition<Fit> kDesk{
+constinit const DeskDefinition<Fit> kDesk{
     .family = &FamilyRegistry::prostheticsOrthoticsCases, .records = &VaultDatabase::sharedProstheticsOrthoticsCases,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveFitAndBillOrthotics, industry::kMPesa>,
     .payMode = industry::kMPesa,

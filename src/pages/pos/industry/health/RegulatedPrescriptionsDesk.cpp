@@ -63,7 +63,7 @@ constexpr int kStretch[] = {1, 2, 5, 1};
 
 } // namespace prescription_desk
 
-const RecordRegister<RegulatedPrescriptionRecord> kRegulatedPrescriptionsDesk{
+constinit const RecordRegister<RegulatedPrescriptionRecord> kRegulatedPrescriptionsDesk{
     .frame = industry::cardFrame(
         {.minimum = {940, 620},
          .header = RegisterFrame::Header::Guide,

@@ -52,7 +52,7 @@ constexpr RecordAction<Enrolment> kActions[] = {
 
 } // namespace academy_desk
 
-const RecordRegister<SportsAcademyEnrollment> kSportsAcademyDesk{
+constinit const RecordRegister<SportsAcademyEnrollment> kSportsAcademyDesk{
     .frame = industry::compactFrame({.open = {1040, 600},
                                      .form = {.fields = academy_desk::kInputs},
                                      .family = &FamilyRegistry::sportsAcademyEnrollments}),

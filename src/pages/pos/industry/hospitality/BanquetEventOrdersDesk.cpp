@@ -85,7 +85,7 @@ constexpr RecordAction<Order> kActions[] = {
 
 } // namespace banquet_desk
 
-const RecordRegister<BanquetEventOrderRecord> kBanquetEventOrdersDesk{
+constinit const RecordRegister<BanquetEventOrderRecord> kBanquetEventOrdersDesk{
     .frame = industry::cardFrame(
         {.minimum = {960, 630},
          .headerText = "Banquet Event Orders (BEO) \u2014 PAX \u00D7 Per-Plate Rate + Hall/AV Add-ons & Deposits",

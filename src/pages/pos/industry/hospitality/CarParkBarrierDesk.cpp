@@ -50,7 +50,7 @@ constexpr RecordAction<Ticket> kActions[] = {
 
 } // namespace car_park_desk
 
-const RecordRegister<CarParkBarrierTicket> kCarParkBarrierDesk{
+constinit const RecordRegister<CarParkBarrierTicket> kCarParkBarrierDesk{
     .frame = industry::compactFrame({.open = {980, 600},
                                      .form = {.fields = car_park_desk::kInputs},
                                      .family = &FamilyRegistry::carParkBarrierTickets}),

@@ -88,7 +88,7 @@ constexpr int kStretch[] = {1, 1, 5, 2};
 
 } // namespace car_wash_desk
 
-const RecordRegister<CarWashBayQueueTicket> kCarWashBayQueueDesk{
+constinit const RecordRegister<CarWashBayQueueTicket> kCarWashBayQueueDesk{
     .frame = industry::cardFrame(
         {.minimum = {1000, 640},
          .open = {1000, 720},

@@ -43,7 +43,7 @@ constexpr RecordAction<Ticket> kActions[] = {
 
 } // namespace carpet_desk
 
-const RecordRegister<CarpetRugCleaningTicket> kCarpetRugCleaningDesk{
+constinit const RecordRegister<CarpetRugCleaningTicket> kCarpetRugCleaningDesk{
     .frame = desk_kit::compactFrame({1040, 600}, carpet_desk::kInputs, &FamilyRegistry::carpetRugCleaningTickets),
     .columns = carpet_desk::kColumns,
     .form = carpet_desk::kBindings,

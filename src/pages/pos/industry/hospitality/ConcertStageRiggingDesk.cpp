@@ -28,7 +28,7 @@ constexpr RecordColumn<Rig> kColumns[] = {
     {{"Rig + Crew Fee"}, {.text = &industry::amountCell<Rig, industry::kStageRiggingPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Rig, &Rig::receipt_doc_number>}}};
 
-const DeskDefinition<Rig> kDesk{
+constinit const DeskDefinition<Rig> kDesk{
     .family = &FamilyRegistry::concertStageRiggingOrders, .records = &VaultDatabase::sharedConcertStageRiggingOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyLoadAndBillStageRigging, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Cake> kColumns[] = {
     {{"Cake + Cold Van"}, {.text = &industry::amountCell<Cake, industry::kEventCakePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Cake, &Cake::receipt_doc_number>}}};
 
-const DeskDefinition<Cake> kDesk{
+constinit const DeskDefinition<Cake> kDesk{
     .family = &FamilyRegistry::customEventCakeOrders, .records = &VaultDatabase::sharedCustomEventCakeOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::confirmAllergenAndBillEventCake, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -101,7 +101,7 @@ constexpr RecordAction<Card> kActions[] = {
 
 } // namespace logbook_desk
 
-const RecordRegister<DrivingPracticalLogbookCard> kDrivingLogbookCardsDesk{
+constinit const RecordRegister<DrivingPracticalLogbookCard> kDrivingLogbookCardsDesk{
     .frame = industry::cardFrame(
         {.minimum = {1020, 640},
          // Wider and taller where the screen has the room: the learner's name and class on one or two

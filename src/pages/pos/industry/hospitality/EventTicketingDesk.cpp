@@ -85,7 +85,7 @@ constexpr RecordAction<Event> kActions[] = {
 
 } // namespace event_desk
 
-const RecordRegister<EventTicketingCampaignLedger> kEventTicketingDesk{
+constinit const RecordRegister<EventTicketingCampaignLedger> kEventTicketingDesk{
     .frame = desk_kit::compactFrame({1020, 600}, event_desk::kInputs, &FamilyRegistry::eventTicketingCampaigns),
     .columns = event_desk::kColumns,
     .form = event_desk::kBindings,

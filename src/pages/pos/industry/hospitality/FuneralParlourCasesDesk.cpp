@@ -84,7 +84,7 @@ constexpr RecordAction<Case> kActions[] = {
 
 } // namespace funeral_desk
 
-const RecordRegister<FuneralParlourCaseRecord> kFuneralParlourCasesDesk{
+constinit const RecordRegister<FuneralParlourCaseRecord> kFuneralParlourCasesDesk{
     .frame = industry::cardFrame(
         {.minimum = {1020, 640},
          .headerText = "Cold-Room Preservation Days, Casket & Hearse Package, Family Contributions & Release Gate",

@@ -42,7 +42,7 @@ constexpr RecordAction<Booking> kActions[] = {
 
 } // namespace golf_desk
 
-const RecordRegister<GolfCountryClubTeeBooking> kGolfCountryClubDesk{
+constinit const RecordRegister<GolfCountryClubTeeBooking> kGolfCountryClubDesk{
     .frame = desk_kit::compactFrame({1040, 600}, golf_desk::kInputs, &FamilyRegistry::golfClubTeeBookings),
     .columns = golf_desk::kColumns,
     .form = golf_desk::kBindings,

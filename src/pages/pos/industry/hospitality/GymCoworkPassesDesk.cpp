@@ -134,7 +134,7 @@ constexpr RegisterFrame passFrame(RegisterFrame frame)
 
 } // namespace gym_pass_desk
 
-const RecordRegister<GymCoworkAccessPass> kGymCoworkPassesDesk{
+constinit const RecordRegister<GymCoworkAccessPass> kGymCoworkPassesDesk{
     .frame = gym_pass_desk::passFrame({.open = {980, 600},
                                        .form = {.fields = gym_pass_desk::kInputs},
                                        .rowHeight = 46,

@@ -133,7 +133,7 @@ constexpr int kStretch[] = {3, 2, 5, 1};
 
 } // namespace hotel_folio_desk
 
-const RecordRegister<HotelGuestRoomFolio> kHotelRoomFoliosDesk{
+constinit const RecordRegister<HotelGuestRoomFolio> kHotelRoomFoliosDesk{
     .frame = industry::cardFrame(
         {.minimum = {1020, 650},
          // Tall enough that five folios show, a guest's long name taking its cell two lines more.

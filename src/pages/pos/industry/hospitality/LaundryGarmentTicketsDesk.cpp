@@ -133,7 +133,7 @@ constexpr int kStretch[] = {1, 1, 3, 2};
 
 } // namespace laundry_desk
 
-const RecordRegister<LaundryGarmentTicket> kLaundryGarmentTicketsDesk{
+constinit const RecordRegister<LaundryGarmentTicket> kLaundryGarmentTicketsDesk{
     .frame = industry::cardFrame(
         {.minimum = {960, 640},
          .header = RegisterFrame::Header::Guide,

@@ -60,7 +60,7 @@ constexpr RecordAction<Session> kActions[] = {
 
 } // namespace studio_desk
 
-const RecordRegister<MusicStudioSessionBooking> kMusicStudioSessionsDesk{
+constinit const RecordRegister<MusicStudioSessionBooking> kMusicStudioSessionsDesk{
     .frame = desk_kit::compactFrame({1060, 620}, studio_desk::kInputs, &FamilyRegistry::musicStudioSessions),
     .columns = studio_desk::kColumns,
     .form = studio_desk::kBindings,

@@ -42,7 +42,7 @@ constexpr RecordAction<Stay> kActions[] = {
 
 } // namespace kennel_desk
 
-const RecordRegister<PetBoardingKennelStay> kPetBoardingKennelDesk{
+constinit const RecordRegister<PetBoardingKennelStay> kPetBoardingKennelDesk{
     .frame = desk_kit::compactFrame({1040, 600}, kennel_desk::kInputs, &FamilyRegistry::petBoardingKennelStays),
     .columns = kennel_desk::kColumns,
     .form = kennel_desk::kBindings,

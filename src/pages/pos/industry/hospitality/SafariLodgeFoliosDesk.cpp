@@ -57,7 +57,7 @@ constexpr RecordAction<Folio> kActions[] = {
 
 } // namespace safari_lodge_desk
 
-const RecordRegister<SafariLodgeGuestFolio> kSafariLodgeFoliosDesk{
+constinit const RecordRegister<SafariLodgeGuestFolio> kSafariLodgeFoliosDesk{
     .frame = desk_kit::compactFrame({1020, 600}, safari_lodge_desk::kInputs, &FamilyRegistry::safariLodgeFolios),
     .columns = safari_lodge_desk::kColumns,
     .form = safari_lodge_desk::kBindings,

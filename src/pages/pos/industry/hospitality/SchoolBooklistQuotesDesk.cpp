@@ -87,7 +87,7 @@ constexpr int kStretch[] = {1, 1, 4, 1};
 
 } // namespace booklist_desk
 
-const RecordRegister<SchoolBooklistBundleQuote> kSchoolBooklistQuotesDesk{
+constinit const RecordRegister<SchoolBooklistBundleQuote> kSchoolBooklistQuotesDesk{
     .frame = industry::cardFrame(
         {.minimum = {980, 620},
          .header = RegisterFrame::Header::Guide,

@@ -86,7 +86,7 @@ constexpr RecordAction<Bed> kActions[] = {
 
 } // namespace hostel_desk
 
-const RecordRegister<StudentHostelRoomAllocation> kStudentHostelRoomsDesk{
+constinit const RecordRegister<StudentHostelRoomAllocation> kStudentHostelRoomsDesk{
     .frame = desk_kit::compactFrame({1020, 600}, hostel_desk::kInputs, &FamilyRegistry::studentHostelAllocations),
     .columns = hostel_desk::kColumns,
     .form = hostel_desk::kBindings,

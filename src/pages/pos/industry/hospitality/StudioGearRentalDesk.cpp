@@ -76,7 +76,7 @@ constexpr RecordAction<Rental> kActions[] = {
 
 } // namespace studio_gear_desk
 
-const RecordRegister<StudioGearRentalCheckout> kStudioGearRentalDesk{
+constinit const RecordRegister<StudioGearRentalCheckout> kStudioGearRentalDesk{
     .frame = industry::compactFrame({.open = {980, 600},
                                      .form = {.fields = studio_gear_desk::kInputs},
                                      .family = &FamilyRegistry::studioGearRentals}),

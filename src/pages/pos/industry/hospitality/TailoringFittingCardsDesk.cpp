@@ -121,7 +121,7 @@ constexpr int kStretch[] = {1, 1, 3, 2};
 
 } // namespace tailoring_desk
 
-const RecordRegister<TailoringMeasurementFittingCard> kTailoringFittingCardsDesk{
+constinit const RecordRegister<TailoringMeasurementFittingCard> kTailoringFittingCardsDesk{
     .frame = industry::cardFrame(
         {// Wider and taller where the screen has the room: a long garment or measurement wraps
          // to two lines, and the form's hints show whole.

@@ -68,7 +68,7 @@ constexpr RegisterFrame twoLines(RegisterFrame frame)
 
 } // namespace advocate_trust_desk
 
-const RecordRegister<AdvocateClientTrustMatter> kAdvocateTrustMattersDesk{
+constinit const RecordRegister<AdvocateClientTrustMatter> kAdvocateTrustMattersDesk{
     .frame = advocate_trust_desk::twoLines(
         desk_kit::compactFrame({1020, 600}, advocate_trust_desk::kInputs, &FamilyRegistry::advocateTrustMatters)),
     .columns = advocate_trust_desk::kColumns,

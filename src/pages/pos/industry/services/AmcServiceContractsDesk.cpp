@@ -113,7 +113,7 @@ constexpr int kStretch[] = {1, 2, 3, 1};
 
 } // namespace amc_desk
 
-const RecordRegister<AmcServiceContract> kAmcServiceContractsDesk{
+constinit const RecordRegister<AmcServiceContract> kAmcServiceContractsDesk{
     .frame = industry::cardFrame(
         {.minimum = {940, 640},
          .open = {1180, 760},

@@ -29,7 +29,7 @@ constexpr RecordColumn<Engagement> kColumns[] = {
     {{"Engagement Fee"}, {.text = &industry::amountCell<Engagement, industry::kAuditEngagementPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Engagement, &Engagement::receipt_doc_number>}}};
 
-const DeskDefinition<Engagement> kDesk{
+constinit const DeskDefinition<Engagement> kDesk{
     .family = &FamilyRegistry::cpaAuditTaxEngagements, .records = &VaultDatabase::sharedCpaAuditTaxEngagements,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::signIcpakAndBillAuditEngagement, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

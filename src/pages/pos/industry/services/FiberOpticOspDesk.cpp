@@ -30,7 +30,7 @@ constexpr RecordColumn<Link> kColumns[] = {
     {{"Trench + Splice Fee"}, {.text = &industry::amountCell<Link, industry::kFiberLinkPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Link, &Link::receipt_doc_number>}}};
 
-const DeskDefinition<Link> kDesk{
+constinit const DeskDefinition<Link> kDesk{
     .family = &FamilyRegistry::fiberOpticOspLinkJobs, .records = &VaultDatabase::sharedFiberOpticOspLinkJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndBillFiberOsp, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -96,7 +96,7 @@ constexpr RecordAction<Estimate> kActions[] = {
 
 } // namespace print_desk
 
-const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimatorDesk{
+constinit const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimatorDesk{
     .frame = industry::cardFrame(
         {.minimum = {1000, 620},
          // Wider where the screen has the room: the number boxes keep their widest figures, so the

@@ -43,7 +43,7 @@ constexpr RecordAction<Order> kActions[] = {
 
 // The engineer's or the certificate's reference starts empty under the family's sample: no sign
 // is billed on a sign-off nobody typed.
-const RecordRegister<SignageLedFabOrder> kSignageLedFabDesk{
+constinit const RecordRegister<SignageLedFabOrder> kSignageLedFabDesk{
     .frame = desk_kit::compactFrame({1040, 600}, signage_desk::kInputs, &FamilyRegistry::signageLedFabOrders),
     .columns = signage_desk::kColumns,
     .form = signage_desk::kBindings,

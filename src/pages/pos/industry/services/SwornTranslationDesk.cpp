@@ -27,7 +27,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Total + Apostille"}, {.text = &industry::amountCell<Job, industry::kSwornTranslationPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Job, &Job::receipt_doc_number>}}};
 
-const DeskDefinition<Job> kDesk{
+constinit const DeskDefinition<Job> kDesk{
     .family = &FamilyRegistry::swornTranslationNotaryJobs, .records = &VaultDatabase::sharedSwornTranslationNotaryJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNotaryAndBillTranslation, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -31,7 +31,7 @@ constexpr RecordColumn<Link> kColumns[] = {
     {{"Install + CAK Fee"}, {.text = &industry::amountCell<Link, industry::kVsatLinkPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Link, &Link::receipt_doc_number>}}};
 
-const DeskDefinition<Link> kDesk{
+constinit const DeskDefinition<Link> kDesk{
     .family = &FamilyRegistry::vsatSatelliteBackhaulJobs, .records = &VaultDatabase::sharedVsatSatelliteBackhaulJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRfMarginAndBillVsat, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -71,7 +71,7 @@ constexpr RecordAction<Awb> kActions[] = {
 
 } // namespace air_waybill_desk
 
-const RecordRegister<AirFreightAwbShipment> kAirFreightAwbDesk{
+constinit const RecordRegister<AirFreightAwbShipment> kAirFreightAwbDesk{
     .frame = desk_kit::compactFrame({1020, 600}, air_waybill_desk::kInputs, &FamilyRegistry::airFreightAwbShipments),
     .columns = air_waybill_desk::kColumns,
     .form = air_waybill_desk::kBindings,

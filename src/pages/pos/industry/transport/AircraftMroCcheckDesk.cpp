@@ -30,7 +30,7 @@ constexpr RecordColumn<Check> kColumns[] = {
     {{"Man-Hrs + Spares"}, {.text = &industry::amountCell<Check, industry::kMroCheckPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Check, &Check::receipt_doc_number>}}};
 
-const DeskDefinition<Check> kDesk{
+constinit const DeskDefinition<Check> kDesk{
     .family = &FamilyRegistry::aircraftMroCcheckOrders, .records = &VaultDatabase::sharedAircraftMroCcheckOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKcaaLaeAndBillMroOrder, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -51,7 +51,7 @@ constexpr RecordAction<Ticket> kActions[] = {
 
 } // namespace aviation_fbo_desk
 
-const RecordRegister<AviationFboGroundHandlingTicket> kAviationFboHandlingDesk{
+constinit const RecordRegister<AviationFboGroundHandlingTicket> kAviationFboHandlingDesk{
     .frame = desk_kit::compactFrame({1020, 600}, aviation_fbo_desk::kInputs, &FamilyRegistry::aviationFboTickets),
     .columns = aviation_fbo_desk::kColumns,
     .form = aviation_fbo_desk::kBindings,

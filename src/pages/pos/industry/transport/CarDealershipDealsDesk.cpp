@@ -40,7 +40,7 @@ constexpr RecordColumn<Deal> kColumns[] = {
     {{"Net Payable"}, {.text = &netPayable}},
     {{"Receipt #"}, {.text = &industry::documentCell<Deal, &Deal::receipt_doc_number>}}};
 
-const DeskDefinition<Deal> kDesk{
+constinit const DeskDefinition<Deal> kDesk{
     .size = {1060, 600}, .family = &FamilyRegistry::carDealershipDeals,
     .records = &VaultDatabase::sharedCarDealershipDeals,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyNtsaAndReleaseVehicleDeal, industry::kBankTransfer>,

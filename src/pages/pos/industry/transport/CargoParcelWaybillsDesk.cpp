@@ -83,7 +83,7 @@ constexpr RecordAction<Waybill> kActions[] = {
 
 } // namespace waybill_desk
 
-const RecordRegister<CargoParcelWaybill> kCargoParcelWaybillsDesk{
+constinit const RecordRegister<CargoParcelWaybill> kCargoParcelWaybillsDesk{
     .frame = industry::cardFrame(
         {.minimum = {960, 630},
          .headerText = "Cargo Parcel Waybill Manifest \u2014 Chargeable Weight = max(Actual kg, L\u00D7W\u00D7H / 5000)",

@@ -30,7 +30,7 @@ constexpr RecordColumn<Flight> kColumns[] = {
     {{"Charter + Landing"}, {.text = &industry::amountCell<Flight, industry::kCharterFlightPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Flight, &Flight::receipt_doc_number>}}};
 
-const DeskDefinition<Flight> kDesk{
+constinit const DeskDefinition<Flight> kDesk{
     .family = &FamilyRegistry::charterAviationFlightJobs, .records = &VaultDatabase::sharedCharterAviationFlightJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKcaaAndBillCharterFlight, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

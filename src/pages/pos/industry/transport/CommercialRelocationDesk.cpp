@@ -30,7 +30,7 @@ constexpr RecordColumn<Move> kColumns[] = {
     {{"Move + Transit Ins"}, {.text = &industry::amountCell<Move, industry::kRelocationMovePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Move, &Move::receipt_doc_number>}}};
 
-const DeskDefinition<Move> kDesk{
+constinit const DeskDefinition<Move> kDesk{
     .family = &FamilyRegistry::commercialRelocationJobs, .records = &VaultDatabase::sharedCommercialRelocationJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::signInventoryAndBillRelocation, industry::kMPesa>,
     .payMode = industry::kMPesa,

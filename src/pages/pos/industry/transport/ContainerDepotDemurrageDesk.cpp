@@ -47,7 +47,7 @@ constexpr RecordAction<Stay> kActions[] = {
 
 } // namespace depot_desk
 
-const RecordRegister<ContainerDepotDemurrageStay> kContainerDepotDemurrageDesk{
+constinit const RecordRegister<ContainerDepotDemurrageStay> kContainerDepotDemurrageDesk{
     .frame = desk_kit::compactFrame({1020, 600}, depot_desk::kInputs, &FamilyRegistry::containerDepotStays),
     .columns = depot_desk::kColumns,
     .form = depot_desk::kBindings,

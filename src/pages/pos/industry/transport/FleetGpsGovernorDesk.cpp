@@ -29,7 +29,7 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Total Package"}, {.text = &industry::amountCell<Order, industry::kSpeedGovernorPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Order, &Order::receipt_doc_number>}}};
 
-const DeskDefinition<Order> kDesk{
+constinit const DeskDefinition<Order> kDesk{
     .family = &FamilyRegistry::fleetGpsGovernorOrders, .records = &VaultDatabase::sharedFleetGpsGovernorOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::sealGovernorAndBillTelematics, industry::kMPesa>,
     .payMode = industry::kMPesa,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Case> kColumns[] = {
     {{"Forensic + Court Fee"}, {.text = &industry::amountCell<Case, industry::kForensicEngagementPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Case, &Case::receipt_doc_number>}}};
 
-const DeskDefinition<Case> kDesk{
+constinit const DeskDefinition<Case> kDesk{
     .family = &FamilyRegistry::forensicLitigationEngagements,
     .records = &VaultDatabase::sharedForensicLitigationEngagements,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::fileAffidavitAndBillForensic, industry::kBankTransfer>,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Crane> kColumns[] = {
     {{"Hire + Mob Fee"}, {.text = &industry::amountCell<Crane, industry::kHeavyCraneHirePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Crane, &Crane::receipt_doc_number>}}};
 
-const DeskDefinition<Crane> kDesk{
+constinit const DeskDefinition<Crane> kDesk{
     .family = &FamilyRegistry::heavyCraneRiggingJobs, .records = &VaultDatabase::sharedHeavyCraneRiggingJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDoshLiftAndBillCrane, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

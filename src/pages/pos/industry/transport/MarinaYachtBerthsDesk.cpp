@@ -58,7 +58,7 @@ constexpr RecordAction<Stay> kActions[] = {
 
 } // namespace marina_berth_desk
 
-const RecordRegister<MarinaYachtBerthStay> kMarinaYachtBerthsDesk{
+constinit const RecordRegister<MarinaYachtBerthStay> kMarinaYachtBerthsDesk{
     .frame = desk_kit::compactFrame({1020, 600}, marina_berth_desk::kInputs, &FamilyRegistry::marinaYachtBerths),
     .columns = marina_berth_desk::kColumns,
     .form = marina_berth_desk::kBindings,

@@ -29,7 +29,7 @@ constexpr RecordColumn<Bunker> kColumns[] = {
     {{"Total Bunkering"}, {.text = &industry::amountCell<Bunker, industry::kShipBunkeringPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Bunker, &Bunker::receipt_doc_number>}}};
 
-const DeskDefinition<Bunker> kDesk{
+constinit const DeskDefinition<Bunker> kDesk{
     .family = &FamilyRegistry::marineShipBunkeringOrders, .records = &VaultDatabase::sharedMarineShipBunkeringOrders,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::signBdnAndBillShipBunkering, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

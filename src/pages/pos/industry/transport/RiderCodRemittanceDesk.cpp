@@ -54,7 +54,7 @@ constexpr RecordAction<Sheet> kActions[] = {
 
 } // namespace rider_cod_desk
 
-const RecordRegister<RiderCodRemittanceSheet> kRiderCodRemittanceDesk{
+constinit const RecordRegister<RiderCodRemittanceSheet> kRiderCodRemittanceDesk{
     .frame = industry::compactFrame({.open = {980, 600},
                                      .form = {.fields = rider_cod_desk::kInputs},
                                      .family = &FamilyRegistry::riderCodRemittances}),

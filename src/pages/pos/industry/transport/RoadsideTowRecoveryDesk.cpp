@@ -52,7 +52,7 @@ constexpr RecordAction<Dispatch> kActions[] = {
 
 } // namespace tow_desk
 
-const RecordRegister<RoadsideTowRecoveryDispatch> kRoadsideTowRecoveryDesk{
+constinit const RecordRegister<RoadsideTowRecoveryDispatch> kRoadsideTowRecoveryDesk{
     .frame = industry::compactFrame({.open = {1020, 600},
                                      .form = {.fields = tow_desk::kInputs},
                                      .family = &FamilyRegistry::roadsideTowDispatches}),

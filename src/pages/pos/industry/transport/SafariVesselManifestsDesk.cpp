@@ -58,7 +58,7 @@ constexpr RecordAction<Manifest> kActions[] = {
 
 } // namespace manifest_desk
 
-const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsDesk{
+constinit const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsDesk{
     .frame = desk_kit::compactFrame({980, 600}, manifest_desk::kInputs, &FamilyRegistry::safariVesselTourManifests),
     .columns = manifest_desk::kColumns,
     .form = manifest_desk::kBindings,

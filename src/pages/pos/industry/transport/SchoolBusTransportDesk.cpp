@@ -78,7 +78,7 @@ constexpr int kStretch[] = {1, 1, 4, 1};
 
 } // namespace school_bus_desk
 
-const RecordRegister<SchoolBusTransportPass> kSchoolBusTransportDesk{
+constinit const RecordRegister<SchoolBusTransportPass> kSchoolBusTransportDesk{
     .frame = industry::cardFrame(
         {.minimum = {1020, 600},
          // Taller where the screen has the room: a student's row runs to two lines, so the register

@@ -28,7 +28,7 @@ constexpr RecordColumn<Escort> kColumns[] = {
     {{"Escort + Vault Ins"}, {.text = &industry::amountCell<Escort, industry::kVipEscortPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Escort, &Escort::receipt_doc_number>}}};
 
-const DeskDefinition<Escort> kDesk{
+constinit const DeskDefinition<Escort> kDesk{
     .family = &FamilyRegistry::armoredVipCitAssignments, .records = &VaultDatabase::sharedArmoredVipCitAssignments,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearPsraAndBillVipEscort, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,

@@ -28,7 +28,7 @@ constexpr RecordColumn<Dock> kColumns[] = {
     {{"Slipway + Paint Fee"}, {.text = &industry::amountCell<Dock, industry::kDryDockJobPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Dock, &Dock::receipt_doc_number>}}};
 
-const DeskDefinition<Dock> kDesk{
+constinit const DeskDefinition<Dock> kDesk{
     .family = &FamilyRegistry::yachtSlipwayDryDockJobs, .records = &VaultDatabase::sharedYachtSlipwayDryDockJobs,
     .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyKmaAndBillDryDock, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
