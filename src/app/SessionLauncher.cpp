@@ -53,38 +53,44 @@ bool SessionLauncher::staffSessionStillValid(const QString& token) const
     return false;
 }
 
-void SessionLauncher::screenStoredSession()
+bool SessionLauncher::screenStoredSession()
 {
     if (!store)
-        return;
+        return false;
     const QString token = store->authToken();
     const QString tenantId = store->currentTenantId();
     const QString email = store->userProfile().email.trimmed().toLower();
+    // Where a check ends the session, the store says what is left of it; the token is read once
+    // otherwise (reading it decrypts it).
+    const auto stillStored = [this] { return !store->authToken().isEmpty(); };
 
     if (isDemoSession(token, tenantId)) {
         store->clearSession();
-        return;
+        return stillStored();
     }
     if (token.isEmpty())
-        return;
+        return false;
     if (token.startsWith(kStaffPrefix)) {
         // The member may have left, been suspended, or lost the card or the PIN since the last run.
-        if (!staffSessionStillValid(token)) {
-            store->setAuthToken(QString());
-            store->setActiveOperatorStaffId(QString());
-        }
-        return;
+        if (staffSessionStillValid(token))
+            return true;
+        store->setAuthToken(QString());
+        store->setActiveOperatorStaffId(QString());
+        return stillStored();
     }
     if (!email.isEmpty() && email.contains(u'@') && store->isOwnerAccountSession()
-        && store->getSecret(QStringLiteral("email_verified:") + email, QStringLiteral("false")) != QLatin1String("true"))
+        && store->getSecret(QStringLiteral("email_verified:") + email, QStringLiteral("false")) != QLatin1String("true")) {
         store->setAuthToken(QString()); // the profile and the business stay for the verification
+        return stillStored();
+    }
+    return true;
 }
 
 bool SessionLauncher::run()
 {
-    screenStoredSession();
+    const bool stored = screenStoredSession();
     std::unique_ptr<AuthWindow> ahead = std::move(builtAhead);
-    if (!store || store->authToken().isEmpty()) {
+    if (!stored) {
         std::unique_ptr<AuthWindow> auth = std::move(ahead);
         if (auth)
             auth->attach(store, api);

@@ -34,8 +34,8 @@ public:
     // True when a main window is up; false when the user closed the sign-in window.
     bool run();
 
-    // The checks of the stored session, without any window.
-    void screenStoredSession();
+    // The checks of the stored session, without any window; true when a session is still stored.
+    bool screenStoredSession();
     static bool isDemoSession(const QString& token, const QString& tenantId);
 
 private:

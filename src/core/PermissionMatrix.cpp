@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace zuvenika {
 
 namespace {
@@ -147,7 +149,22 @@ PermissionMatrix::PermissionMatrix()
 
 PermissionMatrix::PermissionMatrix(AccessLevel level)
 {
-    setAll(level);
+    // A matrix starts as the whole catalogue at one level; each of the three is filled once and
+    // shared, since a window, its pages and its menus make several at every sign-in.
+    const auto wholeCatalogueAt = [](AccessLevel at) {
+        QMap<QString, AccessLevel> whole;
+        for (const PermissionCatalogEntry& e : catalog())
+            whole.insert(e.key, at);
+        return whole;
+    };
+    static const QMap<QString, AccessLevel> filled[] = {wholeCatalogueAt(AccessLevel::Locked),
+                                                        wholeCatalogueAt(AccessLevel::ViewOnly),
+                                                        wholeCatalogueAt(AccessLevel::FullAccess)};
+    const int at = int(level);
+    if (at >= 0 && at < int(std::size(filled)))
+        levels = filled[at];
+    else
+        setAll(level);
 }
 
 const QList<PermissionCatalogEntry>& PermissionMatrix::catalog()

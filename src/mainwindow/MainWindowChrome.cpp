@@ -14,6 +14,7 @@
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/ElidedTitle.h"
+#include "ui/widgets/HeightCachedLabel.h"
 #include "ui/theme/IconFont.h"
 #include "ui/overlays/LockOverlay.h"
 #include "ui/widgets/SidebarNavItem.h"
@@ -97,11 +98,12 @@ QWidget* MainWindow::buildWorkspacePill(QWidget* parent)
     row->addWidget(workspaceLogoLabel);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    workspaceTitleLabel = new QLabel(db ? db->tenantConfig().name : TenantConfig().name, pill);
+    // The chrome's labels show the same texts at every sign-in: each text is measured once a run.
+    workspaceTitleLabel = new HeightCachedLabel(db ? db->tenantConfig().name : TenantConfig().name, pill);
     workspaceTitleLabel->setObjectName(QStringLiteral("WorkspaceTitle"));
     workspaceTitleLabel->setTextFormat(Qt::PlainText);
     workspaceTitleLabel->setWordWrap(true);
-    workspaceRoleLabel = new QLabel(pill); // the role in force, set with the rights
+    workspaceRoleLabel = new HeightCachedLabel(pill); // the role in force, set with the rights
     workspaceRoleLabel->setObjectName(QStringLiteral("WorkspaceRole"));
     workspaceRoleLabel->setTextFormat(Qt::PlainText);
     workspaceRoleLabel->setWordWrap(true); // a long role name would be cut off at the pill's edge
@@ -137,7 +139,7 @@ QWidget* MainWindow::buildNavigation(QWidget* parent)
     auto* header = new QHBoxLayout(businessModulesHeader);
     header->setContentsMargins(12, 6, 4, 2);
     header->setSpacing(4);
-    auto* caption = new QLabel(QStringLiteral("MY BUSINESS MODULES"), businessModulesHeader);
+    auto* caption = new HeightCachedLabel(QStringLiteral("MY BUSINESS MODULES"), businessModulesHeader);
     caption->setObjectName(QStringLiteral("NavGroupLabel"));
     // Beside "Edit" the caption takes two lines: on one it would widen the list past the sidebar's
     // view, and every entry would run under the scroll bar.
@@ -166,7 +168,7 @@ QWidget* MainWindow::buildNavigation(QWidget* parent)
 QWidget* MainWindow::addNavGroupLabel(const QString& caption)
 {
     // The caption's own margins place it, so a group heading is one widget.
-    auto* label = new QLabel(caption, navList);
+    auto* label = new HeightCachedLabel(caption, navList);
     label->setObjectName(QStringLiteral("NavGroupLabel"));
     label->setContentsMargins(12, 6, 8, 2);
     navLayout->addWidget(label);
@@ -213,7 +215,7 @@ QFrame* MainWindow::buildTopBar(QWidget* parent)
     // The top bar's labels take their looks from the application sheet: a sheet of a widget's own
     // costs its parse and its own style at every window built.
     savedRow->addWidget(IconFont::makeUnstyledGlyphLabel(0xF058, QStringLiteral("#059669"), 13, savedPanel));
-    savedLabel = new QLabel(QStringLiteral("Saved"), savedPanel);
+    savedLabel = new HeightCachedLabel(QStringLiteral("Saved"), savedPanel);
     savedLabel->setObjectName(QStringLiteral("SavedNotice"));
     savedLabel->setTextFormat(Qt::PlainText);
     savedRow->addWidget(savedLabel);
@@ -371,7 +373,7 @@ QFrame* MainWindow::buildUserDock(QWidget* parent)
     buttons->setSpacing(5);
     buttons->addStretch(1);
     rows->addLayout(buttons);
-    avatarLabel = new QLabel(dock);
+    avatarLabel = new HeightCachedLabel(dock);
     avatarLabel->setFixedSize(32, 32);
     avatarLabel->setAlignment(Qt::AlignCenter);
     avatarLabel->setTextFormat(Qt::PlainText);

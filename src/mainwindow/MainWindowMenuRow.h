@@ -14,7 +14,8 @@ struct MainWindow::MenuRow
 {
     // An action: English label (translated when the menu is built), icon-font glyph drawn at 13 px
     // in the colour, handler, then the optional shortcut, condition, enabled flag and a text put
-    // after the translated label ("...").
+    // after the translated label ("..."). Shortcuts are given as keys: text would be parsed at every
+    // build of the bar, at every sign-in.
     MenuRow(QString label, char32_t glyph, const char* colour, std::function<void()> onTrigger,
             QKeySequence keys = QKeySequence(), bool shown = true, bool enabled = true, QString suffix = QString())
         : label(std::move(label))

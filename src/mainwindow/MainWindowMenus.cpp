@@ -163,7 +163,7 @@ void MainWindow::addFileMenu(const MenuBuild& b)
         addBarMenu(b, QStringLiteral("File")), b,
         {
             {QStringLiteral("Overview"), 0xF200, "#4F46E5", onPage(QStringLiteral("dashboard")),
-             QKeySequence(QStringLiteral("Ctrl+1")), b.level("dashboard") > 0},
+             QKeySequence(Qt::CTRL | Qt::Key_1), b.level("dashboard") > 0},
             {QStringLiteral("Point of Sale"), 0xF788, "#10B981", onPage(QStringLiteral("pos")),
              QKeySequence(Qt::Key_F2), b.level("pos") > 0},
             {QStringLiteral("New Invoice / Document..."), 0xF571, "#2563EB",
@@ -189,12 +189,12 @@ void MainWindow::addFileMenu(const MenuBuild& b)
                         if (syncVaultPage)
                             syncVaultPage->exportEncryptedBackup();
                     }),
-             QKeySequence(QStringLiteral("Ctrl+B")), b.level("sync.backups") > 0},
+             QKeySequence(Qt::CTRL | Qt::Key_B), b.level("sync.backups") > 0},
             MenuRow::separator(),
             {QStringLiteral("Business Setup Wizard..."), 0xE2CA, "#7C3AED", [this] { openFirstLaunchWizard(); },
              QKeySequence(), settings},
             {QStringLiteral("Settings"), 0xF1DE, "#475569", onPage(QStringLiteral("settings")),
-             QKeySequence(QStringLiteral("Ctrl+,")), settings},
+             QKeySequence(Qt::CTRL | Qt::Key_Comma), settings},
             MenuRow::separator(),
             {QStringLiteral("Switch Operator / Role..."), 0xF505, "#0284C7", [this] { openSwitchOperatorDialog(); }},
             {QStringLiteral("Start / Manage Shift..."), 0xF017, "#059669", [this] { openShiftDialog(false); }},
@@ -206,7 +206,7 @@ void MainWindow::addFileMenu(const MenuBuild& b)
                  else if (lockOverlay)
                      lockOverlay->lockNow();
              },
-             QKeySequence(QStringLiteral("Ctrl+L"))},
+             QKeySequence(Qt::CTRL | Qt::Key_L)},
             MenuRow::separator(),
             {QStringLiteral("Sign Out"), 0xF2F5, "#EF4444", [this] { performLogout(); }},
             {QStringLiteral("Quit"), 0xF00D, "#DC2626", [this] { close(); }, QKeySequence(QKeySequence::Quit)},

@@ -27,7 +27,7 @@ void MainWindow::addModulesMenu(const MenuBuild& b)
         menu, b,
         {
             {QStringLiteral("Quick Launch Feature Search..."), 0xF002, "#4F46E5",
-             [this] { openFocusedQuickLaunchDialog(); }, QKeySequence(QStringLiteral("Ctrl+K"))},
+             [this] { openFocusedQuickLaunchDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_K)},
             {QStringLiteral("Industry Hub"), 0xF5FD, "#7C3AED", onPage(QStringLiteral("modules")), QKeySequence(), hub},
         });
     if (b.level("modules.use") > 0)
@@ -83,7 +83,7 @@ void MainWindow::addToolsMenu(const MenuBuild& b)
     addMenuRows(addBarMenu(b, QStringLiteral("Tools")), b,
                 {
                     {QStringLiteral("Devices & IoT"), 0xF519, "#0EA5E9", onPage(QStringLiteral("devices")),
-                     QKeySequence(QStringLiteral("Ctrl+8")), b.level("devices") > 0},
+                     QKeySequence(Qt::CTRL | Qt::Key_8), b.level("devices") > 0},
                     {QStringLiteral("SMS, WhatsApp, Paystack & QuickBooks..."), 0xF0E7, "#6366F1",
                      onPage(QStringLiteral("settings"),
                             [this] {
@@ -94,7 +94,7 @@ void MainWindow::addToolsMenu(const MenuBuild& b)
                     MenuRow::separator(),
                     {dark ? QStringLiteral("Switch to Light Mode") : QStringLiteral("Switch to Dark Mode"),
                      dark ? char32_t(0xF185) : char32_t(0xF186), "#F59E0B", [this] { toggleTheme(); },
-                     QKeySequence(QStringLiteral("Ctrl+D"))},
+                     QKeySequence(Qt::CTRL | Qt::Key_D)},
                     {QStringLiteral("Language, Country & Currency..."), 0xF0AC, "#10B981",
                      onPage(QStringLiteral("settings")), QKeySequence(), settings},
                     MenuRow::separator(reset),

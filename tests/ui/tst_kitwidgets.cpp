@@ -60,6 +60,8 @@ private slots:
     void sidebarClicks_data();
     void sidebarClicks();
     void sidebarSubmenuStyleAndElision();
+    void sidebarEntryMadeAgain_data();
+    void sidebarEntryMadeAgain();
 
     void toggleFromCodeAndClicks();
     void toggleSizeHint();
@@ -315,6 +317,52 @@ void TestKitWidgets::sidebarSubmenuStyleAndElision()
             || narrow.displayedTitle() == QString(QChar(0x2026)));
     narrow.resize(900, 40);
     QCOMPARE(narrow.displayedTitle(), longTitle);
+}
+
+// An entry made again takes the measures of an earlier one only where its looks are the same: a
+// change of width, shortcut, submenu look or title is measured for the new entry.
+void TestKitWidgets::sidebarEntryMadeAgain_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("submenu");
+    QTest::addColumn<QString>("expect");
+    QTest::newRow("the same looks") << "Reports Center" << "" << 220 << false << "same";
+    QTest::newRow("narrower") << "Reports Center" << "" << 60 << false << "shortened";
+    QTest::newRow("with a shortcut") << "Reports Center" << "F7" << 220 << false << "less room";
+    QTest::newRow("in a submenu") << "Reports Center" << "" << 220 << true << "one pixel less";
+    QTest::newRow("another title") << "Customers" << "" << 220 << false << "its own title";
+}
+
+void TestKitWidgets::sidebarEntryMadeAgain()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, hint);
+    QFETCH(int, width);
+    QFETCH(bool, submenu);
+    QFETCH(QString, expect);
+    SidebarNavItem first("Reports Center", 0xF56C, QString());
+    first.resize(220, SidebarNavItem::kEntryHeight);
+    QCOMPARE(first.displayedTitle(), QString("Reports Center"));
+    const int room = first.titleWidth();
+
+    SidebarNavItem again(title, 0xF56C, hint);
+    again.setSubmenuStyle(submenu);
+    again.resize(width, again.height());
+    if (expect == "same") {
+        QCOMPARE(again.titleWidth(), room);
+        QCOMPARE(again.displayedTitle(), first.displayedTitle());
+    } else if (expect == "shortened") {
+        QCOMPARE(again.titleWidth(), 20);
+        QVERIFY(again.displayedTitle() != title);
+    } else if (expect == "less room") {
+        QVERIFY2(again.titleWidth() < room - 10, qPrintable(QString::number(again.titleWidth())));
+    } else if (expect == "one pixel less") {
+        QCOMPARE(again.titleWidth(), room - 1);
+    } else {
+        QCOMPARE(again.displayedTitle(), title);
+    }
 }
 
 void TestKitWidgets::toggleFromCodeAndClicks()

@@ -2,6 +2,8 @@
 
 #include "services/lan/LanInterfaces.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #ifdef Q_OS_LINUX
@@ -31,6 +33,15 @@ LanNetworkWatcher::LanNetworkWatcher(QObject* parent)
     notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &LanNetworkWatcher::onReadable);
 #endif
+}
+
+LanNetworkWatcher* LanNetworkWatcher::watchForTheProgram()
+{
+    // Held weakly: a test's application that goes takes its watcher, and the next one makes its own.
+    static QPointer<LanNetworkWatcher> program;
+    if (!program && QCoreApplication::instance())
+        program = new LanNetworkWatcher(QCoreApplication::instance());
+    return program;
 }
 
 LanNetworkWatcher::~LanNetworkWatcher()

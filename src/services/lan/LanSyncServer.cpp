@@ -91,8 +91,8 @@ LanSyncServer::LanSyncServer(VaultDatabase* store, QObject* parent)
     , store(store)
     , tcpServer(new QTcpServer(this))
     , snapshots(std::make_unique<LanSnapshotCache>(store))
-    , networkWatcher(new LanNetworkWatcher(this))
 {
+    LanNetworkWatcher::watchForTheProgram();
     connect(tcpServer, &QTcpServer::newConnection, this, &LanSyncServer::onNewConnection);
 }
 

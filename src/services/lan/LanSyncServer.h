@@ -23,7 +23,6 @@ class QTcpSocket;
 
 namespace zuvenika {
 
-class LanNetworkWatcher;
 class LanSnapshotCache;
 class VaultDatabase;
 struct TenantConfig;
@@ -238,7 +237,6 @@ private:
     quint16 movedFrom = 0;
     QString failure;
     std::unique_ptr<LanSnapshotCache> snapshots;
-    LanNetworkWatcher* networkWatcher = nullptr;
 };
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@ QSize ElidedLabel::minimumSizeHint() const
     const QFontMetrics fm(font());
     const QMargins m = contentsMargins();
     return QSize(fm.horizontalAdvance(QStringLiteral("Ab\u2026")) + m.left() + m.right(),
-                 QLabel::minimumSizeHint().height());
+                 HeightCachedLabel::minimumSizeHint().height());
 }
 
 bool ElidedLabel::isElided() const

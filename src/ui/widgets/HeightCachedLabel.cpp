@@ -20,15 +20,37 @@ struct Measures
 // whole when it grows past this.
 constexpr qsizetype kMaxMeasured = 512;
 
-QHash<QString, Measures>& measured()
+} // namespace
+
+bool HeightCachedLabel::currentLooks(Looks* now) const
 {
-    static QHash<QString, Measures> table; // GUI thread only, as every widget
-    return table;
+    if (!pixmap().isNull())
+        return false;
+    // The style sheet gives the font, the margins and the frame.
+    ensurePolished();
+    now->text = text();
+    if (now->text.isEmpty())
+        return false;
+    now->font = font();
+    now->margins = contentsMargins();
+    now->format = int(textFormat());
+    now->wrap = wordWrap() ? 1 : 0;
+    now->alignment = int(alignment());
+    now->indent = indent();
+    now->margin = margin();
+    now->frame = frameWidth();
+    now->maxWidth = maximumWidth();
+    now->buddy = buddy() ? 1 : 0;
+    now->minSize = minimumSize();
+    return true;
 }
 
-Measures& measuresFor(const QString& key)
+namespace {
+
+template <typename Key>
+Measures& measuresFor(const Key& key)
 {
-    QHash<QString, Measures>& table = measured();
+    static QHash<Key, Measures> table; // GUI thread only, as every widget
     if (table.size() >= kMaxMeasured && !table.contains(key))
         table.clear();
     return table[key];
@@ -36,59 +58,13 @@ Measures& measuresFor(const QString& key)
 
 } // namespace
 
-QString HeightCachedLabel::measureKey() const
-{
-    if (!pixmap().isNull())
-        return QString();
-    // The style sheet gives the font, the margins and the frame.
-    ensurePolished();
-    Looks now;
-    now.text = text();
-    if (now.text.isEmpty())
-        return QString();
-    now.font = font();
-    now.margins = contentsMargins();
-    now.format = int(textFormat());
-    now.wrap = wordWrap() ? 1 : 0;
-    now.alignment = int(alignment());
-    now.indent = indent();
-    now.margin = margin();
-    now.frame = frameWidth();
-    now.maxWidth = maximumWidth();
-    now.buddy = buddy() ? 1 : 0;
-    now.minSize = minimumSize();
-    if (!key.isEmpty() && now == keyLooks)
-        return key;
-    const QMargins& m = now.margins;
-    key = QStringLiteral("%1|%2|%3|%4|%5,%6,%7|%8,%9,")
-              .arg(now.font.key())
-              .arg(now.format)
-              .arg(now.wrap)
-              .arg(now.alignment)
-              .arg(now.indent)
-              .arg(now.margin)
-              .arg(now.frame)
-              .arg(m.left())
-              .arg(m.top())
-          + QStringLiteral("%1,%2|%3|%4|%5,%6|")
-                .arg(m.right())
-                .arg(m.bottom())
-                .arg(now.maxWidth)
-                .arg(now.buddy)
-                .arg(now.minSize.width())
-                .arg(now.minSize.height())
-          + now.text;
-    keyLooks = std::move(now);
-    return key;
-}
-
-// The label's hints, measured by QLabel the first time its key is seen.
+// The label's hints, measured by QLabel the first time its looks are seen.
 QSize HeightCachedLabel::hint(bool minimum) const
 {
-    const QString key = measureKey();
-    if (key.isEmpty())
+    Looks looks;
+    if (!currentLooks(&looks))
         return minimum ? QLabel::minimumSizeHint() : QLabel::sizeHint();
-    Measures& m = measuresFor(key);
+    Measures& m = measuresFor(looks);
     if (!m.hint.isValid()) {
         m.hint = QLabel::sizeHint();
         m.minimum = QLabel::minimumSizeHint();
@@ -108,10 +84,10 @@ QSize HeightCachedLabel::minimumSizeHint() const
 
 int HeightCachedLabel::heightForWidth(int width) const
 {
-    const QString key = measureKey();
-    if (key.isEmpty())
+    Looks looks;
+    if (!currentLooks(&looks))
         return QLabel::heightForWidth(width);
-    Measures& m = measuresFor(key);
+    Measures& m = measuresFor(looks);
     for (const auto& [w, h] : m.heights)
         if (w == width)
             return h;

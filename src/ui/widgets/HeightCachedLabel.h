@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHashFunctions>
 #include <QLabel>
 #include <QMargins>
 #include <QString>
@@ -24,11 +25,7 @@ public:
     int heightForWidth(int width) const override;
 
 private:
-    // Empty when the label shows no plain or rich text (then QLabel measures it).
-    QString measureKey() const;
-    QSize hint(bool minimum) const;
-
-    // What the key was made from, to make it again only when one of them changes.
+    // What the measures depend on: the key of the program's table of them.
     struct Looks
     {
         QString text;
@@ -43,9 +40,16 @@ private:
                    && indent == o.indent && margin == o.margin && frame == o.frame && maxWidth == o.maxWidth
                    && buddy == o.buddy && minSize == o.minSize;
         }
+        friend size_t qHash(const Looks& l, size_t seed = 0)
+        {
+            return qHashMulti(seed, l.text, l.font, l.margins.left(), l.margins.top(), l.margins.right(),
+                              l.margins.bottom(), l.format, l.wrap, l.alignment, l.indent, l.margin, l.frame,
+                              l.maxWidth, l.buddy, l.minSize.width(), l.minSize.height());
+        }
     };
-    mutable Looks keyLooks;
-    mutable QString key;
+    // False when the label shows no plain or rich text (then QLabel measures it).
+    bool currentLooks(Looks* looks) const;
+    QSize hint(bool minimum) const;
 };
 
 } // namespace zuvenika

@@ -5,6 +5,7 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -84,6 +85,32 @@ int SidebarNavItem::measuredTitleWidth() const
     return qMax(width() - titleLeft() - reserved, 20);
 }
 
+namespace {
+
+// What an entry's title layout depends on. The sidebar is built again at every sign-in and every
+// module change with the same titles at the same sizes, so each is measured once per program.
+struct TitleKey
+{
+    QString title;
+    QString hint;
+    QSize size;
+    QFont base;
+    bool active = false;
+    bool submenu = false;
+    bool operator==(const TitleKey& o) const
+    {
+        return title == o.title && hint == o.hint && size == o.size && base == o.base && active == o.active
+               && submenu == o.submenu;
+    }
+};
+
+size_t qHash(const TitleKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.title, k.hint, k.size.width(), k.size.height(), k.base, k.active, k.submenu);
+}
+
+} // namespace
+
 const SidebarNavItem::TitleLayout& SidebarNavItem::titleLayout() const
 {
     // The title and the look reset the layout where they change; the size and the font are
@@ -91,6 +118,22 @@ const SidebarNavItem::TitleLayout& SidebarNavItem::titleLayout() const
     const QFont base = font();
     if (layout.size == size() && layout.base == base)
         return layout;
+    static QHash<TitleKey, TitleLayout> measured; // GUI thread only, as every widget
+    const TitleKey key{title, shortcutHint, size(), base, active, submenuStyle};
+    if (const auto hit = measured.constFind(key); hit != measured.cend()) {
+        layout = *hit;
+        return layout;
+    }
+    // Titles are few; a table grown past them (titles typed in a long session) starts again.
+    if (measured.size() >= 256)
+        measured.clear();
+    layout = measuredLayout(base);
+    measured.insert(key, layout);
+    return layout;
+}
+
+SidebarNavItem::TitleLayout SidebarNavItem::measuredLayout(const QFont& base) const
+{
     TitleLayout next;
     next.size = size();
     next.base = base;
@@ -103,8 +146,7 @@ const SidebarNavItem::TitleLayout& SidebarNavItem::titleLayout() const
         next.twoLines = two.width() <= next.titleWidth && two.height() <= std::max(height() - 4, 2 * fm.lineSpacing());
     }
     next.shown = next.twoLines ? title : fm.elidedText(title, Qt::ElideRight, next.titleWidth);
-    layout = next;
-    return layout;
+    return next;
 }
 
 QFont SidebarNavItem::titleFont() const

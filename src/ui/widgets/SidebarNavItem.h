@@ -48,7 +48,7 @@ protected:
 
 private:
     // The title's font, painted text and line count at one width and font: measured once, not at
-    // every paint and resize.
+    // every paint and resize, and kept for the program (an entry made again takes its measures).
     struct TitleLayout
     {
         QSize size{-1, -1};
@@ -59,6 +59,7 @@ private:
         QString shown;
     };
     const TitleLayout& titleLayout() const;
+    TitleLayout measuredLayout(const QFont& base) const;
     QFont measuredTitleFont(const QFont& base, int width) const;
     int measuredTitleWidth() const;
 

@@ -16,6 +16,7 @@
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/edge/LanTerminalRecord.h"
 #include "services/lan/LanInterfaces.h"
+#include "services/lan/LanNetworkWatcher.h"
 #include "services/lan/LanSyncServer.h"
 #include "store/VaultDatabase.h"
 #include "store/staff/AttendanceRecord.h"
@@ -1225,6 +1226,20 @@ private slots:
         QCOMPARE(snapshot(), LanSyncServer::buildLiveMonitorSnapshot(&f->store(), server->port()));
         QCOMPARE(server->snapshotBuilds(), before + 5);
         LanSyncServer::setLinkListenAddress(std::nullopt);
+    }
+
+    // The system's network notices are heard by one watcher for the program, however many servers
+    // are made and let go (one per sign-in): none opens a routing socket of its own.
+    void oneNetworkWatcherForTheProgram()
+    {
+        const auto watchers = [] {
+            return QCoreApplication::instance()->findChildren<LanNetworkWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        for (int signIn = 0; signIn < 3; ++signIn)
+            server = std::make_unique<LanSyncServer>(&f->store());
+        QCOMPARE(watchers().size(), 1);
+        QVERIFY(watchers().constFirst()->isWatching());
+        QCOMPARE(LanNetworkWatcher::watchForTheProgram(), watchers().constFirst());
     }
 };
 
