@@ -1,7 +1,7 @@
 // Customer debt, derived each time from the documents and the opening debt: the statement, the
 // current debt, debt repayments (opening debt first, then the oldest unpaid documents) and the
 // payment of one document.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "core/AppConstants.h"
 #include "store/customers/Customer.h"
@@ -108,7 +108,7 @@ double debtAfter(const Customer& customer, QList<FinancialDocument>& docs)
 
 } // namespace
 
-QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenantId, const Customer& customer,
+QList<StatementLine> VaultCore::buildCustomerStatement(const QString& tenantId, const Customer& customer,
                                                            double* totalBilled, double* totalPaid,
                                                            double* balanceDue) const
 {
@@ -182,12 +182,12 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
     return lines;
 }
 
-double VaultDatabase::computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const
+double VaultCore::computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const
 {
     return computeCustomerDebtBalances(tenantId, {customer}).front();
 }
 
-std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& tenantId,
+std::vector<double> VaultCore::computeCustomerDebtBalances(const QString& tenantId,
                                                                const QList<Customer>& customers) const
 {
     // Each document is read once and handed to the customers it belongs to, found through maps of
@@ -249,7 +249,7 @@ std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& te
     return debts;
 }
 
-bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
+bool VaultCore::recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
                                               const QString& paymentMethod, const QString& reference,
                                               double* unapplied)
 {
@@ -340,7 +340,7 @@ bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QSt
     return applied > 0.005;
 }
 
-bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
+bool VaultCore::recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
                                          const QString& paymentMethod, const QString& reference,
                                          const QString& payerPhone, QString* error)
 {

@@ -2,7 +2,7 @@
 // profit by stock category, sales by salesperson and stock that has stopped selling. Each reads the documents once and looks items,
 // categories and staff up by id.
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 #include "store/documents/FinancialDocument.h"
@@ -40,7 +40,7 @@ std::vector<Row> rowsByLargest(const QHash<QString, Row>& rows, Key key)
 
 } // namespace
 
-double VaultDatabase::computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
+double VaultCore::computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
                                                    const QString& monthPrefix, int* countOut, double* salesOut) const
 {
     if (countOut)
@@ -59,7 +59,7 @@ double VaultDatabase::computeStaffCommissionEarned(const QString& tenantId, cons
     return commission;
 }
 
-std::vector<double> VaultDatabase::computeStaffCommissionsEarned(const QString& tenantId,
+std::vector<double> VaultCore::computeStaffCommissionsEarned(const QString& tenantId,
                                                                  const QList<StaffMember>& members,
                                                                  const QString& monthPrefix,
                                                                  std::vector<int>* countsOut,
@@ -119,7 +119,7 @@ std::vector<double> VaultDatabase::computeStaffCommissionsEarned(const QString& 
     return commissions;
 }
 
-std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(const QString& tenantId) const
+std::vector<CategoryProfitMargin> VaultCore::computeCategoryProfitMargins(const QString& tenantId) const
 {
     const QString tenant = tenantOr(tenantId);
     const QList<Category> categories = getCategories(tenant);
@@ -171,7 +171,7 @@ std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(co
     return rowsByLargest(rows, &CategoryProfitMargin::profit);
 }
 
-std::vector<StaffSalesLeaderboardEntry> VaultDatabase::computeStaffSalesLeaderboard(const QString& tenantId) const
+std::vector<StaffSalesLeaderboardEntry> VaultCore::computeStaffSalesLeaderboard(const QString& tenantId) const
 {
     const QString tenant = tenantOr(tenantId);
     QHash<QString, StaffMember> staff;
@@ -203,7 +203,7 @@ std::vector<StaffSalesLeaderboardEntry> VaultDatabase::computeStaffSalesLeaderbo
     return rowsByLargest(rows, &StaffSalesLeaderboardEntry::salesTotal);
 }
 
-std::vector<DeadStockItem> VaultDatabase::computeDeadStockReport(const QString& tenantId, int minDaysWithoutSale) const
+std::vector<DeadStockItem> VaultCore::computeDeadStockReport(const QString& tenantId, int minDaysWithoutSale) const
 {
     const QString tenant = tenantOr(tenantId);
     QHash<QString, QDate> lastSale;

@@ -2,7 +2,7 @@
 // low or will soon run out, and how much to order from whom; and the purchase orders raised from
 // the lines the user kept. Nothing of its own is stored.
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyStock.h"
 #include "store/items/InventoryItem.h"
@@ -23,7 +23,7 @@ const QString kFallbackSupplier = QStringLiteral("Primary Wholesale Supplier");
 
 } // namespace
 
-std::vector<ReorderForecastItem> VaultDatabase::computeReorderForecast(const QString& tenantId, int lookbackDays,
+std::vector<ReorderForecastItem> VaultCore::computeReorderForecast(const QString& tenantId, int lookbackDays,
                                                                        int coverDays) const
 {
     const QString tenant = tenantOr(tenantId);
@@ -87,7 +87,7 @@ std::vector<ReorderForecastItem> VaultDatabase::computeReorderForecast(const QSt
     return rows;
 }
 
-int VaultDatabase::generateAutoPurchaseOrders(const QString& tenantId, const std::vector<ReorderForecastItem>& lines,
+int VaultCore::generateAutoPurchaseOrders(const QString& tenantId, const std::vector<ReorderForecastItem>& lines,
                                               const QString& defaultSupplier, QList<QString>* createdNumbers)
 {
     const QString tenant = tenantOr(tenantId);

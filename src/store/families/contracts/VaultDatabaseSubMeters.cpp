@@ -64,10 +64,10 @@ const FamilySpec<UtilitySubMeterReading> kUtilitySubMeters{
     .blank = {{.member = &UtilitySubMeterReading::reading_date, .spaces = false}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getUtilitySubMeterReadings, VaultDatabase::sharedUtilitySubMeterReadings,
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getUtilitySubMeterReadings, VaultCore::sharedUtilitySubMeterReadings,
                         kUtilitySubMeters);
 
-bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
+bool VaultCore::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
                                                  FinancialDocument* outDocument, QString* error)
 {
     if (reading.sub_tenant_or_stall.trimmed().isEmpty() || reading.current_reading < reading.previous_reading)

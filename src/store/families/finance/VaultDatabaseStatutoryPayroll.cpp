@@ -43,7 +43,7 @@ double incomeTax(double taxable)
 
 } // namespace
 
-StatutoryPayrollBreakdown VaultDatabase::computeStatutoryPayroll(double basicSalary, double allowances,
+StatutoryPayrollBreakdown VaultCore::computeStatutoryPayroll(double basicSalary, double allowances,
                                                                  double manualDeductions, const QString& regime)
 {
     StatutoryPayrollBreakdown b;
@@ -76,7 +76,7 @@ StatutoryPayrollBreakdown VaultDatabase::computeStatutoryPayroll(double basicSal
     return b;
 }
 
-bool VaultDatabase::savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
+bool VaultCore::savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
                                              const StatutoryPayrollBreakdown& breakdown)
 {
     if (payrollId.isEmpty())
@@ -86,7 +86,7 @@ bool VaultDatabase::savePayrollStatutoryMeta(const QString& tenantId, const QStr
     return meta.set(*this, payrollId, statutoryBreakdownToJson(breakdown));
 }
 
-bool VaultDatabase::recordPayrollPayment(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
+bool VaultCore::recordPayrollPayment(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
                                          double recovery, QString* error)
 {
     // The nested writers run in savepoints of this one transaction: a failure of any undoes all.
@@ -112,7 +112,7 @@ bool VaultDatabase::recordPayrollPayment(const PayrollRecord& record, const Stat
     return stored;
 }
 
-bool VaultDatabase::getPayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
+bool VaultCore::getPayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
                                             StatutoryPayrollBreakdown* out) const
 {
     if (payrollId.isEmpty())

@@ -63,7 +63,7 @@ FamilyPostings::Document termInvoice(const AcademyFeeEnrollment& e)
 constexpr const char* kTuitionRefusal =
     "Gross tuition must be positive and bursary/scholarship cannot exceed gross tuition.";
 
-bool payOnInvoice(VaultDatabase& store, const QString& tenant, const QString& invoiceId, double amount,
+bool payOnInvoice(VaultCore& store, const QString& tenant, const QString& invoiceId, double amount,
                   const QString& method, const QString& reference, QString* error)
 {
     QString own;
@@ -93,9 +93,9 @@ const industry::Policy<AcademyFeeEnrollment> industry::kAcademyFeePolicy{
     .amount = {.add = {&AcademyFeeEnrollment::gross_tuition_fee},
                .less = {&AcademyFeeEnrollment::bursary_scholarship_amount}},
     .above = 0.005, .document = &AcademyFeeEnrollment::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAcademyFeeEnrollments, kAcademyFeeEnrollments);
+ZUVENIKA_FAMILY_GET(VaultCore::getAcademyFeeEnrollments, kAcademyFeeEnrollments);
 
-bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
+bool VaultCore::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
                                                 const QString& paymentMethod, FinancialDocument* documentOut,
                                                 QString* error)
 {
@@ -128,7 +128,7 @@ bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, Academy
     return true;
 }
 
-bool VaultDatabase::recordAcademyFeeInstallment(const QString& tenantId, const QString& enrollmentId, double amount,
+bool VaultCore::recordAcademyFeeInstallment(const QString& tenantId, const QString& enrollmentId, double amount,
                                                 const QString& paymentMethod, const QString& reference,
                                                 QString* error)
 {

@@ -22,7 +22,7 @@ using RemittanceVouchers = FamilyList<StatutoryRemittanceVoucher>;
 
 // Paid payroll holds its deductions in 2200 and its salaries in 6200: the remittance clears the one
 // and expenses the employer's match beside the other, both from the money account of the method.
-bool postRemittance(VaultDatabase& store, const QString& tenant, StatutoryRemittanceVoucher& v, ExpenseBill* bill,
+bool postRemittance(VaultCore& store, const QString& tenant, StatutoryRemittanceVoucher& v, ExpenseBill* bill,
                     QString* error)
 {
     const QString money = cashAccountCodeForPaymentMethod(v.payment_method);
@@ -64,7 +64,7 @@ const FamilySpec<StatutoryRemittanceVoucher> kStatutoryRemittances{
               }},
 };
 
-StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(const QString& tenantId,
+StatutoryRemittanceSummary VaultCore::computeMonthlyStatutoryRemittance(const QString& tenantId,
                                                                             const QString& yearMonth) const
 {
     const QString tenant = tenantOr(tenantId);
@@ -89,9 +89,9 @@ StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(cons
     return s;
 }
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryRemittanceVouchers, kStatutoryRemittances);
+ZUVENIKA_FAMILY_GET(VaultCore::getStatutoryRemittanceVouchers, kStatutoryRemittances);
 
-bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
+bool VaultCore::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
                                                      ExpenseBill* outBill, QString* error)
 {
     bool computed = false;

@@ -21,7 +21,7 @@ QString quotaKey(const QString& staffId, const QString& month)
 
 } // namespace
 
-bool VaultDatabase::setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
+bool VaultCore::setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
                                          double targetRevenue, double acceleratorBonusPct)
 {
     if (staffId.trimmed().isEmpty() || month.trimmed().isEmpty())
@@ -37,7 +37,7 @@ bool VaultDatabase::setStaffMonthlyQuota(const QString& tenantId, const QString&
     });
 }
 
-double VaultDatabase::getStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
+double VaultCore::getStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
                                            double* outBonusPct) const
 {
     if (outBonusPct)
@@ -52,7 +52,7 @@ double VaultDatabase::getStaffMonthlyQuota(const QString& tenantId, const QStrin
     return entry.value(QLatin1String("target_revenue")).toDouble();
 }
 
-std::vector<StaffQuotaLeaderboardEntry> VaultDatabase::computeStaffQuotaLeaderboard(const QString& tenantId,
+std::vector<StaffQuotaLeaderboardEntry> VaultCore::computeStaffQuotaLeaderboard(const QString& tenantId,
                                                                                     const QString& month) const
 {
     const QString tenant = tenantOr(tenantId);

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/AquacultureHatcheryBatch.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using HatcheryBatch = AquacultureHatcheryBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getAquacultureHatcheryBatches, VaultDatabase::sharedAquacultureHatcheryBatches,
-                          VaultDatabase::verifyOxygenAndInvoiceFingerlings, kHatcheryBatchPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getAquacultureHatcheryBatches, AgroVault::sharedAquacultureHatcheryBatches,
+                          AgroVault::verifyOxygenAndInvoiceFingerlings, kHatcheryBatchPolicy);
 const Policy<HatcheryBatch> industry::kHatcheryBatchPolicy{
     .party = &HatcheryBatch::fish_farmer_or_cage_client,
     .amount = {.count = &HatcheryBatch::fingerlings_count, .minimum = 100, .rate = &HatcheryBatch::price_per_fingerling,

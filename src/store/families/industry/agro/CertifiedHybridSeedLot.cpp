@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/CertifiedHybridSeedLot.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using SeedLot = CertifiedHybridSeedLot;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCertifiedHybridSeedLots, VaultDatabase::sharedCertifiedHybridSeedLots,
-                          VaultDatabase::verifyGerminationAndInvoiceSeeds, kSeedLotPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getCertifiedHybridSeedLots, AgroVault::sharedCertifiedHybridSeedLots,
+                          AgroVault::verifyGerminationAndInvoiceSeeds, kSeedLotPolicy);
 const Policy<SeedLot> industry::kSeedLotPolicy{
     .party = &SeedLot::agro_dealer_or_coop_buyer,
     .amount = {.count = &SeedLot::packets_dispatched, .rate = &SeedLot::price_per_packet,

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/EdibleOilMillBatch.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using MillBatch = EdibleOilMillBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEdibleOilMillBatches, VaultDatabase::sharedEdibleOilMillBatches,
-                          VaultDatabase::verifyPeroxideAndInvoiceOilMill, kOilMillPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getEdibleOilMillBatches, AgroVault::sharedEdibleOilMillBatches,
+                          AgroVault::verifyPeroxideAndInvoiceOilMill, kOilMillPolicy);
 const Policy<MillBatch> industry::kOilMillPolicy{
     .party = &MillBatch::export_buyer_or_food_processor,
     .amount = {.count = &MillBatch::drums_packed, .rate = &MillBatch::price_per_drum,

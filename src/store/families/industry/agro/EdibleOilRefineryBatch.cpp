@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/EdibleOilRefineryBatch.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using RefineryBatch = EdibleOilRefineryBatch;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getEdibleOilRefineryBatches, VaultDatabase::sharedEdibleOilRefineryBatches,
-                       VaultDatabase::verifyFfaAndBillRefinedOil, kOilRefineryPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getEdibleOilRefineryBatches, AgroVault::sharedEdibleOilRefineryBatches,
+                       AgroVault::verifyFfaAndBillRefinedOil, kOilRefineryPolicy);
 const Policy<RefineryBatch> industry::kOilRefineryPolicy{
     .party = &RefineryBatch::fmcg_distributor_or_soap_maker,
     .amount = {.quantity = &RefineryBatch::metric_tonnes_refined, .floor = 1, .rate = &RefineryBatch::price_per_refined_tonne,

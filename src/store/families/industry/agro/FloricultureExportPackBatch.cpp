@@ -1,6 +1,7 @@
 // Floriculture export batches: graded, packed and invoiced to the buyer in one commit, every
 // export stem billed whether or not it fills a box.
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/FloricultureExportPackBatch.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ const Policy<FlowerBatch> industry::kFlowerExportPolicy{.spec = kFloricultureExp
                                                         .party = &FlowerBatch::buyer_or_auction_consignee,
                                                         .document = &FlowerBatch::invoice_doc_number,
                                                         .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFloricultureExportBatches, kFloricultureExportBatches);
+ZUVENIKA_FAMILY_GET(AgroVault::getFloricultureExportBatches, kFloricultureExportBatches);
 
 int flowerExportStems(const FlowerBatch& b)
 {
@@ -44,7 +45,7 @@ int flowerExportBoxes(const FlowerBatch& b)
     return b.stems_per_export_box < 1 ? 0 : flowerExportStems(b) / b.stems_per_export_box;
 }
 
-bool VaultDatabase::gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FlowerBatch& batch,
+bool AgroVault::gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FlowerBatch& batch,
                                                            FinancialDocument* outDocument, QString* error)
 {
     const auto counted = [error](FamilyList<FlowerBatch>&, FlowerBatch& b) {
@@ -68,12 +69,12 @@ bool VaultDatabase::gradeAndInvoiceFloricultureExportBatch(const QString& tenant
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Graded %2 (%3 cold boxes)")
                                               .arg(b.export_batch_number, b.variety_and_length_grade, boxes),
                                           QStringLiteral("stems"), stems, b.fob_price_per_stem)};
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         b.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    return postedOut(FamilyList<FlowerBatch>::create(*this, kFloricultureExportBatches, tenantId, batch, error,
+    return postedOut(FamilyList<FlowerBatch>::create(core(), kFloricultureExportBatches, tenantId, batch, error,
                                                      {.check = counted, .step = pack}),
                      outDocument, invoice);
 }

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/FortifiedFlourMillBatch.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using FlourBatch = FortifiedFlourMillBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFortifiedFlourMillBatches, VaultDatabase::sharedFortifiedFlourMillBatches,
-                          VaultDatabase::verifyFortificationAndInvoiceFlour, kFlourMillPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getFortifiedFlourMillBatches, AgroVault::sharedFortifiedFlourMillBatches,
+                          AgroVault::verifyFortificationAndInvoiceFlour, kFlourMillPolicy);
 const Policy<FlourBatch> industry::kFlourMillPolicy{
     .party = &FlourBatch::wholesale_chain_or_distributor,
     .amount = {.quantity = &FlourBatch::metric_tonnes_milled, .floor = 1, .rate = &FlourBatch::price_per_metric_tonne,

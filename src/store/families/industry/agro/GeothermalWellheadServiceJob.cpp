@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/GeothermalWellheadServiceJob.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using Wellhead = GeothermalWellheadServiceJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getGeothermalWellheadJobs, VaultDatabase::sharedGeothermalWellheadJobs,
-                       VaultDatabase::verifySteamPressureAndBillGeo, kGeothermalWellheadPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getGeothermalWellheadJobs, AgroVault::sharedGeothermalWellheadJobs,
+                       AgroVault::verifySteamPressureAndBillGeo, kGeothermalWellheadPolicy);
 const Policy<Wellhead> industry::kGeothermalWellheadPolicy{
     .party = &Wellhead::geothermal_utility_client, .amount = {.count = &Wellhead::wellheads_tested,
                .rate = &Wellhead::rate_per_wellhead, .fee = &Wellhead::silica_descaling_and_valves_fee},

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/HvTransformerServiceJob.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using TransformerJob = HvTransformerServiceJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getHvTransformerServiceJobs, VaultDatabase::sharedHvTransformerServiceJobs,
-                       VaultDatabase::verifyBdvAndBillHvTransformer, kHvTransformerPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getHvTransformerServiceJobs, AgroVault::sharedHvTransformerServiceJobs,
+                       AgroVault::verifyBdvAndBillHvTransformer, kHvTransformerPolicy);
 const Policy<TransformerJob> industry::kHvTransformerPolicy{
     .party = &TransformerJob::utility_or_industrial_substation,
     .amount = {.quantity = &TransformerJob::oil_liters_filtered, .floor = 50,

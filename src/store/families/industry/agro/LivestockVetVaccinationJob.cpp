@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/LivestockVetVaccinationJob.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using VetJob = LivestockVetVaccinationJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getLivestockVetVaccinationJobs, VaultDatabase::sharedLivestockVetVaccinationJobs,
-                       VaultDatabase::verifyKvbAndBillLivestockVet, kHerdVaccinationPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getLivestockVetVaccinationJobs, AgroVault::sharedLivestockVetVaccinationJobs,
+                       AgroVault::verifyKvbAndBillLivestockVet, kHerdVaccinationPolicy);
 const Policy<VetJob> industry::kHerdVaccinationPolicy{
     .party = &VetJob::ranch_or_dairy_farm_client,
     .amount = {.count = &VetJob::animals_vaccinated, .rate = &VetJob::fee_per_head,

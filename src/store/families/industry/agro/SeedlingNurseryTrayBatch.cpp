@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/SeedlingNurseryTrayBatch.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using TrayBatch = SeedlingNurseryTrayBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSeedlingNurseryBatches, VaultDatabase::sharedSeedlingNurseryBatches,
-                          VaultDatabase::certifyPhytoAndInvoiceSeedlings, kNurseryTrayPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getSeedlingNurseryBatches, AgroVault::sharedSeedlingNurseryBatches,
+                          AgroVault::certifyPhytoAndInvoiceSeedlings, kNurseryTrayPolicy);
 const Policy<TrayBatch> industry::kNurseryTrayPolicy{
     .party = &TrayBatch::commercial_grower_name,
     .amount = {.count = &TrayBatch::trays_propagated_count, .rate = &TrayBatch::price_per_tray},

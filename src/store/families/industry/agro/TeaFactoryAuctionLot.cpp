@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/TeaFactoryAuctionLot.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using TeaLot = TeaFactoryAuctionLot;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getTeaFactoryAuctionLots, VaultDatabase::sharedTeaFactoryAuctionLots,
-                          VaultDatabase::verifyMoistureAndInvoiceTeaLot, kTeaAuctionLotPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getTeaFactoryAuctionLots, AgroVault::sharedTeaFactoryAuctionLots,
+                          AgroVault::verifyMoistureAndInvoiceTeaLot, kTeaAuctionLotPolicy);
 const Policy<TeaLot> industry::kTeaAuctionLotPolicy{
     .party = &TeaLot::mombasa_broker_or_export_buyer,
     .amount = {.quantity = &TeaLot::net_kilograms_graded, .floor = 10, .rate = &TeaLot::auction_price_per_kg,

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/GlassBottleFurnaceBatch.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using Glass = GlassBottleFurnaceBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGlassBottleFurnaceBatches, VaultDatabase::sharedGlassBottleFurnaceBatches,
-                          VaultDatabase::verifyBurstPressureAndInvoiceGlass, kGlassBottlePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getGlassBottleFurnaceBatches, ConstructionVault::sharedGlassBottleFurnaceBatches,
+                          ConstructionVault::verifyBurstPressureAndInvoiceGlass, kGlassBottlePolicy);
 const Policy<Glass> industry::kGlassBottlePolicy{
     .party = &Glass::beverage_bottler_client, .amount = {.count = &Glass::pallets_dispatched,
                .rate = &Glass::price_per_glass_pallet, .fee = &Glass::annealing_and_burst_test_fee},

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/OshSafetyTrainingCohort.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using Cohort = OshSafetyTrainingCohort;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getOshSafetyTrainingCohorts, VaultDatabase::sharedOshSafetyTrainingCohorts,
-                       VaultDatabase::certifyCohortAndBillOshTraining, kOshTrainingPolicy);
+ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getOshSafetyTrainingCohorts, ConstructionVault::sharedOshSafetyTrainingCohorts,
+                       ConstructionVault::certifyCohortAndBillOshTraining, kOshTrainingPolicy);
 const Policy<Cohort> industry::kOshTrainingPolicy{
     .party = &Cohort::corporate_client_name,
     .amount = {.count = &Cohort::trainees_certified_count, .rate = &Cohort::fee_per_trainee},

@@ -2,6 +2,7 @@
 // service charge (the run in one commit, a unit whose invoice fails left unbilled), and the base
 // rent raised by the unit's annual escalation.
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ const Policy<LeaseUnit> industry::kPropertyLeasePolicy{
     .spec = kPropertyLeaseUnits, .party = &LeaseUnit::lessee_tenant_name,
     .amount = {.rate = &LeaseUnit::monthly_base_rent, .fee = &LeaseUnit::monthly_cam_service_charge}, .above = 0.005,
     .document = &LeaseUnit::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPropertyLeaseUnits, kPropertyLeaseUnits);
+ZUVENIKA_FAMILY_GET(ConstructionVault::getPropertyLeaseUnits, kPropertyLeaseUnits);
 
 double propertyMonthlyCharge(const LeaseUnit& u)
 {
@@ -35,7 +36,7 @@ double propertyMonthlyCharge(const LeaseUnit& u)
 
 namespace {
 
-bool billLeaseUnit(VaultDatabase& store, const QString& tenant, LeaseUnit& u, const QString& month, double* amount,
+bool billLeaseUnit(VaultCore& store, const QString& tenant, LeaseUnit& u, const QString& month, double* amount,
               QString* error)
 {
     Issue doc{.variant = Variant::Invoice, .currency = u.currency,
@@ -66,18 +67,18 @@ const MonthRun<LeaseUnit> kRentRollRun{
 
 } // namespace
 
-bool VaultDatabase::enrollPropertyLeaseUnit(const QString& tenantId, LeaseUnit& unit, QString* error)
+bool ConstructionVault::enrollPropertyLeaseUnit(const QString& tenantId, LeaseUnit& unit, QString* error)
 {
-    return FamilyList<LeaseUnit>::create(*this, kPropertyLeaseUnits, tenantId, unit, error, {});
+    return FamilyList<LeaseUnit>::create(core(), kPropertyLeaseUnits, tenantId, unit, error, {});
 }
 
-bool VaultDatabase::billPropertyRentRollMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount,
+bool ConstructionVault::billPropertyRentRollMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount,
                                               double* invoicedTotal)
 {
-    return billMonth(*this, kRentRollRun, tenantId, yearMonth, invoiceCount, invoicedTotal, nullptr);
+    return billMonth(core(), kRentRollRun, tenantId, yearMonth, invoiceCount, invoicedTotal, nullptr);
 }
 
-bool VaultDatabase::applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error)
+bool ConstructionVault::applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error)
 {
     const auto escalate = [](FamilyList<LeaseUnit>&, LeaseUnit& u) {
         u.monthly_base_rent *= 1 + std::clamp(u.annual_escalation_percent, 0.0, 100.0) / 100;
@@ -88,7 +89,7 @@ bool VaultDatabase::applyAnnualLeaseEscalation(const QString& tenantId, const QS
                                           .arg(u.unit_code, u.unit_label, fixed(u.annual_escalation_percent, 1),
                                                u.currency, fixed(u.monthly_base_rent, 2));
                                   }};
-    return FamilyList<LeaseUnit>::update(*this, kPropertyLeaseUnits, tenantId, unitId, nullptr, error,
+    return FamilyList<LeaseUnit>::update(core(), kPropertyLeaseUnits, tenantId, unitId, nullptr, error,
                                     {.step = escalate, .audit = audit});
 }
 

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
 
 namespace zuvenika {
@@ -17,8 +18,8 @@ Charges haulLines(const Haul& r)
     return {{{net, std::max(r.rate_per_tonne, 0.0)}, {net, std::max(r.mining_royalty_cess_per_tonne, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getQuarryDispatchTickets, VaultDatabase::sharedQuarryDispatchTickets,
-                          VaultDatabase::weighAndInvoiceQuarryDispatch, kQuarryDispatchPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getQuarryDispatchTickets, ConstructionVault::sharedQuarryDispatchTickets,
+                          ConstructionVault::weighAndInvoiceQuarryDispatch, kQuarryDispatchPolicy);
 const Policy<Haul> industry::kQuarryDispatchPolicy{
     .party = &Haul::contractor_client_name,
     .gate = {.reference = &Haul::weighbridge_cert_ref,

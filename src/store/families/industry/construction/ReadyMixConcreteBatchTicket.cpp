@@ -1,5 +1,6 @@
 // The ready-mix plant's batch tickets: each dispatch invoiced at once, the pump on its own line.
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
 
 namespace zuvenika {
@@ -15,8 +16,8 @@ const FamilySpec<Ticket> kReadyMixConcreteTickets{
                  .message = "Enter project site name, concrete volume (m³), and rate per m³."}}};
 
 // The slump gate always applies.
-ZUVENIKA_INDUSTRY_GATED(VaultDatabase::getReadyMixConcreteTickets, VaultDatabase::sharedReadyMixConcreteTickets,
-                        VaultDatabase::dispatchReadyMixBatchWithSlumpGate, kReadyMixPolicy);
+ZUVENIKA_INDUSTRY_GATED(ConstructionVault::getReadyMixConcreteTickets, ConstructionVault::sharedReadyMixConcreteTickets,
+                        ConstructionVault::dispatchReadyMixBatchWithSlumpGate, kReadyMixPolicy);
 const Policy<Ticket> industry::kReadyMixPolicy{
     .spec = kReadyMixConcreteTickets, .party = &Ticket::project_site_name,
     .amount = {.quantity = &Ticket::dispatched_volume_cubic_m, .rate = &Ticket::rate_per_cubic_m,

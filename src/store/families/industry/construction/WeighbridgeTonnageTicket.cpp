@@ -1,6 +1,7 @@
 // Weighbridge tonnage tickets: each weighing numbered, its net payload receipted at the rate per
 // tonne, in one commit.
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
 
 #include <algorithm>
@@ -36,14 +37,14 @@ const Policy<WeighTicket> industry::kWeighbridgeTicketPolicy{.spec = kWeighbridg
                                                              .party = &WeighTicket::tipper_plate_number,
                                                              .variant = Variant::Receipt,
                                                              .document = &WeighTicket::invoice_or_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWeighbridgeTonnageTickets, kWeighbridgeTonnageTickets);
+ZUVENIKA_FAMILY_GET(ConstructionVault::getWeighbridgeTonnageTickets, kWeighbridgeTonnageTickets);
 
 double weighbridgeNetTonnes(const WeighTicket& w)
 {
     return std::max(w.gross_weight_tonnes - w.tare_weight_tonnes, 0.0);
 }
 
-bool VaultDatabase::issueWeighbridgeTonnageTicket(const QString& tenantId, WeighTicket& ticket,
+bool ConstructionVault::issueWeighbridgeTonnageTicket(const QString& tenantId, WeighTicket& ticket,
                                                   const QString& paymentMethod, FinancialDocument* receiptOut,
                                                   QString* error)
 {
@@ -63,12 +64,12 @@ bool VaultDatabase::issueWeighbridgeTonnageTicket(const QString& tenantId, Weigh
                              fixed(w.tare_weight_tonnes, 2), fixed(net, 2), w.material_grade);
         doc.lines = {FamilyPostings::line(w.tipper_plate_number + QStringLiteral(" — ") + w.material_grade,
                                           QStringLiteral("t"), net, w.rate_per_tonne)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         w.invoice_or_receipt_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<WeighTicket>::create(*this, kWeighbridgeTonnageTickets, tenantId, ticket, error,
+    return postedOut(FamilyList<WeighTicket>::create(core(), kWeighbridgeTonnageTickets, tenantId, ticket, error,
                                                      {.check = payload, .step = weigh}),
                      receiptOut, receipt);
 }

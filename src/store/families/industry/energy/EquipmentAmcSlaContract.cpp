@@ -1,6 +1,7 @@
 // Equipment maintenance contracts: enrolled with an "unpaid" invoice of the annual fee; each
 // preventive visit or call-out logged with its response time, which decides the contract's standing.
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 
 #include <algorithm>
@@ -32,9 +33,9 @@ const Policy<AmcContract> industry::kEquipmentAmcPolicy{
                         {&AmcContract::amc_number, &AmcContract::covered_equipment_model}},
                .unit = "yr", .price = &AmcContract::annual_contract_fee}},
     .failure = "Failed to generate AMC contract invoice."};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentAmcSlaContracts, kEquipmentAmcSlaContracts);
+ZUVENIKA_FAMILY_GET(EnergyVault::getEquipmentAmcSlaContracts, kEquipmentAmcSlaContracts);
 
-bool VaultDatabase::enrollAndBillEquipmentAmcContract(const QString& tenantId, AmcContract& contract,
+bool EnergyVault::enrollAndBillEquipmentAmcContract(const QString& tenantId, AmcContract& contract,
                                                       FinancialDocument* invoiceOut, QString* error)
 {
     const Policy<AmcContract>& p = kEquipmentAmcPolicy;
@@ -44,17 +45,17 @@ bool VaultDatabase::enrollAndBillEquipmentAmcContract(const QString& tenantId, A
                   .notes = fill(p, p.notes, c), .total = c.annual_contract_fee,
                   .failure = QString::fromUtf8(p.failure)};
         doc.lines = {FamilyPostings::line(fill(p, p.lines[0].name, c), QStringLiteral("yr"), 1, c.annual_contract_fee)};
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         c.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    return postedOut(FamilyList<AmcContract>::create(*this, kEquipmentAmcSlaContracts, tenantId, contract, error,
+    return postedOut(FamilyList<AmcContract>::create(core(), kEquipmentAmcSlaContracts, tenantId, contract, error,
                                                      {.step = bill}),
                      invoiceOut, invoice);
 }
 
-bool VaultDatabase::logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId,
+bool EnergyVault::logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId,
                                                    bool preventiveVisit, double responseHours, QString* error)
 {
     // Each log decides the standing afresh; the summary shows the hours as they were given.
@@ -64,12 +65,12 @@ bool VaultDatabase::logAmcPreventiveVisitOrCallout(const QString& tenantId, cons
         c.status = QLatin1String(c.last_callout_response_hours <= c.sla_max_response_hours + 0.0001
                                      ? kEquipmentAmcSlaContractActiveSlaCompliant
                                      : "sla_breach_flagged");
-        return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("amc_sla_visit_logged"), QStringLiteral("info"),
+        return FamilyPostings::audit(core(), list.tenant(), QStringLiteral("amc_sla_visit_logged"), QStringLiteral("info"),
                                      QStringLiteral("Logged AMC visit on %1 (%2h -> %3)")
                                          .arg(c.amc_number, fixed(responseHours, 1), c.status),
                                      error);
     };
-    return FamilyList<AmcContract>::update(*this, kEquipmentAmcSlaContracts, tenantId, contractId, nullptr, error,
+    return FamilyList<AmcContract>::update(core(), kEquipmentAmcSlaContracts, tenantId, contractId, nullptr, error,
                                            {.step = log});
 }
 

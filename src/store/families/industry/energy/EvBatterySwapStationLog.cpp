@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EvBatterySwapStationLog.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using SwapLog = EvBatterySwapStationLog;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEvBatterySwapLogs, VaultDatabase::sharedEvBatterySwapLogs,
-                          VaultDatabase::verifySohAndInvoiceBatterySwap, kBatterySwapPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getEvBatterySwapLogs, EnergyVault::sharedEvBatterySwapLogs,
+                          EnergyVault::verifySohAndInvoiceBatterySwap, kBatterySwapPolicy);
 const Policy<SwapLog> industry::kBatterySwapPolicy{
     .party = &SwapLog::rider_or_fleet_account,
     .amount = {.count = &SwapLog::swaps_billed_count, .rate = &SwapLog::fee_per_swap},

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/FireSafetyServiceCertJob.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using FireJob = FireSafetyServiceCertJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFireSafetyServiceJobs, VaultDatabase::sharedFireSafetyServiceJobs,
-                          VaultDatabase::certifyFireSafetyAndInvoice, kFireSafetyPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getFireSafetyServiceJobs, EnergyVault::sharedFireSafetyServiceJobs,
+                          EnergyVault::certifyFireSafetyAndInvoice, kFireSafetyPolicy);
 const Policy<FireJob> industry::kFireSafetyPolicy{
     .party = &FireJob::premises_client_name,
     .amount = {.count = &FireJob::cylinders_serviced_count, .rate = &FireJob::service_refill_fee_per_unit},

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/FireSprinklerCommissionJob.h"
 
 namespace zuvenika {
@@ -6,9 +7,9 @@ namespace zuvenika {
 using namespace industry;
 
 using SprinklerJob = FireSprinklerCommissionJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFireSprinklerCommissionJobs,
-                          VaultDatabase::sharedFireSprinklerCommissionJobs,
-                          VaultDatabase::verifyHydrostaticAndInvoiceSprinkler, kSprinklerCommissionPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getFireSprinklerCommissionJobs,
+                          EnergyVault::sharedFireSprinklerCommissionJobs,
+                          EnergyVault::verifyHydrostaticAndInvoiceSprinkler, kSprinklerCommissionPolicy);
 const Policy<SprinklerJob> industry::kSprinklerCommissionPolicy{
     .party = &SprinklerJob::commercial_tower_or_mall_client,
     .amount = {.count = &SprinklerJob::suppression_zones_commissioned, .rate = &SprinklerJob::fee_per_zone,

@@ -2,6 +2,7 @@
 // unpaid invoice to the insurer, in one commit.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ const FamilySpec<Transfer> kAmbulanceDispatchCases{
 const Policy<Transfer> industry::kAmbulanceTransferPolicy{.spec = kAmbulanceDispatchCases,
                                                           .party = &Transfer::patient_or_insurer_name,
                                                           .document = &Transfer::doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAmbulanceDispatchCases, kAmbulanceDispatchCases);
+ZUVENIKA_FAMILY_GET(HealthVault::getAmbulanceDispatchCases, kAmbulanceDispatchCases);
 
 double ambulanceTariffTotal(const Transfer& c)
 {
@@ -42,7 +43,7 @@ double ambulanceTariffTotal(const Transfer& c)
         + positive(c.oxygen_liters_consumed) * positive(c.rate_per_oxygen_liter) + positive(c.icu_paramedic_standby_fee);
 }
 
-bool VaultDatabase::dispatchAndBillAmbulanceTransfer(const QString& tenantId, Transfer& transfer,
+bool HealthVault::dispatchAndBillAmbulanceTransfer(const QString& tenantId, Transfer& transfer,
                                                      const QString& paymentMethod, FinancialDocument* outDocument,
                                                      QString* error)
 {
@@ -72,12 +73,12 @@ bool VaultDatabase::dispatchAndBillAmbulanceTransfer(const QString& tenantId, Tr
             QStringLiteral("Medical Oxygen Therapy Consumption"), "L", c.oxygen_liters_consumed, c.rate_per_oxygen_liter);
         add(c.icu_paramedic_standby_fee > 0.01, QStringLiteral("ICU Paramedic & Life-Support Standby"), "case", 1,
             c.icu_paramedic_standby_fee);
-        if (!issue(*this, list.tenant(), doc, &posted, error))
+        if (!issue(core(), list.tenant(), doc, &posted, error))
             return false;
         c.doc_number = posted.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Transfer>::create(*this, kAmbulanceDispatchCases, tenantId, transfer, error,
+    return postedOut(FamilyList<Transfer>::create(core(), kAmbulanceDispatchCases, tenantId, transfer, error,
                                                   {.check = charged, .step = bill}),
                      outDocument, posted);
 }

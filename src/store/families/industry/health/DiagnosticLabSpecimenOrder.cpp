@@ -2,6 +2,7 @@
 // with the result, the audit event flagging it against the range.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -25,7 +26,7 @@ const Policy<LabSpecimen> industry::kLabSpecimenPolicy{.spec = kLabSpecimens,
                                                        .party = &LabSpecimen::patient_name,
                                                        .variant = Variant::Receipt,
                                                        .document = &LabSpecimen::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDiagnosticLabSpecimens, kLabSpecimens);
+ZUVENIKA_FAMILY_GET(HealthVault::getDiagnosticLabSpecimens, kLabSpecimens);
 
 QString labResultFlag(const LabSpecimen& s)
 {
@@ -34,7 +35,7 @@ QString labResultFlag(const LabSpecimen& s)
     return QLatin1String(s.measured_result_value > s.ref_range_max ? "HIGH / CRITICAL (H)" : "NORMAL");
 }
 
-bool VaultDatabase::registerLabSpecimenAndReceipt(const QString& tenantId, LabSpecimen& order,
+bool HealthVault::registerLabSpecimenAndReceipt(const QString& tenantId, LabSpecimen& order,
                                                   const QString& paymentMethod, FinancialDocument* receiptOut,
                                                   QString* error)
 {
@@ -52,17 +53,17 @@ bool VaultDatabase::registerLabSpecimenAndReceipt(const QString& tenantId, LabSp
                         .lines = {FamilyPostings::line(what, QStringLiteral("panel"), 1, s.panel_fee)},
                         .total = s.panel_fee,
                         .failure = QStringLiteral("Failed to issue lab specimen receipt.")};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         s.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<LabSpecimen>::create(*this, kLabSpecimens, tenantId, order, error,
+    return postedOut(FamilyList<LabSpecimen>::create(core(), kLabSpecimens, tenantId, order, error,
                                                      {.check = range, .step = collect}),
                      receiptOut, receipt);
 }
 
-bool VaultDatabase::enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId,
+bool HealthVault::enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId,
                                                          double measuredValue, const QString& signedBy, QString* error)
 {
     const QString signer = signedBy.trimmed();
@@ -80,7 +81,7 @@ bool VaultDatabase::enterLabResultAndReleaseSignedReport(const QString& tenantId
                                              return QStringLiteral("Released %1 (%2 · %3)")
                                                  .arg(s.specimen_barcode, labResultFlag(s), s.pathologist_signed_by);
                                          }};
-    return FamilyList<LabSpecimen>::update(*this, kLabSpecimens, tenantId, specimenId, nullptr, error,
+    return FamilyList<LabSpecimen>::update(core(), kLabSpecimens, tenantId, specimenId, nullptr, error,
                                            {.step = release, .audit = audit});
 }
 

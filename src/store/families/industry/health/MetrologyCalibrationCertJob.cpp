@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/MetrologyCalibrationCertJob.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using CalJob = MetrologyCalibrationCertJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getMetrologyCalibrationJobs, VaultDatabase::sharedMetrologyCalibrationJobs,
-                          VaultDatabase::certifyIso17025AndInvoice, kCalibrationPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getMetrologyCalibrationJobs, HealthVault::sharedMetrologyCalibrationJobs,
+                          HealthVault::certifyIso17025AndInvoice, kCalibrationPolicy);
 const Policy<CalJob> industry::kCalibrationPolicy{
     .party = &CalJob::client_lab_or_factory,
     .amount = {.count = &CalJob::instruments_calibrated_count, .rate = &CalJob::fee_per_instrument},

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/PhysioRehabCarePlan.h"
 
 namespace zuvenika {
@@ -26,7 +27,7 @@ const LaterStep<Physio> kPhysioSession{
     .summary = {"Signed session %1/%2 for %3",
                 {&Physio::sessions_completed_count, &Physio::sessions_booked_count, &Physio::care_plan_number}}};
 } // namespace
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPhysioRehabCarePlans, kPhysioRehabCarePlans);
+ZUVENIKA_FAMILY_GET(HealthVault::getPhysioRehabCarePlans, kPhysioRehabCarePlans);
 const Policy<Physio> industry::kPhysioCarePlanPolicy{
     .party = &Physio::patient_name_and_diagnosis,
     .amount = {.count = &Physio::sessions_booked_count, .rate = &Physio::fee_per_session},
@@ -40,17 +41,17 @@ const Policy<Physio> industry::kPhysioCarePlanPolicy{
     .failure = "Failed to issue physiotherapy co-pay receipt.", .auditType = "physio_care_plan_enrolled",
     .claim = &kPhysioClaim};
 
-bool VaultDatabase::enrollPhysioCarePlanAndSplitBill(const QString& tenantId, Physio& record,
+bool HealthVault::enrollPhysioCarePlanAndSplitBill(const QString& tenantId, Physio& record,
                                                      const QString& paymentMethod, FinancialDocument* outReceipt,
                                                      FinancialDocument* outClaimInvoice, QString* error)
 {
-    return splitBill(*this, kPhysioCarePlanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
+    return splitBill(core(), kPhysioCarePlanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
 }
 
-bool VaultDatabase::logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId,
+bool HealthVault::logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId,
                                                 const QString& referenceText, QString* error)
 {
-    return takeStep(*this, kPhysioSession, tenantId, recordId, referenceText, error);
+    return takeStep(core(), kPhysioSession, tenantId, recordId, referenceText, error);
 }
 
 } // namespace zuvenika

@@ -3,6 +3,7 @@
 // clearance keeps the lessons and payment of its own call, with its warning event, in one commit.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <algorithm>
 
@@ -33,14 +34,14 @@ const Policy<LogbookCard> industry::kDrivingLogbookPolicy{
     .spec = kDrivingPracticalLogbooks, .party = &LogbookCard::learner_full_name,
     .amount = {.add = {&LogbookCard::tuition_paid_to_date}}, .variant = Variant::Receipt,
     .document = &LogbookCard::last_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDrivingPracticalLogbooks, kDrivingPracticalLogbooks);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getDrivingPracticalLogbooks, kDrivingPracticalLogbooks);
 
 double drivingTuitionBalance(const LogbookCard& c)
 {
     return std::max(c.course_tuition_total - std::max(c.tuition_paid_to_date, 0.0), 0.0);
 }
 
-bool VaultDatabase::enrollDrivingLearnerLogbook(const QString& tenantId, LogbookCard& card,
+bool HospitalityVault::enrollDrivingLearnerLogbook(const QString& tenantId, LogbookCard& card,
                                                 const QString& paymentMethod, FinancialDocument* receiptOut,
                                                 QString* error)
 {
@@ -59,11 +60,11 @@ bool VaultDatabase::enrollDrivingLearnerLogbook(const QString& tenantId, Logbook
         },
         .unit = "course", .number = &LogbookCard::last_receipt_number, .out = receiptOut,
         .kind = kDrivingLogbookPolicy.money};
-    return FamilyList<LogbookCard>::create(*this, kDrivingPracticalLogbooks, tenantId, card, error,
+    return FamilyList<LogbookCard>::create(core(), kDrivingPracticalLogbooks, tenantId, card, error,
                                            {.step = atLeastOneLesson, .document = deposit});
 }
 
-bool VaultDatabase::logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons,
+bool HospitalityVault::logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons,
                                                    double payment, bool clearForExam, const QString& paymentMethod,
                                                    FinancialDocument* receiptOut, QString* error)
 {
@@ -86,7 +87,7 @@ bool VaultDatabase::logPracticalLessonsOrClearExam(const QString& tenantId, cons
                             .lines = {FamilyPostings::line(c.logbook_number + QStringLiteral(" — Practical Tuition Settlement"),
                                                            QStringLiteral("course"), 1, applied)},
                             .total = applied};
-            if (!issue(*this, list.tenant(), doc, &receipt, error))
+            if (!issue(core(), list.tenant(), doc, &receipt, error))
                 return false;
             // The balance counted a negative sum as 0, so the sum starts there too.
             c.tuition_paid_to_date = std::max(c.tuition_paid_to_date, 0.0) + applied;
@@ -103,18 +104,18 @@ bool VaultDatabase::logPracticalLessonsOrClearExam(const QString& tenantId, cons
                 if (c.completed_practical_lessons == loggedBefore && receipt.id.isEmpty())
                     return failWith(error, blocked);
                 refusal = blocked;
-                return auditKeptRefusal(*this, list.tenant(), c.logbook_number, refusal, error);
+                return auditKeptRefusal(core(), list.tenant(), c.logbook_number, refusal, error);
             }
             c.status = QString::fromLatin1(kDrivingPracticalLogbookCardClearedForExam);
         }
-        return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("driving_logbook_updated"),
+        return FamilyPostings::audit(core(), list.tenant(), QStringLiteral("driving_logbook_updated"),
                                      QStringLiteral("info"),
                                      QStringLiteral("Updated %1 -> %2 (%3/%4 lessons)")
                                          .arg(c.logbook_number, c.status, QString::number(c.completed_practical_lessons),
                                               QString::number(c.required_practical_lessons)),
                                      error);
     };
-    const bool saved = FamilyList<LogbookCard>::update(*this, kDrivingPracticalLogbooks, tenantId, logbookId, nullptr,
+    const bool saved = FamilyList<LogbookCard>::update(core(), kDrivingPracticalLogbooks, tenantId, logbookId, nullptr,
                                                        error, {.step = step});
     postedOut(saved, receiptOut, receipt);
     return saved && (refusal.isEmpty() || failWith(error, refusal));

@@ -1,5 +1,6 @@
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
 
 namespace zuvenika {
@@ -38,8 +39,8 @@ double lodgeTotal(const SafariLodgeGuestFolio& f)
 } // namespace
 
 using LodgeFolio = SafariLodgeGuestFolio;
-ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getSafariLodgeFolios, VaultDatabase::sharedSafariLodgeFolios,
-                          VaultDatabase::settleSafariLodgeFolio, kLodgeFolioPolicy);
+ZUVENIKA_INDUSTRY_RECEIPT(HospitalityVault::getSafariLodgeFolios, HospitalityVault::sharedSafariLodgeFolios,
+                          HospitalityVault::settleSafariLodgeFolio, kLodgeFolioPolicy);
 const Policy<LodgeFolio> industry::kLodgeFolioPolicy{
     .party = &LodgeFolio::guest_name_and_origin, .amount = {.reckon = lodgeTotal}, .variant = Variant::Receipt,
     .document = &LodgeFolio::receipt_doc_number,

@@ -2,6 +2,7 @@
 // utilities, and its caution deposit receipted, held for the student; the room cleared once on the
 // warden's sign-off, a damage deduction set against the caution and the rest of it paid back.
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 
 #include <algorithm>
@@ -36,14 +37,14 @@ const FamilySpec<HostelAllocation> kStudentHostelAllocations{
 const Policy<HostelAllocation> industry::kHostelAllocationPolicy{.spec = kStudentHostelAllocations,
                                                            .party = &HostelAllocation::student_name_and_reg_no,
                                                            .document = &HostelAllocation::semester_invoice_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStudentHostelAllocations, kStudentHostelAllocations);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getStudentHostelAllocations, kStudentHostelAllocations);
 
 double hostelRefundableCaution(const HostelAllocation& a)
 {
     return std::max(a.caution_deposit_held - std::max(a.room_damage_deduction, 0.0), 0.0);
 }
 
-bool VaultDatabase::allocateHostelBedAndBillSemester(const QString& tenantId, HostelAllocation& allocation,
+bool HospitalityVault::allocateHostelBedAndBillSemester(const QString& tenantId, HostelAllocation& allocation,
                                                      const QString& paymentMethod, FinancialDocument* invoiceOut,
                                                      QString* error)
 {
@@ -64,13 +65,13 @@ bool VaultDatabase::allocateHostelBedAndBillSemester(const QString& tenantId, Ho
         if (a.utilities_flat_fee > 0.01)
             doc.lines.append(FamilyPostings::line(a.allocation_number + QStringLiteral(" — Semester Water, Wi-Fi & Power Utilities"),
                                                   QStringLiteral("sem"), 1, a.utilities_flat_fee));
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         a.semester_invoice_doc = invoice.doc_number;
         // The caution is money taken: receipted now, held for the student until the clearance.
         const double caution = std::max(a.caution_deposit_held, 0.0);
         return !(caution > 0.005)
-            || issue(*this, list.tenant(),
+            || issue(core(), list.tenant(),
                      {.method = paymentMethod, .currency = a.currency, .customer = a.student_name_and_reg_no,
                       .notes = QStringLiteral("Hostel Caution Deposit %1 (%2)").arg(a.allocation_number,
                                                                                     a.hostel_block_and_bed),
@@ -81,12 +82,12 @@ bool VaultDatabase::allocateHostelBedAndBillSemester(const QString& tenantId, Ho
                       .number = &a.caution_receipt_doc, .kind = FamilyMoney::Kind::Deposit},
                      nullptr, error);
     };
-    return postedOut(FamilyList<HostelAllocation>::create(*this, kStudentHostelAllocations, tenantId, allocation, error,
+    return postedOut(FamilyList<HostelAllocation>::create(core(), kStudentHostelAllocations, tenantId, allocation, error,
                                                     {.check = charged, .step = bill}),
                      invoiceOut, invoice);
 }
 
-bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
+bool HospitalityVault::clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
                                                     const QString& wardenSignOff, double damageDeduction,
                                                     const QString& paymentMethod, FinancialDocument* receiptOut,
                                                     QString* error)
@@ -103,7 +104,7 @@ bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, con
         a.clearance_settlement_doc = QStringLiteral("CLEAN-CAUTION-REFUND");
         // The damage comes out of the caution held; what is left of it goes back.
         return returnDeposit(
-            *this, list.tenant(),
+            core(), list.tenant(),
             {.heldOn = a.caution_receipt_doc, .deposit = a.caution_deposit_held, .charges = a.room_damage_deduction,
              .receipt = {.method = paymentMethod, .currency = a.currency, .customer = a.student_name_and_reg_no,
                          .notes = QStringLiteral("Hostel Room Clearance Damage Deduction %1 (Warden: %2 · Caution "
@@ -126,7 +127,7 @@ bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, con
                                                 {a.allocation_number, fixed(a.room_damage_deduction, 0),
                                                  fixed(hostelRefundableCaution(a), 0), a.warden_clearance_sign_off});
                                         }};
-    return postedOut(FamilyList<HostelAllocation>::update(*this, kStudentHostelAllocations, tenantId, allocationId, nullptr,
+    return postedOut(FamilyList<HostelAllocation>::update(core(), kStudentHostelAllocations, tenantId, allocationId, nullptr,
                                                     error,
                                                     {.step = clear, .audit = audit,
                                                      .repeat = {&HostelAllocation::status,

@@ -2,6 +2,7 @@
 // deposit held for the client; returned once, late days and damage set against the deposit and what
 // is left of it paid back on a credit note.
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ const Policy<GearRental> industry::kStudioGearPolicy{
     .spec = kStudioGearRentals, .party = &GearRental::production_client_name,
     .amount = {.count = &GearRental::rental_days_booked, .rate = &GearRental::daily_rental_rate},
     .variant = Variant::Receipt, .document = &GearRental::checkout_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStudioGearRentals, kStudioGearRentals);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getStudioGearRentals, kStudioGearRentals);
 
 double studioGearExtraCharge(const GearRental& r)
 {
@@ -44,7 +45,7 @@ double studioGearRefundableDeposit(const GearRental& r)
     return std::max(r.security_deposit_held - studioGearExtraCharge(r), 0.0);
 }
 
-bool VaultDatabase::checkOutStudioGearKit(const QString& tenantId, GearRental& rental, const QString& paymentMethod,
+bool HospitalityVault::checkOutStudioGearKit(const QString& tenantId, GearRental& rental, const QString& paymentMethod,
                                           FinancialDocument* receiptOut, QString* error)
 {
     const auto charged = [error](FamilyList<GearRental>&, GearRental& r) {
@@ -69,14 +70,14 @@ bool VaultDatabase::checkOutStudioGearKit(const QString& tenantId, GearRental& r
             doc.lines.append(
                 FamilyPostings::line(QStringLiteral("%1 — Refundable Security Deposit").arg(r.rental_number),
                                      QStringLiteral("deposit"), 1, deposit));
-        return issue(*this, list.tenant(), doc, &receipt, error);
+        return issue(core(), list.tenant(), doc, &receipt, error);
     };
-    return postedOut(FamilyList<GearRental>::create(*this, kStudioGearRentals, tenantId, rental, error,
+    return postedOut(FamilyList<GearRental>::create(core(), kStudioGearRentals, tenantId, rental, error,
                                                     {.check = charged, .step = bill}),
                      receiptOut, receipt);
 }
 
-bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId,
+bool HospitalityVault::returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId,
                                                      int lateReturnDays, double damageDeduction,
                                                      const QString& paymentMethod, FinancialDocument* receiptOut,
                                                      QString* error)
@@ -90,7 +91,7 @@ bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, co
         const double extra = studioGearExtraCharge(r);
         // Late days and damage come out of the deposit held; what is left of it goes back.
         return returnDeposit(
-            *this, list.tenant(),
+            core(), list.tenant(),
             {.heldOn = r.checkout_receipt_doc, .deposit = r.security_deposit_held, .charges = extra,
              .receipt = {.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
                          .notes = QStringLiteral("Studio Gear Late/Damage Deduction %1 (Deposit Refundable: %2 %3)")
@@ -109,7 +110,7 @@ bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, co
                                                 .arg(r.rental_number, fixed(studioGearExtraCharge(r), 0),
                                                      fixed(studioGearRefundableDeposit(r), 0));
                                         }};
-    return postedOut(FamilyList<GearRental>::update(*this, kStudioGearRentals, tenantId, rentalId, nullptr, error,
+    return postedOut(FamilyList<GearRental>::update(core(), kStudioGearRentals, tenantId, rentalId, nullptr, error,
                                                     {.step = settle, .audit = audit,
                                                      .repeat = {&GearRental::status,
                                                                 kStudioGearRentalCheckoutReturnedSettled,

@@ -1,5 +1,6 @@
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/AdvocateClientTrustMatter.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -17,8 +18,8 @@ double matterTrustRemaining(const Matter& r)
 }
 } // namespace
 // The trust money is shown, never tested: a fee note above it is issued in full.
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getAdvocateTrustMatters, VaultDatabase::sharedAdvocateTrustMatters,
-                          VaultDatabase::openMatterAndBillAdvocateFeeNote, kAdvocateFeeNotePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ServicesVault::getAdvocateTrustMatters, ServicesVault::sharedAdvocateTrustMatters,
+                          ServicesVault::openMatterAndBillAdvocateFeeNote, kAdvocateFeeNotePolicy);
 const Policy<Matter> industry::kAdvocateFeeNotePolicy{
     .party = &Matter::client_and_matter_title,
     .gate = {.reference = &Matter::advocate_name_and_lsk_pc_ref,

@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/SwornTranslationNotaryJob.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using Translation = SwornTranslationNotaryJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSwornTranslationNotaryJobs, VaultDatabase::sharedSwornTranslationNotaryJobs,
-                       VaultDatabase::certifyNotaryAndBillTranslation, kSwornTranslationPolicy);
+ZUVENIKA_INDUSTRY_BILL(ServicesVault::getSwornTranslationNotaryJobs, ServicesVault::sharedSwornTranslationNotaryJobs,
+                       ServicesVault::certifyNotaryAndBillTranslation, kSwornTranslationPolicy);
 const Policy<Translation> industry::kSwornTranslationPolicy{
     .party = &Translation::client_or_law_firm,
     .amount = {.count = &Translation::word_count, .rate = &Translation::rate_per_word,

@@ -2,6 +2,7 @@
 // a status change moves it on, each in one commit.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ const FamilySpec<Waybill> kCargoParcelWaybills{
 const Policy<Waybill> industry::kCargoWaybillPolicy{.spec = kCargoParcelWaybills, .party = &Waybill::sender_name,
                                                     .variant = Variant::Receipt,
                                                     .document = &Waybill::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCargoParcelWaybills, kCargoParcelWaybills);
+ZUVENIKA_FAMILY_GET(TransportVault::getCargoParcelWaybills, kCargoParcelWaybills);
 
 double cargoVolumetricWeight(const Waybill& w)
 {
@@ -43,7 +44,7 @@ double cargoFreightAmount(const Waybill& w)
     return cargoChargeableWeight(w) * w.rate_per_chargeable_kg + std::max(w.base_handling_fee, 0.0);
 }
 
-bool VaultDatabase::dispatchCargoParcelWaybill(const QString& tenantId, Waybill& waybill, const QString& paymentMethod,
+bool TransportVault::dispatchCargoParcelWaybill(const QString& tenantId, Waybill& waybill, const QString& paymentMethod,
                                                FinancialDocument* receipt, QString* error)
 {
     const auto weighed = [error](FamilyList<Waybill>&, Waybill& w) {
@@ -64,11 +65,11 @@ bool VaultDatabase::dispatchCargoParcelWaybill(const QString& tenantId, Waybill&
                 .arg(w.waybill_number, w.origin_hub, w.destination_hub, fixed(cargoChargeableWeight(w), 2));
         },
         .unit = "wb", .number = &Waybill::receipt_doc_number, .out = receipt, .kind = kCargoWaybillPolicy.money};
-    return FamilyList<Waybill>::create(*this, kCargoParcelWaybills, tenantId, waybill, error,
+    return FamilyList<Waybill>::create(core(), kCargoParcelWaybills, tenantId, waybill, error,
                                        {.check = weighed, .document = freight});
 }
 
-bool VaultDatabase::updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId,
+bool TransportVault::updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId,
                                              const QString& newStatus, QString* error)
 {
     const auto move = [&newStatus](FamilyList<Waybill>&, Waybill& w) {
@@ -80,7 +81,7 @@ bool VaultDatabase::updateCargoWaybillStatus(const QString& tenantId, const QStr
                                          return QStringLiteral("Updated Waybill %1 -> %2 (%3)")
                                              .arg(w.waybill_number, w.status, w.receiver_name);
                                      }};
-    return FamilyList<Waybill>::update(*this, kCargoParcelWaybills, tenantId, waybillId, nullptr, error,
+    return FamilyList<Waybill>::update(core(), kCargoParcelWaybills, tenantId, waybillId, nullptr, error,
                                        {.step = move, .audit = audit});
 }
 

@@ -2,6 +2,7 @@
 // stay, in one commit.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ const Policy<Stay> industry::kContainerDepotPolicy{
              .text = "ICD Gate-Out Blocked: Valid Customs Release Order / DO reference is mandatory before container "
                      "lift-off."},
     .variant = Variant::Receipt, .document = &Stay::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getContainerDepotDemurrageStays, kContainerDepotStays);
+ZUVENIKA_FAMILY_GET(TransportVault::getContainerDepotDemurrageStays, kContainerDepotStays);
 
 int containerChargeableDays(const Stay& s)
 {
@@ -47,7 +48,7 @@ double containerGateOutAmount(const Stay& s)
         + std::max(s.reefer_plugin_daily_fee, 0.0) * std::max(s.total_days_in_yard, 0);
 }
 
-bool VaultDatabase::releaseContainerAndBillDemurrage(const QString& tenantId, Stay& stay, bool enforceComplianceGate,
+bool TransportVault::releaseContainerAndBillDemurrage(const QString& tenantId, Stay& stay, bool enforceComplianceGate,
                                                      const QString& paymentMethod, FinancialDocument* outDocument,
                                                      QString* error)
 {
@@ -68,12 +69,12 @@ bool VaultDatabase::releaseContainerAndBillDemurrage(const QString& tenantId, St
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Container Handling & Storage Demurrage (%2)")
                                               .arg(s.release_order_number, s.container_number_and_size),
                                           QStringLiteral("teu"), 1, amount)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         s.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Stay>::create(*this, kContainerDepotStays, tenantId, stay, error,
+    return postedOut(FamilyList<Stay>::create(core(), kContainerDepotStays, tenantId, stay, error,
                                               {.check = checked, .step = gateOut}),
                      outDocument, receipt);
 }

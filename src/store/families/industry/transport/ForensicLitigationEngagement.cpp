@@ -1,13 +1,14 @@
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/ForensicLitigationEngagement.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
 using namespace industry;
 
 using Forensic = ForensicLitigationEngagement;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getForensicLitigationEngagements,
-                       VaultDatabase::sharedForensicLitigationEngagements, VaultDatabase::fileAffidavitAndBillForensic,
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getForensicLitigationEngagements,
+                       TransportVault::sharedForensicLitigationEngagements, TransportVault::fileAffidavitAndBillForensic,
                        kForensicEngagementPolicy);
 const Policy<Forensic> industry::kForensicEngagementPolicy{
     .party = &Forensic::law_firm_or_corporate_client,

@@ -2,6 +2,7 @@
 // collected, the courier's fee receipted to the merchant and the rest settled, in one commit.
 #include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ const Policy<Sheet> industry::kRiderCodPolicy{
     .spec = kRiderCodRemittances, .party = &Sheet::merchant_client_name,
     .gate = {.text = "Rider COD Gate Blocked: Rider cash/M-Pesa remittance is short of gross COD collected."},
     .variant = Variant::Receipt, .document = &Sheet::delivery_fee_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getRiderCodRemittances, kRiderCodRemittances);
+ZUVENIKA_FAMILY_GET(TransportVault::getRiderCodRemittances, kRiderCodRemittances);
 
 bool industry::passesGate(const Sheet& s)
 {
@@ -48,7 +49,7 @@ QString industry::referenceSample(const Sheet&)
     return {};
 }
 
-bool VaultDatabase::reconcileRiderCodAndSettleMerchant(const QString& tenantId, Sheet& sheet,
+bool TransportVault::reconcileRiderCodAndSettleMerchant(const QString& tenantId, Sheet& sheet,
                                                        const QString& paymentMethod, FinancialDocument* receiptOut,
                                                        QString* error)
 {
@@ -69,12 +70,12 @@ bool VaultDatabase::reconcileRiderCodAndSettleMerchant(const QString& tenantId, 
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — COD Last-Mile Delivery Commission (%2 parcels)")
                                               .arg(s.remittance_number, QString::number(s.parcels_delivered_count)),
                                           QStringLiteral("run"), 1, s.courier_delivery_fee_total)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         s.delivery_fee_receipt_doc = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Sheet>::create(*this, kRiderCodRemittances, tenantId, sheet, error,
+    return postedOut(FamilyList<Sheet>::create(core(), kRiderCodRemittances, tenantId, sheet, error,
                                                {.check = remitted, .step = settle}),
                      receiptOut, receipt);
 }

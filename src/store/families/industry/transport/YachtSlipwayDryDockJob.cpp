@@ -1,4 +1,5 @@
 #include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/families/industry/transport/YachtSlipwayDryDockJob.h"
 
 namespace zuvenika {
@@ -6,8 +7,8 @@ namespace zuvenika {
 using namespace industry;
 
 using DryDock = YachtSlipwayDryDockJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getYachtSlipwayDryDockJobs, VaultDatabase::sharedYachtSlipwayDryDockJobs,
-                       VaultDatabase::certifyKmaAndBillDryDock, kDryDockJobPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getYachtSlipwayDryDockJobs, TransportVault::sharedYachtSlipwayDryDockJobs,
+                       TransportVault::certifyKmaAndBillDryDock, kDryDockJobPolicy);
 const Policy<DryDock> industry::kDryDockJobPolicy{
     .party = &DryDock::vessel_owner_or_charter_fleet,
     .amount = {.count = &DryDock::slipway_days_occupied, .rate = &DryDock::daily_haul_out_rate,

@@ -1,4 +1,11 @@
-// VaultDatabase members: the agro, mills and export families (store/families/industry/agro/), each family's
+#pragma once
+
+#include "store/VaultCore.h"
+#include "store/families/industry/agro/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the agro, mills and export families (store/families/industry/agro/), each family's
 // members together. Each operation commits whole or changes nothing; a stored value that cannot be
 // read is never written over. One billed once its compliance gate is met checks the main party and
 // the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
@@ -6,8 +13,10 @@
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
 // Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
-
+// VaultDatabase joins it to the core face; its bodies reach the store through core().
+class AgroVault
+{
+public:
     // Drone spray missions.
     std::vector<AgriDroneSprayMission> getAgriDroneSprayMissions(const QString& tenantId) const;
     SharedRecords<AgriDroneSprayMission> sharedAgriDroneSprayMissions(const QString& tenantId) const;
@@ -355,3 +364,16 @@
     bool recordVeterinaryVaccinationCard(const QString& tenantId, VeterinaryVaccinationCard& card,
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                          QString* error = nullptr);
+
+protected:
+    explicit AgroVault(VaultCore& store) : coreStore(store) {}
+    AgroVault(const AgroVault&) = delete;
+    AgroVault& operator=(const AgroVault&) = delete;
+
+private:
+    VaultCore& core() { return coreStore; }
+    const VaultCore& core() const { return coreStore; }
+    VaultCore& coreStore;
+};
+
+} // namespace zuvenika

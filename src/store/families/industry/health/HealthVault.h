@@ -1,4 +1,11 @@
-// VaultDatabase members: the healthcare, labs and pharma families (store/families/industry/health/), each family's
+#pragma once
+
+#include "store/VaultCore.h"
+#include "store/families/industry/health/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the healthcare, labs and pharma families (store/families/industry/health/), each family's
 // members together. Each operation commits whole or changes nothing; a stored value that cannot be
 // read is never written over. One billed once its compliance gate is met checks the main party and
 // the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
@@ -6,8 +13,10 @@
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
 // Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
-
+// VaultDatabase joins it to the core face; its bodies reach the store through core().
+class HealthVault
+{
+public:
     // Ambulance dispatch cases.
     std::vector<AmbulanceDispatchTransferCase> getAmbulanceDispatchCases(const QString& tenantId) const;
     // Bills a transfer from its tariff (number "AMB-DSP-", status "dispatched_billed"): a receipt for
@@ -324,3 +333,16 @@
     // once the pol is at least 11.5 % and the laboratory certificate is given.
     bool verifyPolSucroseAndInvoiceSugar(const QString& tenantId, SugarMillCrushingBatch& record,
                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+
+protected:
+    explicit HealthVault(VaultCore& store) : coreStore(store) {}
+    HealthVault(const HealthVault&) = delete;
+    HealthVault& operator=(const HealthVault&) = delete;
+
+private:
+    VaultCore& core() { return coreStore; }
+    const VaultCore& core() const { return coreStore; }
+    VaultCore& coreStore;
+};
+
+} // namespace zuvenika

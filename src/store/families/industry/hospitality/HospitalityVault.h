@@ -1,4 +1,11 @@
-// VaultDatabase members: the hospitality, events and retail families (store/families/industry/hospitality/), each family's
+#pragma once
+
+#include "store/VaultCore.h"
+#include "store/families/industry/hospitality/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the hospitality, events and retail families (store/families/industry/hospitality/), each family's
 // members together. Each operation commits whole or changes nothing; a stored value that cannot be
 // read is never written over. One billed once its compliance gate is met checks the main party and
 // the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
@@ -6,8 +13,10 @@
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
 // Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
-
+// VaultDatabase joins it to the core face; its bodies reach the store through core().
+class HospitalityVault
+{
+public:
     // Banquet event orders.
     std::vector<BanquetEventOrderRecord> getBanquetEventOrders(const QString& tenantId) const;
     // Books an event (number "EVT-BEO-", at least one guest, the date 14 days on when none is given,
@@ -260,3 +269,16 @@
     bool advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId, const QString& newStatus,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
+
+protected:
+    explicit HospitalityVault(VaultCore& store) : coreStore(store) {}
+    HospitalityVault(const HospitalityVault&) = delete;
+    HospitalityVault& operator=(const HospitalityVault&) = delete;
+
+private:
+    VaultCore& core() { return coreStore; }
+    const VaultCore& core() const { return coreStore; }
+    VaultCore& coreStore;
+};
+
+} // namespace zuvenika

@@ -1,4 +1,11 @@
-// VaultDatabase members: the inventory and warehouse families (store/families/industry/warehouse/), each family's
+#pragma once
+
+#include "store/VaultCore.h"
+#include "store/families/industry/warehouse/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the inventory and warehouse families (store/families/industry/warehouse/), each family's
 // members together. Each operation commits whole or changes nothing; a stored value that cannot be
 // read is never written over. One billed once its compliance gate is met checks the main party and
 // the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
@@ -6,8 +13,10 @@
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
 // Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
-
+// VaultDatabase joins it to the core face; its bodies reach the store through core().
+class WarehouseVault
+{
+public:
     // Cold-chain temperature logs.
     std::vector<ColdChainTempLog> getColdChainTempLogs(const QString& tenantId) const;
     // Logs a reading (number "COLD-LOG-", the band stored lowest first, a blank inspector taken as
@@ -81,3 +90,16 @@
     // supervisor signed the site off.
     bool logMaintenanceDosingAndInvoice(const QString& tenantId, SiteMaintenanceDosingContract& record,
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+
+protected:
+    explicit WarehouseVault(VaultCore& store) : coreStore(store) {}
+    WarehouseVault(const WarehouseVault&) = delete;
+    WarehouseVault& operator=(const WarehouseVault&) = delete;
+
+private:
+    VaultCore& core() { return coreStore; }
+    const VaultCore& core() const { return coreStore; }
+    VaultCore& coreStore;
+};
+
+} // namespace zuvenika

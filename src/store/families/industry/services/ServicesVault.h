@@ -1,4 +1,11 @@
-// VaultDatabase members: the telecom, cyber and professional services families (store/families/industry/services/), each family's
+#pragma once
+
+#include "store/VaultCore.h"
+#include "store/families/industry/services/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the telecom, cyber and professional services families (store/families/industry/services/), each family's
 // members together. Each operation commits whole or changes nothing; a stored value that cannot be
 // read is never written over. One billed once its compliance gate is met checks the main party and
 // the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
@@ -6,8 +13,10 @@
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
 // Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
-
+// VaultDatabase joins it to the core face; its bodies reach the store through core().
+class ServicesVault
+{
+public:
     // Advertising spot campaigns.
     std::vector<AdvertisingSpotCampaignSchedule> getAdvertisingSpotCampaigns(const QString& tenantId) const;
     // Books a campaign (number "ADV-SPT-", status "scheduled_airing"); nothing is posted. One
@@ -132,3 +141,16 @@
     bool verifyRfMarginAndBillVsat(const QString& tenantId, VsatSatelliteBackhaulJob& record,
                                    bool enforceComplianceGate, const QString& paymentMethod,
                                    FinancialDocument* outDocument, QString* error);
+
+protected:
+    explicit ServicesVault(VaultCore& store) : coreStore(store) {}
+    ServicesVault(const ServicesVault&) = delete;
+    ServicesVault& operator=(const ServicesVault&) = delete;
+
+private:
+    VaultCore& core() { return coreStore; }
+    const VaultCore& core() const { return coreStore; }
+    VaultCore& coreStore;
+};
+
+} // namespace zuvenika

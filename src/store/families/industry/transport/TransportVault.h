@@ -1,4 +1,11 @@
-// VaultDatabase members: the aviation, marine and rail families (store/families/industry/transport/), each family's
+#pragma once
+
+#include "store/VaultCore.h"
+#include "store/families/industry/transport/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the aviation, marine and rail families (store/families/industry/transport/), each family's
 // members together. Each operation commits whole or changes nothing; a stored value that cannot be
 // read is never written over. One billed once its compliance gate is met checks the main party and
 // the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
@@ -6,8 +13,10 @@
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
 // Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
-
+// VaultDatabase joins it to the core face; its bodies reach the store through core().
+class TransportVault
+{
+public:
     // Air waybills.
     std::vector<AirFreightAwbShipment> getAirFreightAwbShipments(const QString& tenantId) const;
     SharedRecords<AirFreightAwbShipment> sharedAirFreightAwbShipments(const QString& tenantId) const;
@@ -230,3 +239,16 @@
     bool certifyKmaAndBillDryDock(const QString& tenantId, YachtSlipwayDryDockJob& record,
                                   bool enforceComplianceGate, const QString& paymentMethod,
                                   FinancialDocument* outDocument, QString* error);
+
+protected:
+    explicit TransportVault(VaultCore& store) : coreStore(store) {}
+    TransportVault(const TransportVault&) = delete;
+    TransportVault& operator=(const TransportVault&) = delete;
+
+private:
+    VaultCore& core() { return coreStore; }
+    const VaultCore& core() const { return coreStore; }
+    VaultCore& coreStore;
+};
+
+} // namespace zuvenika

@@ -1,4 +1,11 @@
-// VaultDatabase members: the construction, mining and fabrication families (store/families/industry/construction/), each family's
+#pragma once
+
+#include "store/VaultCore.h"
+#include "store/families/industry/construction/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the construction, mining and fabrication families (store/families/industry/construction/), each family's
 // members together. Each operation commits whole or changes nothing; a stored value that cannot be
 // read is never written over. One billed once its compliance gate is met checks the main party and
 // the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
@@ -6,8 +13,10 @@
 // first, all in one commit, or changes nothing and answers false with the reason in error. The
 // record is completed in place on success only. An empty tenant id means the current tenant.
 // Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
-
+// VaultDatabase joins it to the core face; its bodies reach the store through core().
+class ConstructionVault
+{
+public:
     // Design milestones.
     std::vector<ArchitecturalDesignMilestone> getArchitecturalDesignMilestones(const QString& tenantId) const;
     SharedRecords<ArchitecturalDesignMilestone> sharedArchitecturalDesignMilestones(const QString& tenantId) const;
@@ -265,3 +274,16 @@
     bool issueWeighbridgeTonnageTicket(const QString& tenantId, WeighbridgeTonnageTicket& ticket,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
+
+protected:
+    explicit ConstructionVault(VaultCore& store) : coreStore(store) {}
+    ConstructionVault(const ConstructionVault&) = delete;
+    ConstructionVault& operator=(const ConstructionVault&) = delete;
+
+private:
+    VaultCore& core() { return coreStore; }
+    const VaultCore& core() const { return coreStore; }
+    VaultCore& coreStore;
+};
+
+} // namespace zuvenika
