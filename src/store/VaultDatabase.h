@@ -28,8 +28,8 @@ class VaultDatabase : public VaultCore,
 {
 public:
     explicit VaultDatabase(QObject* parent = nullptr)
-        : VaultCore(parent), HealthVault(*this), AgroVault(*this), EnergyVault(*this), TransportVault(*this),
-          ConstructionVault(*this), ServicesVault(*this), HospitalityVault(*this), WarehouseVault(*this)
+        : VaultCore(parent), HealthVault(this), AgroVault(this), EnergyVault(this), TransportVault(this),
+          ConstructionVault(this), ServicesVault(this), HospitalityVault(this), WarehouseVault(this)
     {
     }
 };

@@ -366,7 +366,7 @@ public:
                                          QString* error = nullptr);
 
 protected:
-    explicit AgroVault(VaultCore& store) : coreStore(store) {}
+    explicit AgroVault(VaultCore* store) : coreStore(*store) {}
     AgroVault(const AgroVault&) = delete;
     AgroVault& operator=(const AgroVault&) = delete;
 

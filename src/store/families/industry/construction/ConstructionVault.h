@@ -276,7 +276,7 @@ public:
                                        QString* error = nullptr);
 
 protected:
-    explicit ConstructionVault(VaultCore& store) : coreStore(store) {}
+    explicit ConstructionVault(VaultCore* store) : coreStore(*store) {}
     ConstructionVault(const ConstructionVault&) = delete;
     ConstructionVault& operator=(const ConstructionVault&) = delete;
 

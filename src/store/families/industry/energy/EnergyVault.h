@@ -235,7 +235,7 @@ public:
                                        FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit EnergyVault(VaultCore& store) : coreStore(store) {}
+    explicit EnergyVault(VaultCore* store) : coreStore(*store) {}
     EnergyVault(const EnergyVault&) = delete;
     EnergyVault& operator=(const EnergyVault&) = delete;
 

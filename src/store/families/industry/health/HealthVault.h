@@ -335,7 +335,7 @@ public:
                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit HealthVault(VaultCore& store) : coreStore(store) {}
+    explicit HealthVault(VaultCore* store) : coreStore(*store) {}
     HealthVault(const HealthVault&) = delete;
     HealthVault& operator=(const HealthVault&) = delete;
 

@@ -271,7 +271,7 @@ public:
                                        QString* error = nullptr);
 
 protected:
-    explicit HospitalityVault(VaultCore& store) : coreStore(store) {}
+    explicit HospitalityVault(VaultCore* store) : coreStore(*store) {}
     HospitalityVault(const HospitalityVault&) = delete;
     HospitalityVault& operator=(const HospitalityVault&) = delete;
 

@@ -143,7 +143,7 @@ public:
                                    FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit ServicesVault(VaultCore& store) : coreStore(store) {}
+    explicit ServicesVault(VaultCore* store) : coreStore(*store) {}
     ServicesVault(const ServicesVault&) = delete;
     ServicesVault& operator=(const ServicesVault&) = delete;
 

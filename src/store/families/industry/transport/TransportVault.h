@@ -241,7 +241,7 @@ public:
                                   FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit TransportVault(VaultCore& store) : coreStore(store) {}
+    explicit TransportVault(VaultCore* store) : coreStore(*store) {}
     TransportVault(const TransportVault&) = delete;
     TransportVault& operator=(const TransportVault&) = delete;
 

@@ -92,7 +92,7 @@ public:
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit WarehouseVault(VaultCore& store) : coreStore(store) {}
+    explicit WarehouseVault(VaultCore* store) : coreStore(*store) {}
     WarehouseVault(const WarehouseVault&) = delete;
     WarehouseVault& operator=(const WarehouseVault&) = delete;
 
