@@ -1,7 +1,7 @@
 // Apiary honey extraction: honey dry enough to keep is paid for as raw comb and its jars taken into
 // stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 
 #include <algorithm>

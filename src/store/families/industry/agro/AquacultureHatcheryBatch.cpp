@@ -1,5 +1,4 @@
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/AquacultureHatcheryBatch.h"
 
 namespace zuvenika {

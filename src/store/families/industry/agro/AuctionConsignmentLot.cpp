@@ -1,7 +1,6 @@
 // Auction consignment lots: catalogued with nothing posted; knocked down once at a hammer price no
 // more than a cent below the reserve, the premium and the commission receipted in two lines.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
 
 #include <algorithm>

@@ -1,8 +1,7 @@
 // Bakery and kitchen yield batches: a bake's units taken into its item's stock, the item marked
 // down in the evening and, at closing, the unsold units written off and the regular price back.
 #include "store/families/FamilyStock.h"
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
 #include "store/items/InventoryItem.h"
 

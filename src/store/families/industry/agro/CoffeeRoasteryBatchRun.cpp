@@ -1,7 +1,7 @@
 // Coffee roastery batches: a roast that passes its cupping gate is kept and its packs taken into
 // stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/CoffeeRoasteryBatchRun.h"
 
 #include <algorithm>

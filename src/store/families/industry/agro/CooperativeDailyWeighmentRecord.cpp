@@ -1,7 +1,6 @@
 // A produce cooperative's daily intake: each member farmer's morning and evening weights at the
 // rate, settled as a paid bill on cost of goods less the store advance taken.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"
 #include "store/ledger/ExpenseBill.h"
 

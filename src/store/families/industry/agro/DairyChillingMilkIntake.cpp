@@ -1,7 +1,7 @@
 // Dairy chilling intake: milk that passed its alcohol test at a safe density is paid for by the raw
 // litre and its chilled litres taken into stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/DairyChillingMilkIntake.h"
 
 #include <algorithm>

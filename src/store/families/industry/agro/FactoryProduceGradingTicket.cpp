@@ -1,7 +1,7 @@
 // Factory produce grading: the grower's advance paid and the graded produce taken into stock at
 // delivery, the accrued bonus paid once at the season's end; each in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/FactoryProduceGradingTicket.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Fishery catch landings: the fisher paid for the whole catch and its fillets taken into stock as a
 // new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/FisheryCatchLandingFilletBatch.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // Floriculture export batches: graded, packed and invoiced to the buyer in one commit, every
 // export stem billed whether or not it fills a box.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/FloricultureExportPackBatch.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Grain milling runs: a toll run receipted for its fee, an own-grain run taken into stock as new
 // flour and by-product items, in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/GrainMillingTollAndBranRun.h"
 
 #include <algorithm>

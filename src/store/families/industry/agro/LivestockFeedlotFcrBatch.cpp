@@ -1,7 +1,7 @@
 // Livestock feedlot batches: a batch enrolled, or harvested with its dressed meat taken into the
 // cold room as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/LivestockFeedlotFcrBatch.h"
 
 #include <algorithm>

@@ -1,9 +1,7 @@
 // Pay-as-you-go asset accounts: a kit enrolled with the days its deposit buys, instalments applied
 // up to the balance, each payment receipted with the keyed token it mints, and the kit owned for
 // good once paid in full.
-#include "store/families/FamilyOperations.h"
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 
 #include <QMessageAuthenticationCode>

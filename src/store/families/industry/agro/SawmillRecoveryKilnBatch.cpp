@@ -2,7 +2,7 @@
 // a new item of its sawn volume. A probe the kiln gate blocks keeps its reading, with its warning
 // event, and is refused.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/SawmillRecoveryKilnBatch.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Tannery hide lots: the butcher paid for the accepted hides and those hides taken into stock as a
 // new wet-blue item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 
 #include <algorithm>

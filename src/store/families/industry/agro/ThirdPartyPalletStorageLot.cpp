@@ -1,7 +1,6 @@
 // Third-party pallet storage lots: taken in without posting, released and invoiced once for the
 // days stored and the handling, in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/ThirdPartyPalletStorageLot.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // Veterinary vaccination cards: each card issued with its booster date and its fee receipted, the
 // safe milk and meat date in its audit event; the card and its receipt are kept together or not at all.
-#include "store/families/FamilyOperations.h"
-#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/VeterinaryVaccinationCard.h"
 
 #include <algorithm>

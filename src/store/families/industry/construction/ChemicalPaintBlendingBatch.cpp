@@ -2,7 +2,7 @@
 // is kept and its whole pails taken into stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
 

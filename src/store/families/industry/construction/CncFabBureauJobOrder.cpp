@@ -1,6 +1,5 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/CncFabBureauJobOrder.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
 

@@ -1,8 +1,7 @@
 // Dimensional cut orders: sheet and bar material priced per square or linear metre with the kerf
 // allowance, the chargeable units drawn from the material's stock and receipted in one commit.
 #include "store/families/FamilyStock.h"
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 #include "store/items/InventoryItem.h"
 

@@ -1,5 +1,4 @@
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/EwasteItadManifest.h"
 
 namespace zuvenika {

@@ -1,8 +1,7 @@
 // Land plot sales: opened with a receipt of the booking deposit, paid by instalments up to the
 // price, and transferred once paid in full and surveyed, with an "unpaid" invoice of the transfer
 // charges; an instalment and the transfer that follows it commit together or not at all.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/LandSubdivisionPlotSale.h"
 
 #include <algorithm>

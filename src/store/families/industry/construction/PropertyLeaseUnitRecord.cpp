@@ -1,8 +1,7 @@
 // The rent roll: units enrolled, each billed once a month on an "unpaid" invoice of its rent and
 // service charge (the run in one commit, a unit whose invoice fails left unbilled), and the base
 // rent raised by the unit's annual escalation.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 // The ready-mix plant's batch tickets: each dispatch invoiced at once, the pump on its own line.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
 
 namespace zuvenika {

@@ -1,7 +1,7 @@
 // Scrap metal weigh-ins: the collector paid on the net weight and the sorted material taken into
 // stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // Tender bonds and performance guarantees: registered with the issuer's commission paid from the
 // bank, released once the tender is over.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"

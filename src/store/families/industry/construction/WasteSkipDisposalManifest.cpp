@@ -1,7 +1,6 @@
 // Waste skip manifests: logged and invoiced in one commit, once the landfill's weighbridge ticket
 // is referenced.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/WasteSkipDisposalManifest.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // Weighbridge tonnage tickets: each weighing numbered, its net payload receipted at the rate per
 // tonne, in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
 
 #include <algorithm>

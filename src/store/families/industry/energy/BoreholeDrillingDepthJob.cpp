@@ -1,8 +1,7 @@
 // Borehole drilling jobs: each job kept as drilling, or completed and invoiced by its depth, casing
 // and test pumping, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 #include <algorithm>
 

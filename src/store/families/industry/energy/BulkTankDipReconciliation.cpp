@@ -1,8 +1,7 @@
 // Bulk tank dip reconciliation: every dip of a named tank is kept, a shortage beyond the tolerance
 // audited as a warning. Nothing is posted and nothing is refused for its litres.
-#include "store/families/FamilyOperations.h"
 #include "store/families/industry/energy/BulkTankDipReconciliation.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 #include <algorithm>
 #include <cmath>

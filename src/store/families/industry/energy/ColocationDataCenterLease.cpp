@@ -1,6 +1,5 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/energy/ColocationDataCenterLease.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 namespace zuvenika {
 

@@ -5,15 +5,9 @@
 
 namespace zuvenika {
 
-// The store's face for the energy, water and utilities families (store/families/industry/energy/), each family's
-// members together. Each operation commits whole or changes nothing; a stored value that cannot be
-// read is never written over. One billed once its compliance gate is met checks the main party and
-// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
-// record, issues its document (copied to outDocument), writes its audit event and keeps the record
-// first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
-// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// VaultDatabase joins it to the core face; its bodies reach the store through core().
+// The store's face for the energy, water and utilities families, each family's members together,
+// kept by the rules of the sector faces in store/VaultDatabase.h. Each getter below lists its
+// records newest first, none when nothing is stored or it cannot be read.
 class EnergyVault
 {
 public:
@@ -236,8 +230,7 @@ public:
 
 protected:
     explicit EnergyVault(VaultCore* store) : coreStore(*store) {}
-    EnergyVault(const EnergyVault&) = delete;
-    EnergyVault& operator=(const EnergyVault&) = delete;
+    EnergyVault(const EnergyVault&) = delete; // a face stands only in the store it was made for
 
 private:
     VaultCore& core() { return coreStore; }

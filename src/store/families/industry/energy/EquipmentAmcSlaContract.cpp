@@ -1,7 +1,6 @@
 // Equipment maintenance contracts: enrolled with an "unpaid" invoice of the annual fee; each
 // preventive visit or call-out logged with its response time, which decides the contract's standing.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 
 #include <algorithm>

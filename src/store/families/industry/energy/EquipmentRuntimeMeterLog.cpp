@@ -1,7 +1,6 @@
 // Equipment hour-meter logs: the hours run and fuel burnt between two readings, and a preventive
 // service paid as a bill with the next service point moved on.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
 #include "store/ledger/ExpenseBill.h"
 

@@ -1,7 +1,6 @@
 // Prepaid sub-meter vends: the tender less the standing charge buys kWh, and the receipt carries a
 // token keyed by the tenant's code key, so nobody can work it out from the sale's own data.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 
 #include <algorithm>

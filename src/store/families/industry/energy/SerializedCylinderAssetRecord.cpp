@@ -1,8 +1,7 @@
 // The serialised cylinder fleet: vessels registered by serial with their hydrostatic test date, and
 // custody moves between the depot and customers. A dispatch is refused when the test has passed or
 // its date cannot be read; a re-certification names its test certificate. Nothing is posted.
-#include "store/families/FamilyOperations.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/SerializedCylinderAssetRecord.h"
 
 namespace zuvenika {

@@ -1,5 +1,4 @@
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/SoftwareSprintUatMilestone.h"
 
 namespace zuvenika {

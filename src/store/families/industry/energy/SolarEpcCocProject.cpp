@@ -1,7 +1,6 @@
 // Solar installation projects: the deposit (held between 0 and the contract value) invoiced at
 // opening, the rest once the certificate and the engineer's sign-off are given.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/SolarEpcCocProject.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // Water kiosk and bowser shifts: each shift's takings worked out from the meter and the bulk sales,
 // what was handed in receipted, in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
 
 #include <algorithm>

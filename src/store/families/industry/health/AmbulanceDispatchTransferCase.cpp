@@ -1,8 +1,7 @@
 // Ambulance transfers: priced from the tariff and billed at once, a receipt to the patient or an
 // unpaid invoice to the insurer, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // The clearing and forwarding files: a container opened at the port and, at gate-out, billed once
 // in one unpaid invoice for the disbursements, the demurrage and the agency fee, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // and its whole bottles taken into stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,8 @@
 // Dental tooth chart procedures: the fee split between the patient's co-pay receipt and the
 // insurer's claim invoice, both saved with the procedure in one commit, so a claim that fails
 // leaves no receipt behind for a retry to repeat.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // Diagnostic lab specimens: logged with a receipt of the panel fee, then released on a sign-off
 // with the result, the audit event flagging it against the range.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 

@@ -1,6 +1,5 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/DialysisInfusionSessionJob.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 

@@ -1,7 +1,6 @@
 // Medical ward admissions: the deposit receipted at admission; discharged once on the clearance, the
 // stay less the deposit receipted to the patient or invoiced to the insurer, else covered.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 
 #include <algorithm>

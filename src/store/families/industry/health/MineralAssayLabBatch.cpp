@@ -1,5 +1,4 @@
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/MineralAssayLabBatch.h"
 
 namespace zuvenika {

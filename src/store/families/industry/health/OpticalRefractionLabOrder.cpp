@@ -1,7 +1,6 @@
 // Optical lab orders: opened with a receipt of the deposit (held between 0 and the price), and
 // dispensed once the lens check passed and the price is paid, the balance receipted, in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/OpticalRefractionLabOrder.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // Prepaid session punch passes: the package price held as unearned revenue when sold and one
 // session's share recognised as income at each punch, each in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/PrepaidSessionPunchPass.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"

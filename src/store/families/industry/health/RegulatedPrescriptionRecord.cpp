@@ -1,7 +1,6 @@
 // Regulated prescriptions and permits: registered with the first fill counted, refilled one at a
 // time until the authorised fills are used up. Nothing is posted; each change is audited.
-#include "store/families/FamilyOperations.h"
-#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/RegulatedPrescriptionRecord.h"
 
 #include <algorithm>

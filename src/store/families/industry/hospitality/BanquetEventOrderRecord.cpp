@@ -1,9 +1,8 @@
 // Banquet event orders: a booking invoices the event (an "unpaid" invoice of a catering line and
 // the package) and pays the deposit on it; a settlement pays the balance on the same invoice. Each
 // call commits whole: an invoice or a payment that cannot be saved takes it all back.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 

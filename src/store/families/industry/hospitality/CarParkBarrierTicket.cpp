@@ -1,7 +1,6 @@
 // Car park barrier exits: the fee of the ticket's mode receipted as the barrier opens, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/CarParkBarrierTicket.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,7 @@
 // The car-wash bay tickets: a vehicle queued at intake, receipted at checkout with the washer's
 // commission paid in cash; read also by the kiosk, the status boards and the LAN workshop board.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>

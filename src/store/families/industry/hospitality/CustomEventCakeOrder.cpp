@@ -1,6 +1,5 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/CustomEventCakeOrder.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 namespace zuvenika {
 

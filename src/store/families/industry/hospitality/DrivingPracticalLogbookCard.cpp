@@ -1,9 +1,8 @@
 // Driving school logbooks: a learner enrolled with the deposit receipted, lessons logged up to the
 // requirement, tuition receipted up to the balance and the exam clearance gated on both. A blocked
 // clearance keeps the lessons and payment of its own call, with its warning event, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // Event ticketing campaigns: opened with nothing posted; tickets sold within the venue's ceiling
 // and scans counted up to the tickets sold; settled once with a receipt of the platform's commission.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 

@@ -1,9 +1,8 @@
 // The funeral parlour's cases: admitted without posting, paid in receipted contributions up to
 // the balance, released only once nothing is owed. A blocked release keeps the contribution
 // receipted in the same call, with its warning event, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 

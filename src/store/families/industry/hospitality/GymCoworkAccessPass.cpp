@@ -1,9 +1,8 @@
 // Gym and co-working passes: sold with a receipt of the fee and the locker deposit; frozen,
 // unfrozen, extended and checked at the turnstile, a change stored and audited whichever way the
 // gate then decides.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include "core/Clock.h"
 

@@ -1,8 +1,7 @@
 // The hotel's room folios: a check-in receipts its deposit (held for the guest), a night audit adds
 // nights and charges, and a checkout receipts the stay less the deposit already receipted, the
 // deposit earned with it, each in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 
 #include <limits>

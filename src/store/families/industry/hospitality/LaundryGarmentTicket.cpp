@@ -1,7 +1,6 @@
 // The laundry counter's garment tags: a drop-off receipts its deposit, a status change hangs the
 // ticket on the rack, and "collected" receipts what is left of the charge, each in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/PetBoardingKennelStay.h"
 
 namespace zuvenika {

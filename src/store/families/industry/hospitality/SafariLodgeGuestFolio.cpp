@@ -1,6 +1,5 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
 
 namespace zuvenika {

@@ -1,7 +1,6 @@
 // School booklist quotes: a bundle quoted without posting, converted once into a paid receipt,
 // in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
 
 #include <limits>

@@ -1,8 +1,7 @@
 // Student hostel allocations: a bed allocated with an "unpaid" invoice of the semester's rent and
 // utilities, and its caution deposit receipted, held for the student; the room cleared once on the
 // warden's sign-off, a damage deduction set against the caution and the rest of it paid back.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 
 #include <algorithm>

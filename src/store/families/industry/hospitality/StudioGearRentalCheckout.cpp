@@ -1,8 +1,7 @@
 // Studio gear rentals: the booked days (at least one) and the deposit receipted at check-out, the
 // deposit held for the client; returned once, late days and damage set against the deposit and what
 // is left of it paid back on a credit note.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 
 #include <algorithm>

@@ -1,8 +1,7 @@
 // Tailoring fitting cards: a card opened with the order (its deposit receipted and held for the
 // client), moved through the workshop's stages, and collected once with a receipt of the agreed
 // price less the deposit, each in one commit.
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 // Advertising spot campaigns: booked without posting, then billed once for the spots aired and
 // made good, up to the booking. With the gate on, missed spots keep the logged counts, with their
 // warning event, and refuse the billing.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/AdvertisingSpotCampaignSchedule.h"
-#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/CpaAuditTaxEngagement.h"
-#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 namespace zuvenika {
 

@@ -1,9 +1,8 @@
 // FranchiseContract royalties: contracts enrolled with nothing posted, each "active" contract billed once a
 // month on an "unpaid" invoice of its royalty and marketing levy (the run in one commit, a contract
 // whose invoice fails left unbilled).
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
-#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 #include <algorithm>
 

@@ -1,9 +1,8 @@
 // Fibre subscribers: activated with a receipt of the first month and the router deposit, suspended
 // and restored, and billed once a month on an "unpaid" invoice of the plan (the run in one commit,
 // a subscriber whose invoice fails left unbilled).
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
-#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // Printing press estimates: priced without posting, approved by the client's proof, then printed
 // and receipted once, each in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/PrintingPressJobEstimate.h"
-#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 #include <algorithm>
 

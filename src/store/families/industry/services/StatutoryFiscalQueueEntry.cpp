@@ -1,9 +1,7 @@
 // The fiscal invoice queue: each invoice kept with a local reference code that only the tenant's
 // code key computes, queued during an outage or signed locally at once; a batch marks the queue
 // signed in one write. No network call is made and nothing claims a transmission.
-#include "store/families/FamilyOperations.h"
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/ServicesOperations.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 
 namespace zuvenika {

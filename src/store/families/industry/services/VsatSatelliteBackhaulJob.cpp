@@ -1,5 +1,4 @@
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/ServicesOperations.h"
 #include "store/families/industry/services/VsatSatelliteBackhaulJob.h"
 
 namespace zuvenika {

@@ -1,7 +1,6 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/AviationFboGroundHandlingTicket.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 

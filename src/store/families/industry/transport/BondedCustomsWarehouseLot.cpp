@@ -1,8 +1,7 @@
 // Bonded warehouse lots: taken into bond without posting, then released in parts against a paid
 // ex-bond entry, each release's handling fee invoiced with the lot's change in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 

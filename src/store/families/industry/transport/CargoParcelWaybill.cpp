@@ -1,8 +1,7 @@
 // Courier waybills: a dispatch prices the parcel on its chargeable weight and receipts the sender,
 // a status change moves it on, each in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 

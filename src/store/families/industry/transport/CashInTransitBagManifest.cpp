@@ -1,9 +1,8 @@
 // Cash-in-transit bags: dispatched sealed without posting, then counted at the vault under dual
 // custody and billed for the run. A count off the declared cash keeps the attempt's count and
 // officer, with its warning event, and is refused until a supervisor overrides.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <cmath>
 

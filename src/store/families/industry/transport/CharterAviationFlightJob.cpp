@@ -1,6 +1,5 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CharterAviationFlightJob.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 

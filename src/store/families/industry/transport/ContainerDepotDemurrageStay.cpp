@@ -1,8 +1,7 @@
 // Container depot stays: a container gated out against its customs release and receipted for its
 // stay, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // Heavy plant wet and dry hire: each contract closed and invoiced for the hours, the low-loader and
 // the diesel charged back, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // Rider cash-on-delivery remittances: a run reconciled only when the rider hands in what was
 // collected, the courier's fee receipted to the merchant and the rest settled, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // Safari and vessel tour manifests: a departure cleared only within its licensed seats, its seats
 // and the party's levy receipted, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/SafariVesselTourManifest.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
-#include "store/families/industry/IndustryKit.h"
-#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/transport/TransportOperations.h"
 #include "store/families/industry/transport/YachtSlipwayDryDockJob.h"
 
 namespace zuvenika {

@@ -1,9 +1,8 @@
 // Cold-chain temperature logs: each reading kept with the band it was typed with, and audited as a
 // warning when it falls outside the band. Nothing is posted.
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyOperations.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
-#include "store/families/industry/warehouse/WarehouseVault.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 
 namespace zuvenika {

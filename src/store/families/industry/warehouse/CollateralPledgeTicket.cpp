@@ -2,9 +2,8 @@
 // then either redeemed (the principal back, a custody fee receipted) or forfeited into retail
 // stock with its serial unit, each in one commit.
 #include "store/families/counter/CashDrawerMovement.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
-#include "store/families/industry/warehouse/WarehouseVault.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"

@@ -1,9 +1,8 @@
 // Consignment-in: a consignor's goods taken into the catalogue's stock with nothing owed, then the
 // consignor paid per unit sold, settlement by settlement, until every unit is settled.
 #include "store/families/FamilyStock.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
-#include "store/families/industry/warehouse/WarehouseVault.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 

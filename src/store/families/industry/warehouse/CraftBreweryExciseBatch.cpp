@@ -2,7 +2,7 @@
 // into stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
-#include "store/families/industry/warehouse/WarehouseVault.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,7 @@
 // Fumigation compliance certificates: each treatment dated, its next one due, and the fee invoiced,
 // in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
-#include "store/families/industry/warehouse/WarehouseVault.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 #include "core/Clock.h"
 

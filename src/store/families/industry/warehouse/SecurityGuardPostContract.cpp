@@ -1,9 +1,8 @@
 // Guard posts: contracts enrolled with nothing posted, each "active" post billed once a month on an
 // "unpaid" invoice of its deployment and add-on (the run in one commit, a post whose invoice fails
 // left unbilled).
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
-#include "store/families/industry/warehouse/WarehouseVault.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 #include <algorithm>
 

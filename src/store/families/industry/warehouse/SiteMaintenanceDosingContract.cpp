@@ -1,6 +1,5 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
-#include "store/families/industry/warehouse/WarehouseVault.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 namespace zuvenika {
 
