@@ -97,7 +97,7 @@ bool VaultCore::restoreZReport(const ZReportRecord& report, QString* error)
 }
 
 qint64 VaultCore::readDocumentsForBackup(const QString& tenantId, int workers,
-                                            const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const
+                                         const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const
 {
     // Small batches, few waiting: the copied rows of a large store never pile up in memory, and a
     // store of ten thousand documents already keeps every worker busy.

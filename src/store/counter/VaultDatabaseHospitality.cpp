@@ -124,7 +124,7 @@ bool VaultCore::clearHospitalityTab(const QString& tenantId, const QString& tabI
 }
 
 bool VaultCore::clearHospitalityTabLines(const QString& tenantId, const QString& tabId,
-                                             const QList<HospitalityTabItem>& paid)
+                                         const QList<HospitalityTabItem>& paid)
 {
     return FamilyFrame::operation(*this, [&] {
         Tabs spaces(*this, kTabs, tenantId);

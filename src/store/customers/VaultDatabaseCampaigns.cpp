@@ -64,7 +64,7 @@ QList<CampaignRecord> VaultCore::getCampaigns(const QString& tenantId, int limit
 }
 
 void VaultCore::visitCampaigns(const QString& tenantId, int limit,
-                                   const std::function<void(CampaignRecord&&)>& visit) const
+                               const std::function<void(CampaignRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -152,7 +152,7 @@ QList<CustomerFeedback> VaultCore::getCustomerFeedback(const QString& tenantId, 
 }
 
 void VaultCore::visitCustomerFeedback(const QString& tenantId, int limit,
-                                          const std::function<void(CustomerFeedback&&)>& visit) const
+                                      const std::function<void(CustomerFeedback&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -166,8 +166,7 @@ void VaultCore::visitCustomerFeedback(const QString& tenantId, int limit,
         visit(feedbackFromRow(q, open));
 }
 
-bool VaultCore::findCustomerFeedback(const QString& tenantId, const QString& feedbackId,
-                                         CustomerFeedback* out) const
+bool VaultCore::findCustomerFeedback(const QString& tenantId, const QString& feedbackId, CustomerFeedback* out) const
 {
     QMutexLocker lock(&mutex);
     const auto open = [this](const QString& id, const QString& stored) { return dec(kFb, id, stored); };

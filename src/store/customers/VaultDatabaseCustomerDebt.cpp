@@ -109,8 +109,7 @@ double debtAfter(const Customer& customer, QList<FinancialDocument>& docs)
 } // namespace
 
 QList<StatementLine> VaultCore::buildCustomerStatement(const QString& tenantId, const Customer& customer,
-                                                           double* totalBilled, double* totalPaid,
-                                                           double* balanceDue) const
+                                                       double* totalBilled, double* totalPaid, double* balanceDue) const
 {
     const QString tenant = tenantOr(tenantId);
     QList<FinancialDocument> docs;
@@ -188,7 +187,7 @@ double VaultCore::computeCustomerDebtBalance(const QString& tenantId, const Cust
 }
 
 std::vector<double> VaultCore::computeCustomerDebtBalances(const QString& tenantId,
-                                                               const QList<Customer>& customers) const
+                                                           const QList<Customer>& customers) const
 {
     // Each document is read once and handed to the customers it belongs to, found through maps of
     // their ids, phone keys and names (belongsTo's rules): the cost grows with documents plus
@@ -250,8 +249,7 @@ std::vector<double> VaultCore::computeCustomerDebtBalances(const QString& tenant
 }
 
 bool VaultCore::recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
-                                              const QString& paymentMethod, const QString& reference,
-                                              double* unapplied)
+                                          const QString& paymentMethod, const QString& reference, double* unapplied)
 {
     if (unapplied)
         *unapplied = std::max(amount, 0.0);
@@ -341,8 +339,8 @@ bool VaultCore::recordCustomerDebtPayment(const QString& tenantId, const QString
 }
 
 bool VaultCore::recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
-                                         const QString& paymentMethod, const QString& reference,
-                                         const QString& payerPhone, QString* error)
+                                     const QString& paymentMethod, const QString& reference, const QString& payerPhone,
+                                     QString* error)
 {
     if (!(amount > 0.0))
         return failWith(error, QStringLiteral("The amount must be above 0; nothing was recorded."));

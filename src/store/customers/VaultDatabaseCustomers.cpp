@@ -45,7 +45,7 @@ bool VaultCore::findCustomerById(const QString& tenantId, const QString& custome
 }
 
 bool VaultCore::findCustomerMatch(const QString& tenantId, const QString& phone, const QString& name,
-                                      Customer* out) const
+                                  Customer* out) const
 {
     QMutexLocker lock(&mutex);
     if (!db)

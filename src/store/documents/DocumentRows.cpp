@@ -159,8 +159,7 @@ QJsonArray DocumentRows::linesJson(const QList<DocumentLineItem>& lines)
     return out;
 }
 
-qint64 DocumentRows::counterBase(const VaultCore& store, const QString& tenantId, const QString& docType,
-                                 bool* stored)
+qint64 DocumentRows::counterBase(const VaultCore& store, const QString& tenantId, const QString& docType, bool* stored)
 {
     const QString value = store.getSecret(DocumentNumbering::counterKey(tenantId, docType));
     bool ok = false;
@@ -222,8 +221,7 @@ bool DocumentRows::stampLineCosts(const VaultCore& store, FinancialDocument& doc
     return stamped;
 }
 
-bool DocumentRows::write(VaultCore& store, const FinancialDocument& doc, Write mode, bool queueSync,
-                         QString* error)
+bool DocumentRows::write(VaultCore& store, const FinancialDocument& doc, Write mode, bool queueSync, QString* error)
 {
     // A sale keeps what its goods cost when it was made, so later changes of cost do not move it.
     FinancialDocument costed;

@@ -86,8 +86,7 @@ private:
     static FinancialDocument headOf(const VaultCore& store, const Row& q);
     template <typename Row>
     static FinancialDocument columnsOf(const Row& q); // the columns stored in the clear
-    static qint64 counterBase(const VaultCore& store, const QString& tenantId, const QString& docType,
-                              bool* stored);
+    static qint64 counterBase(const VaultCore& store, const QString& tenantId, const QString& docType, bool* stored);
 };
 
 } // namespace zuvenika

@@ -27,7 +27,7 @@ QString VaultCore::recordChangedText()
 }
 
 bool VaultCore::convertPurchaseOrderToBill(const QString& tenantId, const QString& orderId, const ExpenseBill& bill,
-                                               QString* error)
+                                           QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     return writeAndAnnounce(
@@ -47,7 +47,7 @@ bool VaultCore::convertPurchaseOrderToBill(const QString& tenantId, const QStrin
 }
 
 bool VaultCore::convertQuotationToInvoice(const QString& tenantId, const QString& quoteId,
-                                              const FinancialDocument& invoice, QString* error)
+                                          const FinancialDocument& invoice, QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     return writeAndAnnounce(

@@ -133,7 +133,7 @@ QList<FinancialDocument> VaultCore::getDocumentsCreatedAfter(const QString& tena
 }
 
 QList<FinancialDocument> VaultCore::getDocumentsCreatedOrPaidAfter(const QString& tenantId,
-                                                                      const QString& sinceIso) const
+                                                                   const QString& sinceIso) const
 {
     QList<FinancialDocument> out = getDocumentsCreatedAfter(tenantId, sinceIso);
     const QDateTime since = QDateTime::fromString(sinceIso.trimmed(), Qt::ISODateWithMs);
@@ -184,7 +184,7 @@ bool VaultCore::findDocument(const QString& tenantId, const QString& localUuidOr
 }
 
 bool VaultCore::findDocumentByNumber(const QString& tenantId, const QString& docType, const QString& docNumber,
-                                         FinancialDocument* out) const
+                                     FinancialDocument* out) const
 {
     QMutexLocker lock(&mutex);
     if (!db || docNumber.isEmpty())
@@ -235,7 +235,7 @@ bool VaultCore::updateDocumentMetadata(const QString& localUuid, const QString& 
 }
 
 bool VaultCore::storeCloudDocumentMetadata(const QString& tenantId, const QString& localUuidOrId,
-                                               const QJsonObject& metadata, QString* error)
+                                           const QJsonObject& metadata, QString* error)
 {
     if (localUuidOrId.isEmpty())
         return failWith(error, QStringLiteral("No document was named."));

@@ -64,7 +64,7 @@ QStringList VaultCore::paymentReferencesOfMetadata(const QString& metadataJson)
 }
 
 bool VaultCore::indexPaymentReferencesUnlocked(const QString& tenantId, const QString& docId,
-                                                   const QString& metadataJson)
+                                               const QString& metadataJson)
 {
     if (!db)
         return false;
@@ -118,8 +118,7 @@ bool VaultCore::ensurePaymentReferenceIndex(QString* error)
     return true;
 }
 
-bool VaultCore::findDocumentByPaymentReference(const QString& tenantId, const QString& reference,
-                                                   QString* docNumber)
+bool VaultCore::findDocumentByPaymentReference(const QString& tenantId, const QString& reference, QString* docNumber)
 {
     QMutexLocker lock(&mutex);
     if (!db)

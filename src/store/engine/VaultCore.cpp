@@ -460,7 +460,7 @@ void VaultCore::dropFamilyValue(const QString& key)
 }
 
 bool VaultCore::writeAndAnnounce(const std::function<bool()>& body, unsigned signalsToEmit, const QString& summary,
-                                     QString* error)
+                                 QString* error)
 {
     return writeTransaction(
         [&] {

@@ -17,8 +17,7 @@ void FamilyBills::bookTo(Spec& spec, FamilyMoney::Kind kind)
     spec.accountName = QString::fromUtf8(account.name);
 }
 
-bool FamilyBills::post(VaultCore& store, const QString& tenantId, const Spec& spec, ExpenseBill& out,
-                       QString* error)
+bool FamilyBills::post(VaultCore& store, const QString& tenantId, const Spec& spec, ExpenseBill& out, QString* error)
 {
     // Refused in the words that name the currency and where its rate is set, before the family's own.
     if (!BooksCurrency::rateForIssue(store, spec.currency, nullptr, error))

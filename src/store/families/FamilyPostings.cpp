@@ -56,8 +56,8 @@ DocumentLineItem FamilyPostings::line(const QString& name, const QString& unit, 
     return l;
 }
 
-bool FamilyPostings::document(VaultCore& store, const QString& tenantId, const Document& spec,
-                              FinancialDocument* out, QString* error)
+bool FamilyPostings::document(VaultCore& store, const QString& tenantId, const Document& spec, FinancialDocument* out,
+                              QString* error)
 {
     // Refused in the words that name the currency and where its rate is set, before the family's own.
     if (!BooksCurrency::rateForIssue(store, spec.currency, nullptr, error))
@@ -207,8 +207,8 @@ bool FamilyPostings::drawerCash(VaultCore& store, const QString& tenantId, const
     return store.recordCashDrawerMovement(tenantId, movement);
 }
 
-bool FamilyPostings::audit(VaultCore& store, const QString& tenantId, const QString& type,
-                           const QString& severity, const QString& summary, QString* error)
+bool FamilyPostings::audit(VaultCore& store, const QString& tenantId, const QString& type, const QString& severity,
+                           const QString& summary, QString* error)
 {
     return FamilyFrame::audit(store, tenantId, type, severity, summary, error);
 }

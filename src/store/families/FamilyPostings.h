@@ -106,8 +106,7 @@ public:
         QString notes = {};
     };
     // out receives the saved bill.
-    static bool paidBill(VaultCore& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
-                         QString* error);
+    static bool paidBill(VaultCore& store, const QString& tenantId, const Bill& spec, ExpenseBill* out, QString* error);
 
     static bool stock(VaultCore& store, const QString& tenantId, const QString& itemId, double delta,
                       const QString& failure, QString* error);

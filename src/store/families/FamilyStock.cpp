@@ -9,8 +9,8 @@
 
 namespace zuvenika {
 
-bool FamilyStock::find(const VaultCore& store, const QString& tenant, const QString& itemId,
-                       const QString& notFound, InventoryItem* out, QString* error)
+bool FamilyStock::find(const VaultCore& store, const QString& tenant, const QString& itemId, const QString& notFound,
+                       InventoryItem* out, QString* error)
 {
     if (!store.findInventoryItem(tenant, itemId, out))
         return failWith(error, notFound);
@@ -66,8 +66,8 @@ QString FamilyStock::currency(const VaultCore& store, const QString& given)
     return FamilyFrame::currency(store, given);
 }
 
-bool FamilyStock::receiveAtAverageCost(VaultCore& store, const QString& tenant, InventoryItem& item,
-                                       double quantity, double unitCost, double oldCost, QString* error)
+bool FamilyStock::receiveAtAverageCost(VaultCore& store, const QString& tenant, InventoryItem& item, double quantity,
+                                       double unitCost, double oldCost, QString* error)
 {
     const double before = std::max(item.stock_qty, 0.0);
     const double after = before + quantity;

@@ -17,8 +17,8 @@ class FamilyStock
 public:
     // The tenant must be resolved already. False, with notFound, when no item has the id; false with
     // the stock adjustment's own refusal when the item is kept by variant.
-    static bool find(const VaultCore& store, const QString& tenant, const QString& itemId,
-                     const QString& notFound, InventoryItem* out, QString* error);
+    static bool find(const VaultCore& store, const QString& tenant, const QString& itemId, const QString& notFound,
+                     InventoryItem* out, QString* error);
     // Finds the item (find, "Selected product not found.") and refuses with shortText a tracked item
     // that cannot cover the quantity: a stock family's check before its own list is refused.
     static bool available(const VaultCore& store, const QString& tenant, const QString& itemId, double quantity,

@@ -53,8 +53,7 @@ public:
     bool refuseUnreadable(QString* error) const;
     // Stores the compact JSON in a savepoint of the caller's writer and announces the change; the
     // parsed value is cached once the outermost transaction commits.
-    bool write(VaultCore& writable, const QByteArray& json, std::shared_ptr<const FamilyCached> parsed,
-               QString* error);
+    bool write(VaultCore& writable, const QByteArray& json, std::shared_ptr<const FamilyCached> parsed, QString* error);
     // "Could not save the %1; nothing was changed."
     static bool failSaving(QString* error, const QString& what);
 

@@ -67,8 +67,8 @@ public:
     // The getter's records as the cache keeps them, shared rather than copied: they never change
     // afterwards (a change works on a copy while anyone shares them), so a reader that only shows
     // thousands of records does not pay for copying them.
-    static SharedRecords<R> shared(const VaultCore& store, const FamilyDescriptor& family,
-                                   const FamilyCodec<R>& codec, const QString& tenantId)
+    static SharedRecords<R> shared(const VaultCore& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
+                                   const QString& tenantId)
     {
         FamilyList list(store, family, codec, tenantId);
         return SharedRecords<R>(list.base, &list.data().records);
@@ -118,8 +118,8 @@ public:
     // (from the descriptor's first code) and the spec's default fill; the family's step runs, then
     // the described document is posted and the spec's audit event written; the record is placed and
     // the list saved; the caller's record is completed on success only.
-    static bool create(VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId, R& record,
-                       QString* error, const Create& parts)
+    static bool create(VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId, R& record, QString* error,
+                       const Create& parts)
     {
         if (!required(spec, record, error))
             return false;
@@ -154,8 +154,8 @@ public:
     // frame's text, an unknown id with the spec's notFound, a record in the spec's or the change's
     // guarded state with that guard's text) is copied, changed by the family's step, the described document posted
     // and audit event written, and written back; out receives it on success only.
-    static bool update(VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id,
-                       R* out, QString* error, const Update& parts)
+    static bool update(VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id, R* out,
+                       QString* error, const Update& parts)
     {
         R done;
         const bool saved = FamilyFrame::operation(

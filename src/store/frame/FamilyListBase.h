@@ -65,8 +65,7 @@ protected:
     void own();
     // A record joining the list raises the highest counter held, when that is counted.
     void hold(const QString* number);
-    bool audit(VaultCore& store, const char* type, const char* severity, const QString& summary,
-               QString* error);
+    bool audit(VaultCore& store, const char* type, const char* severity, const QString& summary, QString* error);
     bool finish(VaultCore& store, const QString* notice, QString* error);
 
     // The store's clock, new ids and active operator, for the record type's steps: those steps are

@@ -136,7 +136,7 @@ QString VaultCore::formatCategoryPath(const Category& category, const QList<Cate
 }
 
 bool VaultCore::categoryMatchesFilter(const QString& categoryId, const QString& filterCategoryId,
-                                          const QList<Category>& all)
+                                      const QList<Category>& all)
 {
     if (filterCategoryId.trimmed().isEmpty() || categoryId == filterCategoryId)
         return true;

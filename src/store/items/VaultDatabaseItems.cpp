@@ -98,7 +98,7 @@ QList<InventoryItem> VaultCore::getInventoryItems(const QString& tenantId, bool 
 }
 
 void VaultCore::visitInventoryItems(const QString& tenantId, bool activeOnly,
-                                        const std::function<void(InventoryItem&&)>& visit) const
+                                    const std::function<void(InventoryItem&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)

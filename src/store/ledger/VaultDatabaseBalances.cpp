@@ -498,7 +498,7 @@ QList<LedgerAccount> chartWithBalances(const VaultCore& store, const QString& te
 } // namespace
 
 QList<LedgerAccount> VaultCore::computeChartOfAccountsWithBalances(const QString& tenantId,
-                                                                        TrialBalanceCheck* check) const
+                                                                   TrialBalanceCheck* check) const
 {
     return chartWithBalances(*this, tenantId, check, [&](Chart& chart, const QHash<QString, double>& itemCost,
                                                          ProfitTally*) {
@@ -523,7 +523,7 @@ QList<LedgerAccount> VaultCore::computeChartOfAccountsFromKeptTotals(const QStri
 }
 
 QList<LedgerAccount> VaultCore::computeChartOfAccountsFromKeptTotals(const QString& tenantId, const QDate& from,
-                                                                         const QDate& to, ProfitPeriods* periods) const
+                                                                     const QDate& to, ProfitPeriods* periods) const
 {
     // The documents' share of each period from the kept rows, by the time each document was made;
     // the other records are read once for the chart and the periods together.
@@ -552,7 +552,7 @@ QList<LedgerAccount> VaultCore::computeChartOfAccountsFromKeptTotals(const QStri
 }
 
 ProfitPeriods VaultCore::computeProfitFiguresFromKeptTotals(const QString& tenantId, const QDate& from,
-                                                                 const QDate& to) const
+                                                            const QDate& to) const
 {
     ProfitPeriods periods;
     if (computeChartOfAccountsFromKeptTotals(tenantId, from, to, &periods).isEmpty())

@@ -222,7 +222,7 @@ bool VaultCore::ensureDocumentPostings(QString* error)
 }
 
 bool VaultCore::keptDocumentTotals(const QString& tenantId, DocumentPosting* out,
-                                       QHash<QString, double>* uncostedQuantities) const
+                                   QHash<QString, double>* uncostedQuantities) const
 {
     QMutexLocker lock(&mutex);
     if (!db || !out || !documentPostingsFilled(db))
@@ -285,8 +285,8 @@ bool VaultCore::keptSalesTaxByCurrency(const QString& tenantId, CurrencyTotal* o
 }
 
 bool VaultCore::keptDocumentShares(const QString& tenantId, const QDate& from, const QDate& to,
-                                       std::array<DocumentPosting, 3>* shares,
-                                       std::array<QHash<QString, double>, 3>* uncostedQuantities) const
+                                   std::array<DocumentPosting, 3>* shares,
+                                   std::array<QHash<QString, double>, 3>* uncostedQuantities) const
 {
     QMutexLocker lock(&mutex);
     if (!db || !shares || !uncostedQuantities || !documentPostingsFilled(db))

@@ -421,8 +421,8 @@ bool VaultCore::findLedgerAccount(const QString& tenantId, const QString& accoun
 }
 
 bool VaultCore::markAccountReconciled(const QString& tenantId, const QString& accountCode, double statementBalance,
-                                          const QString& reconciledDate, const QList<QString>& billIds,
-                                          const QList<QString>& journalIds)
+                                      const QString& reconciledDate, const QList<QString>& billIds,
+                                      const QList<QString>& journalIds)
 {
     return writeAndAnnounce(
         [&] {

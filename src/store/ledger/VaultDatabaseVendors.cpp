@@ -336,7 +336,7 @@ QList<ExpenseBill> VaultCore::getExpensesAndBills(const QString& tenantId, const
 }
 
 void VaultCore::visitExpensesAndBills(const QString& tenantId, const QString& recordType,
-                                          const std::function<void(ExpenseBill&&)>& visit) const
+                                      const std::function<void(ExpenseBill&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -430,7 +430,7 @@ bool VaultCore::deleteExpenseBill(const QString& tenantId, const QString& billId
 }
 
 bool VaultCore::recordBillPayment(const QString& tenantId, const QString& billId, double amount,
-                                      const QString& paymentMethod, const QString& paidFromAccountCode)
+                                  const QString& paymentMethod, const QString& paidFromAccountCode)
 {
     if (!(amount > 0.0))
         return false;
@@ -448,9 +448,8 @@ bool VaultCore::recordBillPayment(const QString& tenantId, const QString& billId
     return upsertExpenseBill(bill, true, nullptr, true);
 }
 
-QList<StatementLine> VaultCore::buildVendorStatement(const QString& tenantId, const Vendor& vendor,
-                                                         double* totalBilled, double* totalPaid,
-                                                         double* closingBalance) const
+QList<StatementLine> VaultCore::buildVendorStatement(const QString& tenantId, const Vendor& vendor, double* totalBilled,
+                                                     double* totalPaid, double* closingBalance) const
 {
     const QString tenant = tenantOr(tenantId);
     QList<StatementLine> lines;

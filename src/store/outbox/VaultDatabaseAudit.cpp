@@ -28,9 +28,8 @@ QString VaultCore::auditGenesisHash()
     return genesis;
 }
 
-bool VaultCore::appendSecurityAuditEvent(const QString& tenantId, const QString& eventType,
-                                             const QString& severity, const QString& summary,
-                                             const QString& actorName)
+bool VaultCore::appendSecurityAuditEvent(const QString& tenantId, const QString& eventType, const QString& severity,
+                                         const QString& summary, const QString& actorName)
 {
     const QString type = eventType.trimmed();
     if (type.isEmpty())

@@ -15,9 +15,8 @@ constexpr char kOutboxColumns[] =
 
 } // namespace
 
-bool VaultCore::enqueueOutboxUnlocked(const QString& tenantId, const QString& entityType,
-                                          const QString& entityId, const QString& localUuid,
-                                          const QString& operation, const QJsonObject& payload)
+bool VaultCore::enqueueOutboxUnlocked(const QString& tenantId, const QString& entityType, const QString& entityId,
+                                      const QString& localUuid, const QString& operation, const QJsonObject& payload)
 {
     if (!db)
         return false;
@@ -78,8 +77,7 @@ bool VaultCore::markOutboxSynced(qint64 id)
     });
 }
 
-bool VaultCore::settleOutboxPush(const QList<qint64>& confirmedIds, const QList<qint64>& unconfirmedIds,
-                                     int* setAside)
+bool VaultCore::settleOutboxPush(const QList<qint64>& confirmedIds, const QList<qint64>& unconfirmedIds, int* setAside)
 {
     int aside = 0;
     const bool ok = writeTransaction([&] {

@@ -72,8 +72,7 @@ QList<PayrollRecord> VaultCore::getPayrollRecords(const QString& tenantId) const
     return out;
 }
 
-void VaultCore::visitPayrollRecords(const QString& tenantId,
-                                        const std::function<void(PayrollRecord&&)>& visit) const
+void VaultCore::visitPayrollRecords(const QString& tenantId, const std::function<void(PayrollRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)

@@ -41,7 +41,7 @@ std::vector<Row> rowsByLargest(const QHash<QString, Row>& rows, Key key)
 } // namespace
 
 double VaultCore::computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
-                                                   const QString& monthPrefix, int* countOut, double* salesOut) const
+                                               const QString& monthPrefix, int* countOut, double* salesOut) const
 {
     if (countOut)
         *countOut = 0;
@@ -59,11 +59,9 @@ double VaultCore::computeStaffCommissionEarned(const QString& tenantId, const St
     return commission;
 }
 
-std::vector<double> VaultCore::computeStaffCommissionsEarned(const QString& tenantId,
-                                                                 const QList<StaffMember>& members,
-                                                                 const QString& monthPrefix,
-                                                                 std::vector<int>* countsOut,
-                                                                 std::vector<double>* salesOut) const
+std::vector<double> VaultCore::computeStaffCommissionsEarned(const QString& tenantId, const QList<StaffMember>& members,
+                                                             const QString& monthPrefix, std::vector<int>* countsOut,
+                                                             std::vector<double>* salesOut) const
 {
     const std::size_t n = std::size_t(members.size());
     std::vector<int> counts(n, 0);

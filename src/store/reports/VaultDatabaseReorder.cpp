@@ -24,7 +24,7 @@ const QString kFallbackSupplier = QStringLiteral("Primary Wholesale Supplier");
 } // namespace
 
 std::vector<ReorderForecastItem> VaultCore::computeReorderForecast(const QString& tenantId, int lookbackDays,
-                                                                       int coverDays) const
+                                                                   int coverDays) const
 {
     const QString tenant = tenantOr(tenantId);
     const int window = std::max(lookbackDays, 1);
@@ -88,7 +88,7 @@ std::vector<ReorderForecastItem> VaultCore::computeReorderForecast(const QString
 }
 
 int VaultCore::generateAutoPurchaseOrders(const QString& tenantId, const std::vector<ReorderForecastItem>& lines,
-                                              const QString& defaultSupplier, QList<QString>* createdNumbers)
+                                          const QString& defaultSupplier, QList<QString>* createdNumbers)
 {
     const QString tenant = tenantOr(tenantId);
     const QString currency = FamilyStock::currency(*this, QString());

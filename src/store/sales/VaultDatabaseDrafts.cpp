@@ -18,8 +18,7 @@ const QString kDocumentDraft = QStringLiteral("doc_editor_draft");
 } // namespace
 
 bool VaultCore::savePosCartDraft(const QList<PosCartItem>& lines, const QString& customerName,
-                                     const QString& customerPhone, const QString& paymentMethod,
-                                     const QJsonObject& tabLink)
+                                 const QString& customerPhone, const QString& paymentMethod, const QJsonObject& tabLink)
 {
     QJsonArray items;
     for (const PosCartItem& line : lines) {
@@ -48,8 +47,8 @@ bool VaultCore::savePosCartDraft(const QList<PosCartItem>& lines, const QString&
     return setSecret(kCartDraft, json::compact(draft));
 }
 
-QList<PosCartItem> VaultCore::loadPosCartDraft(QString* customerName, QString* customerPhone,
-                                                   QString* paymentMethod, QJsonObject* tabLink) const
+QList<PosCartItem> VaultCore::loadPosCartDraft(QString* customerName, QString* customerPhone, QString* paymentMethod,
+                                               QJsonObject* tabLink) const
 {
     if (tabLink)
         *tabLink = QJsonObject();

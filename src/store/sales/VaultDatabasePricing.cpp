@@ -97,7 +97,7 @@ double VaultCore::computeQtyForTargetBudget(double amount, double unitPrice, dou
 }
 
 double VaultCore::computeCustomerTierUnitPrice(const InventoryItem& item, double quantity, const Customer& customer,
-                                                   bool* tierApplied)
+                                               bool* tierApplied)
 {
     if (tierApplied)
         *tierApplied = false;

@@ -325,8 +325,8 @@ struct VaultCore::ReturnSteps
 };
 
 bool VaultCore::processPosReturn(const QString& tenantId, const FinancialDocument& saleDocument,
-                                     const QList<PosReturnItem>& returnItems, const QString& refundMethod,
-                                     const QString& reason, FinancialDocument* creditNoteOut, QString* error)
+                                 const QList<PosReturnItem>& returnItems, const QString& refundMethod,
+                                 const QString& reason, FinancialDocument* creditNoteOut, QString* error)
 {
     if (!std::any_of(returnItems.begin(), returnItems.end(),
                      [](const PosReturnItem& r) { return r.quantity > 0.0001; }))

@@ -393,7 +393,7 @@ struct VaultCore::SaleCommit
 };
 
 bool VaultCore::completePosSale(FinancialDocument& doc, const std::vector<PosCartItem>& cart, QString* error,
-                                    const PosSaleSettlement* settlement)
+                                const PosSaleSettlement* settlement)
 {
     const QString refusal = cartRefusal(cart);
     if (!refusal.isEmpty())

@@ -72,7 +72,7 @@ bool addSerialStock(VaultCore& store, const QString& tenant, const QString& item
 } // namespace
 
 QList<SerialUnitRecord> VaultCore::getSerialUnits(const QString& tenantId, const QString& itemId,
-                                                      const QString& status) const
+                                                  const QString& status) const
 {
     QList<SerialUnitRecord> out;
     visitSerialUnits(tenantId, itemId, status, [&](SerialUnitRecord&& r) { out.append(std::move(r)); });
@@ -80,7 +80,7 @@ QList<SerialUnitRecord> VaultCore::getSerialUnits(const QString& tenantId, const
 }
 
 void VaultCore::visitSerialUnits(const QString& tenantId, const QString& itemId, const QString& status,
-                                     const std::function<void(SerialUnitRecord&&)>& visit) const
+                                 const std::function<void(SerialUnitRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -126,7 +126,7 @@ bool VaultCore::findSerialUnit(const QString& tenantId, const QString& serialNum
 }
 
 int VaultCore::registerSerialUnits(const QString& tenantId, const QString& itemId, const QString& variantId,
-                                       const QList<QString>& serialNumbers, int warrantyMonths, bool addToStock)
+                                   const QList<QString>& serialNumbers, int warrantyMonths, bool addToStock)
 {
     const QString tenant = tenantOr(tenantId);
     if (itemId.trimmed().isEmpty() || serialNumbers.isEmpty())

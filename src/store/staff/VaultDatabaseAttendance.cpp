@@ -111,8 +111,7 @@ QList<AttendanceRecord> VaultCore::getAttendances(const QString& tenantId) const
     return tenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow);
 }
 
-void VaultCore::visitAttendances(const QString& tenantId,
-                                     const std::function<void(AttendanceRecord&&)>& visit) const
+void VaultCore::visitAttendances(const QString& tenantId, const std::function<void(AttendanceRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     visitTenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow, visit);
@@ -213,7 +212,7 @@ bool VaultCore::hasCheckedInToday() const
 }
 
 AttendanceRecord VaultCore::startShiftCheckIn(const QString& staffMemberId, const QString& staffName,
-                                                  double openingFloat, bool* ok)
+                                              double openingFloat, bool* ok)
 {
     if (ok)
         *ok = false;

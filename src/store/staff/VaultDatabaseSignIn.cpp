@@ -118,7 +118,7 @@ struct Subject
 } // namespace
 
 bool VaultCore::authenticateLocalStaff(const QString& loginId, const QString& pin, StaffMember* matchedMember,
-                                           QString* matchedTenantId, int* retryAfterSeconds)
+                                       QString* matchedTenantId, int* retryAfterSeconds)
 {
     if (retryAfterSeconds)
         *retryAfterSeconds = 0;

@@ -274,9 +274,9 @@ QHash<QString, double> VaultCore::receivedForPurchaseOrder(const QString& tenant
 }
 
 bool VaultCore::receivePurchaseOrderGrn(const QString& tenantId, const FinancialDocument& purchaseOrder,
-                                            const QList<GrnReceiveLine>& lines, const QString& vendorId,
-                                            const QString& supplierReference, FinancialDocument* grnOut,
-                                            ExpenseBill* billOut, QString* error)
+                                        const QList<GrnReceiveLine>& lines, const QString& vendorId,
+                                        const QString& supplierReference, FinancialDocument* grnOut,
+                                        ExpenseBill* billOut, QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     const QString refusal = deliveryRefusal(tenant, purchaseOrder, lines);

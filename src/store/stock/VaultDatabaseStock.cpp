@@ -169,8 +169,8 @@ QString stockMoveRefusal(const QString& label, double before, double delta, bool
 
 } // namespace
 
-bool VaultCore::adjustStock(const QString& tenantId, const QString& itemId, double delta,
-                                const QString& variantId, QString* error, bool automatic)
+bool VaultCore::adjustStock(const QString& tenantId, const QString& itemId, double delta, const QString& variantId,
+                            QString* error, bool automatic)
 {
     InventoryItem item;
     if (!findInventoryItem(tenantId, itemId, &item))
@@ -194,8 +194,7 @@ bool VaultCore::adjustStock(const QString& tenantId, const QString& itemId, doub
         error);
 }
 
-bool VaultCore::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error,
-                                            bool mayMoveStock)
+bool VaultCore::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error, bool mayMoveStock)
 {
     if (edited.id.trimmed().isEmpty())
         return failWith(error, QStringLiteral("The item has no id; nothing was saved."));
@@ -274,7 +273,7 @@ bool VaultCore::saveEditedInventoryItem(const InventoryItem& edited, bool* creat
 }
 
 bool VaultCore::commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
-                                            const QString& auditReference, JournalEntry* journalOut, QString* error)
+                                        const QString& auditReference, JournalEntry* journalOut, QString* error)
 {
     if (lines.isEmpty())
         return failWith(error, QStringLiteral("The stock take has no lines."));
@@ -375,9 +374,8 @@ bool VaultCore::createStockTransfer(const QString& tenantId, StockTransferRecord
     return Transfers::create(*this, kTransfers, tenantId, transfer, error, {.step = move});
 }
 
-bool VaultCore::breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId,
-                                           const QString& unitItemId, double bulkQuantity, double unitsPerBulk,
-                                           QString* summaryOut, QString* error)
+bool VaultCore::breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
+                                       double bulkQuantity, double unitsPerBulk, QString* summaryOut, QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     if (bulkItemId.isEmpty() || unitItemId.isEmpty() || bulkItemId == unitItemId)

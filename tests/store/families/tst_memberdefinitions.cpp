@@ -1,8 +1,9 @@
 // Every getter of the store's class is defined under its whole name, so that a search for
-// "VaultCore::getX" (or a sector face's "HealthVault::getX") finds the line that defines it: a function
-// written out, or a getter or operation macro that is handed the member's full name. A macro that pastes a member's name
-// together would leave the search only the declaration and the callers; so would one that pastes a
-// record's reader or writer ("stem##FromJson"), which are handed whole too.
+// "VaultCore::getX" (or a sector face's "HealthVault::getX") finds the line that defines it: a
+// function written out, or a getter or operation macro that is handed the member's full name. A
+// macro that pastes a member's name together would leave the search only the declaration and the
+// callers; so would one that pastes a record's reader or writer ("stem##FromJson"), which are
+// handed whole too.
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -248,9 +249,9 @@ private slots:
         QTest::newRow("in a comment") << "// VaultDatabase::getTabs(tenantId) lists them\n"
                                          "/* ZUVENIKA_FAMILY_GET(VaultDatabase::getTabs, kTabs) */"
                                       << QStringList{};
-        QTest::newRow("a core member written out")
-            << "bool VaultCore::saveTab(const Tab& tab)\n{\n}\nstd::vector<Tab> VaultCore::getTabs(const QString& t) const"
-            << QStringList{"saveTab", "getTabs"};
+        QTest::newRow("a core member written out") << "bool VaultCore::saveTab(const Tab& tab)\n{\n}\n"
+                                                      "std::vector<Tab> VaultCore::getTabs(const QString& t) const"
+                                                   << QStringList{"saveTab", "getTabs"};
         QTest::newRow("a sector face's member handed to a macro")
             << "ZUVENIKA_INDUSTRY_BILL(HealthVault::getTabs, HealthVault::sharedTabs, HealthVault::billTab, kTabs);"
             << QStringList{"getTabs", "sharedTabs", "billTab"};

@@ -110,8 +110,8 @@ const FamilySpec<InsuranceSplitClaimRecord> kInsuranceSplitClaims{
 ZUVENIKA_FAMILY_GET(VaultCore::getInsuranceSplitClaims, kInsuranceSplitClaims);
 
 bool VaultCore::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
-                                              FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,
-                                              QString* error)
+                                          FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,
+                                          QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument invoice;
@@ -132,9 +132,8 @@ bool VaultCore::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSpli
     return true;
 }
 
-bool VaultCore::settleInsurancePanelClaim(const QString& tenantId, const QString& claimId,
-                                              const QString& paymentMethod, const QString& settlementRef,
-                                              QString* error)
+bool VaultCore::settleInsurancePanelClaim(const QString& tenantId, const QString& claimId, const QString& paymentMethod,
+                                          const QString& settlementRef, QString* error)
 {
     const auto settle = [&](Claims& claims, InsuranceSplitClaimRecord& c) {
         const QString& tenant = claims.tenant();

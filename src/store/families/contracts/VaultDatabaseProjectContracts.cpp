@@ -67,8 +67,8 @@ bool VaultCore::upsertProjectContract(const QString& tenantId, ProjectMilestoneC
 }
 
 bool VaultCore::billProjectMilestoneIpc(const QString& tenantId, const QString& contractId,
-                                            const QString& milestoneTitle, double grossValuation,
-                                            FinancialDocument* outDocument, QString* error)
+                                        const QString& milestoneTitle, double grossValuation,
+                                        FinancialDocument* outDocument, QString* error)
 {
     if (!(grossValuation > 0.005))
         return failWith(error, QStringLiteral("Enter a positive gross milestone valuation."));
@@ -106,7 +106,7 @@ bool VaultCore::billProjectMilestoneIpc(const QString& tenantId, const QString& 
 }
 
 bool VaultCore::releaseProjectRetention(const QString& tenantId, const QString& contractId,
-                                            FinancialDocument* outDocument, QString* error)
+                                        FinancialDocument* outDocument, QString* error)
 {
     FinancialDocument invoice;
     const auto release = [&](Projects& projects, ProjectMilestoneContract& c) {

@@ -120,8 +120,7 @@ const FamilySpec<EquipmentRentalContract> kEquipmentRentals{
 ZUVENIKA_FAMILY_GETTERS(VaultCore::getEquipmentRentals, VaultCore::sharedEquipmentRentals, kEquipmentRentals);
 
 bool VaultCore::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
-                                            const QString& paymentMethod, FinancialDocument* outDocument,
-                                            QString* error)
+                                        const QString& paymentMethod, FinancialDocument* outDocument, QString* error)
 {
     InventoryItem item;
     bool stocked = false;
@@ -161,8 +160,7 @@ bool VaultCore::checkoutEquipmentRental(const QString& tenantId, EquipmentRental
 }
 
 bool VaultCore::checkinEquipmentRental(const QString& tenantId, const QString& rentalId, double damageDeduction,
-                                           const QString& returnDate, EquipmentRentalContract* outContract,
-                                           QString* error)
+                                       const QString& returnDate, EquipmentRentalContract* outContract, QString* error)
 {
     const auto checkIn = [&](Rentals& rentals, EquipmentRentalContract& done) {
         const QString& tenant = rentals.tenant();

@@ -68,7 +68,7 @@ ZUVENIKA_FAMILY_GETTERS(VaultCore::getUtilitySubMeterReadings, VaultCore::shared
                         kUtilitySubMeters);
 
 bool VaultCore::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
-                                                 FinancialDocument* outDocument, QString* error)
+                                             FinancialDocument* outDocument, QString* error)
 {
     if (reading.sub_tenant_or_stall.trimmed().isEmpty() || reading.current_reading < reading.previous_reading)
         return failWith(error, QStringLiteral("Enter sub-tenant/stall name and ensure current meter reading is >= "

@@ -83,7 +83,7 @@ const FamilySpec<ServiceAppointment> kServiceAppointments{
 ZUVENIKA_FAMILY_GET(VaultCore::getServiceAppointments, kServiceAppointments);
 
 bool VaultCore::hasAppointmentConflict(const QString& tenantId, const ServiceAppointment& appointment,
-                                           QString* error) const
+                                       QString* error) const
 {
     const Appointments list(*this, kServiceAppointments, tenantId);
     const ServiceAppointment* clash = appointmentClash(list.records(), appointment);

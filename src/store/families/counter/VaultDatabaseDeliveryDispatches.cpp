@@ -68,8 +68,8 @@ bool VaultCore::upsertDeliveryDispatch(const QString& tenantId, DeliveryDispatch
 }
 
 bool VaultCore::markDeliveryDeliveredAndSettleCod(const QString& tenantId, const QString& dispatchId,
-                                                      const QString& paymentMethod, const QString& paymentReference,
-                                                      FinancialDocument* settlementDocument)
+                                                  const QString& paymentMethod, const QString& paymentReference,
+                                                  FinancialDocument* settlementDocument)
 {
     FinancialDocument settled;
     const bool saved = Dispatches::update(

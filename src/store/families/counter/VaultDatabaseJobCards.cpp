@@ -122,7 +122,7 @@ bool VaultCore::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& ca
 }
 
 bool VaultCore::completeServiceJobCardInvoice(const QString& tenantId, const QString& cardId,
-                                                  const QString& paymentMethod, FinancialDocument* document)
+                                              const QString& paymentMethod, FinancialDocument* document)
 {
     FinancialDocument doc;
     const bool saved = JobCards::update(*this, kServiceJobCards, tenantId, cardId, nullptr, nullptr,

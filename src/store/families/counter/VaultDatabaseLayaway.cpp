@@ -31,8 +31,8 @@ const QString kLayawayActive = QStringLiteral("active");
 // The stock-tracked item a line moves, with the variant to name: the line's, when the item is kept
 // by variant. False when the line cannot be moved (kept by variant, and no variant of the item is
 // named); found says whether there is anything to move.
-bool layawayStockOf(const VaultCore& store, const QString& tenant, const DocumentLineItem& line,
-                    InventoryItem* item, QString* variantId, bool* found)
+bool layawayStockOf(const VaultCore& store, const QString& tenant, const DocumentLineItem& line, InventoryItem* item,
+                    QString* variantId, bool* found)
 {
     *found = false;
     variantId->clear();
@@ -113,7 +113,7 @@ const FamilySpec<LayawayRecord> kLayawayPlans{
 ZUVENIKA_FAMILY_GET(VaultCore::getLayawayRecords, kLayawayPlans);
 
 bool VaultCore::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
-                                      const QString& paymentMethod, const QString& reference)
+                                  const QString& paymentMethod, const QString& reference)
 {
     if (plan.items.isEmpty() || plan.customer_name.trimmed().isEmpty())
         return false;
@@ -150,8 +150,8 @@ bool VaultCore::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, 
 }
 
 bool VaultCore::recordLayawayInstallment(const QString& tenantId, const QString& planId, double amount,
-                                             const QString& paymentMethod, const QString& reference,
-                                             FinancialDocument* receipt)
+                                         const QString& paymentMethod, const QString& reference,
+                                         FinancialDocument* receipt)
 {
     if (amount <= 0.005)
         return false;

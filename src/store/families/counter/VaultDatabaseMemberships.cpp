@@ -42,7 +42,7 @@ const FamilySpec<CustomerMembershipPass> kCustomerMemberships{
 ZUVENIKA_FAMILY_GET(VaultCore::getCustomerMemberships, kCustomerMemberships);
 
 bool VaultCore::findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
-                                                 CustomerMembershipPass* outPass) const
+                                             CustomerMembershipPass* outPass) const
 {
     if (customerId.trimmed().isEmpty())
         return false;
@@ -60,7 +60,7 @@ bool VaultCore::findActiveCustomerMembership(const QString& tenantId, const QStr
 }
 
 bool VaultCore::enrollOrRenewMembership(const QString& tenantId, CustomerMembershipPass& pass,
-                                            const QString& paymentMethod, FinancialDocument* outDocument)
+                                        const QString& paymentMethod, FinancialDocument* outDocument)
 {
     if (pass.fee_amount < 0)
         return false;

@@ -108,7 +108,7 @@ bool VaultCore::deletePromoVoucherRule(const QString& tenantId, const QString& r
 }
 
 bool VaultCore::redeemPromoOrGiftVoucher(const QString& tenantId, const QString& code, double amount,
-                                             double* discountOut, PromoVoucherRule* matchedRule, bool commit)
+                                         double* discountOut, PromoVoucherRule* matchedRule, bool commit)
 {
     if (discountOut)
         *discountOut = 0;
@@ -171,7 +171,7 @@ bool VaultCore::redeemPromoOrGiftVoucher(const QString& tenantId, const QString&
 }
 
 double VaultCore::computeAutoCartPromotions(const QString& tenantId, const std::vector<PosCartItem>& cart,
-                                                QString* labelOut) const
+                                            QString* labelOut) const
 {
     if (labelOut)
         labelOut->clear();

@@ -49,7 +49,7 @@ bool VaultCore::issueReturnableContainer(const QString& tenantId, ReturnableCont
 }
 
 bool VaultCore::returnEmptyContainers(const QString& tenantId, const QString& recordId, int quantity,
-                                          bool refundDeposit, const QString& paymentMethod)
+                                      bool refundDeposit, const QString& paymentMethod)
 {
     if (quantity < 1)
         return false;

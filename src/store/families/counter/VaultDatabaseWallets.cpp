@@ -53,7 +53,7 @@ QHash<QString, double> VaultCore::getCustomerWalletBalances(const QString& tenan
 }
 
 std::vector<CustomerWalletLedgerEntry> VaultCore::getCustomerWalletLedger(const QString& tenantId,
-                                                                              const QString& customerId) const
+                                                                          const QString& customerId) const
 {
     std::vector<CustomerWalletLedgerEntry> entries
         = Ledger::get(*this, kWalletLedger, tenantId);
@@ -64,8 +64,7 @@ std::vector<CustomerWalletLedgerEntry> VaultCore::getCustomerWalletLedger(const 
 }
 
 bool VaultCore::topUpCustomerWallet(const QString& tenantId, const QString& customerId, double amount,
-                                        const QString& paymentMethod, const QString& notes,
-                                        FinancialDocument* receiptOut)
+                                    const QString& paymentMethod, const QString& notes, FinancialDocument* receiptOut)
 {
     if (customerId.trimmed().isEmpty() || amount <= 0.005)
         return false;
@@ -106,7 +105,7 @@ bool VaultCore::topUpCustomerWallet(const QString& tenantId, const QString& cust
 }
 
 bool VaultCore::deductCustomerWalletForSale(const QString& tenantId, const QString& customerId, double amount,
-                                                const QString& saleDocNumber, QString* error)
+                                            const QString& saleDocNumber, QString* error)
 {
     if (amount <= 0.005 || customerId.trimmed().isEmpty())
         return failWith(error, QStringLiteral("Select a saved customer with an active wallet balance."));

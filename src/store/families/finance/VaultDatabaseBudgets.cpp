@@ -45,8 +45,8 @@ QMap<QString, double> VaultCore::getMonthlyBudgets(const QString& tenantId, cons
     return out;
 }
 
-void VaultCore::setMonthlyAccountBudget(const QString& tenantId, const QString& yearMonth,
-                                            const QString& accountCode, double amount, bool alsoAsDefault)
+void VaultCore::setMonthlyAccountBudget(const QString& tenantId, const QString& yearMonth, const QString& accountCode,
+                                        double amount, bool alsoAsDefault)
 {
     const QString code = accountCode.trimmed();
     if (code.isEmpty())
@@ -66,7 +66,7 @@ void VaultCore::setMonthlyAccountBudget(const QString& tenantId, const QString& 
 }
 
 std::vector<BudgetVarianceLine> VaultCore::computeBudgetVsActuals(const QString& tenantId,
-                                                                      const QString& yearMonth) const
+                                                                  const QString& yearMonth) const
 {
     const QString tenant = tenantOr(tenantId);
     const QString month = budgetMonth(yearMonth);

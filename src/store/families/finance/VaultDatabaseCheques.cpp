@@ -36,8 +36,8 @@ QJsonObject chequeMetadata(const PostDatedChequeRecord& c, const QString& number
 }
 
 // A document to the cheque's party in its currency, with the metadata, noted on the cheque.
-bool postChequeDocument(VaultCore& store, const QString& tenant, PostDatedChequeRecord& c,
-                        FamilyPostings::Document doc, const QJsonObject& meta, FinancialDocument* out)
+bool postChequeDocument(VaultCore& store, const QString& tenant, PostDatedChequeRecord& c, FamilyPostings::Document doc,
+                        const QJsonObject& meta, FinancialDocument* out)
 {
     doc.currency = c.currency;
     doc.customerName = c.party_name;
@@ -72,8 +72,7 @@ QList<ExpenseBill> openBillsOf(const VaultCore& store, const QString& tenant, co
 
 // The open invoices a customer's cheque repays: the party's (by the customer id an invoice names
 // and the cheque carries, else by name), the one the cheque's notes name first, then oldest first.
-QList<FinancialDocument> invoicesRepaid(const VaultCore& store, const QString& tenant,
-                                        const PostDatedChequeRecord& c)
+QList<FinancialDocument> invoicesRepaid(const VaultCore& store, const QString& tenant, const PostDatedChequeRecord& c)
 {
     QList<FinancialDocument> open;
     for (const FinancialDocument& doc : store.getDocuments(tenant, QStringLiteral("invoice"))) {
@@ -172,8 +171,7 @@ bool VaultCore::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRe
     return Cheques::create(*this, kPostDatedCheques, tenantId, cheque, nullptr, {.place = Cheques::Place::Put});
 }
 
-bool VaultCore::clearPostDatedCheque(const QString& tenantId, const QString& chequeId,
-                                         FinancialDocument* outDocument)
+bool VaultCore::clearPostDatedCheque(const QString& tenantId, const QString& chequeId, FinancialDocument* outDocument)
 {
     FinancialDocument receipt;
     const auto clear = [&](Cheques& list, PostDatedChequeRecord& c) {
@@ -233,7 +231,7 @@ bool VaultCore::clearPostDatedCheque(const QString& tenantId, const QString& che
 }
 
 bool VaultCore::bouncePostDatedCheque(const QString& tenantId, const QString& chequeId, double bounceFee,
-                                          FinancialDocument* outDocument)
+                                      FinancialDocument* outDocument)
 {
     FinancialDocument invoice;
     const auto bounce = [&](Cheques& list, PostDatedChequeRecord& c) {

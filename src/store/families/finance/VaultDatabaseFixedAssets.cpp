@@ -41,8 +41,7 @@ double monthlyCharge(const FixedAssetRecord& a)
     return std::min(charge, remainder);
 }
 
-JournalEntry depreciationJournal(VaultCore& store, const QString& tenant, const QString& month, int count,
-                                 double total)
+JournalEntry depreciationJournal(VaultCore& store, const QString& tenant, const QString& month, int count, double total)
 {
     JournalEntry entry;
     entry.id = VaultCore::newUuid();
@@ -85,7 +84,7 @@ bool VaultCore::deleteFixedAsset(const QString& tenantId, const QString& assetId
 }
 
 int VaultCore::postMonthlyAssetDepreciation(const QString& tenantId, const QString& yearMonth, double* totalOut,
-                                                JournalEntry* entryOut, QString* error)
+                                            JournalEntry* entryOut, QString* error)
 {
     if (totalOut)
         *totalOut = 0;

@@ -68,8 +68,7 @@ const FamilySpec<RecurringInvoiceSchedule> kRecurringSchedules{
     .blank = {{.member = &RecurringInvoiceSchedule::next_run_date, .spaces = false}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultCore::getRecurringSchedules, VaultCore::sharedRecurringSchedules,
-                        kRecurringSchedules);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getRecurringSchedules, VaultCore::sharedRecurringSchedules, kRecurringSchedules);
 
 bool VaultCore::upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule)
 {
@@ -83,8 +82,7 @@ bool VaultCore::deleteRecurringSchedule(const QString& tenantId, const QString& 
     return Schedules::remove(*this, kRecurringSchedules, tenantId, scheduleId);
 }
 
-int VaultCore::runDueRecurringInvoices(const QString& tenantId, const QDate& runDate,
-                                           QList<QString>* createdNumbers)
+int VaultCore::runDueRecurringInvoices(const QString& tenantId, const QDate& runDate, QList<QString>* createdNumbers)
 {
     QStringList due;
     for (const RecurringInvoiceSchedule& s : getRecurringSchedules(tenantId))

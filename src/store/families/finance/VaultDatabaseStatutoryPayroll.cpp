@@ -44,7 +44,7 @@ double incomeTax(double taxable)
 } // namespace
 
 StatutoryPayrollBreakdown VaultCore::computeStatutoryPayroll(double basicSalary, double allowances,
-                                                                 double manualDeductions, const QString& regime)
+                                                             double manualDeductions, const QString& regime)
 {
     StatutoryPayrollBreakdown b;
     b.regime = regime.trimmed().isEmpty() ? QStringLiteral("KE_STATUTORY") : regime.trimmed();
@@ -77,7 +77,7 @@ StatutoryPayrollBreakdown VaultCore::computeStatutoryPayroll(double basicSalary,
 }
 
 bool VaultCore::savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
-                                             const StatutoryPayrollBreakdown& breakdown)
+                                         const StatutoryPayrollBreakdown& breakdown)
 {
     if (payrollId.isEmpty())
         return false;
@@ -87,7 +87,7 @@ bool VaultCore::savePayrollStatutoryMeta(const QString& tenantId, const QString&
 }
 
 bool VaultCore::recordPayrollPayment(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
-                                         double recovery, QString* error)
+                                     double recovery, QString* error)
 {
     // The nested writers run in savepoints of this one transaction: a failure of any undoes all.
     QString stepError;
@@ -113,7 +113,7 @@ bool VaultCore::recordPayrollPayment(const PayrollRecord& record, const Statutor
 }
 
 bool VaultCore::getPayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
-                                            StatutoryPayrollBreakdown* out) const
+                                        StatutoryPayrollBreakdown* out) const
 {
     if (payrollId.isEmpty())
         return false;

@@ -96,8 +96,8 @@ const industry::Policy<AcademyFeeEnrollment> industry::kAcademyFeePolicy{
 ZUVENIKA_FAMILY_GET(VaultCore::getAcademyFeeEnrollments, kAcademyFeeEnrollments);
 
 bool VaultCore::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
-                                                const QString& paymentMethod, FinancialDocument* documentOut,
-                                                QString* error)
+                                            const QString& paymentMethod, FinancialDocument* documentOut,
+                                            QString* error)
 {
     FinancialDocument invoice;
     // A first payment above the net fee is refused, not cut: the rest would be in hand and on no record.
@@ -129,8 +129,7 @@ bool VaultCore::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeE
 }
 
 bool VaultCore::recordAcademyFeeInstallment(const QString& tenantId, const QString& enrollmentId, double amount,
-                                                const QString& paymentMethod, const QString& reference,
-                                                QString* error)
+                                            const QString& paymentMethod, const QString& reference, QString* error)
 {
     if (!(amount > 0.005))
         return failWith(error, QStringLiteral("Fee installment amount must be greater than zero."));

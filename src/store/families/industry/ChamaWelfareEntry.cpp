@@ -92,8 +92,7 @@ const industry::Policy<ChamaWelfareEntry> industry::kChamaWelfarePolicy{
     .amount = {.add = {&ChamaWelfareEntry::amount}}, .above = 0.005};
 ZUVENIKA_FAMILY_GET(VaultCore::getChamaWelfareLedger, kChamaWelfareLedger);
 
-void VaultCore::computeChamaPoolSummary(const QString& tenantId, double* poolCash,
-                                            double* advancesOutstanding) const
+void VaultCore::computeChamaPoolSummary(const QString& tenantId, double* poolCash, double* advancesOutstanding) const
 {
     QHash<QString, WelfareMember> members;
     const double pool = replayPassbook(*Passbook::shared(*this, kChamaWelfareLedger, tenantId), members);

@@ -44,7 +44,7 @@ double fxBureauSpread(const Deal& deal)
 }
 
 bool VaultCore::executeFxBureauCounterDeal(const QString& tenantId, Deal& deal, FinancialDocument* receipt,
-                                               QString* error)
+                                           QString* error)
 {
     const auto notes = [](const Deal& d) {
         return QStringLiteral("FX Bureau %1 (%2 @ %3 vs Mid %4)")

@@ -22,8 +22,8 @@ bool payOut(VaultCore& store, const QString& tenantId, const Payout& payout, con
     return true;
 }
 
-bool takeIn(VaultCore& store, const QString& tenantId, const Goods& goods, const QString& currency,
-            QString* itemId, QString* error)
+bool takeIn(VaultCore& store, const QString& tenantId, const Goods& goods, const QString& currency, QString* itemId,
+            QString* error)
 {
     InventoryItem item;
     item.id = VaultCore::newUuid();

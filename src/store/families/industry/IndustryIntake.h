@@ -35,8 +35,8 @@ struct Goods
     double cost = 0;
     double paid = 0; // the price paid for the whole lot
 };
-bool takeIn(VaultCore& store, const QString& tenantId, const Goods& goods, const QString& currency,
-            QString* itemId, QString* error);
+bool takeIn(VaultCore& store, const QString& tenantId, const Goods& goods, const QString& currency, QString* itemId,
+            QString* error);
 
 // Goods bought from their supplier and taken into stock in one step: the payout on the stock
 // account and a new item of the goods costed at the price paid per unit; with nothing to take in

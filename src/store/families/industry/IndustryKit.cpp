@@ -17,8 +17,7 @@
 
 namespace zuvenika::industry {
 
-bool issue(VaultCore& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
-           QString* error)
+bool issue(VaultCore& store, const QString& tenantId, const Issue& document, FinancialDocument* out, QString* error)
 {
     FamilyPostings::Document doc;
     if (document.variant == Variant::Invoice) {
@@ -52,8 +51,7 @@ bool issue(VaultCore& store, const QString& tenantId, const Issue& document, Fin
     return true;
 }
 
-bool returnDeposit(VaultCore& store, const QString& tenantId, DepositReturn r, FinancialDocument* out,
-                   QString* error)
+bool returnDeposit(VaultCore& store, const QString& tenantId, DepositReturn r, FinancialDocument* out, QString* error)
 {
     FinancialDocument held;
     const bool onRecord = !r.heldOn.isEmpty()
@@ -125,8 +123,8 @@ bool refund(VaultCore& store, const QString& tenantId, const Refund& r, QString*
     return true;
 }
 
-bool postBill(VaultCore& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
-              ExpenseBill* out, QString* error)
+bool postBill(VaultCore& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback, ExpenseBill* out,
+              QString* error)
 {
     if (bill.paymentMethod.isEmpty())
         bill.paymentMethod = QString::fromUtf8(fallback);
@@ -179,8 +177,8 @@ bool setStock(VaultCore& store, const QString& tenantId, const QString& itemId, 
     return std::abs(delta) < 1e-9 || FamilyPostings::stock(store, tenantId, itemId, delta, QString(), error);
 }
 
-bool heldItem(const VaultCore& store, const QString& tenantId, const QString& id, const QString& name,
-              bool idFirst, InventoryItem* out)
+bool heldItem(const VaultCore& store, const QString& tenantId, const QString& id, const QString& name, bool idFirst,
+              InventoryItem* out)
 {
     if (idFirst && !id.isEmpty() && store.findInventoryItem(tenantId, id, out))
         return true;

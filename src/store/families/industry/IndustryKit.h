@@ -34,8 +34,7 @@ struct Issue
     double applied = 0;
     bool lineRates = false;
 };
-bool issue(VaultCore& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
-           QString* error);
+bool issue(VaultCore& store, const QString& tenantId, const Issue& document, FinancialDocument* out, QString* error);
 
 // A refundable deposit a record took on its receipt (`heldOn`, that receipt's number), settled when
 // the record ends, inside the caller's operation. The charges found then (late days, damage) are
@@ -103,8 +102,8 @@ QByteArray keyedCode(VaultCore& store, const QString& tenantId, const QByteArray
 // An expense the family pays out (a paid "EXP" on its account) or owes a supplier (an unpaid "BILL"),
 // inside the caller's operation: the method given, else the family's fallback, is the one written
 // and the one whose money account pays it.
-bool postBill(VaultCore& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
-              ExpenseBill* out, QString* error);
+bool postBill(VaultCore& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback, ExpenseBill* out,
+              QString* error);
 // A payment on an invoice the operation issued (a deposit or a balance paid at once), inside its
 // operation: the method given, else the family's fallback; nothing for 0.005 or less.
 bool payInvoice(VaultCore& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
@@ -122,8 +121,8 @@ bool setStock(VaultCore& store, const QString& tenantId, const QString& itemId, 
 // The held item an operation takes stock into: the first of the tenant's items in name order whose
 // id is `id` (when given) or whose trimmed name is the trimmed `name` in any case; with idFirst an
 // item holding the id wins over an earlier match by name. False when none matches.
-bool heldItem(const VaultCore& store, const QString& tenantId, const QString& id, const QString& name,
-              bool idFirst, InventoryItem* out);
+bool heldItem(const VaultCore& store, const QString& tenantId, const QString& id, const QString& name, bool idFirst,
+              InventoryItem* out);
 
 // The tenant's default chart with one account of the family's own beside it (in the given
 // currency), inside the caller's operation, before a journal names it.
@@ -158,8 +157,7 @@ struct MonthRun
     enum class EmptyMonth : unsigned char { Current, NoRun } emptyMonth = EmptyMonth::Current;
     std::function<bool(const R&)> due = {};
     // Posts the record's charge for the month (inside its own operation), answering the amount.
-    std::function<bool(VaultCore&, const QString& tenant, R&, const QString& month, double* amount,
-                       QString* error)>
+    std::function<bool(VaultCore&, const QString& tenant, R&, const QString& month, double* amount, QString* error)>
         bill = {};
     const char* auditType = nullptr;
     QString (*summary)(const QString& month, int count, double total) = nullptr;
@@ -182,8 +180,8 @@ inline bool issueMonthInvoice(VaultCore& store, const QString& tenantId, const I
 bool runMonth(const QString& given, bool currentWhenEmpty, QString* month);
 
 template <typename R>
-bool billMonth(VaultCore& store, const MonthRun<R>& run, const QString& tenantId, const QString& given,
-               int* count, double* total, QString* error)
+bool billMonth(VaultCore& store, const MonthRun<R>& run, const QString& tenantId, const QString& given, int* count,
+               double* total, QString* error)
 {
     int billed = 0;
     double sum = 0;
@@ -230,8 +228,8 @@ bool billMonth(VaultCore& store, const MonthRun<R>& run, const QString& tenantId
 // kept, the audit event written and the record placed first, all in one operation. The record is
 // completed and out filled only once it is saved.
 template <typename R>
-bool verifyAndBill(VaultCore& store, const Policy<R>& p, const QString& tenantId, R& record,
-                   bool enforceComplianceGate, const QString& method, FinancialDocument* out, QString* error)
+bool verifyAndBill(VaultCore& store, const Policy<R>& p, const QString& tenantId, R& record, bool enforceComplianceGate,
+                   const QString& method, FinancialDocument* out, QString* error)
 {
     const auto check = [&](FamilyList<R>&, R& r) {
         if (p.firstCheck
@@ -307,8 +305,8 @@ bool splitBill(VaultCore& store, const Policy<R>& p, const QString& tenantId, R&
             || failWith(error, QString::fromUtf8(p.firstCheck));
     };
     const auto receipt = std::make_shared<FinancialDocument>(), claim = std::make_shared<FinancialDocument>();
-    const auto post = [&p, &c, &method, receipt, claim](VaultCore& s, const FamilySpec<R>& spec,
-                                                       const QString& tenant, R& r, QString* e) {
+    const auto post = [&p, &c, &method, receipt, claim](VaultCore& s, const FamilySpec<R>& spec, const QString& tenant,
+                                                        R& r, QString* e) {
         if (p.cleared)
             r.*(p.cleared) = false;
         if (c.zeroed)

@@ -89,7 +89,7 @@ const industry::Policy<PartnerEquityDistribution> industry::kPartnerEquityPolicy
 ZUVENIKA_FAMILY_GET(VaultCore::getPartnerEquityDistributions, kPartnerEquityDistributions);
 
 bool VaultCore::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
-                                                  JournalEntry* journalOut, QString* error)
+                                              JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
     const auto check = [&](EquityList&, PartnerEquityDistribution& e) {

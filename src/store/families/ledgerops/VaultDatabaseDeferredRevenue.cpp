@@ -74,7 +74,7 @@ const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
 ZUVENIKA_FAMILY_GET(VaultCore::getDeferredRevenueSchedules, kDeferredRevenueSchedules);
 
 bool VaultCore::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
-                                                  FinancialDocument* outDocument, QString* error)
+                                              FinancialDocument* outDocument, QString* error)
 {
     FinancialDocument receipt;
     const auto record = [&](RetainerSchedules& list, DeferredRevenueSchedule& done) {
@@ -103,7 +103,7 @@ bool VaultCore::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredR
 }
 
 bool VaultCore::recognizeDeferredRevenueSlice(const QString& tenantId, const QString& scheduleId, double amount,
-                                                  JournalEntry* outJournal, QString* error)
+                                              JournalEntry* outJournal, QString* error)
 {
     JournalEntry posted;
     const auto recognize = [&](RetainerSchedules& list, DeferredRevenueSchedule& s) {

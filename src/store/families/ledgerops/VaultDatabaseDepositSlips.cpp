@@ -53,8 +53,8 @@ const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{
 
 ZUVENIKA_FAMILY_GETTERS(VaultCore::getBankDepositSlips, VaultCore::sharedBankDepositSlips, kBankDepositSlips);
 
-bool VaultCore::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record,
-                                          bool deductCashFromDrawer, QString* error)
+bool VaultCore::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record, bool deductCashFromDrawer,
+                                      QString* error)
 {
     const double total = record.cash_amount + record.cheque_amount;
     if (!(total > 0.005))

@@ -59,8 +59,8 @@ bool VaultCore::submitStaffExpenseClaim(const QString& tenantId, StaffExpenseCla
     return ExpenseClaims::create(*this, kStaffExpenseClaims, tenantId, claim, nullptr, {});
 }
 
-bool VaultCore::approveAndReimburseClaim(const QString& tenantId, const QString& claimId,
-                                             const QString& paymentMethod, ExpenseBill* outBill)
+bool VaultCore::approveAndReimburseClaim(const QString& tenantId, const QString& claimId, const QString& paymentMethod,
+                                         ExpenseBill* outBill)
 {
     ExpenseBill bill;
     const auto reimburse = [&](ExpenseClaims& claims, StaffExpenseClaim& c) {

@@ -99,8 +99,8 @@ void VaultCore::setPettyCashImprestCeiling(const QString& tenantId, double ceili
 
 ZUVENIKA_FAMILY_GET(VaultCore::getPettyCashVouchers, kPettyCashVouchers);
 
-bool VaultCore::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher,
-                                          ExpenseBill* outBill, QString* error)
+bool VaultCore::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher, ExpenseBill* outBill,
+                                      QString* error)
 {
     if (!FamilyFrame::filled({voucher.payee_or_source}, voucher.amount, 0.005))
         return failWith(error, QStringLiteral("Enter petty cash payee and positive voucher amount."));
@@ -140,7 +140,7 @@ bool VaultCore::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherE
 }
 
 bool VaultCore::replenishPettyCashToCeiling(const QString& tenantId, const QString& fundingAccountCode,
-                                                PettyCashVoucherEntry* outVoucher, QString* error)
+                                            PettyCashVoucherEntry* outVoucher, QString* error)
 {
     PettyFigures box;
     double topUp = 0;

@@ -65,7 +65,7 @@ const FamilySpec<StatutoryRemittanceVoucher> kStatutoryRemittances{
 };
 
 StatutoryRemittanceSummary VaultCore::computeMonthlyStatutoryRemittance(const QString& tenantId,
-                                                                            const QString& yearMonth) const
+                                                                        const QString& yearMonth) const
 {
     const QString tenant = tenantOr(tenantId);
     StatutoryRemittanceSummary s;
@@ -92,7 +92,7 @@ StatutoryRemittanceSummary VaultCore::computeMonthlyStatutoryRemittance(const QS
 ZUVENIKA_FAMILY_GET(VaultCore::getStatutoryRemittanceVouchers, kStatutoryRemittances);
 
 bool VaultCore::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
-                                                     ExpenseBill* outBill, QString* error)
+                                                 ExpenseBill* outBill, QString* error)
 {
     bool computed = false;
     const auto check = [&](RemittanceVouchers&, StatutoryRemittanceVoucher& done) {

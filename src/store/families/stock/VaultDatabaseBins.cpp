@@ -12,7 +12,7 @@ void VaultCore::setItemBinLocation(const QString& tenantId, const QString& itemI
 }
 
 bool VaultCore::setItemBinLocations(const QString& tenantId, const QList<std::pair<QString, QString>>& codes,
-                                        QString* error)
+                                    QString* error)
 {
     return FamilyFrame::operation(
         *this,

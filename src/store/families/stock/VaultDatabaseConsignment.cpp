@@ -99,8 +99,7 @@ const FamilySpec<ConsignmentLoadout> kConsignmentLoadouts{
     .guard = {.member = &ConsignmentLoadout::status, .never = {"reconciled"}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultCore::getConsignmentLoadouts, VaultCore::sharedConsignmentLoadouts,
-                        kConsignmentLoadouts);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getConsignmentLoadouts, VaultCore::sharedConsignmentLoadouts, kConsignmentLoadouts);
 
 bool VaultCore::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
 {
@@ -128,8 +127,8 @@ bool VaultCore::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentL
 }
 
 bool VaultCore::reconcileConsignmentLoadout(const QString& tenantId, const QString& loadoutId, double returnedQty,
-                                                double cashRemitted, const QString& paymentMethod,
-                                                FinancialDocument* receiptOut)
+                                            double cashRemitted, const QString& paymentMethod,
+                                            FinancialDocument* receiptOut)
 {
     FinancialDocument receipt;
     const auto settle = [&](Loadouts& list, ConsignmentLoadout& l) {

@@ -31,8 +31,7 @@ const FamilySpec<ProductKitBundle> kProductKitBundles{
     .require = {{.texts = {&ProductKitBundle::kit_name}, .above = {{&ProductKitBundle::bundle_price, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultCore::getProductKitBundles, VaultCore::sharedProductKitBundles,
-                        kProductKitBundles);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getProductKitBundles, VaultCore::sharedProductKitBundles, kProductKitBundles);
 
 bool VaultCore::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
 {
@@ -60,8 +59,8 @@ bool VaultCore::upsertProductKitBundle(const QString& tenantId, ProductKitBundle
 }
 
 bool VaultCore::sellProductKitBundle(const QString& tenantId, const QString& kitId, double quantity,
-                                         const QString& paymentMethod, const QString& customerName,
-                                         FinancialDocument* outDocument, QString* error)
+                                     const QString& paymentMethod, const QString& customerName,
+                                     FinancialDocument* outDocument, QString* error)
 {
     if (!(quantity > 0))
         return failWith(error, QStringLiteral("Enter a positive kit bundle quantity."));

@@ -74,11 +74,10 @@ const FamilySpec<ProductionBatchOrder> kProductionBatches{
                  .message = "Select a finished product and batch quantity > 0."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultCore::getProductionBatches, VaultCore::sharedProductionBatches,
-                        kProductionBatches);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getProductionBatches, VaultCore::sharedProductionBatches, kProductionBatches);
 
 bool VaultCore::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
-                                           bool saveRecipe, double retailPrice, double wholesalePrice)
+                                       bool saveRecipe, double retailPrice, double wholesalePrice)
 {
     InventoryItem product;
     std::vector<Consumption> consumptions;

@@ -66,8 +66,7 @@ const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{
 
 ZUVENIKA_FAMILY_GET(VaultCore::getSupplierPurchaseReturns, kSupplierPurchaseReturns);
 
-bool VaultCore::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record,
-                                                 QString* error)
+bool VaultCore::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record, QString* error)
 {
     InventoryItem item;
     const auto check = [&](Returns& list, SupplierPurchaseReturn& done) {

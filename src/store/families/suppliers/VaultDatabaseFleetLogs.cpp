@@ -68,7 +68,7 @@ const FamilySpec<FleetVehicleLogEntry> kFleetVehicleLogs{
 ZUVENIKA_FAMILY_GET(VaultCore::getFleetVehicleLogs, kFleetVehicleLogs);
 
 bool VaultCore::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
-                                          QString* error)
+                                      QString* error)
 {
     const auto log = [](FleetLogs& logs, FleetVehicleLogEntry& done) {
         fillPreviousReading(logs.records(), done);

@@ -92,8 +92,8 @@ bool VaultCore::bookForeignVendorBill(const QString& tenantId, ForeignVendorBill
 }
 
 bool VaultCore::settleForeignVendorBillWithRealizedFx(const QString& tenantId, const QString& billId,
-                                                          double settlementSpotRate,
-                                                          ForeignVendorBillSettlement* outRecord, QString* error)
+                                                      double settlementSpotRate, ForeignVendorBillSettlement* outRecord,
+                                                      QString* error)
 {
     if (settlementSpotRate <= 0)
         return failWith(error, QStringLiteral("Enter a positive settlement-date FX spot rate."));

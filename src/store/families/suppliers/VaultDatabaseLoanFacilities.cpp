@@ -101,7 +101,7 @@ ZUVENIKA_FAMILY_GETTERS(VaultCore::getBusinessLoanFacilities, VaultCore::sharedB
                         kBusinessLoanFacilities);
 
 bool VaultCore::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
-                                                     JournalEntry* journalOut, QString* error)
+                                                 JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
     const auto post = [&](LoanList& list, BusinessLoanFacility& f) {
@@ -128,8 +128,8 @@ bool VaultCore::registerBusinessLoanDisbursement(const QString& tenantId, Busine
 }
 
 bool VaultCore::recordLoanInstallmentRepayment(const QString& tenantId, const QString& facilityId,
-                                                   const QString& paymentMethod, JournalEntry* journalOut,
-                                                   ExpenseBill* billOut, QString* error)
+                                               const QString& paymentMethod, JournalEntry* journalOut,
+                                               ExpenseBill* billOut, QString* error)
 {
     JournalEntry journal;
     ExpenseBill bill;

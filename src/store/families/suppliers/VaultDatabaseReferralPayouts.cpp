@@ -53,7 +53,7 @@ bool VaultCore::logExternalReferralCommission(const QString& tenantId, ExternalR
 }
 
 bool VaultCore::settleExternalReferralPayout(const QString& tenantId, const QString& payoutId,
-                                                 const QString& paymentMethod, ExpenseBill* outBill)
+                                             const QString& paymentMethod, ExpenseBill* outBill)
 {
     const auto settle = [&](ReferralPayouts&, ExternalReferralPayout& p) {
         p.status = QStringLiteral("paid");

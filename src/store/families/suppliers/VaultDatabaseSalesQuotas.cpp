@@ -22,7 +22,7 @@ QString quotaKey(const QString& staffId, const QString& month)
 } // namespace
 
 bool VaultCore::setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
-                                         double targetRevenue, double acceleratorBonusPct)
+                                     double targetRevenue, double acceleratorBonusPct)
 {
     if (staffId.trimmed().isEmpty() || month.trimmed().isEmpty())
         return false;
@@ -38,7 +38,7 @@ bool VaultCore::setStaffMonthlyQuota(const QString& tenantId, const QString& sta
 }
 
 double VaultCore::getStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
-                                           double* outBonusPct) const
+                                       double* outBonusPct) const
 {
     if (outBonusPct)
         *outBonusPct = 0;
@@ -53,7 +53,7 @@ double VaultCore::getStaffMonthlyQuota(const QString& tenantId, const QString& s
 }
 
 std::vector<StaffQuotaLeaderboardEntry> VaultCore::computeStaffQuotaLeaderboard(const QString& tenantId,
-                                                                                    const QString& month) const
+                                                                                const QString& month) const
 {
     const QString tenant = tenantOr(tenantId);
     const QString fallbackCurrency = FamilyStock::currency(*this, QString());

@@ -57,7 +57,7 @@ bool VaultCore::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& she
 }
 
 bool VaultCore::awardSupplierRfqToLpo(const QString& tenantId, const QString& rfqId, int bidIndex,
-                                          FinancialDocument* out, QString* error)
+                                      FinancialDocument* out, QString* error)
 {
     FinancialDocument po;
     const auto award = [&](RfqSheets& sheets, SupplierRfqSheet& sheet) {

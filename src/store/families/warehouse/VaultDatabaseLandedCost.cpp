@@ -61,8 +61,7 @@ bool receiveLandedLine(VaultCore& store, const QString& tenant, LandedCostLine& 
 
 const FamilySpec<LandedCostShipment> kLandedCostShipments{.family = FamilyRegistry::landedCostShipments};
 
-ZUVENIKA_FAMILY_GETTERS(VaultCore::getLandedCostShipments, VaultCore::sharedLandedCostShipments,
-                        kLandedCostShipments);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getLandedCostShipments, VaultCore::sharedLandedCostShipments, kLandedCostShipments);
 
 bool VaultCore::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
 {

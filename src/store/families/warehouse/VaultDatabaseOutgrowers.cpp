@@ -93,7 +93,7 @@ ZUVENIKA_FAMILY_GETTERS(VaultCore::getOutgrowerProduceDeliveries, VaultCore::sha
                         kOutgrowerProduceDeliveries);
 
 bool VaultCore::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
-                                                 ExpenseBill* outBill, QString* error)
+                                             ExpenseBill* outBill, QString* error)
 {
     const double weight = payableWeight(delivery);
     const auto check = [&](ProduceDeliveries&, const OutgrowerProduceDelivery& d) {

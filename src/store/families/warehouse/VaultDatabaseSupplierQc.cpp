@@ -98,8 +98,8 @@ bool VaultCore::logQuarantineQcLot(const QString& tenantId, SupplierQcInspection
 }
 
 bool VaultCore::completeSupplierQcInspection(const QString& tenantId, const QString& lotId, double passedQty,
-                                                 double rejectedQty, const QString& notes,
-                                                 SupplierQcInspectionLot* outLot, QString* error)
+                                             double rejectedQty, const QString& notes, SupplierQcInspectionLot* outLot,
+                                             QString* error)
 {
     if (passedQty < 0 || rejectedQty < 0 || !(passedQty + rejectedQty > 0))
         return failWith(error, QStringLiteral("Enter valid passed and/or rejected quantities."));

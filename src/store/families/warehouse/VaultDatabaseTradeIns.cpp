@@ -76,8 +76,8 @@ const FamilySpec<CustomerTradeInRecord> kCustomerTradeIns{
 ZUVENIKA_FAMILY_GETTERS(VaultCore::getCustomerTradeIns, VaultCore::sharedCustomerTradeIns, kCustomerTradeIns);
 
 bool VaultCore::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
-                                                  const QString& purchaseDescription, FinancialDocument* outDocument,
-                                                  QString* error)
+                                              const QString& purchaseDescription, FinancialDocument* outDocument,
+                                              QString* error)
 {
     FinancialDocument receipt;
     const QString serial = record.serial_or_imei.trimmed();

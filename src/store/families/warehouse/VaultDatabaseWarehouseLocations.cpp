@@ -121,8 +121,7 @@ bool VaultCore::upsertWarehouseLocation(const QString& tenantId, WarehouseLocati
                                 {.place = LocationList::Place::PutLast});
 }
 
-double VaultCore::getLocationStockQty(const QString& tenantId, const QString& locationId,
-                                          const QString& itemId) const
+double VaultCore::getLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId) const
 {
     const LocationStock stock(*this, tenantId);
     if (stock.unreadable())
@@ -134,7 +133,7 @@ double VaultCore::getLocationStockQty(const QString& tenantId, const QString& lo
 }
 
 void VaultCore::setLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId,
-                                        double quantity)
+                                    double quantity)
 {
     if (locationId.isEmpty() || itemId.isEmpty())
         return;
@@ -148,8 +147,8 @@ void VaultCore::setLocationStockQty(const QString& tenantId, const QString& loca
 }
 
 bool VaultCore::transferBetweenLocations(const QString& tenantId, const QString& fromLocationId,
-                                             const QString& toLocationId, const QString& itemId, double quantity,
-                                             const QString& notes, StockTransferRecord* outTransfer, QString* error)
+                                         const QString& toLocationId, const QString& itemId, double quantity,
+                                         const QString& notes, StockTransferRecord* outTransfer, QString* error)
 {
     if (fromLocationId.isEmpty() || toLocationId.isEmpty() || fromLocationId == toLocationId || !(quantity > 0)
         || itemId.isEmpty())

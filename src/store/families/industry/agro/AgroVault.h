@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/VaultCore.h"
+#include "store/families/industry/SectorFace.h"
 #include "store/families/industry/agro/Records.h"
 
 namespace zuvenika {
@@ -8,7 +9,7 @@ namespace zuvenika {
 // The store's face for the agro, mills and export families, each family's members together, kept by
 // the rules of the sector faces in store/VaultDatabase.h. Each getter below lists its records
 // newest first, none when nothing is stored or it cannot be read.
-class AgroVault
+class AgroVault : private SectorFace
 {
 public:
     // Drone spray missions.
@@ -360,13 +361,7 @@ public:
                                          QString* error = nullptr);
 
 protected:
-    explicit AgroVault(VaultCore* store) : coreStore(*store) {}
-    AgroVault(const AgroVault&) = delete; // a face stands only in the store it was made for
-
-private:
-    VaultCore& core() { return coreStore; }
-    const VaultCore& core() const { return coreStore; }
-    VaultCore& coreStore;
+    using SectorFace::SectorFace;
 };
 
 } // namespace zuvenika

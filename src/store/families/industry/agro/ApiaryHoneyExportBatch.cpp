@@ -7,8 +7,7 @@ using namespace industry;
 
 using Honey = ApiaryHoneyExportBatch;
 // The list key and getter read "extraction" while the bottled honey batches keep "apiary_honey_batches_".
-ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getApiaryHoneyExtractionBatches,
-                          AgroVault::sharedApiaryHoneyExtractionBatches,
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getApiaryHoneyExtractionBatches, AgroVault::sharedApiaryHoneyExtractionBatches,
                           AgroVault::verifyMoistureAndInvoiceHoney, kHoneyExportPolicy);
 const Policy<Honey> industry::kHoneyExportPolicy{
     .party = &Honey::buyer_or_export_packer,

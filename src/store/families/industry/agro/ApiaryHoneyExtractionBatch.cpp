@@ -61,9 +61,8 @@ QString industry::referenceSample(const HoneyBatch&)
     return {};
 }
 
-bool AgroVault::extractHoneyQcPayAndBottleStock(const QString& tenantId, HoneyBatch& batch,
-                                                    bool enforceComplianceGate, const QString& paymentMethod,
-                                                    ExpenseBill* billOut, QString* error)
+bool AgroVault::extractHoneyQcPayAndBottleStock(const QString& tenantId, HoneyBatch& batch, bool enforceComplianceGate,
+                                                const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     const auto valid = [&](FamilyList<HoneyBatch>&, HoneyBatch& h) {
         if (h.extracted_clean_honey_kg > h.raw_comb_delivered_kg + 0.0001)

@@ -33,10 +33,9 @@ bool AgroVault::registerAuctionConsignmentLot(const QString& tenantId, AuctionLo
     return FamilyList<AuctionLot>::create(core(), kAuctionConsignmentLots, tenantId, lot, error, {});
 }
 
-bool AgroVault::knockDownHammerAndSettleLot(const QString& tenantId, const QString& lotId,
-                                                const QString& winningBidder, double hammerPrice,
-                                                const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                QString* error)
+bool AgroVault::knockDownHammerAndSettleLot(const QString& tenantId, const QString& lotId, const QString& winningBidder,
+                                            double hammerPrice, const QString& paymentMethod,
+                                            FinancialDocument* receiptOut, QString* error)
 {
     if (winningBidder.trimmed().isEmpty() || !(hammerPrice > 0.01))
         return failWith(error, QStringLiteral("Enter winning bidder name and hammer price."));

@@ -58,7 +58,7 @@ bool AgroVault::logBakeryKitchenYieldBatch(const QString& tenantId, Bake& batch,
 }
 
 bool AgroVault::applyBakeryEveningMarkdownOrClose(const QString& tenantId, const QString& batchId,
-                                                      const QString& action, double unsoldUnits, QString* error)
+                                                  const QString& action, double unsoldUnits, QString* error)
 {
     const bool closing = action == QLatin1String(kBakeryKitchenYieldBatchDayClosed);
     const double unsold = std::max(unsoldUnits, 0.0);

@@ -59,7 +59,7 @@ QString industry::referenceSample(const RoastBatch&)
 }
 
 bool AgroVault::roastAndQcReleaseCoffeeBatch(const QString& tenantId, RoastBatch& batch, bool enforceComplianceGate,
-                                                 QString* error)
+                                             QString* error)
 {
     const auto valid = [&](FamilyList<RoastBatch>&, RoastBatch& b) {
         if (b.roasted_output_kg > b.green_bean_input_kg + 0.0001)

@@ -63,7 +63,7 @@ bool AgroVault::recordCooperativeDailyWeighment(const QString& tenantId, Weighme
 }
 
 bool AgroVault::settleCooperativeFarmerPayout(const QString& tenantId, const QString& weighmentId,
-                                                  const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+                                              const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     ExpenseBill bill;
     const auto settle = [&](FamilyList<Weighment>& list, Weighment& w) {

@@ -54,9 +54,8 @@ QString industry::referenceSample(const MilkIntake&)
     return {};
 }
 
-bool AgroVault::intakeRawMilkQcPayAndChillStock(const QString& tenantId, MilkIntake& intake,
-                                                    bool enforceComplianceGate, const QString& paymentMethod,
-                                                    ExpenseBill* billOut, QString* error)
+bool AgroVault::intakeRawMilkQcPayAndChillStock(const QString& tenantId, MilkIntake& intake, bool enforceComplianceGate,
+                                                const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     const auto gate = [&](FamilyList<MilkIntake>&, MilkIntake& m) {
         return !enforceComplianceGate || passesGate(m)

@@ -50,8 +50,7 @@ SharedRecords<GradingTicket> sharedFactoryProduceGradingTickets(const VaultCore&
 }
 
 bool AgroVault::gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, GradingTicket& ticket,
-                                                         const QString& paymentMethod, ExpenseBill* billOut,
-                                                         QString* error)
+                                                     const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     const auto valid = [error](FamilyList<GradingTicket>&, GradingTicket& g) {
         return (g.moisture_tare_pct >= 0 && g.moisture_tare_pct < 80) || failWith(error, QString::fromUtf8(kEnterGrading));
@@ -74,8 +73,8 @@ bool AgroVault::gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, Gr
                      billOut, bill);
 }
 
-bool AgroVault::settleFactoryGrowerBonus(const QString& tenantId, const QString& ticketId,
-                                             const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+bool AgroVault::settleFactoryGrowerBonus(const QString& tenantId, const QString& ticketId, const QString& paymentMethod,
+                                         ExpenseBill* billOut, QString* error)
 {
     ExpenseBill bill;
     const auto settle = [&](FamilyList<GradingTicket>& list, GradingTicket& g) {

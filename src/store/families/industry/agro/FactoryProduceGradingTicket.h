@@ -41,6 +41,7 @@ double factoryBonus(const FactoryProduceGradingTicket& ticket);
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).
-SharedRecords<FactoryProduceGradingTicket> sharedFactoryProduceGradingTickets(const VaultCore& store, const QString& tenantId);
+SharedRecords<FactoryProduceGradingTicket> sharedFactoryProduceGradingTickets(const VaultCore& store,
+                                                                              const QString& tenantId);
 
 } // namespace zuvenika

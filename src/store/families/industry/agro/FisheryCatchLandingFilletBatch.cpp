@@ -40,8 +40,8 @@ const Policy<Landing> industry::kFisheryLandingPolicy{.spec = kFisheryCatchLandi
 ZUVENIKA_FAMILY_GET(AgroVault::getFisheryCatchLandings, kFisheryCatchLandings);
 
 bool AgroVault::weighFishLandingPayoutAndIntakeFillets(const QString& tenantId, Landing& landing,
-                                                           const QString& paymentMethod, ExpenseBill* billOut,
-                                                           QString* error)
+                                                       const QString& paymentMethod, ExpenseBill* billOut,
+                                                       QString* error)
 {
     const auto valid = [error](FamilyList<Landing>&, Landing& l) {
         return (l.ice_and_gutting_loss_pct >= 0 && l.ice_and_gutting_loss_pct < 80)

@@ -45,7 +45,7 @@ int flowerExportBoxes(const FlowerBatch& b)
 }
 
 bool AgroVault::gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FlowerBatch& batch,
-                                                           FinancialDocument* outDocument, QString* error)
+                                                       FinancialDocument* outDocument, QString* error)
 {
     const auto counted = [error](FamilyList<FlowerBatch>&, FlowerBatch& b) {
         return (b.harvested_stems_gross >= 1 && b.rejected_defect_stems >= 0

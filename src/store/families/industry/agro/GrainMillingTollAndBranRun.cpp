@@ -52,7 +52,7 @@ const Policy<MillRun> industry::kGrainMillingPolicy{.spec = kGrainMillingRuns, .
 ZUVENIKA_FAMILY_GET(AgroVault::getGrainMillingRuns, kGrainMillingRuns);
 
 bool AgroVault::recordGrainMillingTollOrBranRun(const QString& tenantId, MillRun& run, const QString& paymentMethod,
-                                                    FinancialDocument* receiptOut, QString* error)
+                                                FinancialDocument* receiptOut, QString* error)
 {
     const auto weighed = [error](FamilyList<MillRun>&, MillRun& m) {
         return m.main_flour_or_oil_output_kg + std::max(m.bran_or_cake_byproduct_kg, 0.0)

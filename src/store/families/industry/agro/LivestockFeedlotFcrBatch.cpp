@@ -62,7 +62,7 @@ SharedRecords<FeedlotBatch> sharedLivestockFeedlotBatches(const VaultCore& store
 }
 
 bool AgroVault::enrollOrHarvestLivestockFcrBatch(const QString& tenantId, FeedlotBatch& batch, bool harvest,
-                                                     QString* error)
+                                                 QString* error)
 {
     const auto counted = [error](FamilyList<FeedlotBatch>&, FeedlotBatch& b) {
         return (b.initial_head_count >= 1 && b.mortality_count >= 0 && b.mortality_count < b.initial_head_count)

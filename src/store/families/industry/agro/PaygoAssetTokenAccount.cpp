@@ -81,8 +81,8 @@ const Policy<PaygoAccount> industry::kPaygoAccountPolicy{
     .amount = {.add = {&PaygoAccount::amount_paid_to_date}}, .variant = Variant::Receipt};
 ZUVENIKA_FAMILY_GET(AgroVault::getPaygoAssetAccounts, kPaygoAssetAccounts);
 
-bool AgroVault::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccount& account,
-                                            const QString& paymentMethod, FinancialDocument* receiptOut, QString* error)
+bool AgroVault::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccount& account, const QString& paymentMethod,
+                                        FinancialDocument* receiptOut, QString* error)
 {
     const auto enrol = [this, error](FamilyList<PaygoAccount>& list, PaygoAccount& a) {
         a.device_serial_number = a.device_serial_number.trimmed().toUpper();
@@ -105,8 +105,8 @@ bool AgroVault::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccount& a
 }
 
 bool AgroVault::topUpPaygoInstallmentAndMintToken(const QString& tenantId, const QString& accountId, double amount,
-                                                      const QString& paymentMethod, QString* tokenOut,
-                                                      FinancialDocument* receiptOut, QString* error)
+                                                  const QString& paymentMethod, QString* tokenOut,
+                                                  FinancialDocument* receiptOut, QString* error)
 {
     if (!(amount > kPaygoCent))
         return failWith(error, QStringLiteral("PAYGO installment amount must be positive."));

@@ -42,7 +42,7 @@ bool AgroVault::logSawmillRecoveryBatch(const QString& tenantId, KilnBatch& batc
 }
 
 bool AgroVault::updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId,
-                                                      double moisturePercent, bool release, QString* error)
+                                                  double moisturePercent, bool release, QString* error)
 {
     // A reading that is no number is kept as no reading, and never releases the batch.
     const double reading = std::isnan(moisturePercent) ? moisturePercent : std::max(moisturePercent, 0.0);
@@ -65,10 +65,9 @@ bool AgroVault::updateKilnMoistureOrReleaseToYard(const QString& tenantId, const
                 return false;
             b.status = QString::fromLatin1(kSawmillRecoveryKilnBatchReleasedToYard);
         }
-        return FamilyPostings::audit(core(), list.tenant(), QStringLiteral("sawmill_kiln_updated"), QStringLiteral("info"),
-                                     QStringLiteral("Updated %1 -> %2 (%3% MC)")
-                                         .arg(b.batch_number, b.status, fixed(reading, 1)),
-                                     error);
+        return FamilyPostings::audit(
+            core(), list.tenant(), QStringLiteral("sawmill_kiln_updated"), QStringLiteral("info"),
+            QStringLiteral("Updated %1 -> %2 (%3% MC)").arg(b.batch_number, b.status, fixed(reading, 1)), error);
     };
     const bool saved = FamilyList<KilnBatch>::update(core(), kSawmillKilnBatches, tenantId, batchId, nullptr, error,
                                                      {.step = probe});

@@ -41,9 +41,9 @@ const Policy<HideLot> industry::kTanneryHidePolicy{
     .document = &HideLot::payout_voucher_ref};
 ZUVENIKA_FAMILY_GET(AgroVault::getTanneryHideLots, kTanneryHideLots);
 
-bool AgroVault::gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, HideLot& lot,
-                                                         bool enforceComplianceGate, const QString& paymentMethod,
-                                                         ExpenseBill* outExpenseBill, QString* error)
+bool AgroVault::gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, HideLot& lot, bool enforceComplianceGate,
+                                                     const QString& paymentMethod, ExpenseBill* outExpenseBill,
+                                                     QString* error)
 {
     const auto valid = [&](FamilyList<HideLot>&, HideLot& l) {
         if (l.abattoir_or_butcher_supplier.trimmed().isEmpty()

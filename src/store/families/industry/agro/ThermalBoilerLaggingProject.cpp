@@ -6,8 +6,7 @@ namespace zuvenika {
 using namespace industry;
 
 using Lagging = ThermalBoilerLaggingProject;
-ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getThermalBoilerLaggingProjects,
-                          AgroVault::sharedThermalBoilerLaggingProjects,
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getThermalBoilerLaggingProjects, AgroVault::sharedThermalBoilerLaggingProjects,
                           AgroVault::certifyDoshAndInvoiceBoilerLagging, kBoilerLaggingPolicy);
 const Policy<Lagging> industry::kBoilerLaggingPolicy{
     .party = &Lagging::factory_or_plant_client,

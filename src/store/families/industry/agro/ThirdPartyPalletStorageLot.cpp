@@ -39,7 +39,7 @@ bool AgroVault::intakeThirdPartyStorageLot(const QString& tenantId, StorageLot& 
 }
 
 bool AgroVault::releaseAndBillThirdPartyStorageLot(const QString& tenantId, const QString& lotId, int storageDays,
-                                                       FinancialDocument* invoiceOut, QString* error)
+                                                   FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     const auto release = [&](FamilyList<StorageLot>& list, StorageLot& l) {

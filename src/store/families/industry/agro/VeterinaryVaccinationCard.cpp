@@ -35,9 +35,8 @@ const Policy<VetCard> industry::kVaccinationCardPolicy{
     .document = &VetCard::receipt_doc_number};
 ZUVENIKA_FAMILY_GET(AgroVault::getVeterinaryVaccinationCards, kVeterinaryVaccinationCards);
 
-bool AgroVault::recordVeterinaryVaccinationCard(const QString& tenantId, VetCard& card,
-                                                    const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                    QString* error)
+bool AgroVault::recordVeterinaryVaccinationCard(const QString& tenantId, VetCard& card, const QString& paymentMethod,
+                                                FinancialDocument* receiptOut, QString* error)
 {
     const auto booster = [](FamilyList<VetCard>&, VetCard& c) {
         if (c.next_booster_due_date.isEmpty())

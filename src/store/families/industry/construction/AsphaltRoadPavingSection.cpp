@@ -6,7 +6,8 @@ namespace zuvenika {
 using namespace industry;
 
 using RoadSection = AsphaltRoadPavingSection;
-ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getAsphaltRoadPavingSections, ConstructionVault::sharedAsphaltRoadPavingSections,
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getAsphaltRoadPavingSections,
+                          ConstructionVault::sharedAsphaltRoadPavingSections,
                           ConstructionVault::verifyCompactionAndInvoiceAsphalt, kAsphaltPavingPolicy);
 const Policy<RoadSection> industry::kAsphaltPavingPolicy{
     .party = &RoadSection::authority_or_main_contractor,

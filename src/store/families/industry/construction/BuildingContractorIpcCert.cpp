@@ -41,8 +41,8 @@ const Policy<Ipc> industry::kBuildingIpcPolicy{
 
 // The release has no switch: a completion certificate is always asked for, before the list is read.
 bool ConstructionVault::releaseDlpRetentionAndBill(const QString& tenantId, const QString& recordId,
-                                               const QString& referenceText, FinancialDocument* outDocument,
-                                               QString* error)
+                                                   const QString& referenceText, FinancialDocument* outDocument,
+                                                   QString* error)
 {
     const QString reference = referenceText.trimmed();
     if (reference.isEmpty())

@@ -37,7 +37,7 @@ const Policy<PaintBatch> industry::kChemicalPaintPolicy{
 ZUVENIKA_FAMILY_GET(ConstructionVault::getChemicalPaintBatches, kChemicalPaintBatches);
 
 bool ConstructionVault::blendVerifySdsAndStockPaintBatch(const QString& tenantId, PaintBatch& batch,
-                                                     bool enforceComplianceGate, QString* error)
+                                                         bool enforceComplianceGate, QString* error)
 {
     const auto valid = [&](FamilyList<PaintBatch>&, PaintBatch& b) {
         if (b.product_shade_and_formula.trimmed().isEmpty() || chemicalPaintPails(b) < 1)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/VaultCore.h"
+#include "store/families/industry/SectorFace.h"
 #include "store/families/industry/construction/Records.h"
 
 namespace zuvenika {
@@ -8,7 +9,7 @@ namespace zuvenika {
 // The store's face for the construction, mining and fabrication families, each family's members
 // together, kept by the rules of the sector faces in store/VaultDatabase.h. Each getter below lists
 // its records newest first, none when nothing is stored or it cannot be read.
-class ConstructionVault
+class ConstructionVault : private SectorFace
 {
 public:
     // Design milestones.
@@ -270,13 +271,7 @@ public:
                                        QString* error = nullptr);
 
 protected:
-    explicit ConstructionVault(VaultCore* store) : coreStore(*store) {}
-    ConstructionVault(const ConstructionVault&) = delete; // a face stands only in the store it was made for
-
-private:
-    VaultCore& core() { return coreStore; }
-    const VaultCore& core() const { return coreStore; }
-    VaultCore& coreStore;
+    using SectorFace::SectorFace;
 };
 
 } // namespace zuvenika

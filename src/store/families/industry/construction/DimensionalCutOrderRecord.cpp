@@ -67,7 +67,7 @@ const Policy<Cut> industry::kDimensionalCutPolicy{
 ZUVENIKA_FAMILY_GET(ConstructionVault::getDimensionalCutOrders, kDimensionalCutOrders);
 
 bool ConstructionVault::recordDimensionalCutOrder(const QString& tenantId, Cut& record, const QString& paymentMethod,
-                                              FinancialDocument* receipt, QString* error)
+                                                  FinancialDocument* receipt, QString* error)
 {
     const auto sized = [error](FamilyList<Cut>&, Cut& c) {
         return dimensionalCutChargeableUnits(c) > 0.0001
@@ -81,7 +81,8 @@ bool ConstructionVault::recordDimensionalCutOrder(const QString& tenantId, Cut& 
         const double units = dimensionalCutChargeableUnits(c);
         const double amount = dimensionalCutAmount(c);
         InventoryItem material;
-        const bool held = !c.material_item_id.isEmpty() && core().findInventoryItem(list.tenant(), c.material_item_id, &material);
+        const bool held =
+            !c.material_item_id.isEmpty() && core().findInventoryItem(list.tenant(), c.material_item_id, &material);
         if (held
             && (!FamilyStock::refuseVariants(material, error)
                 || !setStock(core(), list.tenant(), material.id, std::max(material.stock_qty, 0.0) - units, error)))

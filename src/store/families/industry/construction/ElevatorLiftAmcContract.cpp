@@ -6,8 +6,9 @@ namespace zuvenika {
 using namespace industry;
 
 using LiftContract = ElevatorLiftAmcContract;
-ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getElevatorLiftAmcContracts, ConstructionVault::sharedElevatorLiftAmcContracts,
-                       ConstructionVault::inspectDoshAndBillLiftAmc, kLiftAmcPolicy);
+ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getElevatorLiftAmcContracts,
+                       ConstructionVault::sharedElevatorLiftAmcContracts, ConstructionVault::inspectDoshAndBillLiftAmc,
+                       kLiftAmcPolicy);
 const Policy<LiftContract> industry::kLiftAmcPolicy{
     .party = &LiftContract::building_or_tower_name, .amount = {.count = &LiftContract::elevator_units_count,
                .rate = &LiftContract::monthly_retainer_per_unit},

@@ -6,7 +6,8 @@ namespace zuvenika {
 using namespace industry;
 
 using Glass = GlassBottleFurnaceBatch;
-ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getGlassBottleFurnaceBatches, ConstructionVault::sharedGlassBottleFurnaceBatches,
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getGlassBottleFurnaceBatches,
+                          ConstructionVault::sharedGlassBottleFurnaceBatches,
                           ConstructionVault::verifyBurstPressureAndInvoiceGlass, kGlassBottlePolicy);
 const Policy<Glass> industry::kGlassBottlePolicy{
     .party = &Glass::beverage_bottler_client, .amount = {.count = &Glass::pallets_dispatched,

@@ -7,7 +7,8 @@ using namespace industry;
 
 using Galv = HotDipGalvanizingBatch;
 // The summary shows the measured coating where the others show the reference.
-ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getHotDipGalvanizingBatches, ConstructionVault::sharedHotDipGalvanizingBatches,
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getHotDipGalvanizingBatches,
+                          ConstructionVault::sharedHotDipGalvanizingBatches,
                           ConstructionVault::verifyMicronsAndInvoiceGalvanizing, kGalvanizingBatchPolicy);
 const Policy<Galv> industry::kGalvanizingBatchPolicy{
     .party = &Galv::steel_fabricator_client,

@@ -6,7 +6,8 @@ namespace zuvenika {
 using namespace industry;
 
 using WeldOrder = IndustrialWeldingNdtOrder;
-ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getIndustrialWeldingNdtOrders, ConstructionVault::sharedIndustrialWeldingNdtOrders,
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getIndustrialWeldingNdtOrders,
+                          ConstructionVault::sharedIndustrialWeldingNdtOrders,
                           ConstructionVault::verifyNdtAndInvoiceWeldOrder, kWeldNdtPolicy);
 const Policy<WeldOrder> industry::kWeldNdtPolicy{
     .party = &WeldOrder::epc_contractor_client,

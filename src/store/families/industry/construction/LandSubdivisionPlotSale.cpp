@@ -59,8 +59,8 @@ bool receiptPlotMoney(VaultCore& store, const QString& tenant, PlotSale& s, Issu
 } // namespace
 
 bool ConstructionVault::openLandPlotSaleAndReceiptDeposit(const QString& tenantId, PlotSale& sale,
-                                                      const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                      QString* error)
+                                                          const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                          QString* error)
 {
     FinancialDocument receipt;
     const auto open = [&](FamilyList<PlotSale>& list, PlotSale& s) {
@@ -87,10 +87,10 @@ bool ConstructionVault::openLandPlotSaleAndReceiptDeposit(const QString& tenantI
 }
 
 bool ConstructionVault::recordPlotInstallmentOrTransferTitleDeed(const QString& tenantId, const QString& saleId,
-                                                             double amount, const QString& surveyorBeaconRef,
-                                                             const QString& titleDeedNumber, bool transferTitle,
-                                                             const QString& paymentMethod, FinancialDocument* out,
-                                                             QString* error)
+                                                                 double amount, const QString& surveyorBeaconRef,
+                                                                 const QString& titleDeedNumber, bool transferTitle,
+                                                                 const QString& paymentMethod, FinancialDocument* out,
+                                                                 QString* error)
 {
     FinancialDocument receipt, invoice;
     const auto pay = [&](FamilyList<PlotSale>& list, PlotSale& s) {

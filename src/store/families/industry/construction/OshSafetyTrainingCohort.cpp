@@ -6,7 +6,8 @@ namespace zuvenika {
 using namespace industry;
 
 using Cohort = OshSafetyTrainingCohort;
-ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getOshSafetyTrainingCohorts, ConstructionVault::sharedOshSafetyTrainingCohorts,
+ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getOshSafetyTrainingCohorts,
+                       ConstructionVault::sharedOshSafetyTrainingCohorts,
                        ConstructionVault::certifyCohortAndBillOshTraining, kOshTrainingPolicy);
 const Policy<Cohort> industry::kOshTrainingPolicy{
     .party = &Cohort::corporate_client_name,

@@ -36,7 +36,7 @@ double propertyMonthlyCharge(const LeaseUnit& u)
 namespace {
 
 bool billLeaseUnit(VaultCore& store, const QString& tenant, LeaseUnit& u, const QString& month, double* amount,
-              QString* error)
+                   QString* error)
 {
     Issue doc{.variant = Variant::Invoice, .currency = u.currency,
               .customer = QStringLiteral("%1 (%2)").arg(u.lessee_tenant_name, u.unit_label), .phone = u.lessee_phone,
@@ -72,7 +72,7 @@ bool ConstructionVault::enrollPropertyLeaseUnit(const QString& tenantId, LeaseUn
 }
 
 bool ConstructionVault::billPropertyRentRollMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount,
-                                              double* invoicedTotal)
+                                                  double* invoicedTotal)
 {
     return billMonth(core(), kRentRollRun, tenantId, yearMonth, invoiceCount, invoicedTotal, nullptr);
 }

@@ -6,7 +6,8 @@ namespace zuvenika {
 using namespace industry;
 
 using Itinerary = SafariTourItineraryBooking;
-ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getSafariTourItineraryBookings, ConstructionVault::sharedSafariTourItineraryBookings,
+ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getSafariTourItineraryBookings,
+                       ConstructionVault::sharedSafariTourItineraryBookings,
                        ConstructionVault::clearKatoAndBillSafariTour, kSafariItineraryPolicy);
 const Policy<Itinerary> industry::kSafariItineraryPolicy{
     .party = &Itinerary::corporate_or_travel_group_name,

@@ -49,7 +49,7 @@ SharedRecords<ScrapTicket> sharedScrapMetalWeighInTickets(const VaultCore& store
 }
 
 bool ConstructionVault::weighAndPayoutScrapCollector(const QString& tenantId, ScrapTicket& ticket,
-                                                 const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+                                                     const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     const auto valid = [error](FamilyList<ScrapTicket>&, ScrapTicket& s) {
         const double pct = s.contamination_or_moisture_pct;

@@ -70,7 +70,7 @@ bool moveMargin(VaultCore& store, const QString& tenant, Bond& b, bool lodged, Q
 } // namespace
 
 bool ConstructionVault::registerTenderBondGuarantee(const QString& tenantId, Bond& bond, double commission,
-                                                const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+                                                    const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     ExpenseBill bill;
     const auto payCommission = [&](FamilyList<Bond>& list, Bond& b) {
@@ -94,8 +94,8 @@ bool ConstructionVault::registerTenderBondGuarantee(const QString& tenantId, Bon
         return true;
     };
     return postedOut(
-        FamilyList<Bond>::create(core(), kTenderBondGuarantees, tenantId, bond, error, {.step = payCommission}), billOut,
-        bill);
+        FamilyList<Bond>::create(core(), kTenderBondGuarantees, tenantId, bond, error, {.step = payCommission}),
+        billOut, bill);
 }
 
 bool ConstructionVault::releaseTenderBondGuarantee(const QString& tenantId, const QString& bondId, QString* error)

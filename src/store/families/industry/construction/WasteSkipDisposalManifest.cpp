@@ -50,8 +50,8 @@ double wasteSkipAmount(const SkipManifest& m)
 }
 
 bool ConstructionVault::logAndInvoiceWasteSkipDisposal(const QString& tenantId, SkipManifest& manifest,
-                                                   bool enforceComplianceGate, FinancialDocument* outDocument,
-                                                   QString* error)
+                                                       bool enforceComplianceGate, FinancialDocument* outDocument,
+                                                       QString* error)
 {
     const auto checked = [&](FamilyList<SkipManifest>&, SkipManifest& m) {
         if (!(wasteSkipAmount(m) > 0.01))

@@ -44,8 +44,8 @@ double weighbridgeNetTonnes(const WeighTicket& w)
 }
 
 bool ConstructionVault::issueWeighbridgeTonnageTicket(const QString& tenantId, WeighTicket& ticket,
-                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                  QString* error)
+                                                      const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                      QString* error)
 {
     const auto payload = [error](FamilyList<WeighTicket>&, WeighTicket& w) {
         return weighbridgeNetTonnes(w) > 0.005 || failWith(error, QString::fromUtf8(kEnterWeighing));

@@ -6,8 +6,7 @@ namespace zuvenika {
 using namespace industry;
 
 using BiogasPlant = BiogasDigesterPlantProject;
-ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getBiogasDigesterPlantProjects,
-                          EnergyVault::sharedBiogasDigesterPlantProjects,
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getBiogasDigesterPlantProjects, EnergyVault::sharedBiogasDigesterPlantProjects,
                           EnergyVault::certifyPressureAndInvoiceBiogasPlant, kBiogasPlantPolicy);
 const Policy<BiogasPlant> industry::kBiogasPlantPolicy{
     .party = &BiogasPlant::farm_or_agro_industrial_client,

@@ -38,7 +38,7 @@ const Policy<Job> industry::kBoreholeDrillingPolicy{.spec = kBoreholeDrillingJob
 ZUVENIKA_FAMILY_GET(EnergyVault::getBoreholeDrillingJobs, kBoreholeDrillingJobs);
 
 bool EnergyVault::openOrBillBoreholeDrillingJob(const QString& tenantId, Job& job, bool bill,
-                                                  FinancialDocument* invoiceOut, QString* error)
+                                                FinancialDocument* invoiceOut, QString* error)
 {
     const auto cased = [error](FamilyList<Job>&, Job& j) {
         return j.casing_installed_meters <= j.drilled_depth_meters + 0.0001

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/VaultCore.h"
+#include "store/families/industry/SectorFace.h"
 #include "store/families/industry/energy/Records.h"
 
 namespace zuvenika {
@@ -8,7 +9,7 @@ namespace zuvenika {
 // The store's face for the energy, water and utilities families, each family's members together,
 // kept by the rules of the sector faces in store/VaultDatabase.h. Each getter below lists its
 // records newest first, none when nothing is stored or it cannot be read.
-class EnergyVault
+class EnergyVault : private SectorFace
 {
 public:
     // Biogas digester projects.
@@ -229,13 +230,7 @@ public:
                                        FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit EnergyVault(VaultCore* store) : coreStore(*store) {}
-    EnergyVault(const EnergyVault&) = delete; // a face stands only in the store it was made for
-
-private:
-    VaultCore& core() { return coreStore; }
-    const VaultCore& core() const { return coreStore; }
-    VaultCore& coreStore;
+    using SectorFace::SectorFace;
 };
 
 } // namespace zuvenika

@@ -35,7 +35,7 @@ const Policy<AmcContract> industry::kEquipmentAmcPolicy{
 ZUVENIKA_FAMILY_GET(EnergyVault::getEquipmentAmcSlaContracts, kEquipmentAmcSlaContracts);
 
 bool EnergyVault::enrollAndBillEquipmentAmcContract(const QString& tenantId, AmcContract& contract,
-                                                      FinancialDocument* invoiceOut, QString* error)
+                                                    FinancialDocument* invoiceOut, QString* error)
 {
     const Policy<AmcContract>& p = kEquipmentAmcPolicy;
     FinancialDocument invoice;
@@ -55,7 +55,7 @@ bool EnergyVault::enrollAndBillEquipmentAmcContract(const QString& tenantId, Amc
 }
 
 bool EnergyVault::logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId,
-                                                   bool preventiveVisit, double responseHours, QString* error)
+                                                 bool preventiveVisit, double responseHours, QString* error)
 {
     // Each log decides the standing afresh; the summary shows the hours as they were given.
     const auto log = [&](FamilyList<AmcContract>& list, AmcContract& c) {
@@ -64,10 +64,10 @@ bool EnergyVault::logAmcPreventiveVisitOrCallout(const QString& tenantId, const 
         c.status = QLatin1String(c.last_callout_response_hours <= c.sla_max_response_hours + 0.0001
                                      ? kEquipmentAmcSlaContractActiveSlaCompliant
                                      : "sla_breach_flagged");
-        return FamilyPostings::audit(core(), list.tenant(), QStringLiteral("amc_sla_visit_logged"), QStringLiteral("info"),
-                                     QStringLiteral("Logged AMC visit on %1 (%2h -> %3)")
-                                         .arg(c.amc_number, fixed(responseHours, 1), c.status),
-                                     error);
+        return FamilyPostings::audit(
+            core(), list.tenant(), QStringLiteral("amc_sla_visit_logged"), QStringLiteral("info"),
+            QStringLiteral("Logged AMC visit on %1 (%2h -> %3)").arg(c.amc_number, fixed(responseHours, 1), c.status),
+            error);
     };
     return FamilyList<AmcContract>::update(core(), kEquipmentAmcSlaContracts, tenantId, contractId, nullptr, error,
                                            {.step = log});

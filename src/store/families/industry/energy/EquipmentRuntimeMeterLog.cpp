@@ -39,7 +39,7 @@ const Policy<MeterLog> industry::kRuntimeMeterPolicy{.spec = kEquipmentRuntimeMe
 ZUVENIKA_FAMILY_GET(EnergyVault::getEquipmentRuntimeMeterLogs, kEquipmentRuntimeMeterLogs);
 
 bool EnergyVault::recordEquipmentRuntimeMeterLog(const QString& tenantId, MeterLog& log, bool serviced,
-                                                   double serviceIntervalHours, ExpenseBill* billOut, QString* error)
+                                                 double serviceIntervalHours, ExpenseBill* billOut, QString* error)
 {
     const auto readings = [error](FamilyList<MeterLog>&, MeterLog& l) {
         return l.current_hour_meter >= l.previous_hour_meter

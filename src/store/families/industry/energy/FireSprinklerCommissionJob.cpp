@@ -6,8 +6,7 @@ namespace zuvenika {
 using namespace industry;
 
 using SprinklerJob = FireSprinklerCommissionJob;
-ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getFireSprinklerCommissionJobs,
-                          EnergyVault::sharedFireSprinklerCommissionJobs,
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getFireSprinklerCommissionJobs, EnergyVault::sharedFireSprinklerCommissionJobs,
                           EnergyVault::verifyHydrostaticAndInvoiceSprinkler, kSprinklerCommissionPolicy);
 const Policy<SprinklerJob> industry::kSprinklerCommissionPolicy{
     .party = &SprinklerJob::commercial_tower_or_mall_client,

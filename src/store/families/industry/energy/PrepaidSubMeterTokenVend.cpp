@@ -55,7 +55,7 @@ QString meterTokenDigits(const std::function<QByteArray(int)>& block)
 }
 
 bool EnergyVault::vendPrepaidElectricityToken(const QString& tenantId, Vend& vend, const QString& paymentMethod,
-                                                FinancialDocument* outDocument, QString* error)
+                                              FinancialDocument* outDocument, QString* error)
 {
     const auto covered = [error](FamilyList<Vend>&, Vend& v) {
         return v.amount_tendered > v.standing_charge_deducted + 0.01 || failWith(error, QString::fromUtf8(kEnterVend));

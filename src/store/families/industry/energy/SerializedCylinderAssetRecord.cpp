@@ -69,7 +69,7 @@ bool EnergyVault::registerSerializedCylinderVessel(const QString& tenantId, Vess
 }
 
 bool EnergyVault::dispatchOrReturnCylinderVessel(const QString& tenantId, const QString& vesselId,
-                                                   const QString& action, const QString& holder, QString* error)
+                                                 const QString& action, const QString& holder, QString* error)
 {
     const auto move = [&](FamilyList<Vessel>&, Vessel& v) {
         if (action == QLatin1String("dispatch_customer")) {

@@ -44,7 +44,7 @@ bool invoiceSolarMilestone(VaultCore& store, const QString& tenant, SolarProject
 } // namespace
 
 bool EnergyVault::openSolarEpcProjectAndBillDeposit(const QString& tenantId, SolarProject& project,
-                                                      FinancialDocument* invoiceOut, QString* error)
+                                                    FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     const auto open = [&](FamilyList<SolarProject>& list, SolarProject& p) {
@@ -65,9 +65,8 @@ bool EnergyVault::openSolarEpcProjectAndBillDeposit(const QString& tenantId, Sol
 }
 
 bool EnergyVault::certifySolarCocAndBillCommissioning(const QString& tenantId, const QString& projectId,
-                                                        const QString& cocCertificateRef,
-                                                        const QString& licensedEngineer, FinancialDocument* invoiceOut,
-                                                        QString* error)
+                                                      const QString& cocCertificateRef, const QString& licensedEngineer,
+                                                      FinancialDocument* invoiceOut, QString* error)
 {
     // The certificate and its sign-off come before any project is looked at.
     if (cocCertificateRef.trimmed().isEmpty() || licensedEngineer.trimmed().isEmpty())

@@ -48,7 +48,7 @@ const Policy<Shift> industry::kWaterKioskShiftPolicy{.spec = kWaterKioskShiftLog
 ZUVENIKA_FAMILY_GET(EnergyVault::getWaterKioskShiftLogs, kWaterKioskShiftLogs);
 
 bool EnergyVault::reconcileWaterKioskAndBowserShift(const QString& tenantId, Shift& log, const QString& paymentMethod,
-                                                      FinancialDocument* receiptOut, QString* error)
+                                                    FinancialDocument* receiptOut, QString* error)
 {
     // A reading 0.005 m³ on is no sale, whatever the meter's size in binary.
     const auto metered = [error](FamilyList<Shift>&, Shift& s) {

@@ -43,8 +43,8 @@ double ambulanceTariffTotal(const Transfer& c)
 }
 
 bool HealthVault::dispatchAndBillAmbulanceTransfer(const QString& tenantId, Transfer& transfer,
-                                                     const QString& paymentMethod, FinancialDocument* outDocument,
-                                                     QString* error)
+                                                   const QString& paymentMethod, FinancialDocument* outDocument,
+                                                   QString* error)
 {
     const auto charged = [error](FamilyList<Transfer>&, Transfer& c) {
         return ambulanceTariffTotal(c) > 0.01 || failWith(error, QString::fromUtf8(kEnterTransfer));

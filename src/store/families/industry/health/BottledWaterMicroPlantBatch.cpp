@@ -55,7 +55,7 @@ QString industry::referenceSample(const WaterBatch&)
 }
 
 bool HealthVault::qcReleaseAndStockWaterBatch(const QString& tenantId, WaterBatch& batch, bool enforceComplianceGate,
-                                                QString* error)
+                                              QString* error)
 {
     const auto valid = [&](FamilyList<WaterBatch>&, WaterBatch& b) {
         if (b.brand_and_bottle_size.trimmed().isEmpty() || b.bottles_per_retail_case < 1

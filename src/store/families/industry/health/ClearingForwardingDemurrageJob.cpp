@@ -48,7 +48,7 @@ bool HealthVault::openClearingForwardingJob(const QString& tenantId, ClearingJob
 }
 
 bool HealthVault::clearAndBillContainerJob(const QString& tenantId, const QString& jobId, int dwellDays,
-                                             FinancialDocument* invoiceOut, QString* error)
+                                           FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     const auto bill = [&](FamilyList<ClearingJob>& list, ClearingJob& j) {

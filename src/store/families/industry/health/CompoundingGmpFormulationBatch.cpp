@@ -47,7 +47,7 @@ const Policy<GmpBatch> industry::kCompoundingGmpPolicy{
 ZUVENIKA_FAMILY_GET(HealthVault::getCompoundingGmpBatches, kCompoundingGmpBatches);
 
 bool HealthVault::releaseGmpFormulationAndStockUnits(const QString& tenantId, GmpBatch& batch,
-                                                       bool enforceComplianceGate, QString* error)
+                                                     bool enforceComplianceGate, QString* error)
 {
     const auto valid = [&](FamilyList<GmpBatch>&, GmpBatch& b) {
         if (b.formula_name_and_strength.trimmed().isEmpty() || compoundingGmpBottles(b) < 1)

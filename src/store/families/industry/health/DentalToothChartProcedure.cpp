@@ -42,9 +42,9 @@ const Policy<Procedure> industry::kDentalSplitCoverPolicy{.spec = kDentalToothCh
 ZUVENIKA_FAMILY_GET(HealthVault::getDentalToothChartProcedures, kDentalToothChartProcedures);
 
 bool HealthVault::recordDentalProcedureWithSplitCover(const QString& tenantId, Procedure& procedure,
-                                                        const QString& insurerName, const QString& paymentMethod,
-                                                        FinancialDocument* receiptOut, FinancialDocument* claimOut,
-                                                        QString* error)
+                                                      const QString& insurerName, const QString& paymentMethod,
+                                                      FinancialDocument* receiptOut, FinancialDocument* claimOut,
+                                                      QString* error)
 {
     const auto cover = [error](FamilyList<Procedure>&, Procedure& d) {
         return (d.insurer_approved_cover >= 0 && d.insurer_approved_cover <= d.gross_treatment_fee + 0.0001)

@@ -35,8 +35,8 @@ QString labResultFlag(const LabSpecimen& s)
 }
 
 bool HealthVault::registerLabSpecimenAndReceipt(const QString& tenantId, LabSpecimen& order,
-                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                  QString* error)
+                                                const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                QString* error)
 {
     FinancialDocument receipt;
     const auto range = [error](FamilyList<LabSpecimen>&, LabSpecimen& s) {
@@ -63,7 +63,7 @@ bool HealthVault::registerLabSpecimenAndReceipt(const QString& tenantId, LabSpec
 }
 
 bool HealthVault::enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId,
-                                                         double measuredValue, const QString& signedBy, QString* error)
+                                                       double measuredValue, const QString& signedBy, QString* error)
 {
     const QString signer = signedBy.trimmed();
     if (signer.isEmpty())

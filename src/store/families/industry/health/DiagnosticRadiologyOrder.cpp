@@ -41,14 +41,14 @@ const Policy<Scan> industry::kRadiologyScanPolicy{
     .cleared = &Scan::report_released, .claim = &kRadiologyClaim};
 
 bool HealthVault::billRadiologyScanAndSplitClaim(const QString& tenantId, Scan& record, const QString& paymentMethod,
-                                                   FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
-                                                   QString* error)
+                                                 FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
+                                                 QString* error)
 {
     return splitBill(core(), kRadiologyScanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
 }
 
 bool HealthVault::releaseRadiologistSignedReport(const QString& tenantId, const QString& recordId,
-                                                   const QString& referenceText, QString* error)
+                                                 const QString& referenceText, QString* error)
 {
     return takeStep(core(), kRadiologyRelease, tenantId, recordId, referenceText, error);
 }

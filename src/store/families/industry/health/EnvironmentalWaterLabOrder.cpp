@@ -6,8 +6,7 @@ namespace zuvenika {
 using namespace industry;
 
 using LabOrder = EnvironmentalWaterLabOrder;
-ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getEnvironmentalWaterLabOrders,
-                          HealthVault::sharedEnvironmentalWaterLabOrders,
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getEnvironmentalWaterLabOrders, HealthVault::sharedEnvironmentalWaterLabOrders,
                           HealthVault::verifyNemaLimitsAndInvoiceLab, kWaterLabPolicy);
 const Policy<LabOrder> industry::kWaterLabPolicy{
     .party = &LabOrder::client_factory_or_estate,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/VaultCore.h"
+#include "store/families/industry/SectorFace.h"
 #include "store/families/industry/health/Records.h"
 
 namespace zuvenika {
@@ -8,7 +9,7 @@ namespace zuvenika {
 // The store's face for the healthcare, labs and pharma families, each family's members together,
 // kept by the rules of the sector faces in store/VaultDatabase.h. Each getter below lists its
 // records newest first, none when nothing is stored or it cannot be read.
-class HealthVault
+class HealthVault : private SectorFace
 {
 public:
     // Ambulance dispatch cases.
@@ -329,13 +330,7 @@ public:
                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit HealthVault(VaultCore* store) : coreStore(*store) {}
-    HealthVault(const HealthVault&) = delete; // a face stands only in the store it was made for
-
-private:
-    VaultCore& core() { return coreStore; }
-    const VaultCore& core() const { return coreStore; }
-    VaultCore& coreStore;
+    using SectorFace::SectorFace;
 };
 
 } // namespace zuvenika

@@ -40,7 +40,7 @@ double wardBalanceDue(const WardStay& s)
 }
 
 bool HealthVault::admitWardPatientWithDeposit(const QString& tenantId, WardStay& stay, const QString& paymentMethod,
-                                                FinancialDocument* receiptOut, QString* error)
+                                              FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     const auto admit = [&](FamilyList<WardStay>& list, WardStay& s) {
@@ -57,15 +57,16 @@ bool HealthVault::admitWardPatientWithDeposit(const QString& tenantId, WardStay&
                       .number = &s.interim_deposit_receipt_doc},
                      &receipt, error);
     };
-    return postedOut(FamilyList<WardStay>::create(core(), kMedicalWardAdmissions, tenantId, stay, error, {.step = admit}),
-                     receiptOut, receipt);
+    return postedOut(
+        FamilyList<WardStay>::create(core(), kMedicalWardAdmissions, tenantId, stay, error, {.step = admit}),
+        receiptOut, receipt);
 }
 
 bool HealthVault::dischargeWardPatientAndClearBill(const QString& tenantId, const QString& stayId, int bedDaysStayed,
-                                                     double theatreAndConsumablesFee, double nursingAndLabFee,
-                                                     const QString& clearedBy, const QString& settlementMode,
-                                                     const QString& paymentMethod, FinancialDocument* documentOut,
-                                                     QString* error)
+                                                   double theatreAndConsumablesFee, double nursingAndLabFee,
+                                                   const QString& clearedBy, const QString& settlementMode,
+                                                   const QString& paymentMethod, FinancialDocument* documentOut,
+                                                   QString* error)
 {
     // The clearance is signed before any stay is looked at.
     if (clearedBy.trimmed().isEmpty())
@@ -85,7 +86,8 @@ bool HealthVault::dischargeWardPatientAndClearBill(const QString& tenantId, cons
         const double above = std::max(s.interim_deposit_paid, 0.0) - wardGrossCharge(s);
         if (above > 0.01 + 1e-6) {
             FinancialDocument deposit;
-            core().findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), s.interim_deposit_receipt_doc, &deposit);
+            core().findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), s.interim_deposit_receipt_doc,
+                                        &deposit);
             return industry::refund(core(), list.tenant(),
                           {.method = paymentMethod.trimmed().isEmpty() ? deposit.payment_method : paymentMethod,
                            .currency = s.currency,

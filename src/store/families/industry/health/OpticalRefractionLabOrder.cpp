@@ -31,8 +31,8 @@ const Policy<OpticalOrder> industry::kOpticalLabOrderPolicy{.spec = kOpticalLabO
 ZUVENIKA_FAMILY_GET(HealthVault::getOpticalRefractionLabOrders, kOpticalLabOrders);
 
 bool HealthVault::openOpticalRefractionLabOrder(const QString& tenantId, OpticalOrder& order,
-                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                  QString* error)
+                                                const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                QString* error)
 {
     FinancialDocument receipt;
     // A deposit above the price is refused, not cut: the rest would be in hand and on no record.
@@ -68,8 +68,8 @@ bool HealthVault::openOpticalRefractionLabOrder(const QString& tenantId, Optical
 }
 
 bool HealthVault::verifyLensQcAndDispenseEyewear(const QString& tenantId, const QString& orderId, bool lensQcVerified,
-                                                   double balancePayment, const QString& paymentMethod,
-                                                   FinancialDocument* receiptOut, QString* error)
+                                                 double balancePayment, const QString& paymentMethod,
+                                                 FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     const auto dispense = [&](FamilyList<OpticalOrder>& list, OpticalOrder& o) {

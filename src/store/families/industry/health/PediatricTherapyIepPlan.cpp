@@ -43,14 +43,14 @@ const Policy<Iep> industry::kPediatricIepPolicy{
     .claim = &kIepClaim};
 
 bool HealthVault::enrollPediatricIepAndSplitBill(const QString& tenantId, Iep& record, const QString& paymentMethod,
-                                                   FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
-                                                   QString* error)
+                                                 FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
+                                                 QString* error)
 {
     return splitBill(core(), kPediatricIepPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
 }
 
 bool HealthVault::logPediatricIepMilestone(const QString& tenantId, const QString& recordId,
-                                             const QString& referenceText, QString* error)
+                                           const QString& referenceText, QString* error)
 {
     return takeStep(core(), kIepSession, tenantId, recordId, referenceText, error);
 }

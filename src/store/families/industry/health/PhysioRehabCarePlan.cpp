@@ -41,14 +41,15 @@ const Policy<Physio> industry::kPhysioCarePlanPolicy{
     .claim = &kPhysioClaim};
 
 bool HealthVault::enrollPhysioCarePlanAndSplitBill(const QString& tenantId, Physio& record,
-                                                     const QString& paymentMethod, FinancialDocument* outReceipt,
-                                                     FinancialDocument* outClaimInvoice, QString* error)
+                                                   const QString& paymentMethod, FinancialDocument* outReceipt,
+                                                   FinancialDocument* outClaimInvoice, QString* error)
 {
-    return splitBill(core(), kPhysioCarePlanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
+    return splitBill(core(), kPhysioCarePlanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice,
+                     error);
 }
 
 bool HealthVault::logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId,
-                                                const QString& referenceText, QString* error)
+                                              const QString& referenceText, QString* error)
 {
     return takeStep(core(), kPhysioSession, tenantId, recordId, referenceText, error);
 }

@@ -42,7 +42,7 @@ const Policy<PunchPass> industry::kPunchPassPolicy{.spec = kPrepaidSessionPunchP
 ZUVENIKA_FAMILY_GET(HealthVault::getPrepaidSessionPunchPasses, kPrepaidSessionPunchPasses);
 
 bool HealthVault::sellPrepaidSessionPunchPass(const QString& tenantId, PunchPass& pass, const QString& paymentMethod,
-                                                FinancialDocument* receiptOut, QString* error)
+                                              FinancialDocument* receiptOut, QString* error)
 {
     const auto counted = [error](FamilyList<PunchPass>&, PunchPass& p) {
         return p.total_sessions >= 1 || failWith(error, QString::fromUtf8(kEnterPunchPass));
@@ -80,8 +80,8 @@ bool HealthVault::sellPrepaidSessionPunchPass(const QString& tenantId, PunchPass
                      receiptOut, receipt);
 }
 
-bool HealthVault::redeemPrepaidSessionPunch(const QString& tenantId, const QString& passId,
-                                              const QString& practitioner, JournalEntry* journalOut, QString* error)
+bool HealthVault::redeemPrepaidSessionPunch(const QString& tenantId, const QString& passId, const QString& practitioner,
+                                            JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
     // One session's share of the price, unrounded, so the punches release the whole of it.

@@ -36,7 +36,7 @@ double banquetEventTotal(const BanquetOrder& o)
 }
 
 bool HospitalityVault::bookBanquetEventOrder(const QString& tenantId, BanquetOrder& order, const QString& paymentMethod,
-                                          FinancialDocument* invoiceOut, QString* error)
+                                             FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     // A deposit above the event is refused, not cut: the rest would be in hand and on no record.
@@ -75,7 +75,7 @@ bool HospitalityVault::bookBanquetEventOrder(const QString& tenantId, BanquetOrd
 }
 
 bool HospitalityVault::settleBanquetEventBalance(const QString& tenantId, const QString& beoId,
-                                              const QString& paymentMethod, QString* error)
+                                                 const QString& paymentMethod, QString* error)
 {
     // A settled order is refused: it was paid once.
     const auto settle = [&](FamilyList<BanquetOrder>& list, BanquetOrder& o) {

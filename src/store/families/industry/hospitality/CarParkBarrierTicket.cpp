@@ -46,8 +46,8 @@ double carParkBarrierFee(const ParkingTicket& p)
 }
 
 bool HospitalityVault::settleCarParkBarrierExit(const QString& tenantId, ParkingTicket& ticket,
-                                             const QString& paymentMethod, FinancialDocument* outDocument,
-                                             QString* error)
+                                                const QString& paymentMethod, FinancialDocument* outDocument,
+                                                QString* error)
 {
     const auto tariffed = [error](FamilyList<ParkingTicket>&, ParkingTicket& p) {
         return carParkBarrierFee(p) > 0.01 || failWith(error, QString::fromUtf8(kEnterExit));

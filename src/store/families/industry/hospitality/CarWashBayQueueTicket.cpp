@@ -47,8 +47,8 @@ bool HospitalityVault::intakeCarWashBayTicket(const QString& tenantId, WashTicke
 }
 
 bool HospitalityVault::completeCarWashBayCheckout(const QString& tenantId, const QString& ticketId,
-                                               const QString& paymentMethod, FinancialDocument* receiptOut,
-                                               ExpenseBill* billOut, QString* error)
+                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                  ExpenseBill* billOut, QString* error)
 {
     FinancialDocument receipt;
     ExpenseBill bill;

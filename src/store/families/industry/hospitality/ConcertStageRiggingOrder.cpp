@@ -6,7 +6,8 @@ namespace zuvenika {
 using namespace industry;
 
 using RiggingOrder = ConcertStageRiggingOrder;
-ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getConcertStageRiggingOrders, HospitalityVault::sharedConcertStageRiggingOrders,
+ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getConcertStageRiggingOrders,
+                       HospitalityVault::sharedConcertStageRiggingOrders,
                        HospitalityVault::certifyLoadAndBillStageRigging, kStageRiggingPolicy);
 const Policy<RiggingOrder> industry::kStageRiggingPolicy{
     .party = &RiggingOrder::promoter_or_event_client,

@@ -41,8 +41,8 @@ double drivingTuitionBalance(const LogbookCard& c)
 }
 
 bool HospitalityVault::enrollDrivingLearnerLogbook(const QString& tenantId, LogbookCard& card,
-                                                const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                QString* error)
+                                                   const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                   QString* error)
 {
     const auto atLeastOneLesson = [](FamilyList<LogbookCard>&, LogbookCard& c) {
         c.required_practical_lessons = std::max(c.required_practical_lessons, 1);
@@ -64,8 +64,8 @@ bool HospitalityVault::enrollDrivingLearnerLogbook(const QString& tenantId, Logb
 }
 
 bool HospitalityVault::logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons,
-                                                   double payment, bool clearForExam, const QString& paymentMethod,
-                                                   FinancialDocument* receiptOut, QString* error)
+                                                      double payment, bool clearForExam, const QString& paymentMethod,
+                                                      FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     QString refusal;

@@ -48,13 +48,14 @@ bool HospitalityVault::createEventTicketingCampaign(const QString& tenantId, Tic
     const auto seated = [error](FamilyList<TicketCampaign>&, TicketCampaign& c) {
         return c.venue_capacity_ceiling >= 1 || failWith(error, QString::fromUtf8(kEventTicketingCampaigns.require[0].message));
     };
-    return FamilyList<TicketCampaign>::create(core(), kEventTicketingCampaigns, tenantId, campaign, error, {.check = seated});
+    return FamilyList<TicketCampaign>::create(core(), kEventTicketingCampaigns, tenantId, campaign, error,
+                                              {.check = seated});
 }
 
 bool HospitalityVault::sellAndRedeemEventTicketsOrSettlePromoter(const QString& tenantId, const QString& campaignId,
-                                                              int vipTickets, int regularTickets, int qrScans,
-                                                              bool settle, const QString& paymentMethod,
-                                                              FinancialDocument* receiptOut, QString* error)
+                                                                 int vipTickets, int regularTickets, int qrScans,
+                                                                 bool settle, const QString& paymentMethod,
+                                                                 FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     const auto sell = [&](FamilyList<TicketCampaign>& list, TicketCampaign& c) {
@@ -96,11 +97,11 @@ bool HospitalityVault::sellAndRedeemEventTicketsOrSettlePromoter(const QString& 
                                               QString::number(c.qr_tickets_scanned_at_gate), c.status),
                                      error);
     };
-    return postedOut(FamilyList<TicketCampaign>::update(core(), kEventTicketingCampaigns, tenantId, campaignId, nullptr, error,
-                                                  {.step = sell,
-                                                   .repeat = {&TicketCampaign::status,
-                                                              kEventTicketingCampaignLedgerSettledClosed,
-                                                              "Event campaign %1 is already settled and closed."}}),
+    return postedOut(FamilyList<TicketCampaign>::update(
+                         core(), kEventTicketingCampaigns, tenantId, campaignId, nullptr, error,
+                         {.step = sell,
+                          .repeat = {&TicketCampaign::status, kEventTicketingCampaignLedgerSettledClosed,
+                                     "Event campaign %1 is already settled and closed."}}),
                      receiptOut, receipt);
 }
 

@@ -47,12 +47,13 @@ bool HospitalityVault::intakeFuneralParlourCase(const QString& tenantId, Funeral
         c.preservation_days = std::max(c.preservation_days, 1);
         return true;
     };
-    return FamilyList<FuneralCase>::create(core(), kFuneralParlourCases, tenantId, record, error, {.step = atLeastOneDay});
+    return FamilyList<FuneralCase>::create(core(), kFuneralParlourCases, tenantId, record, error,
+                                           {.step = atLeastOneDay});
 }
 
 bool HospitalityVault::recordFuneralContributionOrRelease(const QString& tenantId, const QString& caseId, double amount,
-                                                       bool release, const QString& paymentMethod,
-                                                       FinancialDocument* receiptOut, QString* error)
+                                                          bool release, const QString& paymentMethod,
+                                                          FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     QString refusal;

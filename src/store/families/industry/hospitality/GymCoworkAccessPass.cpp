@@ -35,7 +35,7 @@ QDate gymPassExpiry(const GymPass& p)
 }
 
 bool HospitalityVault::enrollGymCoworkAccessPass(const QString& tenantId, GymPass& pass, const QString& paymentMethod,
-                                              FinancialDocument* receiptOut, QString* error)
+                                                 FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     const auto sell = [&](FamilyList<GymPass>& list, GymPass& p) {
@@ -100,7 +100,7 @@ QString turnstileRefusal(const GymPass& p, const QDate& checkDate)
 } // namespace
 
 bool HospitalityVault::freezeExtendOrCheckGymTurnstile(const QString& tenantId, const QString& passId, int days,
-                                                    bool keepActive, const QDate& checkDate, QString* error)
+                                                       bool keepActive, const QDate& checkDate, QString* error)
 {
     // What the action changed is kept, with its audit event, however the turnstile then decides.
     QString refusal;

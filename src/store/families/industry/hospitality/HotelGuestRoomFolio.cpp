@@ -38,7 +38,8 @@ const Policy<Folio> industry::kHotelFolioPolicy{
     .spec = kHotelRoomFolios, .party = &Folio::guest_full_name,
     .amount = {.count = &Folio::nights_stayed, .rate = &Folio::nightly_room_rate, .fee = &Folio::room_service_charges},
     .variant = Variant::Receipt, .document = &Folio::settlement_invoice_number};
-ZUVENIKA_FAMILY_GETTERS(HospitalityVault::getHotelRoomFolios, HospitalityVault::sharedHotelRoomFolios, kHotelRoomFolios);
+ZUVENIKA_FAMILY_GETTERS(HospitalityVault::getHotelRoomFolios, HospitalityVault::sharedHotelRoomFolios,
+                        kHotelRoomFolios);
 
 double hotelFolioGross(const Folio& folio)
 {
@@ -46,7 +47,7 @@ double hotelFolioGross(const Folio& folio)
 }
 
 bool HospitalityVault::checkInHotelGuestFolio(const QString& tenantId, Folio& folio, const QString& paymentMethod,
-                                           QString* error)
+                                              QString* error)
 {
     const auto atLeastOneNight = [](FamilyList<Folio>&, Folio& f) {
         f.nights_stayed = std::max(f.nights_stayed, 1);
@@ -63,7 +64,7 @@ bool HospitalityVault::checkInHotelGuestFolio(const QString& tenantId, Folio& fo
 }
 
 bool HospitalityVault::postHotelNightAuditOrCharge(const QString& tenantId, const QString& folioId, int extraNights,
-                                                double extraCharge, QString* error)
+                                                   double extraCharge, QString* error)
 {
     const auto add = [&](FamilyList<Folio>&, Folio& f) {
         f.nights_stayed = int(std::min<qint64>(qint64(f.nights_stayed) + std::max(extraNights, 0),
@@ -81,13 +82,13 @@ bool HospitalityVault::postHotelNightAuditOrCharge(const QString& tenantId, cons
 }
 
 bool HospitalityVault::checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId,
-                                            const QString& paymentMethod, FinancialDocument* receiptOut,
-                                            QString* error)
+                                               const QString& paymentMethod, FinancialDocument* receiptOut,
+                                               QString* error)
 {
     auto posted = std::make_shared<FinancialDocument>();
     // The stay less the deposit its own receipt already holds, so that the two receipts hold it once.
-    const auto receipt = [&paymentMethod, posted](VaultCore& store, const FamilySpec<Folio>&,
-                                                  const QString& tenant, Folio& f, QString* e) {
+    const auto receipt = [&paymentMethod, posted](VaultCore& store, const FamilySpec<Folio>&, const QString& tenant,
+                                                  Folio& f, QString* e) {
         Issue doc{.method = paymentMethod, .currency = f.currency, .customer = guestOf(f), .total = hotelFolioGross(f)};
         doc.notes = QStringLiteral("Hotel Folio Checkout %1 (%2 · %3 night(s))")
                         .arg(f.folio_number, f.room_number, QString::number(f.nights_stayed));

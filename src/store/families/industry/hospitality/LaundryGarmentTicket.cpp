@@ -28,8 +28,9 @@ const Policy<LaundryTag> industry::kLaundryTicketPolicy{.spec = kLaundryGarmentT
                                                  .variant = Variant::Receipt, .document = &LaundryTag::receipt_doc_number};
 ZUVENIKA_FAMILY_GET(HospitalityVault::getLaundryGarmentTickets, kLaundryGarmentTickets);
 
-bool HospitalityVault::intakeLaundryGarmentTicket(const QString& tenantId, LaundryTag& ticket, const QString& paymentMethod,
-                                               FinancialDocument* receiptOut, QString* error)
+bool HospitalityVault::intakeLaundryGarmentTicket(const QString& tenantId, LaundryTag& ticket,
+                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                  QString* error)
 {
     // A deposit above the charge is refused, not cut: the rest would be in hand and on no record.
     const auto withinCharge = [error](FamilyList<LaundryTag>&, LaundryTag& t) {
@@ -57,9 +58,9 @@ bool HospitalityVault::intakeLaundryGarmentTicket(const QString& tenantId, Laund
 }
 
 bool HospitalityVault::advanceLaundryTicketStatus(const QString& tenantId, const QString& ticketId,
-                                               const QString& newStatus, const QString& rackSlot,
-                                               const QString& paymentMethod, FinancialDocument* receiptOut,
-                                               QString* error)
+                                                  const QString& newStatus, const QString& rackSlot,
+                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                  QString* error)
 {
     FinancialDocument receipt;
     const auto advance = [&](FamilyList<LaundryTag>& list, LaundryTag& t) {

@@ -27,7 +27,7 @@ const Policy<StudioSession> industry::kStudioSessionPolicy{
 // The stems go out on the client's sign-off, asked before the session is looked up; a release
 // made again replaces the reference, the audit log keeping both.
 bool HospitalityVault::releaseSignedMasterStems(const QString& tenantId, const QString& recordId,
-                                             const QString& referenceText, QString* error)
+                                                const QString& referenceText, QString* error)
 {
     const QString signOff = referenceText.trimmed();
     if (signOff.isEmpty())

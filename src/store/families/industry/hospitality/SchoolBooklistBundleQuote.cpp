@@ -47,8 +47,8 @@ bool HospitalityVault::createSchoolBooklistQuote(const QString& tenantId, Bookli
 }
 
 bool HospitalityVault::convertSchoolBooklistToSale(const QString& tenantId, const QString& quoteId,
-                                                const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                QString* error)
+                                                   const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                   QString* error)
 {
     // The sale is receipted whatever its amount: the quote priced it.
     const FamilyDocument<BooklistQuote> sale{

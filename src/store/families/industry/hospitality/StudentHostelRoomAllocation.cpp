@@ -44,8 +44,8 @@ double hostelRefundableCaution(const HostelAllocation& a)
 }
 
 bool HospitalityVault::allocateHostelBedAndBillSemester(const QString& tenantId, HostelAllocation& allocation,
-                                                     const QString& paymentMethod, FinancialDocument* invoiceOut,
-                                                     QString* error)
+                                                        const QString& paymentMethod, FinancialDocument* invoiceOut,
+                                                        QString* error)
 {
     // The semester's charge is tested as a whole, not fee by fee.
     const auto charged = [error](FamilyList<HostelAllocation>&, HostelAllocation& a) {
@@ -81,15 +81,15 @@ bool HospitalityVault::allocateHostelBedAndBillSemester(const QString& tenantId,
                       .number = &a.caution_receipt_doc, .kind = FamilyMoney::Kind::Deposit},
                      nullptr, error);
     };
-    return postedOut(FamilyList<HostelAllocation>::create(core(), kStudentHostelAllocations, tenantId, allocation, error,
-                                                    {.check = charged, .step = bill}),
+    return postedOut(FamilyList<HostelAllocation>::create(core(), kStudentHostelAllocations, tenantId, allocation,
+                                                          error, {.check = charged, .step = bill}),
                      invoiceOut, invoice);
 }
 
 bool HospitalityVault::clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
-                                                    const QString& wardenSignOff, double damageDeduction,
-                                                    const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                    QString* error)
+                                                       const QString& wardenSignOff, double damageDeduction,
+                                                       const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                       QString* error)
 {
     // The inspection is signed before any allocation is looked at.
     if (wardenSignOff.trimmed().isEmpty())
@@ -126,12 +126,12 @@ bool HospitalityVault::clearHostelRoomAndSettleCaution(const QString& tenantId, 
                                                 {a.allocation_number, fixed(a.room_damage_deduction, 0),
                                                  fixed(hostelRefundableCaution(a), 0), a.warden_clearance_sign_off});
                                         }};
-    return postedOut(FamilyList<HostelAllocation>::update(core(), kStudentHostelAllocations, tenantId, allocationId, nullptr,
-                                                    error,
-                                                    {.step = clear, .audit = audit,
-                                                     .repeat = {&HostelAllocation::status,
-                                                                kStudentHostelRoomAllocationClearedCheckedOut,
-                                                                "Hostel allocation %1 has already been cleared."}}),
+    return postedOut(FamilyList<HostelAllocation>::update(
+                         core(), kStudentHostelAllocations, tenantId, allocationId, nullptr, error,
+                         {.step = clear,
+                          .audit = audit,
+                          .repeat = {&HostelAllocation::status, kStudentHostelRoomAllocationClearedCheckedOut,
+                                     "Hostel allocation %1 has already been cleared."}}),
                      receiptOut, receipt);
 }
 

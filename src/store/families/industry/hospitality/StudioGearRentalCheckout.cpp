@@ -45,7 +45,7 @@ double studioGearRefundableDeposit(const GearRental& r)
 }
 
 bool HospitalityVault::checkOutStudioGearKit(const QString& tenantId, GearRental& rental, const QString& paymentMethod,
-                                          FinancialDocument* receiptOut, QString* error)
+                                             FinancialDocument* receiptOut, QString* error)
 {
     const auto charged = [error](FamilyList<GearRental>&, GearRental& r) {
         return amountOf(kStudioGearPolicy.amount, r) > 0.01 || failWith(error, QString::fromUtf8(kGearCheckoutInput));
@@ -77,9 +77,9 @@ bool HospitalityVault::checkOutStudioGearKit(const QString& tenantId, GearRental
 }
 
 bool HospitalityVault::returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId,
-                                                     int lateReturnDays, double damageDeduction,
-                                                     const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                     QString* error)
+                                                        int lateReturnDays, double damageDeduction,
+                                                        const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                        QString* error)
 {
     FinancialDocument receipt;
     const auto settle = [&](FamilyList<GearRental>& list, GearRental& r) {

@@ -33,7 +33,7 @@ const Policy<FittingCard> industry::kTailoringCardPolicy{.spec = kTailoringFitti
 ZUVENIKA_FAMILY_GET(HospitalityVault::getTailoringFittingCards, kTailoringFittingCards);
 
 bool HospitalityVault::createTailoringFittingCard(const QString& tenantId, FittingCard& card,
-                                               const QString& paymentMethod, QString* error)
+                                                  const QString& paymentMethod, QString* error)
 {
     // The deposit is money received: receipted when taken, held for the client until collection;
     // one above the price is refused, not cut, so none of it is in hand and on no record.
@@ -62,8 +62,8 @@ bool HospitalityVault::createTailoringFittingCard(const QString& tenantId, Fitti
 }
 
 bool HospitalityVault::advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId,
-                                                  const QString& newStatus, const QString& paymentMethod,
-                                                  FinancialDocument* receiptOut, QString* error)
+                                                     const QString& newStatus, const QString& paymentMethod,
+                                                     FinancialDocument* receiptOut, QString* error)
 {
     const auto advance = [&newStatus](FamilyList<FittingCard>&, FittingCard& c) {
         if (newStatus == QLatin1String(kTailoringMeasurementFittingCardCollected))

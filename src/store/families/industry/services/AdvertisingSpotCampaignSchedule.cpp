@@ -35,7 +35,8 @@ bool ServicesVault::bookAdvertisingSpotCampaign(const QString& tenantId, SpotCam
         return c.booked_spots_count >= 1
             || failWith(error, QString::fromUtf8(kAdvertisingCampaigns.require[0].message));
     };
-    return FamilyList<SpotCampaign>::create(core(), kAdvertisingCampaigns, tenantId, campaign, error, {.check = booked});
+    return FamilyList<SpotCampaign>::create(core(), kAdvertisingCampaigns, tenantId, campaign, error,
+                                            {.check = booked});
 }
 
 bool ServicesVault::logAiringAndBillAdvertisingCampaign(const QString& tenantId, const QString& campaignId,

@@ -88,7 +88,8 @@ bool ServicesVault::enrollOrUpdateFranchiseRoyaltyContract(const QString& tenant
         return c.royalty_percent + c.marketing_levy_percent > 0.01
             || failWith(error, QString::fromUtf8(kFranchiseRoyaltyContracts.require[0].message));
     };
-    return FamilyList<FranchiseContract>::create(core(), kFranchiseRoyaltyContracts, tenantId, contract, error, {.check = rated});
+    return FamilyList<FranchiseContract>::create(core(), kFranchiseRoyaltyContracts, tenantId, contract, error,
+                                                 {.check = rated});
 }
 
 bool ServicesVault::billFranchiseRoyaltiesMonth(const QString& tenantId, const QString& billingMonth, int* billedCount,

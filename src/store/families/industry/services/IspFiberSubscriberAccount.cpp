@@ -58,8 +58,9 @@ const MonthRun<FibreSubscriber> kFibreRun{
 
 } // namespace
 
-bool ServicesVault::enrollIspFiberSubscriber(const QString& tenantId, FibreSubscriber& account, const QString& paymentMethod,
-                                             FinancialDocument* receiptOut, QString* error)
+bool ServicesVault::enrollIspFiberSubscriber(const QString& tenantId, FibreSubscriber& account,
+                                             const QString& paymentMethod, FinancialDocument* receiptOut,
+                                             QString* error)
 {
     FinancialDocument receipt;
     const auto activate = [&](FamilyList<FibreSubscriber>& list, FibreSubscriber& s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/VaultCore.h"
+#include "store/families/industry/SectorFace.h"
 #include "store/families/industry/services/Records.h"
 
 namespace zuvenika {
@@ -8,7 +9,7 @@ namespace zuvenika {
 // The store's face for the telecom, cyber and professional services families, each family's members
 // together, kept by the rules of the sector faces in store/VaultDatabase.h. Each getter below lists
 // its records newest first, none when nothing is stored or it cannot be read.
-class ServicesVault
+class ServicesVault : private SectorFace
 {
 public:
     // Advertising spot campaigns.
@@ -137,13 +138,7 @@ public:
                                    FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit ServicesVault(VaultCore* store) : coreStore(*store) {}
-    ServicesVault(const ServicesVault&) = delete; // a face stands only in the store it was made for
-
-private:
-    VaultCore& core() { return coreStore; }
-    const VaultCore& core() const { return coreStore; }
-    VaultCore& coreStore;
+    using SectorFace::SectorFace;
 };
 
 } // namespace zuvenika

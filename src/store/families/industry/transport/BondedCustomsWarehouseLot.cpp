@@ -45,9 +45,9 @@ bool TransportVault::registerBondedCustomsWarehouseLot(const QString& tenantId, 
     return FamilyList<BondedLot>::create(core(), kBondedWarehouseLots, tenantId, lot, error, {.step = intoBond});
 }
 
-bool TransportVault::releasePartialExBondCargoAndBill(const QString& tenantId, const QString& lotId, double releaseUnits,
-                                                     const QString& exBondEntryRef, FinancialDocument* invoiceOut,
-                                                     QString* error)
+bool TransportVault::releasePartialExBondCargoAndBill(const QString& tenantId, const QString& lotId,
+                                                      double releaseUnits, const QString& exBondEntryRef,
+                                                      FinancialDocument* invoiceOut, QString* error)
 {
     const QString entry = exBondEntryRef.trimmed();
     if (entry.isEmpty())

@@ -34,6 +34,7 @@ double bondedUnitsRemaining(const BondedCustomsWarehouseLot& lot);
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).
-SharedRecords<BondedCustomsWarehouseLot> sharedBondedCustomsWarehouseLots(const VaultCore& store, const QString& tenantId);
+SharedRecords<BondedCustomsWarehouseLot> sharedBondedCustomsWarehouseLots(const VaultCore& store,
+                                                                          const QString& tenantId);
 
 } // namespace zuvenika

@@ -44,7 +44,7 @@ double cargoFreightAmount(const Waybill& w)
 }
 
 bool TransportVault::dispatchCargoParcelWaybill(const QString& tenantId, Waybill& waybill, const QString& paymentMethod,
-                                               FinancialDocument* receipt, QString* error)
+                                                FinancialDocument* receipt, QString* error)
 {
     const auto weighed = [error](FamilyList<Waybill>&, Waybill& w) {
         return (cargoChargeableWeight(w) > 0.001 && w.rate_per_chargeable_kg > 0)
@@ -69,7 +69,7 @@ bool TransportVault::dispatchCargoParcelWaybill(const QString& tenantId, Waybill
 }
 
 bool TransportVault::updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId,
-                                             const QString& newStatus, QString* error)
+                                              const QString& newStatus, QString* error)
 {
     const auto move = [&newStatus](FamilyList<Waybill>&, Waybill& w) {
         w.status =

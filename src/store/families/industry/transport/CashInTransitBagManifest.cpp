@@ -39,9 +39,9 @@ bool TransportVault::dispatchCashInTransitBag(const QString& tenantId, CitBag& m
 }
 
 bool TransportVault::verifyDualCustodyVaultBagAndBill(const QString& tenantId, const QString& manifestId,
-                                                     const QString& receivingVaultOfficer, double vaultCount,
-                                                     bool supervisorOverride, FinancialDocument* invoiceOut,
-                                                     QString* error)
+                                                      const QString& receivingVaultOfficer, double vaultCount,
+                                                      bool supervisorOverride, FinancialDocument* invoiceOut,
+                                                      QString* error)
 {
     const QString officer = receivingVaultOfficer.trimmed();
     if (officer.isEmpty())

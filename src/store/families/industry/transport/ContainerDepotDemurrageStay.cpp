@@ -48,8 +48,8 @@ double containerGateOutAmount(const Stay& s)
 }
 
 bool TransportVault::releaseContainerAndBillDemurrage(const QString& tenantId, Stay& stay, bool enforceComplianceGate,
-                                                     const QString& paymentMethod, FinancialDocument* outDocument,
-                                                     QString* error)
+                                                      const QString& paymentMethod, FinancialDocument* outDocument,
+                                                      QString* error)
 {
     const auto checked = [&](FamilyList<Stay>&, Stay& s) {
         if (!(containerGateOutAmount(s) > 0.01))

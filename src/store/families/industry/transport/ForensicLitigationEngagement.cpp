@@ -7,8 +7,8 @@ using namespace industry;
 
 using Forensic = ForensicLitigationEngagement;
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getForensicLitigationEngagements,
-                       TransportVault::sharedForensicLitigationEngagements, TransportVault::fileAffidavitAndBillForensic,
-                       kForensicEngagementPolicy);
+                       TransportVault::sharedForensicLitigationEngagements,
+                       TransportVault::fileAffidavitAndBillForensic, kForensicEngagementPolicy);
 const Policy<Forensic> industry::kForensicEngagementPolicy{
     .party = &Forensic::law_firm_or_corporate_client,
     .amount = {.quantity = &Forensic::forensic_hours_billed, .floor = 1, .rate = &Forensic::hourly_partner_rate,

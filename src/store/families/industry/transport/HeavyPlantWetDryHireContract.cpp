@@ -31,7 +31,7 @@ SharedRecords<Hire> sharedHeavyPlantHireContracts(const VaultCore& store, const 
 }
 
 bool TransportVault::closeAndBillHeavyPlantHireContract(const QString& tenantId, Hire& contract,
-                                                       FinancialDocument* invoiceOut, QString* error)
+                                                        FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     const auto close = [&](FamilyList<Hire>& list, Hire& h) {

@@ -32,6 +32,7 @@ ZUVENIKA_POLICY_RECORD(HeavyPlantWetDryHireContract, heavyPlantWetDryHireContrac
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).
-SharedRecords<HeavyPlantWetDryHireContract> sharedHeavyPlantHireContracts(const VaultCore& store, const QString& tenantId);
+SharedRecords<HeavyPlantWetDryHireContract> sharedHeavyPlantHireContracts(const VaultCore& store,
+                                                                          const QString& tenantId);
 
 } // namespace zuvenika

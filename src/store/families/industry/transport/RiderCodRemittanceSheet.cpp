@@ -49,8 +49,8 @@ QString industry::referenceSample(const Sheet&)
 }
 
 bool TransportVault::reconcileRiderCodAndSettleMerchant(const QString& tenantId, Sheet& sheet,
-                                                       const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                       QString* error)
+                                                        const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                        QString* error)
 {
     const auto remitted = [error](FamilyList<Sheet>&, Sheet& s) {
         if (s.courier_delivery_fee_total > s.gross_cod_collected + 0.0001)

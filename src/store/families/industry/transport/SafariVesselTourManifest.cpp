@@ -45,8 +45,8 @@ QString industry::referenceSample(const Manifest&)
 }
 
 bool TransportVault::bookAndClearSafariVesselManifest(const QString& tenantId, Manifest& manifest,
-                                                     const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                     QString* error)
+                                                      const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                      QString* error)
 {
     const auto seats = [error](FamilyList<Manifest>&, Manifest& m) {
         if (m.seat_capacity < 1 || m.pax_booked_count < 1)

@@ -70,7 +70,7 @@ bool drawerMoves(VaultCore& store, const QString& tenant, const QString& cashAcc
 } // namespace
 
 bool WarehouseVault::issueCollateralPledgeTicket(const QString& tenantId, Pledge& ticket, const QString& paymentMethod,
-                                                JournalEntry* journalOut, QString* error)
+                                                 JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
     const auto disburse = [&](FamilyList<Pledge>& list, Pledge& t) {
@@ -93,8 +93,8 @@ bool WarehouseVault::issueCollateralPledgeTicket(const QString& tenantId, Pledge
 }
 
 bool WarehouseVault::redeemOrForfeitPledgeTicket(const QString& tenantId, const QString& ticketId,
-                                                const QString& action, const QString& paymentMethod,
-                                                FinancialDocument* documentOut, QString* error)
+                                                 const QString& action, const QString& paymentMethod,
+                                                 FinancialDocument* documentOut, QString* error)
 {
     FinancialDocument fee;
     // The principal comes back into the account of the method written on the fee receipt.

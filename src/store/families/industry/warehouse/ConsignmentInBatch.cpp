@@ -72,7 +72,7 @@ bool WarehouseVault::receiveConsignmentInStock(const QString& tenantId, Consignm
 }
 
 bool WarehouseVault::settleConsignmentInSoldUnits(const QString& tenantId, const QString& batchId, double soldQuantity,
-                                                 const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+                                                  const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     if (!(soldQuantity > 0.001))
         return failWith(error, QStringLiteral("Quantity sold for pay-on-scan settlement must be greater than zero."));

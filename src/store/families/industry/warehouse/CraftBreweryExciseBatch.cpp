@@ -41,7 +41,7 @@ const Policy<BrewBatch> industry::kCraftBreweryPolicy{
 ZUVENIKA_FAMILY_GET(WarehouseVault::getCraftBreweryBatches, kCraftBreweryBatches);
 
 bool WarehouseVault::stampExciseAndRackBreweryBatch(const QString& tenantId, BrewBatch& batch,
-                                                   bool enforceComplianceGate, QString* error)
+                                                    bool enforceComplianceGate, QString* error)
 {
     const auto valid = [&](FamilyList<BrewBatch>&, BrewBatch& b) {
         if (b.beer_or_wine_style.trimmed().isEmpty() || breweryKegs(b) < 1)

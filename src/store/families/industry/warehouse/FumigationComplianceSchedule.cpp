@@ -40,8 +40,8 @@ const Policy<Schedule> industry::kFumigationCertificatePolicy{
     .failure = "Failed to generate fumigation compliance invoice."};
 
 bool WarehouseVault::issueFumigationCertificateAndInvoice(const QString& tenantId, Schedule& schedule,
-                                                         const QDate& treatedOn, FinancialDocument* invoiceOut,
-                                                         QString* error)
+                                                          const QDate& treatedOn, FinancialDocument* invoiceOut,
+                                                          QString* error)
 {
     const Policy<Schedule>& p = kFumigationCertificatePolicy;
     FinancialDocument invoice;

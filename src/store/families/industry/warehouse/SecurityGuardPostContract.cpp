@@ -73,11 +73,12 @@ bool WarehouseVault::enrollSecurityGuardPostContract(const QString& tenantId, Gu
     const auto guarded = [error](FamilyList<GuardPost>&, GuardPost& p) {
         return securityPostGuards(p) > 0 || failWith(error, QString::fromUtf8(kSecurityGuardPostContracts.require[0].message));
     };
-    return FamilyList<GuardPost>::create(core(), kSecurityGuardPostContracts, tenantId, post, error, {.check = guarded});
+    return FamilyList<GuardPost>::create(core(), kSecurityGuardPostContracts, tenantId, post, error,
+                                         {.check = guarded});
 }
 
 bool WarehouseVault::billSecurityGuardPostsMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount,
-                                                double* invoicedTotal)
+                                                 double* invoicedTotal)
 {
     return billMonth(core(), kGuardPostRun, tenantId, yearMonth, invoiceCount, invoicedTotal, nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/VaultCore.h"
+#include "store/families/industry/SectorFace.h"
 #include "store/families/industry/warehouse/Records.h"
 
 namespace zuvenika {
@@ -8,7 +9,7 @@ namespace zuvenika {
 // The store's face for the inventory and warehouse families, each family's members together, kept
 // by the rules of the sector faces in store/VaultDatabase.h. Each getter below lists its records
 // newest first, none when nothing is stored or it cannot be read.
-class WarehouseVault
+class WarehouseVault : private SectorFace
 {
 public:
     // Cold-chain temperature logs.
@@ -86,13 +87,7 @@ public:
                                         bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
 
 protected:
-    explicit WarehouseVault(VaultCore* store) : coreStore(*store) {}
-    WarehouseVault(const WarehouseVault&) = delete; // a face stands only in the store it was made for
-
-private:
-    VaultCore& core() { return coreStore; }
-    const VaultCore& core() const { return coreStore; }
-    VaultCore& coreStore;
+    using SectorFace::SectorFace;
 };
 
 } // namespace zuvenika
