@@ -49,7 +49,8 @@ def names_of(record, files):
         for prefix in re.findall(r'X\(' + member + r',\s*\.prefix = "(\w+)"', lists):
             names.add(prefix)
     sector = os.path.dirname(header)
-    members = read(sector + '/VaultMembers.h') if sector + '/VaultMembers.h' in files else ''
+    face = sector_face(sector, files)
+    members = read(face) if face else ''
     for decl in re.split(r';', members):
         if re.search(r'\b' + record + r'\b', decl):
             m = re.search(r'(\w+)\s*\(', decl.split('//')[-1] if '//' in decl else decl)
@@ -70,6 +71,12 @@ def names_of(record, files):
     return header, sector, names
 
 
+def sector_face(sector, files):
+    # The sector's face: the header of its folder named after its class ("health/HealthVault.h").
+    faces = [p for p in files if os.path.dirname(p) == sector and p.endswith('Vault.h')]
+    return faces[0] if faces else None
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith('--')]
     if len(args) != 1:
@@ -84,7 +91,8 @@ def main():
         hits = [n for n, line in enumerate(read(p).split('\n'), 1) if word.search(line)]
         if not hits:
             continue
-        in_folder = f'/industry/{sector_name}/' in p and not p.endswith('/VaultMembers.h')
+        # The sector's face and its records' declarations are the sector's lists, shared by its members.
+        in_folder = f'/industry/{sector_name}/' in p and p not in (sector_face(sector, files), sector + '/Records.h')
         (own if in_folder else shared).append((p, hits))
     print('names:', ', '.join(sorted(names)))
     for title, rows in (('own files', own), ('shared files', shared)):
