@@ -17,12 +17,14 @@ namespace zuvenika {
 // The faces are plain bases, none deriving from the core: a pointer to any member converts to a pointer
 // to a member of this class, and each sector's face reaches the core through the reference it is given.
 //
-// The rules of the sector faces: each operation commits whole or changes nothing; a stored value that
-// cannot be read is never written over. One billed once its compliance gate is met checks the main
-// party and the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and
-// fills the record, issues its document (copied to outDocument), writes its audit event and keeps the
-// record first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
+// The rules of the sector faces: each operation commits whole, in one commit, or changes nothing and
+// answers false with the reason (in error, where it takes one); a stored value that cannot be read is
+// never written over. Each getter lists its records newest first, none when nothing is stored or it
+// cannot be read. One billed once its compliance gate is met checks the main party and the amount,
+// then, when enforceComplianceGate is set, the family's gate; it numbers and fills the record, issues
+// its document (copied to outDocument), writes its audit event and keeps the record first, all in one
+// commit, or changes nothing and answers false with the reason in error. The record is completed in
+// place on success only. An empty tenant id means the current tenant.
 class VaultDatabase : public VaultCore,
                       public HealthVault,
                       public AgroVault,

@@ -10,7 +10,8 @@
 // the families (the engine, the frame, an area) includes it, for that header would climb through
 // it to the families' records. The class every caller names (store/VaultDatabase.h, the core face
 // joined to each sector's face) stands above them all: nothing inside the store includes it. Outside
-// the store a header declares the class and its source includes it, or a face.
+// the store a header declares the class and its source includes it, or a face. A sector's operations
+// header, which opens the industry kit's names, is included by that sector's sources only.
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -60,6 +61,13 @@ QString sectorOf(const QString& path)
 bool sectorFace(const QString& path)
 {
     return !sectorOf(path).isEmpty() && path.endsWith(QLatin1String("Vault.h"));
+}
+
+// A sector's operations header ("health/HealthOperations.h"), which opens the industry kit's names to
+// whatever includes it: the sector's own sources only.
+bool sectorOperations(const QString& path)
+{
+    return !sectorOf(path).isEmpty() && path.endsWith(QLatin1String("Operations.h"));
 }
 
 // A file's or header's place in the store's own order: 0 the engine and the common helpers, 1 the
@@ -160,6 +168,9 @@ QStringList breaches(const QList<Include>& includes)
                           .arg(QLatin1String(kStoreRankNames[fromStore]));
         else if (inc.header.startsWith(QLatin1String("store/vault/")) && inc.file != kCoreHeader)
             out << where + QStringLiteral("includes the member list \"%1\" outside the core face").arg(inc.header);
+        else if (sectorOperations(inc.header)
+                 && !(inc.file.endsWith(QLatin1String(".cpp")) && sectorOf(inc.file) == sectorOf(inc.header)))
+            out << where + QStringLiteral("includes \"%1\", which only its sector's sources include").arg(inc.header);
     }
     return out;
 }
@@ -246,6 +257,14 @@ private slots:
                                                                << "store/VaultDatabase.h" << true;
         QTest::newRow("a sector's source to its face") << "store/families/industry/health/ColdChain.cpp"
                                                        << "store/families/industry/health/HealthVault.h" << false;
+        QTest::newRow("a sector's source to its operations") << "store/families/industry/health/ColdChain.cpp"
+                                                             << "store/families/industry/health/HealthOperations.h"
+                                                             << false;
+        QTest::newRow("a sector's header to its operations") << "store/families/industry/health/ColdChain.h"
+                                                             << "store/families/industry/health/HealthOperations.h"
+                                                             << true;
+        QTest::newRow("a page's source to a sector's operations")
+            << "pages/pos/PosPage.cpp" << "store/families/industry/health/HealthOperations.h" << true;
         QTest::newRow("a sector's face to the core") << "store/families/industry/health/HealthVault.h"
                                                      << "store/VaultCore.h" << false;
         QTest::newRow("a sector to another sector") << "store/families/industry/health/ColdChain.cpp"

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DroneMission = AgriDroneSprayMission;
 ZUVENIKA_INDUSTRY_BILL(AgroVault::getAgriDroneSprayMissions, AgroVault::sharedAgriDroneSprayMissions,
                        AgroVault::verifyRpaAndBillDroneMission, kDroneMissionPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Honey = ApiaryHoneyExportBatch;
 // The list key and getter read "extraction" while the bottled honey batches keep "apiary_honey_batches_".
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getApiaryHoneyExtractionBatches, AgroVault::sharedApiaryHoneyExtractionBatches,

@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using HoneyBatch = ApiaryHoneyExtractionBatch;
 
 ZUVENIKA_RECORD_DEFINE(ApiaryHoneyExtractionBatch, ZUVENIKA_APIARY_HONEY_EXTRACTION_BATCH);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using HatcheryBatch = AquacultureHatcheryBatch;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getAquacultureHatcheryBatches, AgroVault::sharedAquacultureHatcheryBatches,
                           AgroVault::verifyOxygenAndInvoiceFingerlings, kHatcheryBatchPolicy);

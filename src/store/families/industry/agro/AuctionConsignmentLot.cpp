@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using AuctionLot = AuctionConsignmentLot;
 
 ZUVENIKA_RECORD_DEFINE(AuctionConsignmentLot, ZUVENIKA_AUCTION_CONSIGNMENT_LOT);

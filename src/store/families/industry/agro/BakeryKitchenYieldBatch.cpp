@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Bake = BakeryKitchenYieldBatch;
 
 ZUVENIKA_RECORD_DEFINE(BakeryKitchenYieldBatch, ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Powder = CamelMilkSprayDryLot;
 ZUVENIKA_INDUSTRY_BILL(AgroVault::getCamelMilkSprayDryLots, AgroVault::sharedCamelMilkSprayDryLots,
                        AgroVault::verifyAflatoxinAndBillMilkPowder, kMilkPowderPolicy);

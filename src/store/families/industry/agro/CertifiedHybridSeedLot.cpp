@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SeedLot = CertifiedHybridSeedLot;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getCertifiedHybridSeedLots, AgroVault::sharedCertifiedHybridSeedLots,
                           AgroVault::verifyGerminationAndInvoiceSeeds, kSeedLotPolicy);

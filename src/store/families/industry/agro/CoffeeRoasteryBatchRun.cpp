@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using RoastBatch = CoffeeRoasteryBatchRun;
 
 ZUVENIKA_RECORD_DEFINE(CoffeeRoasteryBatchRun, ZUVENIKA_COFFEE_ROASTERY_BATCH_RUN);

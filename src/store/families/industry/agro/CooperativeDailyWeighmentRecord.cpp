@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Weighment = CooperativeDailyWeighmentRecord;
 
 ZUVENIKA_RECORD_DEFINE(CooperativeDailyWeighmentRecord, ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Cotton = CottonGinneryExportLot;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getCottonGinneryExportLots, AgroVault::sharedCottonGinneryExportLots,
                           AgroVault::verifyStapleAndInvoiceCottonLot, kCottonLotPolicy);

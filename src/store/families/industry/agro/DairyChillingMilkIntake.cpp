@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using MilkIntake = DairyChillingMilkIntake;
 
 ZUVENIKA_RECORD_DEFINE(DairyChillingMilkIntake, ZUVENIKA_DAIRY_CHILLING_MILK_INTAKE);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using MillBatch = EdibleOilMillBatch;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getEdibleOilMillBatches, AgroVault::sharedEdibleOilMillBatches,
                           AgroVault::verifyPeroxideAndInvoiceOilMill, kOilMillPolicy);

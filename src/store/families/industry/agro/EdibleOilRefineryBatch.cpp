@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RefineryBatch = EdibleOilRefineryBatch;
 ZUVENIKA_INDUSTRY_BILL(AgroVault::getEdibleOilRefineryBatches, AgroVault::sharedEdibleOilRefineryBatches,
                        AgroVault::verifyFfaAndBillRefinedOil, kOilRefineryPolicy);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using GradingTicket = FactoryProduceGradingTicket;
 
 ZUVENIKA_RECORD_DEFINE(FactoryProduceGradingTicket, ZUVENIKA_FACTORY_PRODUCE_GRADING_TICKET);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Landing = FisheryCatchLandingFilletBatch;
 
 ZUVENIKA_RECORD_DEFINE(FisheryCatchLandingFilletBatch, ZUVENIKA_FISHERY_CATCH_LANDING_FILLET_BATCH);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using FlowerBatch = FloricultureExportPackBatch;
 
 ZUVENIKA_RECORD_DEFINE(FloricultureExportPackBatch, ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH);

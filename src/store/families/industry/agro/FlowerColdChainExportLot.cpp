@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FlowerLot = FlowerColdChainExportLot;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getFlowerColdChainExportLots, AgroVault::sharedFlowerColdChainExportLots,
                           AgroVault::verifyColdChainAndInvoiceFlowerLot, kColdChainFlowerPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FlourBatch = FortifiedFlourMillBatch;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getFortifiedFlourMillBatches, AgroVault::sharedFortifiedFlourMillBatches,
                           AgroVault::verifyFortificationAndInvoiceFlour, kFlourMillPolicy);

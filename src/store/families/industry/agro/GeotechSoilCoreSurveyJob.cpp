@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SoilCoreJob = GeotechSoilCoreSurveyJob;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getGeotechSoilCoreJobs, AgroVault::sharedGeotechSoilCoreJobs,
                           AgroVault::certifyGeotechAndInvoiceReport, kSoilCorePolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Wellhead = GeothermalWellheadServiceJob;
 ZUVENIKA_INDUSTRY_BILL(AgroVault::getGeothermalWellheadJobs, AgroVault::sharedGeothermalWellheadJobs,
                        AgroVault::verifySteamPressureAndBillGeo, kGeothermalWellheadPolicy);

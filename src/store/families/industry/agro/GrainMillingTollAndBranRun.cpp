@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using MillRun = GrainMillingTollAndBranRun;
 
 ZUVENIKA_RECORD_DEFINE(GrainMillingTollAndBranRun, ZUVENIKA_GRAIN_MILLING_TOLL_AND_BRAN_RUN);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TransformerJob = HvTransformerServiceJob;
 ZUVENIKA_INDUSTRY_BILL(AgroVault::getHvTransformerServiceJobs, AgroVault::sharedHvTransformerServiceJobs,
                        AgroVault::verifyBdvAndBillHvTransformer, kHvTransformerPolicy);

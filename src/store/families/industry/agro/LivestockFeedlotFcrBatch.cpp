@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using FeedlotBatch = LivestockFeedlotFcrBatch;
 
 ZUVENIKA_RECORD_DEFINE(LivestockFeedlotFcrBatch, ZUVENIKA_LIVESTOCK_FEEDLOT_FCR_BATCH);

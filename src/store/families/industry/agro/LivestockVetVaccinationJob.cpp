@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using VetJob = LivestockVetVaccinationJob;
 ZUVENIKA_INDUSTRY_BILL(AgroVault::getLivestockVetVaccinationJobs, AgroVault::sharedLivestockVetVaccinationJobs,
                        AgroVault::verifyKvbAndBillLivestockVet, kHerdVaccinationPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using NutLot = NutKernelExportRoastLot;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getNutKernelExportRoastLots, AgroVault::sharedNutKernelExportRoastLots,
                           AgroVault::verifyPeroxideAndInvoiceNutLot, kNutKernelPolicy);

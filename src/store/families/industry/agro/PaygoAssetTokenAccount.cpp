@@ -11,7 +11,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using PaygoAccount = PaygoAssetTokenAccount;
 
 ZUVENIKA_RECORD_DEFINE(PaygoAssetTokenAccount, ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DripProject = PrecisionDripIrrigationProject;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getPrecisionDripIrrigationProjects,
                           AgroVault::sharedPrecisionDripIrrigationProjects,

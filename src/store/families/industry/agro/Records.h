@@ -1,7 +1,5 @@
 #pragma once
 
-// The records of the agro sector, declared for its face (AgroVault.h); each is defined in its own
-// header in this folder.
 namespace zuvenika {
 
 struct BakeryKitchenYieldBatch;

@@ -10,7 +10,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using KilnBatch = SawmillRecoveryKilnBatch;
 
 ZUVENIKA_RECORD_DEFINE(SawmillRecoveryKilnBatch, ZUVENIKA_SAWMILL_RECOVERY_KILN_BATCH);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TrayBatch = SeedlingNurseryTrayBatch;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getSeedlingNurseryBatches, AgroVault::sharedSeedlingNurseryBatches,
                           AgroVault::certifyPhytoAndInvoiceSeedlings, kNurseryTrayPolicy);

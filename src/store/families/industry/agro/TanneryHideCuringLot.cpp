@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using HideLot = TanneryHideCuringLot;
 
 ZUVENIKA_RECORD_DEFINE(TanneryHideCuringLot, ZUVENIKA_TANNERY_HIDE_CURING_LOT);

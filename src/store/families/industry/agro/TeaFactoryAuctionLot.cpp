@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TeaLot = TeaFactoryAuctionLot;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getTeaFactoryAuctionLots, AgroVault::sharedTeaFactoryAuctionLots,
                           AgroVault::verifyMoistureAndInvoiceTeaLot, kTeaAuctionLotPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DyeBatch = TextileDyeHouseMillBatch;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getTextileDyeHouseBatches, AgroVault::sharedTextileDyeHouseBatches,
                           AgroVault::verifyColorfastAndInvoiceDyeBatch, kDyeBatchPolicy);

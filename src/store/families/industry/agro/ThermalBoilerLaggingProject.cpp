@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Lagging = ThermalBoilerLaggingProject;
 ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getThermalBoilerLaggingProjects, AgroVault::sharedThermalBoilerLaggingProjects,
                           AgroVault::certifyDoshAndInvoiceBoilerLagging, kBoilerLaggingPolicy);

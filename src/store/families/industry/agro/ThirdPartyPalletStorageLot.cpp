@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using StorageLot = ThirdPartyPalletStorageLot;
 
 ZUVENIKA_RECORD_DEFINE(ThirdPartyPalletStorageLot, ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using VetCard = VeterinaryVaccinationCard;
 
 ZUVENIKA_RECORD_DEFINE(VeterinaryVaccinationCard, ZUVENIKA_VETERINARY_VACCINATION_CARD);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DesignMilestone = ArchitecturalDesignMilestone;
 // The budget at the percentage held between 0 and 20, per hundred.
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getArchitecturalDesignMilestones,

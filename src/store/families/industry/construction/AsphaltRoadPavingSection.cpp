@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RoadSection = AsphaltRoadPavingSection;
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getAsphaltRoadPavingSections,
                           ConstructionVault::sharedAsphaltRoadPavingSections,

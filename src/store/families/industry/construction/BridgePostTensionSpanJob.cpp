@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Span = BridgePostTensionSpanJob;
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getBridgePostTensionJobs, ConstructionVault::sharedBridgePostTensionJobs,
                           ConstructionVault::verifyDeflectionAndInvoiceBridge, kBridgeSpanPolicy);

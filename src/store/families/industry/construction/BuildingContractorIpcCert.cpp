@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Ipc = BuildingContractorIpcCert;
 namespace {
 double ipcGross(const Ipc& r)

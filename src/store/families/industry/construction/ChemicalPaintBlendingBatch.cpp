@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using PaintBatch = ChemicalPaintBlendingBatch;
 
 ZUVENIKA_RECORD_DEFINE(ChemicalPaintBlendingBatch, ZUVENIKA_CHEMICAL_PAINT_BLENDING_BATCH);

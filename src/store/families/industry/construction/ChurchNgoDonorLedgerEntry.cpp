@@ -4,8 +4,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 namespace {
 
 double donorGift(const ChurchNgoDonorLedgerEntry& e)

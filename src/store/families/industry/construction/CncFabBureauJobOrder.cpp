@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CncJob = CncFabBureauJobOrder;
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getCncFabBureauJobs, ConstructionVault::sharedCncFabBureauJobs,
                           ConstructionVault::inspectToleranceAndInvoiceCncJob, kCncJobPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using PalletLog = ColdStoragePalletBillingLog;
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getColdStoragePalletLogs, ConstructionVault::sharedColdStoragePalletLogs,
                           ConstructionVault::verifyCoreTempAndBillColdStorage, kColdStoragePolicy);

@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Cut = DimensionalCutOrderRecord;
 
 ZUVENIKA_RECORD_DEFINE(DimensionalCutOrderRecord, ZUVENIKA_DIMENSIONAL_CUT_ORDER_RECORD);

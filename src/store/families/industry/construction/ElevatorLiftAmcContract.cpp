@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using LiftContract = ElevatorLiftAmcContract;
 ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getElevatorLiftAmcContracts,
                        ConstructionVault::sharedElevatorLiftAmcContracts, ConstructionVault::inspectDoshAndBillLiftAmc,

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Ewaste = EwasteItadManifest;
 namespace {
 Charges ewasteWeight(const Ewaste& r)

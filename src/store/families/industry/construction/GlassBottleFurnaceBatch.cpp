@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Glass = GlassBottleFurnaceBatch;
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getGlassBottleFurnaceBatches,
                           ConstructionVault::sharedGlassBottleFurnaceBatches,

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Galv = HotDipGalvanizingBatch;
 // The summary shows the measured coating where the others show the reference.
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getHotDipGalvanizingBatches,

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using WeldOrder = IndustrialWeldingNdtOrder;
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getIndustrialWeldingNdtOrders,
                           ConstructionVault::sharedIndustrialWeldingNdtOrders,

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DuctJob = KitchenExhaustDuctJob;
 ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getKitchenExhaustDuctJobs, ConstructionVault::sharedKitchenExhaustDuctJobs,
                        ConstructionVault::certifyNfpaAndBillKitchenDuct, kKitchenDuctPolicy);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using PlotSale = LandSubdivisionPlotSale;
 
 ZUVENIKA_RECORD_DEFINE(LandSubdivisionPlotSale, ZUVENIKA_LAND_SUBDIVISION_PLOT_SALE);

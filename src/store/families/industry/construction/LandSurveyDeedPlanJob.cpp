@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SurveyJob = LandSurveyDeedPlanJob;
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getLandSurveyDeedJobs, ConstructionVault::sharedLandSurveyDeedJobs,
                           ConstructionVault::certifyBeaconsAndInvoiceSurvey, kLandSurveyPolicy);

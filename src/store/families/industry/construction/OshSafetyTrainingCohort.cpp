@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Cohort = OshSafetyTrainingCohort;
 ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getOshSafetyTrainingCohorts,
                        ConstructionVault::sharedOshSafetyTrainingCohorts,

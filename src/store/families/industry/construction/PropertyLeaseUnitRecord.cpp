@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using LeaseUnit = PropertyLeaseUnitRecord;
 
 ZUVENIKA_RECORD_DEFINE(PropertyLeaseUnitRecord, ZUVENIKA_PROPERTY_LEASE_UNIT_RECORD);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Haul = QuarryAggregateDispatchTicket;
 namespace {
 double haulNetTonnes(const Haul& r)

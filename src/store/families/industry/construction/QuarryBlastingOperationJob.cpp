@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Blast = QuarryBlastingOperationJob;
 ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getQuarryBlastingOperationJobs,
                           ConstructionVault::sharedQuarryBlastingOperationJobs,

@@ -4,7 +4,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Ticket = ReadyMixConcreteBatchTicket;
 
 ZUVENIKA_RECORD_DEFINE(ReadyMixConcreteBatchTicket, ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET);

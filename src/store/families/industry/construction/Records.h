@@ -1,7 +1,5 @@
 #pragma once
 
-// The records of the construction sector, declared for its face (ConstructionVault.h); each is defined in its own
-// header in this folder.
 namespace zuvenika {
 
 struct QuarryBlastingOperationJob;

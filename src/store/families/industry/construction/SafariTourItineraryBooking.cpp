@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Itinerary = SafariTourItineraryBooking;
 ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getSafariTourItineraryBookings,
                        ConstructionVault::sharedSafariTourItineraryBookings,

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using ScrapTicket = ScrapMetalWeighInTicket;
 
 ZUVENIKA_RECORD_DEFINE(ScrapMetalWeighInTicket, ZUVENIKA_SCRAP_METAL_WEIGH_IN_TICKET);

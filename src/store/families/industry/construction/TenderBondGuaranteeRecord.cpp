@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Bond = TenderBondGuaranteeRecord;
 
 ZUVENIKA_RECORD_DEFINE(TenderBondGuaranteeRecord, ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using SkipManifest = WasteSkipDisposalManifest;
 
 ZUVENIKA_RECORD_DEFINE(WasteSkipDisposalManifest, ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST);

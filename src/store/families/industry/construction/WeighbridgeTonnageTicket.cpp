@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using WeighTicket = WeighbridgeTonnageTicket;
 
 ZUVENIKA_RECORD_DEFINE(WeighbridgeTonnageTicket, ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using BiogasPlant = BiogasDigesterPlantProject;
 ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getBiogasDigesterPlantProjects, EnergyVault::sharedBiogasDigesterPlantProjects,
                           EnergyVault::certifyPressureAndInvoiceBiogasPlant, kBiogasPlantPolicy);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Job = BoreholeDrillingDepthJob;
 
 ZUVENIKA_RECORD_DEFINE(BoreholeDrillingDepthJob, ZUVENIKA_BOREHOLE_DRILLING_DEPTH_JOB);

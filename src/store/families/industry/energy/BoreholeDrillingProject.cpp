@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Borehole = BoreholeDrillingProject;
 ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getBoreholeDrillingProjects, EnergyVault::sharedBoreholeDrillingProjects,
                           EnergyVault::verifyWraAndInvoiceBorehole, kBoreholeProjectPolicy);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Dip = BulkTankDipReconciliation;
 
 ZUVENIKA_RECORD_DEFINE(BulkTankDipReconciliation, ZUVENIKA_BULK_TANK_DIP_RECONCILIATION);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CarbonBatch = CarbonCreditMrvBatch;
 ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getCarbonCreditMrvBatches, EnergyVault::sharedCarbonCreditMrvBatches,
                           EnergyVault::verifyMrvAndInvoiceCarbonOffsets, kCarbonMrvPolicy);

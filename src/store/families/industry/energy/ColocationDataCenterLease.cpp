@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Colo = ColocationDataCenterLease;
 namespace {
 double coloGross(const Colo& r)

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Cryo = CryogenicGasIsoTankOrder;
 ZUVENIKA_INDUSTRY_BILL(EnergyVault::getCryogenicGasIsoTankOrders, EnergyVault::sharedCryogenicGasIsoTankOrders,
                        EnergyVault::verifyPrvAndBillCryogenicTank, kCryoTankPolicy);

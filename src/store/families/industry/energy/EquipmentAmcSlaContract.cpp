@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using AmcContract = EquipmentAmcSlaContract;
 
 ZUVENIKA_RECORD_DEFINE(EquipmentAmcSlaContract, ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using MeterLog = EquipmentRuntimeMeterLog;
 
 ZUVENIKA_RECORD_DEFINE(EquipmentRuntimeMeterLog, ZUVENIKA_EQUIPMENT_RUNTIME_METER_LOG);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SwapLog = EvBatterySwapStationLog;
 ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getEvBatterySwapLogs, EnergyVault::sharedEvBatterySwapLogs,
                           EnergyVault::verifySohAndInvoiceBatterySwap, kBatterySwapPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FireJob = FireSafetyServiceCertJob;
 ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getFireSafetyServiceJobs, EnergyVault::sharedFireSafetyServiceJobs,
                           EnergyVault::certifyFireSafetyAndInvoice, kFireSafetyPolicy);

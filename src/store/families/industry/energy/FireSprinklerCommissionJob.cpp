@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SprinklerJob = FireSprinklerCommissionJob;
 ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getFireSprinklerCommissionJobs, EnergyVault::sharedFireSprinklerCommissionJobs,
                           EnergyVault::verifyHydrostaticAndInvoiceSprinkler, kSprinklerCommissionPolicy);

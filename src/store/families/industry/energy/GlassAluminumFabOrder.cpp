@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Glazing = GlassAluminumFabOrder;
 namespace {
 // The factors in this order: width, height, units, margin.

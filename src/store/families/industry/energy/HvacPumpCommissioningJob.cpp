@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using PlantJob = HvacPumpCommissioningJob;
 // The labour is the amount's rate (one job), the consumables its fee: each counts at least 0.
 ZUVENIKA_INDUSTRY_BILL(EnergyVault::getHvacPumpCommissionings, EnergyVault::sharedHvacPumpCommissionings,

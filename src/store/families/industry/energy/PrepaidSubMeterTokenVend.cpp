@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Vend = PrepaidSubMeterTokenVend;
 
 ZUVENIKA_RECORD_DEFINE(PrepaidSubMeterTokenVend, ZUVENIKA_PREPAID_SUB_METER_TOKEN_VEND);

@@ -1,7 +1,5 @@
 #pragma once
 
-// The records of the energy sector, declared for its face (EnergyVault.h); each is defined in its own
-// header in this folder.
 namespace zuvenika {
 
 struct EquipmentRuntimeMeterLog;

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Bess = RovezGridBessCommissionJob;
 ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getRovezGridBessJobs, EnergyVault::sharedRovezGridBessJobs,
                           EnergyVault::verifyIeee1547AndInvoiceBess, kGridBessPolicy);

@@ -6,7 +6,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Vessel = SerializedCylinderAssetRecord;
 
 ZUVENIKA_RECORD_DEFINE(SerializedCylinderAssetRecord, ZUVENIKA_SERIALIZED_CYLINDER_ASSET_RECORD);

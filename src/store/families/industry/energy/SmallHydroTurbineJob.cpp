@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Hydro = SmallHydroTurbineJob;
 ZUVENIKA_INDUSTRY_BILL(EnergyVault::getSmallHydroTurbineJobs, EnergyVault::sharedSmallHydroTurbineJobs,
                        EnergyVault::verifyPenstockAndBillHydroTurbine, kHydroTurbinePolicy);

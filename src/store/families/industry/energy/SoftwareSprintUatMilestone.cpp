@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SprintMilestone = SoftwareSprintUatMilestone;
 ZUVENIKA_INDUSTRY_BILL(EnergyVault::getSoftwareSprintUatMilestones, EnergyVault::sharedSoftwareSprintUatMilestones,
                        EnergyVault::verifyUatAndBillSoftwareSprint, kSprintUatPolicy);

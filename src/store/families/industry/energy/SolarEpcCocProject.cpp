@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using SolarProject = SolarEpcCocProject;
 
 ZUVENIKA_RECORD_DEFINE(SolarEpcCocProject, ZUVENIKA_SOLAR_EPC_COC_PROJECT);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RoPlant = WastewaterRoDesalPlantJob;
 ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getWastewaterRoDesalPlantJobs, EnergyVault::sharedWastewaterRoDesalPlantJobs,
                           EnergyVault::verifyTdsAndInvoiceRoStpPlant, kRoPlantPolicy);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Shift = WaterKioskAndBowserShiftLog;
 
 ZUVENIKA_RECORD_DEFINE(WaterKioskAndBowserShiftLog, ZUVENIKA_WATER_KIOSK_AND_BOWSER_SHIFT_LOG);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Turbine = WindTurbineMaintenanceJob;
 ZUVENIKA_INDUSTRY_BILL(EnergyVault::getWindTurbineMaintenanceJobs, EnergyVault::sharedWindTurbineMaintenanceJobs,
                        EnergyVault::verifyGwoTorqueAndBillTurbine, kWindTurbinePolicy);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Transfer = AmbulanceDispatchTransferCase;
 
 ZUVENIKA_RECORD_DEFINE(AmbulanceDispatchTransferCase, ZUVENIKA_AMBULANCE_DISPATCH_TRANSFER_CASE);

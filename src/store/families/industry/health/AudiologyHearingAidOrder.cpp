@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Aid = AudiologyHearingAidOrder;
 ZUVENIKA_INDUSTRY_BILL(HealthVault::getAudiologyHearingAidOrders, HealthVault::sharedAudiologyHearingAidOrders,
                        HealthVault::verifyAudiogramAndBillHearingAid, kHearingAidPolicy);

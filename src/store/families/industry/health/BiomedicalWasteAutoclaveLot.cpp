@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using WasteLot = BiomedicalWasteAutoclaveLot;
 ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getBiomedicalWasteLots, HealthVault::sharedBiomedicalWasteLots,
                           HealthVault::verifySporeTestAndInvoiceBioWaste, kBioWastePolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FillingBatch = BottledWaterFillingBatch;
 // The notes and the summary say "0 CFU" also when a caller switched the gate off: every dialog
 // asks for the count, and the dispatch papers print the cleared figure.

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using WaterBatch = BottledWaterMicroPlantBatch;
 
 ZUVENIKA_RECORD_DEFINE(BottledWaterMicroPlantBatch, ZUVENIKA_BOTTLED_WATER_MICROPLANT_BATCH);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Cleanroom = CleanroomHepaValidationJob;
 ZUVENIKA_INDUSTRY_BILL(HealthVault::getCleanroomHepaValidationJobs, HealthVault::sharedCleanroomHepaValidationJobs,
                        HealthVault::verifyParticleCountAndBillCleanroom, kCleanroomPolicy);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using ClearingJob = ClearingForwardingDemurrageJob;
 
 ZUVENIKA_RECORD_DEFINE(ClearingForwardingDemurrageJob, ZUVENIKA_CLEARING_FORWARDING_DEMURRAGE_JOB);

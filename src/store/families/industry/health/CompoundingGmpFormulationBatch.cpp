@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using GmpBatch = CompoundingGmpFormulationBatch;
 
 ZUVENIKA_RECORD_DEFINE(CompoundingGmpFormulationBatch, ZUVENIKA_COMPOUNDING_GMP_FORMULATION_BATCH);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Procedure = DentalToothChartProcedure;
 
 ZUVENIKA_RECORD_DEFINE(DentalToothChartProcedure, ZUVENIKA_DENTAL_TOOTH_CHART_PROCEDURE);

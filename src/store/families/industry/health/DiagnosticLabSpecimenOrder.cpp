@@ -5,7 +5,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using LabSpecimen = DiagnosticLabSpecimenOrder;
 
 ZUVENIKA_RECORD_DEFINE(DiagnosticLabSpecimenOrder, ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Scan = DiagnosticRadiologyOrder;
 namespace {
 const Claim<Scan> kRadiologyClaim{

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TherapySession = DialysisInfusionSessionJob;
 // A count of one or fewer bills one session, as raising it to a minimum of one does.
 ZUVENIKA_INDUSTRY_BILL(HealthVault::getDialysisInfusionSessionJobs, HealthVault::sharedDialysisInfusionSessionJobs,

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using LabOrder = EnvironmentalWaterLabOrder;
 ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getEnvironmentalWaterLabOrders, HealthVault::sharedEnvironmentalWaterLabOrders,
                           HealthVault::verifyNemaLimitsAndInvoiceLab, kWaterLabPolicy);

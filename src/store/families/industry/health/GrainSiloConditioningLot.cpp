@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SiloLot = GrainSiloConditioningLot;
 // The aflatoxin is the gate's measurement; the moisture, the second reading it holds to.
 ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getGrainSiloConditioningLots, HealthVault::sharedGrainSiloConditioningLots,

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using IvfCycle = IvfFertilityCycleCase;
 ZUVENIKA_INDUSTRY_BILL(HealthVault::getIvfFertilityCycleCases, HealthVault::sharedIvfFertilityCycleCases,
                        HealthVault::verifyWitnessAndBillIvfCycle, kIvfCyclePolicy);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using WardStay = MedicalWardAdmissionStay;
 
 ZUVENIKA_RECORD_DEFINE(MedicalWardAdmissionStay, ZUVENIKA_MEDICAL_WARD_ADMISSION_STAY);

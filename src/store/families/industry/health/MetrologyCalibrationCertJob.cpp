@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CalJob = MetrologyCalibrationCertJob;
 ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getMetrologyCalibrationJobs, HealthVault::sharedMetrologyCalibrationJobs,
                           HealthVault::certifyIso17025AndInvoice, kCalibrationPolicy);

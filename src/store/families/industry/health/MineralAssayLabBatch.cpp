@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using AssayBatch = MineralAssayLabBatch;
 ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getMineralAssayLabBatches, HealthVault::sharedMineralAssayLabBatches,
                           HealthVault::certifyAssayAndInvoiceMinerals, kMineralAssayPolicy);

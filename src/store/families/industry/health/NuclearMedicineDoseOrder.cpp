@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Dose = NuclearMedicineDoseOrder;
 ZUVENIKA_INDUSTRY_BILL(HealthVault::getNuclearMedicineDoseOrders, HealthVault::sharedNuclearMedicineDoseOrders,
                        HealthVault::verifyKnraAssayAndBillIsotope, kIsotopeDosePolicy);

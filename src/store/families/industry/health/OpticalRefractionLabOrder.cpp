@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using OpticalOrder = OpticalRefractionLabOrder;
 
 ZUVENIKA_RECORD_DEFINE(OpticalRefractionLabOrder, ZUVENIKA_OPTICAL_REFRACTION_LAB_ORDER);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using PrintRun = PackagingPrintRunOrder;
 // One line at the whole amount, although it is reckoned per unit.
 ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getPackagingPrintRunOrders, HealthVault::sharedPackagingPrintRunOrders,

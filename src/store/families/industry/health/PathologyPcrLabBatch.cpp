@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using PcrBatch = PathologyPcrLabBatch;
 ZUVENIKA_INDUSTRY_BILL(HealthVault::getPathologyPcrLabBatches, HealthVault::sharedPathologyPcrLabBatches,
                        HealthVault::verifyIso15189AndBillPcrBatch, kPcrLabBatchPolicy);

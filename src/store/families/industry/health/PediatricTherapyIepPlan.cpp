@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Iep = PediatricTherapyIepPlan;
 namespace {
 const Claim<Iep> kIepClaim{

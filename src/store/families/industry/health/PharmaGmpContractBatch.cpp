@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using ContractBatch = PharmaGmpContractBatch;
 ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getPharmaGmpContractBatches, HealthVault::sharedPharmaGmpContractBatches,
                           HealthVault::verifyQpAndInvoicePharmaGmp, kPharmaGmpContractPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Physio = PhysioRehabCarePlan;
 namespace {
 const Claim<Physio> kPhysioClaim{

@@ -10,7 +10,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using PunchPass = PrepaidSessionPunchPass;
 
 ZUVENIKA_RECORD_DEFINE(PrepaidSessionPunchPass, ZUVENIKA_PREPAID_SESSION_PUNCH_PASS);

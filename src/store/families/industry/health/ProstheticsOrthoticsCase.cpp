@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FitCase = ProstheticsOrthoticsCase;
 ZUVENIKA_INDUSTRY_BILL(HealthVault::getProstheticsOrthoticsCases, HealthVault::sharedProstheticsOrthoticsCases,
                        HealthVault::approveFitAndBillOrthotics, kOrthoticsCasePolicy);

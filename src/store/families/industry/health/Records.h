@@ -1,7 +1,5 @@
 #pragma once
 
-// The records of the health sector, declared for its face (HealthVault.h); each is defined in its own
-// header in this folder.
 namespace zuvenika {
 
 struct AudiologyHearingAidOrder;

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Rx = RegulatedPrescriptionRecord;
 
 ZUVENIKA_RECORD_DEFINE(RegulatedPrescriptionRecord, ZUVENIKA_REGULATED_PRESCRIPTION_RECORD);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Enrolment = SportsAcademyEnrollment;
 // The notes say "Medical Waiver Signed" also when a caller switched the gate off.
 ZUVENIKA_INDUSTRY_BILL(HealthVault::getSportsAcademyEnrollments, HealthVault::sharedSportsAcademyEnrollments,

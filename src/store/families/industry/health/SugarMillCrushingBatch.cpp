@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Sugar = SugarMillCrushingBatch;
 ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getSugarMillCrushingBatches, HealthVault::sharedSugarMillCrushingBatches,
                           HealthVault::verifyPolSucroseAndInvoiceSugar, kSugarMillPolicy);

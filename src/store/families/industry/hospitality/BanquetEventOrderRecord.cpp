@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using BanquetOrder = BanquetEventOrderRecord;
 
 ZUVENIKA_RECORD_DEFINE(BanquetEventOrderRecord, ZUVENIKA_BANQUET_EVENT_ORDER_RECORD);

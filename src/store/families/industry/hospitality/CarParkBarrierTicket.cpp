@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using ParkingTicket = CarParkBarrierTicket;
 
 ZUVENIKA_RECORD_DEFINE(CarParkBarrierTicket, ZUVENIKA_CAR_PARK_BARRIER_TICKET);

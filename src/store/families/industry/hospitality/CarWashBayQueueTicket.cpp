@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using WashTicket = CarWashBayQueueTicket;
 
 ZUVENIKA_RECORD_DEFINE(CarWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RugTicket = CarpetRugCleaningTicket;
 ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getCarpetRugCleaningTickets, HospitalityVault::sharedCarpetRugCleaningTickets,
                        HospitalityVault::intakeVerifyAndBillCarpetRug, kCarpetRugPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RiggingOrder = ConcertStageRiggingOrder;
 ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getConcertStageRiggingOrders,
                        HospitalityVault::sharedConcertStageRiggingOrders,

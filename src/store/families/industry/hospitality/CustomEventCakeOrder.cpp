@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CakeOrder = CustomEventCakeOrder;
 // The notes say the proof is signed also when a caller switched the gate off: every desk asks for it.
 ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getCustomEventCakeOrders, HospitalityVault::sharedCustomEventCakeOrders,

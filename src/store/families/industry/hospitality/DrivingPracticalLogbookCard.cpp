@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using LogbookCard = DrivingPracticalLogbookCard;
 
 ZUVENIKA_RECORD_DEFINE(DrivingPracticalLogbookCard, ZUVENIKA_DRIVING_PRACTICAL_LOGBOOK_CARD);

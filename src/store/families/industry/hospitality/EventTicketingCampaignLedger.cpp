@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using TicketCampaign = EventTicketingCampaignLedger;
 
 ZUVENIKA_RECORD_DEFINE(EventTicketingCampaignLedger, ZUVENIKA_EVENT_TICKETING_CAMPAIGN_LEDGER);

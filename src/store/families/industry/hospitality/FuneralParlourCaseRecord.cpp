@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using FuneralCase = FuneralParlourCaseRecord;
 
 // A cent and its rounding noise count as nothing owed and nothing to receipt.

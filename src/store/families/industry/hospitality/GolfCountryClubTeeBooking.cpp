@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TeeBooking = GolfCountryClubTeeBooking;
 // The notes say "Handicap OK" also when a caller switched the gate off: every desk asks for it.
 ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getGolfClubTeeBookings, HospitalityVault::sharedGolfClubTeeBookings,

@@ -10,7 +10,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using GymPass = GymCoworkAccessPass;
 
 ZUVENIKA_RECORD_DEFINE(GymCoworkAccessPass, ZUVENIKA_GYM_COWORK_ACCESS_PASS);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Folio = HotelGuestRoomFolio;
 
 ZUVENIKA_RECORD_DEFINE(HotelGuestRoomFolio, ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using LaundryTag = LaundryGarmentTicket;
 
 ZUVENIKA_RECORD_DEFINE(LaundryGarmentTicket, ZUVENIKA_LAUNDRY_GARMENT_TICKET);

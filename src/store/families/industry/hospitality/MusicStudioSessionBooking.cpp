@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using StudioSession = MusicStudioSessionBooking;
 ZUVENIKA_INDUSTRY_RECEIPT(HospitalityVault::getMusicStudioSessions, HospitalityVault::sharedMusicStudioSessions,
                           HospitalityVault::bookAndBillMusicStudioSession, kStudioSessionPolicy);

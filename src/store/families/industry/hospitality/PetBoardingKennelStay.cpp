@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using KennelStay = PetBoardingKennelStay;
 ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getPetBoardingKennelStays, HospitalityVault::sharedPetBoardingKennelStays,
                        HospitalityVault::checkInAndBillPetBoarding, kPetBoardingPolicy);

@@ -1,7 +1,5 @@
 #pragma once
 
-// The records of the hospitality sector, declared for its face (HospitalityVault.h); each is defined in its own
-// header in this folder.
 namespace zuvenika {
 
 struct CarWashBayQueueTicket;

@@ -4,8 +4,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 namespace {
 
 int lodgeGuests(const SafariLodgeGuestFolio& f)

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using BooklistQuote = SchoolBooklistBundleQuote;
 
 ZUVENIKA_RECORD_DEFINE(SchoolBooklistBundleQuote, ZUVENIKA_SCHOOL_BOOKLIST_BUNDLE_QUOTE);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using HostelAllocation = StudentHostelRoomAllocation;
 
 ZUVENIKA_RECORD_DEFINE(StudentHostelRoomAllocation, ZUVENIKA_STUDENT_HOSTEL_ROOM_ALLOCATION);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using GearRental = StudioGearRentalCheckout;
 
 ZUVENIKA_RECORD_DEFINE(StudioGearRentalCheckout, ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT);

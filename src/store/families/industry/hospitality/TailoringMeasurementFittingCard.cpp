@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using FittingCard = TailoringMeasurementFittingCard;
 
 ZUVENIKA_RECORD_DEFINE(TailoringMeasurementFittingCard, ZUVENIKA_TAILORING_MEASUREMENT_FITTING_CARD);

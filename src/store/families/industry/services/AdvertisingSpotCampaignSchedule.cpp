@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using SpotCampaign = AdvertisingSpotCampaignSchedule;
 
 ZUVENIKA_RECORD_DEFINE(AdvertisingSpotCampaignSchedule, ZUVENIKA_ADVERTISING_SPOT_CAMPAIGN_SCHEDULE);

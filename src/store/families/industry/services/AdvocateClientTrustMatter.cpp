@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Matter = AdvocateClientTrustMatter;
 namespace {
 Charges matterFeeNote(const Matter& r)

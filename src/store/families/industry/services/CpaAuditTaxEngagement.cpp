@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Engagement = CpaAuditTaxEngagement;
 ZUVENIKA_INDUSTRY_BILL(ServicesVault::getCpaAuditTaxEngagements, ServicesVault::sharedCpaAuditTaxEngagements,
                        ServicesVault::signIcpakAndBillAuditEngagement, kAuditEngagementPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FiberLink = FiberOpticOspLinkJob;
 ZUVENIKA_INDUSTRY_BILL(ServicesVault::getFiberOpticOspLinkJobs, ServicesVault::sharedFiberOpticOspLinkJobs,
                        ServicesVault::verifyOtdrAndBillFiberOsp, kFiberLinkPolicy);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using FranchiseContract = FranchiseRoyaltyContract;
 
 ZUVENIKA_RECORD_DEFINE(FranchiseRoyaltyContract, ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT);

@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using FibreSubscriber = IspFiberSubscriberAccount;
 
 ZUVENIKA_RECORD_DEFINE(IspFiberSubscriberAccount, ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using PrintEstimate = PrintingPressJobEstimate;
 
 ZUVENIKA_RECORD_DEFINE(PrintingPressJobEstimate, ZUVENIKA_PRINTING_PRESS_JOB_ESTIMATE);

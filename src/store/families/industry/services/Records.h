@@ -1,7 +1,5 @@
 #pragma once
 
-// The records of the services sector, declared for its face (ServicesVault.h); each is defined in its own
-// header in this folder.
 namespace zuvenika {
 
 struct VsatSatelliteBackhaulJob;

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SignOrder = SignageLedFabOrder;
 ZUVENIKA_INDUSTRY_BILL(ServicesVault::getSignageLedFabOrders, ServicesVault::sharedSignageLedFabOrders,
                        ServicesVault::certifyAndBillSignageOrder, kSignagePolicy);

@@ -6,7 +6,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using FiscalEntry = StatutoryFiscalQueueEntry;
 
 ZUVENIKA_RECORD_DEFINE(StatutoryFiscalQueueEntry, ZUVENIKA_STATUTORY_FISCAL_QUEUE_ENTRY);

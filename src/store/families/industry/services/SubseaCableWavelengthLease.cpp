@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Lease = SubseaCableWavelengthLease;
 ZUVENIKA_INDUSTRY_INVOICE(ServicesVault::getSubseaCableWavelengthLeases,
                           ServicesVault::sharedSubseaCableWavelengthLeases,

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Translation = SwornTranslationNotaryJob;
 ZUVENIKA_INDUSTRY_BILL(ServicesVault::getSwornTranslationNotaryJobs, ServicesVault::sharedSwornTranslationNotaryJobs,
                        ServicesVault::certifyNotaryAndBillTranslation, kSwornTranslationPolicy);

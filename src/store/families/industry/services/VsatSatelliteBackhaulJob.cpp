@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Link = VsatSatelliteBackhaulJob;
 ZUVENIKA_INDUSTRY_BILL(ServicesVault::getVsatSatelliteBackhaulJobs, ServicesVault::sharedVsatSatelliteBackhaulJobs,
                        ServicesVault::verifyRfMarginAndBillVsat, kVsatLinkPolicy);

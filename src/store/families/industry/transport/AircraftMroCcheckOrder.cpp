@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Check = AircraftMroCcheckOrder;
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getAircraftMroCcheckOrders, TransportVault::sharedAircraftMroCcheckOrders,
                        TransportVault::verifyKcaaLaeAndBillMroOrder, kMroCheckPolicy);

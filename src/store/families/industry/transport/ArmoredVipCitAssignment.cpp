@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Escort = ArmoredVipCitAssignment;
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getArmoredVipCitAssignments, TransportVault::sharedArmoredVipCitAssignments,
                        TransportVault::clearPsraAndBillVipEscort, kVipEscortPolicy);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using BondedLot = BondedCustomsWarehouseLot;
 
 ZUVENIKA_RECORD_DEFINE(BondedCustomsWarehouseLot, ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT);

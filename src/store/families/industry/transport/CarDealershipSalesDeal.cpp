@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using VehicleDeal = CarDealershipSalesDeal;
 // The list price is the amount's rate (one vehicle); the trade-in is taken off at 0 or more, and
 // the notes show it as entered.

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Waybill = CargoParcelWaybill;
 
 ZUVENIKA_RECORD_DEFINE(CargoParcelWaybill, ZUVENIKA_CARGO_PARCEL_WAYBILL);

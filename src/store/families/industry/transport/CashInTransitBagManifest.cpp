@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using CitBag = CashInTransitBagManifest;
 
 ZUVENIKA_RECORD_DEFINE(CashInTransitBagManifest, ZUVENIKA_CASH_IN_TRANSIT_BAG_MANIFEST);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CharterFlight = CharterAviationFlightJob;
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getCharterAviationFlightJobs, TransportVault::sharedCharterAviationFlightJobs,
                        TransportVault::clearKcaaAndBillCharterFlight, kCharterFlightPolicy);

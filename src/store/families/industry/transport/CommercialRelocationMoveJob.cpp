@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using MoveJob = CommercialRelocationMoveJob;
 // The notes say the inventory is signed also when a caller switched the gate off: every desk asks for it.
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getCommercialRelocationJobs, TransportVault::sharedCommercialRelocationJobs,

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Stay = ContainerDepotDemurrageStay;
 
 ZUVENIKA_RECORD_DEFINE(ContainerDepotDemurrageStay, ZUVENIKA_CONTAINER_DEPOT_DEMURRAGE_STAY);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using GovernorOrder = FleetGpsSpeedGovernorOrder;
 // The fitting is the amount's rate (one unit), the subscription its fee: each counts at least 0.
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getFleetGpsGovernorOrders, TransportVault::sharedFleetGpsGovernorOrders,

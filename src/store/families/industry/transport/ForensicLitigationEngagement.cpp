@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Forensic = ForensicLitigationEngagement;
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getForensicLitigationEngagements,
                        TransportVault::sharedForensicLitigationEngagements,

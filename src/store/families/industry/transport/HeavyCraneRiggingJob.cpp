@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CraneJob = HeavyCraneRiggingJob;
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getHeavyCraneRiggingJobs, TransportVault::sharedHeavyCraneRiggingJobs,
                        TransportVault::verifyDoshLiftAndBillCrane, kHeavyCraneHirePolicy);

@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Hire = HeavyPlantWetDryHireContract;
 
 ZUVENIKA_RECORD_DEFINE(HeavyPlantWetDryHireContract, ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT);

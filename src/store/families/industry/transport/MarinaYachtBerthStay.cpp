@@ -4,8 +4,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 namespace {
 
 double berthTotal(const MarinaYachtBerthStay& b)

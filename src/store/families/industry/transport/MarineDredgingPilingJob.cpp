@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DredgingJob = MarineDredgingPilingJob;
 ZUVENIKA_INDUSTRY_INVOICE(TransportVault::getMarineDredgingPilingJobs, TransportVault::sharedMarineDredgingPilingJobs,
                           TransportVault::verifyBathymetryAndInvoiceDredging, kDredgingPilingPolicy);

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using BunkerOrder = MarineShipBunkeringOrder;
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getMarineShipBunkeringOrders, TransportVault::sharedMarineShipBunkeringOrders,
                        TransportVault::signBdnAndBillShipBunkering, kShipBunkeringPolicy);

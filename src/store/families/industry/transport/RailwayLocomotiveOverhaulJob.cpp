@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Loco = RailwayLocomotiveOverhaulJob;
 ZUVENIKA_INDUSTRY_INVOICE(TransportVault::getRailwayLocomotiveJobs, TransportVault::sharedRailwayLocomotiveJobs,
                           TransportVault::verifyUltrasonicAndInvoiceLoco, kLocoOverhaulPolicy);

@@ -1,7 +1,5 @@
 #pragma once
 
-// The records of the transport sector, declared for its face (TransportVault.h); each is defined in its own
-// header in this folder.
 namespace zuvenika {
 
 struct CargoParcelWaybill;

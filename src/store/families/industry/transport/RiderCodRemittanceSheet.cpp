@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Sheet = RiderCodRemittanceSheet;
 
 ZUVENIKA_RECORD_DEFINE(RiderCodRemittanceSheet, ZUVENIKA_RIDER_COD_REMITTANCE_SHEET);

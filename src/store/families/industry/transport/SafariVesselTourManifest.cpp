@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Manifest = SafariVesselTourManifest;
 
 ZUVENIKA_RECORD_DEFINE(SafariVesselTourManifest, ZUVENIKA_SAFARI_VESSEL_TOUR_MANIFEST);

@@ -4,8 +4,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 namespace {
 
 // The tariff of the mode written exactly "one_way", else the two-way one.

@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DryDock = YachtSlipwayDryDockJob;
 ZUVENIKA_INDUSTRY_BILL(TransportVault::getYachtSlipwayDryDockJobs, TransportVault::sharedYachtSlipwayDryDockJobs,
                        TransportVault::certifyKmaAndBillDryDock, kDryDockJobPolicy);

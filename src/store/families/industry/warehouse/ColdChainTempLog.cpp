@@ -7,7 +7,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using ColdLog = ColdChainTempLog;
 
 ZUVENIKA_RECORD_DEFINE(ColdChainTempLog, ZUVENIKA_COLD_CHAIN_TEMP_LOG);

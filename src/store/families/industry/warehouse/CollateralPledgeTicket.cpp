@@ -12,7 +12,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Pledge = CollateralPledgeTicket;
 
 ZUVENIKA_RECORD_DEFINE(CollateralPledgeTicket, ZUVENIKA_COLLATERAL_PLEDGE_TICKET);

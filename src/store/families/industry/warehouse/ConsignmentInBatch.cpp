@@ -10,7 +10,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Consignment = ConsignmentInBatch;
 
 ZUVENIKA_RECORD_DEFINE(ConsignmentInBatch, ZUVENIKA_CONSIGNMENT_IN_BATCH);

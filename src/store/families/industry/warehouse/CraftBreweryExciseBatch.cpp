@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using BrewBatch = CraftBreweryExciseBatch;
 
 ZUVENIKA_RECORD_DEFINE(CraftBreweryExciseBatch, ZUVENIKA_CRAFT_BREWERY_EXCISE_BATCH);

@@ -11,7 +11,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Schedule = FumigationComplianceSchedule;
 
 ZUVENIKA_RECORD_DEFINE(FumigationComplianceSchedule, ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE);

@@ -1,7 +1,5 @@
 #pragma once
 
-// The records of the warehouse sector, declared for its face (WarehouseVault.h); each is defined in its own
-// header in this folder.
 namespace zuvenika {
 
 struct ConsignmentInBatch;

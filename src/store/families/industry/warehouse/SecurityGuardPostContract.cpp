@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using GuardPost = SecurityGuardPostContract;
 
 ZUVENIKA_RECORD_DEFINE(SecurityGuardPostContract, ZUVENIKA_SECURITY_GUARD_POST_CONTRACT);

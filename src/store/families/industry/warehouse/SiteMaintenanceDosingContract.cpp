@@ -3,8 +3,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Dosing = SiteMaintenanceDosingContract;
 namespace {
 Charges dosingVisit(const Dosing& r)
