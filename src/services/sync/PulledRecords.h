@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The field mappings of every record type the pull stores: which key of the cloud's record fills
 // which field, with its reading and its default, and where the local row of a record is found.
@@ -24,7 +24,7 @@ public:
     template <typename Face, typename Record>
     static auto storedRow(bool (Face::*find)(const QString&, const QString&, Record*) const)
     {
-        return [find](const VaultDatabase& store, const QString& tenantId, const QString& id, Record* out) {
+        return [find](const VaultCore& store, const QString& tenantId, const QString& id, Record* out) {
             return (store.*find)(tenantId, id, out);
         };
     }
