@@ -64,7 +64,8 @@ def names_of(record, files):
         for prefix in re.findall(r'X\(' + member + r',\s*\.prefix = "(\w+)"', lists):
             names.add(prefix)
     sector = os.path.dirname(header)
-    members = read(sector + '/VaultMembers.h') if sector + '/VaultMembers.h' in files else ''
+    face = sector_face(sector, files)
+    members = read(face) if face else ''
     for decl in re.split(r';', members):
         if re.search(r'\b' + record + r'\b', decl):
             m = re.search(r'(\w+)\s*\(', decl.split('//')[-1] if '//' in decl else decl)
@@ -85,11 +86,17 @@ def names_of(record, files):
     return header, sector, names
 
 
+
+def sector_face(sector, files):
+    # The sector's face: the header of its folder named after its class ("health/HealthVault.h").
+    faces = [p for p in files if os.path.dirname(p) == sector and p.endswith('Vault.h')]
+    return faces[0] if faces else None
+
 # The shared files a new member writes a row in (the guide's steps), each with what says, from the
 # file as it stands, that the rows follow from the lists and it takes none.
 PLANT_STEPS = (
-    ('src/store/families/industry/Records.h', None),
-    ('src/store/families/industry/{sector}/VaultMembers.h', None),
+    ('src/store/families/industry/{sector}/Records.h', None),
+    ('{face}', None),
     ('src/store/frame/FamilyRegistryLists.h', None),
     ('src/store/backup/BackupFamilyStores.cpp', lambda text: 'carriedOf' in text),
     ('src/pages/{host}/{List}', None),
@@ -212,7 +219,8 @@ def plant(record, rev, keep):
     code = next((n for n in names if re.fullmatch(r'[A-Z0-9]+(?:-[A-Z0-9]+)+', n)), '')
     rename = renamer(record, code)
     sector_name = os.path.basename(sector)
-    own = [p for p in files if f'/industry/{sector_name}/' in p and not p.endswith('/VaultMembers.h')
+    lists = (sector_face(sector, files), sector + '/Records.h')
+    own = [p for p in files if f'/industry/{sector_name}/' in p and p not in lists
            and word.search(read(p)) and re.sub(r'[^a-z]', '', record.lower())[:5] in os.path.basename(p).lower()]
     for p in own:
         target = os.path.join(os.path.dirname(p), rename(os.path.basename(p)))
@@ -221,7 +229,8 @@ def plant(record, rev, keep):
     host = next((h for h in HOSTS if any(p.startswith(f'src/pages/{h}/industry/') for p in own)), 'inventory')
     edited = []
     for pattern, follows in PLANT_STEPS:
-        path = pattern.format(sector=sector_name, host=host, List=HOSTS[host][0], Openers=HOSTS[host][1])
+        path = pattern.format(sector=sector_name, face=lists[0], host=host, List=HOSTS[host][0],
+                              Openers=HOSTS[host][1])
         if path not in files or (follows and follows(read(path))):
             continue
         lines, rows = rows_naming(read(path), word, rename)
@@ -276,7 +285,8 @@ def main():
         hits = [n for n, line in enumerate(read(p).split('\n'), 1) if word.search(line)]
         if not hits:
             continue
-        in_folder = f'/industry/{sector_name}/' in p and not p.endswith('/VaultMembers.h')
+        # The sector's face and its records' declarations are the sector's lists, shared by its members.
+        in_folder = f'/industry/{sector_name}/' in p and p not in (sector_face(sector, files), sector + '/Records.h')
         (own if in_folder else shared).append((p, hits))
     print('names:', ', '.join(sorted(names)))
     for title, rows in (('own files', own), ('shared files', shared)):

@@ -87,10 +87,10 @@ public:
     // seeded, `open(store, page)` timed in turn with the getter, `described` printed with the count,
     // the opening's median and first time in ms and the getter's median in ms, then the ratio line.
     // The benchmark's exit code.
-    template <typename R>
+    template <typename R, typename Face>
     static int openedAgainstGetter(const QString& name, const FamilySpec<R>& spec, int n,
                                    const std::function<R(int)>& make,
-                                   std::vector<R> (VaultDatabase::*getter)(const QString& tenant) const,
+                                   std::vector<R> (Face::*getter)(const QString& tenant) const,
                                    const std::function<void(VaultDatabase*, QWidget*)>& open,
                                    const char* notOpened, const char* described, const char* ratioName)
     {

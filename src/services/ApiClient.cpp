@@ -5,7 +5,7 @@
 #include "core/NetworkGate.h"
 #include "services/SendOnceBody.h"
 #include "services/ServiceOriginOverride.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,7 +72,7 @@ QString errorTextFrom(const QJsonObject& data, const QString& networkText)
 
 } // namespace
 
-ApiClient::ApiClient(VaultDatabase* store, QObject* parent)
+ApiClient::ApiClient(VaultCore* store, QObject* parent)
     : QObject(parent), store(store), nam(new QNetworkAccessManager(this))
 {
 }

@@ -14,7 +14,7 @@ class QUrl;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The one HTTP client of the cloud API. Every call is sent at once and ends in exactly one callback;
 // there is no queue, cache or retry here. Nothing leaves without passing the network gate, and the
@@ -26,7 +26,7 @@ class ApiClient : public QObject
 public:
     static constexpr int kDefaultTransferTimeoutMs = 20000;
 
-    explicit ApiClient(VaultDatabase* store, QObject* parent = nullptr);
+    explicit ApiClient(VaultCore* store, QObject* parent = nullptr);
 
     // The cloud origin the environment gives for this run (ServiceOriginOverride), else the setting
     // api_base_url (trimmed, no trailing "/"), else the built-in address.
@@ -65,7 +65,7 @@ private:
     void send(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body,
               const ApiCallback& callback, bool once = false);
 
-    VaultDatabase* store = nullptr;
+    VaultCore* store = nullptr;
     QNetworkAccessManager* nam = nullptr;
     int timeoutMs = kDefaultTransferTimeoutMs;
 };

@@ -1,7 +1,7 @@
 // The tenant's active module packs and the industry-module switch, kept in the settings table.
 #include "services/BusinessModuleCatalog.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +14,7 @@ const QString kActiveKey = QStringLiteral("active_business_modules");
 const QString kVerticalsKey = QStringLiteral("enterprise_verticals_enabled");
 const QString kGeneral = QStringLiteral("general");
 
-bool storeUsable(const VaultDatabase* store) { return store && store->isOpen(); }
+bool storeUsable(const VaultCore* store) { return store && store->isOpen(); }
 
 // Keeps a trimmed id when it names a catalogue pack exactly and is not in the list yet.
 void keepKnown(QStringList& list, const QString& raw)
@@ -35,7 +35,7 @@ const BusinessModulePack* BusinessModuleCatalog::findPack(const QString& id)
     return nullptr;
 }
 
-QStringList BusinessModuleCatalog::activePackIds(VaultDatabase* store)
+QStringList BusinessModuleCatalog::activePackIds(VaultCore* store)
 {
     QStringList ids;
     if (storeUsable(store)) {
@@ -53,7 +53,7 @@ QStringList BusinessModuleCatalog::activePackIds(VaultDatabase* store)
     return ids;
 }
 
-bool BusinessModuleCatalog::saveActivePackIds(VaultDatabase* store, const QStringList& ids)
+bool BusinessModuleCatalog::saveActivePackIds(VaultCore* store, const QStringList& ids)
 {
     if (!storeUsable(store))
         return false;
@@ -66,12 +66,12 @@ bool BusinessModuleCatalog::saveActivePackIds(VaultDatabase* store, const QStrin
     return store->setSecret(kActiveKey, QString::fromUtf8(json));
 }
 
-bool BusinessModuleCatalog::isPackActive(VaultDatabase* store, const QString& id)
+bool BusinessModuleCatalog::isPackActive(VaultCore* store, const QString& id)
 {
     return activePackIds(store).contains(id);
 }
 
-bool BusinessModuleCatalog::setPackActive(VaultDatabase* store, const QString& id, bool on)
+bool BusinessModuleCatalog::setPackActive(VaultCore* store, const QString& id, bool on)
 {
     if (!storeUsable(store) || !findPack(id))
         return false;
@@ -85,19 +85,19 @@ bool BusinessModuleCatalog::setPackActive(VaultDatabase* store, const QString& i
     return saveActivePackIds(store, ids); // an emptied list is stored as "general" alone
 }
 
-bool BusinessModuleCatalog::isEnterpriseVerticalsEnabled(VaultDatabase* store)
+bool BusinessModuleCatalog::isEnterpriseVerticalsEnabled(VaultCore* store)
 {
     return storeUsable(store) && store->getSecret(kVerticalsKey, QStringLiteral("false")) == QLatin1String("true");
 }
 
-bool BusinessModuleCatalog::setEnterpriseVerticalsEnabled(VaultDatabase* store, bool on)
+bool BusinessModuleCatalog::setEnterpriseVerticalsEnabled(VaultCore* store, bool on)
 {
     if (!storeUsable(store))
         return false;
     return store->setSecret(kVerticalsKey, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-QList<BusinessModuleShortcut> BusinessModuleCatalog::activeShortcuts(VaultDatabase* store)
+QList<BusinessModuleShortcut> BusinessModuleCatalog::activeShortcuts(VaultCore* store)
 {
     const QStringList active = activePackIds(store);
     QList<BusinessModuleShortcut> out;
@@ -115,7 +115,7 @@ QList<BusinessModuleShortcut> BusinessModuleCatalog::activeShortcuts(VaultDataba
     return out;
 }
 
-QString BusinessModuleCatalog::activeSummaryText(VaultDatabase* store)
+QString BusinessModuleCatalog::activeSummaryText(VaultCore* store)
 {
     const QStringList active = activePackIds(store);
     QStringList parts;

@@ -2,7 +2,7 @@
 
 #include "store/engine/CryptoVault.h"
 #include "store/staff/StaffMember.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,7 +18,7 @@ QString idText(const QJsonValue& value)
 
 } // namespace
 
-bool CloudSession::ingest(VaultDatabase* db, const QJsonObject& payload)
+bool CloudSession::ingest(VaultCore* db, const QJsonObject& payload)
 {
     if (!db)
         return false;
@@ -67,7 +67,7 @@ bool CloudSession::ingest(VaultDatabase* db, const QJsonObject& payload)
     return true;
 }
 
-void CloudSession::storeOwnerCredentials(VaultDatabase* db, const QString& email, const QString& password)
+void CloudSession::storeOwnerCredentials(VaultCore* db, const QString& email, const QString& password)
 {
     if (!db)
         return;

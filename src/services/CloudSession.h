@@ -6,7 +6,7 @@ class QJsonObject;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // What a cloud sign-in leaves on this computer, wherever it happens (the sign-in window, or the
 // main window's prompt for an owner who signed in offline).
@@ -15,9 +15,9 @@ class CloudSession
 public:
     // Stores the session of a sign-in reply: the token, the tenant configuration, the user profile,
     // the default roles and the operator; false (and nothing stored) without a token.
-    static bool ingest(VaultDatabase* db, const QJsonObject& payload);
+    static bool ingest(VaultCore* db, const QJsonObject& payload);
     // The remembered owner (local_owner_email) and, when password is not empty, its salted digest.
-    static void storeOwnerCredentials(VaultDatabase* db, const QString& email, const QString& password);
+    static void storeOwnerCredentials(VaultCore* db, const QString& email, const QString& password);
 };
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 #include "services/EmpNumberGenerator.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -18,7 +18,7 @@ namespace {
 
 const QString kConfigKey = QStringLiteral("emp_num_config");
 
-bool storeOpen(const VaultDatabase* store) { return store && store->isOpen(); }
+bool storeOpen(const VaultCore* store) { return store && store->isOpen(); }
 
 struct SchemeRow
 {
@@ -73,7 +73,7 @@ QList<EmpNumberScheme> EmpNumberGenerator::availableSchemes()
     return out;
 }
 
-EmpNumberConfig EmpNumberGenerator::loadConfig(const VaultDatabase* store)
+EmpNumberConfig EmpNumberGenerator::loadConfig(const VaultCore* store)
 {
     if (!store)
         return EmpNumberConfig();
@@ -83,7 +83,7 @@ EmpNumberConfig EmpNumberGenerator::loadConfig(const VaultDatabase* store)
     return EmpNumberConfig::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
 }
 
-bool EmpNumberGenerator::saveConfig(VaultDatabase* store, const EmpNumberConfig& config)
+bool EmpNumberGenerator::saveConfig(VaultCore* store, const EmpNumberConfig& config)
 {
     if (!storeOpen(store))
         return false;
@@ -180,7 +180,7 @@ QString EmpNumberGenerator::formatSample(const EmpNumberConfig& config, int sequ
     return prefix + s + seq; // "prefix_seq" and any unknown key
 }
 
-QString EmpNumberGenerator::previewNext(const VaultDatabase* store, const QString& department, const QString& role,
+QString EmpNumberGenerator::previewNext(const VaultCore* store, const QString& department, const QString& role,
                                         const QDate& date, const EmpNumberConfig* config, QString* error)
 {
     if (error)
@@ -235,7 +235,7 @@ QString EmpNumberGenerator::previewNext(const VaultDatabase* store, const QStrin
     return QString();
 }
 
-bool EmpNumberGenerator::recordIssuedNumber(VaultDatabase* store, const QString& number)
+bool EmpNumberGenerator::recordIssuedNumber(VaultCore* store, const QString& number)
 {
     if (!storeOpen(store) || number.trimmed().isEmpty())
         return false;

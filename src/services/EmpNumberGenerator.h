@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // Employee numbers (staff ids): the schemes, the stored setting, formatting a number for a
 // sequence, proposing the next free number and advancing the sequence once one was issued.
@@ -21,9 +21,9 @@ public:
 
     static QList<EmpNumberScheme> availableSchemes();
 
-    static EmpNumberConfig loadConfig(const VaultDatabase* store);
+    static EmpNumberConfig loadConfig(const VaultCore* store);
     // Normalises a copy and stores it; false when nothing was stored.
-    static bool saveConfig(VaultDatabase* store, const EmpNumberConfig& config);
+    static bool saveConfig(VaultCore* store, const EmpNumberConfig& config);
 
     // Initials of the words (AND, THE and OF skipped), or the one word's first characters.
     static QString extractInitials(const QString& text, int maxLength, const QString& fallback);
@@ -38,12 +38,12 @@ public:
     // The next number no staff member of the current tenant holds (compared trimmed, any letter
     // case), with the stored setting when config is null. Empty for the "manual" scheme, and empty
     // with *error set when no free number was found. Changes nothing.
-    static QString previewNext(const VaultDatabase* store, const QString& department, const QString& role,
+    static QString previewNext(const VaultCore* store, const QString& department, const QString& role,
                                const QDate& date, const EmpNumberConfig* config = nullptr,
                                QString* error = nullptr);
 
     // After a staff member was saved with a generated number: moves the running sequence past it.
-    static bool recordIssuedNumber(VaultDatabase* store, const QString& number);
+    static bool recordIssuedNumber(VaultCore* store, const QString& number);
 
     // How many proposals previewNext tries before it gives up.
     static constexpr int kMaxCandidates = 5000;

@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "services/ApiClient.h"
 #include "services/ServiceOriginOverride.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonObject>
 
@@ -15,7 +15,7 @@ const char kCodeBaseUrlKey[] = "registration_code_base_url";
 
 } // namespace
 
-RegistrationCodeService::RegistrationCodeService(VaultDatabase* store, ApiClient* api)
+RegistrationCodeService::RegistrationCodeService(VaultCore* store, ApiClient* api)
     : store(store), api(api)
 {
 }

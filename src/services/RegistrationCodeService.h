@@ -9,7 +9,7 @@ class QJsonObject;
 namespace zuvenika {
 
 class ApiClient;
-class VaultDatabase;
+class VaultCore;
 
 // The operator's registration-code service, a peer apart from the cloud: it e-mails the code the
 // program drew for a new business registration and records the registration. Requests go out
@@ -17,7 +17,7 @@ class VaultDatabase;
 class RegistrationCodeService
 {
 public:
-    RegistrationCodeService(VaultDatabase* store, ApiClient* api);
+    RegistrationCodeService(VaultCore* store, ApiClient* api);
 
     // The origin the environment gives for this run (ServiceOriginOverride), else the setting
     // registration_code_base_url (trimmed, no trailing "/"), else the built-in origin.
@@ -30,7 +30,7 @@ public:
     void confirmCode(const QString& email, const QString& code) const;
 
 private:
-    VaultDatabase* store = nullptr;
+    VaultCore* store = nullptr;
     ApiClient* api = nullptr;
 };
 

@@ -1,13 +1,17 @@
 // The layer order of src/, read from every #include: a file never includes a header of a higher
 // layer, the layers above the store never include its internals, and the store's per-area member
-// lists are included by its class header only. Inside the store, its own order: the engine and the
+// lists are included by its core face only. Inside the store, its own order: the engine and the
 // common helpers include no area, the record-family frame no area and no family, no area a
-// family (the families stand on the areas), and nothing a report (the reports read them all). The
-// store's class header (store/VaultDatabase.h, with the member lists and record declarations it
-// gathers) is the one every part's sources include. It stands with the families, whose operations
-// define its members: it includes nothing of a report, and no header below the families (the
-// engine, the frame, an area) includes it, for that header would climb through it to the families'
-// records; outside the store a header declares the class and its source includes it.
+// family (the families stand on the areas), nothing a report (the reports read them all) and
+// nothing an industry sector (each sector stands on the core alone, and no sector on another).
+// The store's core face (store/VaultCore.h, with the member lists and record declarations it
+// gathers) is the one the sources of the core's parts include. It stands with the families, whose
+// operations define its members: it includes nothing of a report or a sector, and no header below
+// the families (the engine, the frame, an area) includes it, for that header would climb through
+// it to the families' records. The class every caller names (store/VaultDatabase.h, the core face
+// joined to each sector's face) stands above them all: nothing inside the store includes it. Outside
+// the store a header declares the class and its source includes it, or a face. A sector's operations
+// header, which opens the industry kit's names, is included by that sector's sources only.
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -38,10 +42,43 @@ bool storeInternal(const QString& header)
     return kStoreInternals.contains(header) || (header.startsWith(QLatin1String("store/frame/")) && !open.contains(header));
 }
 
+const QString kCoreHeader = QStringLiteral("store/VaultCore.h");
+const QString kStoreHeader = QStringLiteral("store/VaultDatabase.h");
+const int kCoreRank = 3; // the families'
+const int kReportRank = 4;
+const int kSectorRank = 5;
+
+// The industry sector a path lies in (store/families/industry/<sector>/…), or none.
+QString sectorOf(const QString& path)
+{
+    const QStringList parts = path.split(u'/');
+    const bool inSector = parts.size() >= 5 && parts[0] == QLatin1String("store")
+                          && parts[1] == QLatin1String("families") && parts[2] == QLatin1String("industry");
+    return inSector ? parts[3] : QString();
+}
+
+// A sector's face: the header named after its class in the sector's folder ("health/HealthVault.h").
+bool sectorFace(const QString& path)
+{
+    return !sectorOf(path).isEmpty() && path.endsWith(QLatin1String("Vault.h"));
+}
+
+// A sector's operations header ("health/HealthOperations.h"), which opens the industry kit's names to
+// whatever includes it: the sector's own sources only.
+bool sectorOperations(const QString& path)
+{
+    return !sectorOf(path).isEmpty() && path.endsWith(QLatin1String("Operations.h"));
+}
+
 // A file's or header's place in the store's own order: 0 the engine and the common helpers, 1 the
-// frame, 2 an area, 3 a family, 4 a report; -1 the class header and its member lists, which are not ranked.
+// frame, 2 an area, 3 a family, 4 a report, 5 an industry sector, 6 the class every caller names;
+// -1 the core face and its member lists, which are not ranked.
 int storeRank(const QString& path)
 {
+    if (path == kStoreHeader)
+        return 6;
+    if (!sectorOf(path).isEmpty())
+        return kSectorRank;
     const QStringList parts = path.split(u'/');
     if (parts.size() < 3 || parts[0] != QLatin1String("store") || parts[1] == QLatin1String("vault"))
         return -1;
@@ -55,10 +92,7 @@ int storeRank(const QString& path)
 }
 
 const char* const kStoreRankNames[] = {"the engine or the common helpers", "the frame", "an area", "a family",
-                                       "a report"};
-
-const QString kClassHeader = QStringLiteral("store/VaultDatabase.h");
-const int kClassRank = 3; // the families'
+                                       "a report", "an industry sector", "the class every caller names"};
 
 struct Include
 {
@@ -116,21 +150,27 @@ QStringList breaches(const QList<Include>& includes)
                     + QStringLiteral("%1 includes \"%2\" of %3 above it")
                           .arg(QLatin1String(kStoreRankNames[fromStore]), inc.header,
                                QLatin1String(kStoreRankNames[toStore]));
-        else if (inc.file == kClassHeader && toStore > kClassRank)
+        else if (fromStore == kSectorRank && toStore == kSectorRank && sectorOf(inc.file) != sectorOf(inc.header))
+            out << where + QStringLiteral("a sector includes \"%1\" of another sector").arg(inc.header);
+        else if (inc.file == kCoreHeader && toStore > kCoreRank)
             out << where
-                    + QStringLiteral("the class header includes \"%1\" of a report, above the families")
-                          .arg(inc.header);
-        else if (inc.header == kClassHeader && inc.file.endsWith(QLatin1String(".h"))
-                 && fromRank > kLayers.indexOf("store"))
-            out << where + QStringLiteral("a header outside the store includes its class header (declare the class)");
-        else if (inc.header == kClassHeader && inc.file.endsWith(QLatin1String(".h")) && fromStore >= 0
-                 && fromStore < kClassRank)
+                    + QStringLiteral("the core face includes \"%1\" of %2, above the families")
+                          .arg(inc.header, QLatin1String(kStoreRankNames[toStore]));
+        else if ((inc.file == kStoreHeader || sectorFace(inc.file)) && toStore == kReportRank)
+            out << where + QStringLiteral("a face of the store includes \"%1\" of a report").arg(inc.header);
+        else if ((inc.header == kStoreHeader || inc.header == kCoreHeader || sectorFace(inc.header))
+                 && inc.file.endsWith(QLatin1String(".h")) && fromRank > kLayers.indexOf("store"))
+            out << where + QStringLiteral("a header outside the store includes a face of it (declare the class)");
+        else if (inc.header == kCoreHeader && inc.file.endsWith(QLatin1String(".h")) && fromStore >= 0
+                 && fromStore < kCoreRank)
             out << where
-                    + QStringLiteral("%1 includes the class header, and through it the families' records above it")
+                    + QStringLiteral("%1 includes the core face, and through it the families' records above it")
                           .arg(QLatin1String(kStoreRankNames[fromStore]));
-        else if (inc.header.startsWith(QLatin1String("store/vault/"))
-                 && inc.file != QLatin1String("store/VaultDatabase.h"))
-            out << where + QStringLiteral("includes the member list \"%1\" outside the store's class").arg(inc.header);
+        else if (inc.header.startsWith(QLatin1String("store/vault/")) && inc.file != kCoreHeader)
+            out << where + QStringLiteral("includes the member list \"%1\" outside the core face").arg(inc.header);
+        else if (sectorOperations(inc.header)
+                 && !(inc.file.endsWith(QLatin1String(".cpp")) && sectorOf(inc.file) == sectorOf(inc.header)))
+            out << where + QStringLiteral("includes \"%1\", which only its sector's sources include").arg(inc.header);
     }
     return out;
 }
@@ -159,8 +199,10 @@ private slots:
                                                 << "store/common/StatementGuard.h" << false;
         QTest::newRow("a member list elsewhere") << "store/sales/VaultDatabaseSales.cpp"
                                                  << "store/vault/Sales.h" << true;
-        QTest::newRow("a member list in the class") << "store/VaultDatabase.h"
+        QTest::newRow("a member list in the class") << "store/VaultCore.h"
                                                     << "store/vault/Sales.h" << false;
+        QTest::newRow("a member list in the joined class") << "store/VaultDatabase.h"
+                                                           << "store/vault/Sales.h" << true;
         QTest::newRow("same folder") << "app/AuthWindow.cpp"
                                      << "BuildConfig.h" << false;
         QTest::newRow("pages to the family frame") << "pages/pos/PosPage.cpp"
@@ -202,11 +244,47 @@ private slots:
         QTest::newRow("an area's header to the class") << "store/settings/DeviceJsonList.h"
                                                        << "store/VaultDatabase.h" << true;
         QTest::newRow("the families' kit to the class") << "store/families/FamilyOperations.h"
-                                                        << "store/VaultDatabase.h" << false;
+                                                        << "store/VaultCore.h" << false;
         QTest::newRow("a service's header to the class") << "services/edge/EdgeList.h"
                                                          << "store/VaultDatabase.h" << true;
         QTest::newRow("the frame's source to the class") << "store/frame/FamilyFrame.cpp"
-                                                         << "store/VaultDatabase.h" << false;
+                                                         << "store/VaultCore.h" << false;
+        QTest::newRow("an area's source to the joined class") << "store/sales/VaultDatabaseSales.cpp"
+                                                              << "store/VaultDatabase.h" << true;
+        QTest::newRow("a report's source to the joined class") << "store/reports/VaultDatabaseReminders.cpp"
+                                                               << "store/VaultDatabase.h" << true;
+        QTest::newRow("a sector's source to the joined class") << "store/families/industry/health/ColdChain.cpp"
+                                                               << "store/VaultDatabase.h" << true;
+        QTest::newRow("a sector's source to its face") << "store/families/industry/health/ColdChain.cpp"
+                                                       << "store/families/industry/health/HealthVault.h" << false;
+        QTest::newRow("a sector's source to its operations") << "store/families/industry/health/ColdChain.cpp"
+                                                             << "store/families/industry/health/HealthOperations.h"
+                                                             << false;
+        QTest::newRow("a sector's header to its operations") << "store/families/industry/health/ColdChain.h"
+                                                             << "store/families/industry/health/HealthOperations.h"
+                                                             << true;
+        QTest::newRow("a page's source to a sector's operations")
+            << "pages/pos/PosPage.cpp" << "store/families/industry/health/HealthOperations.h" << true;
+        QTest::newRow("a sector's face to the core") << "store/families/industry/health/HealthVault.h"
+                                                     << "store/VaultCore.h" << false;
+        QTest::newRow("a sector to another sector") << "store/families/industry/health/ColdChain.cpp"
+                                                    << "store/families/industry/agro/AgroVault.h" << true;
+        QTest::newRow("the joined class to a sector's face") << "store/VaultDatabase.h"
+                                                             << "store/families/industry/agro/AgroVault.h" << false;
+        QTest::newRow("the core face to a sector's records") << "store/VaultCore.h"
+                                                             << "store/families/industry/agro/Records.h" << true;
+        QTest::newRow("the core face to a report's rows") << "store/VaultCore.h"
+                                                          << "store/reports/DeadStockItem.h" << true;
+        QTest::newRow("a sector's face to a report's rows") << "store/families/industry/agro/AgroVault.h"
+                                                            << "store/reports/DeadStockItem.h" << true;
+        QTest::newRow("the industry kit up to a sector") << "store/families/industry/IndustryKit.h"
+                                                         << "store/families/industry/agro/Records.h" << true;
+        QTest::newRow("a report up to a sector") << "store/reports/VaultDatabaseReminders.cpp"
+                                                 << "store/families/industry/agro/AgroVault.h" << true;
+        QTest::newRow("a page's header to a sector's face") << "pages/pos/PosPage.h"
+                                                            << "store/families/industry/agro/AgroVault.h" << true;
+        QTest::newRow("a page's source to a sector's face") << "pages/pos/PosPage.cpp"
+                                                            << "store/families/industry/agro/AgroVault.h" << false;
     }
     void theRulesCatchWhatTheyAreFor()
     {

@@ -193,16 +193,17 @@ bool startingTexts(RegisterDialog& d)
 
 // The operation of a gated family, the gate always switched on: a document issued beside the
 // record, its number the one the toast names; with a payment method where the operation takes one.
+// The call is a member of whichever of the store's faces declares it.
 template <typename Call>
 struct Gated;
-template <typename R>
-struct Gated<bool (VaultDatabase::*)(const QString&, R&, bool, const QString&, FinancialDocument*, QString*)>
+template <typename Face, typename R>
+struct Gated<bool (Face::*)(const QString&, R&, bool, const QString&, FinancialDocument*, QString*)>
 {
     using Record = R;
     static constexpr bool takesMethod = true;
 };
-template <typename R>
-struct Gated<bool (VaultDatabase::*)(const QString&, R&, bool, FinancialDocument*, QString*)>
+template <typename Face, typename R>
+struct Gated<bool (Face::*)(const QString&, R&, bool, FinancialDocument*, QString*)>
 {
     using Record = R;
     static constexpr bool takesMethod = false;
@@ -293,8 +294,8 @@ bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QSt
 // another is given): a document issued beside the record, its number the one the toast names.
 template <typename Call>
 struct Paid;
-template <typename R>
-struct Paid<bool (VaultDatabase::*)(const QString&, R&, const QString&, FinancialDocument*, QString*)>
+template <typename Face, typename R>
+struct Paid<bool (Face::*)(const QString&, R&, const QString&, FinancialDocument*, QString*)>
 {
     using Record = R;
 };

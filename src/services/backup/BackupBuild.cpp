@@ -8,7 +8,7 @@
 #include "services/backup/BackupRecordJson.h"
 #include "services/backup/BackupService.h"
 #include "services/backup/PayloadDeflater.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
 #include "store/counter/FxRate.h"
@@ -76,7 +76,7 @@ QString workingCopyFailed(const BackupSpool& spool)
 class BackupBuild::Reading
 {
 public:
-    Reading(VaultDatabase& store, BackupSpool& spool, QString* error, BackupBuildTimes* times)
+    Reading(VaultCore& store, BackupSpool& spool, QString* error, BackupBuildTimes* times)
         : store(store)
         , spool(spool)
         , error(error)
@@ -228,7 +228,7 @@ public:
         return written();
     }
 
-    VaultDatabase& store;
+    VaultCore& store;
     BackupSpool& spool;
     QString* error;
     BackupBuildTimes* times;
@@ -238,7 +238,7 @@ private:
     bool written() { return spool.good() || backupFailed(error, workingCopyFailed(spool)); }
 };
 
-BackupBuild::BackupBuild(VaultDatabase& store, BackupBuildTimes* times)
+BackupBuild::BackupBuild(VaultCore& store, BackupBuildTimes* times)
     : store(store)
     , times(times)
 {

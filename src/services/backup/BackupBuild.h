@@ -10,7 +10,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 struct BackupBuildTimes;
 
 // One backup being made, in two steps. read() takes the signed-in tenant's business from the
@@ -25,7 +25,7 @@ class BackupBuild
 public:
     using Sink = std::function<bool(QByteArrayView)>;
 
-    BackupBuild(VaultDatabase& store, BackupBuildTimes* times);
+    BackupBuild(VaultCore& store, BackupBuildTimes* times);
 
     bool read(QString* error);
     // The JSON text whole (for callers that want the text itself).
@@ -44,7 +44,7 @@ private:
     bool compose(const Sink& sink, bool* readFailed) const;
     qint64 jsonLength() const;
 
-    VaultDatabase& store;
+    VaultCore& store;
     BackupBuildTimes* times;
     BackupSpool spool;
     SealedBackupWriter sealer;

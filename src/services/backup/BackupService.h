@@ -10,7 +10,7 @@ class QIODevice;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 struct BackupBuildTimes;
 struct SerialUnitRecord;
 
@@ -42,14 +42,14 @@ public:
     // given ('P'). False, with error set and *out as it was, when no backup was made. times, when
     // given, receives where the time went. The bytes are made piece by piece; only *out holds them
     // whole (exportBackupFile writes them to the file as they are made).
-    static bool buildEncryptedBackupBytes(VaultDatabase& store, const QString& passphrase, QByteArray* out,
+    static bool buildEncryptedBackupBytes(VaultCore& store, const QString& passphrase, QByteArray* out,
                                           QString* error, BackupBuildTimes* times = nullptr);
     // The same bytes written to out, open for writing, as they are made: nothing of the backup is
     // held whole. False with error set when no whole backup was written (out may then hold a part).
-    static bool writeEncryptedBackup(VaultDatabase& store, const QString& passphrase, QIODevice& out, QString* error);
+    static bool writeEncryptedBackup(VaultCore& store, const QString& passphrase, QIODevice& out, QString* error);
     // The JSON text of the tenant's backup, the step of the build before compression (held whole:
     // the build itself never holds it).
-    static bool buildBackupJson(VaultDatabase& store, QByteArray* json, QString* error,
+    static bool buildBackupJson(VaultCore& store, QByteArray* json, QString* error,
                                 BackupBuildTimes* times = nullptr);
     // The compressed payload: the 4-byte big-endian length of data, then a zlib stream at level 9.
     // Large payloads are deflated in blocks on several threads into one stream.
@@ -60,20 +60,20 @@ public:
     // Opens and checks a backup without writing anything to the store. False with the error text
     // otherwise. The backup is read once, front to back, in pieces; out keeps a sealed working
     // copy of what a restore writes, on disk, until it is applied or let go.
-    static bool readEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
+    static bool readEncryptedBackupBytes(VaultCore& store, const QByteArray& data, const QString& passphrase,
                                          ParsedBackup* out, QString* error);
     // The same, read from the file at path ("Cannot open backup file: <path>" when it cannot be opened).
-    static bool readEncryptedBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+    static bool readEncryptedBackupFile(VaultCore& store, const QString& path, const QString& passphrase,
                                         ParsedBackup* out, QString* error);
     // Writes a read backup into the signed-in tenant: the number of records restored, or -1 with
     // the error text when nothing was changed.
-    static int applyBackup(VaultDatabase& store, const ParsedBackup& backup, QString* error);
+    static int applyBackup(VaultCore& store, const ParsedBackup& backup, QString* error);
 
     // Writes a backup of the tenant to path (its folder made when missing) through a part file
     // ("<path>.tmp"), flushed to disk and renamed over path, so path holds an earlier file or the
     // whole new backup, never a part. False with error set otherwise (the build's own text, or
     // one naming path).
-    static bool exportBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+    static bool exportBackupFile(VaultCore& store, const QString& path, const QString& passphrase,
                                  QString* error);
     // An automatic backup into the safe folder (the setting backup_safe_dir), named by the local
     // time and the trigger ("ZuvenikaRovez_AutoBackup_yyyy-MM-dd_HHmmss_<trigger>.bkp"), sealed
@@ -81,7 +81,7 @@ public:
     // automatic backups, by modification time, up to backup_local_retention (at least 3; 30 when
     // not set), and backup_last_local_epoch and backup_last_local_path name the new file. On
     // failure nothing is removed or written and writtenPath is not touched.
-    static bool runSafeDirectoryBackup(VaultDatabase& store, const QString& trigger, QString* writtenPath,
+    static bool runSafeDirectoryBackup(VaultCore& store, const QString& trigger, QString* writtenPath,
                                        QString* error);
     // The name part a trigger gives: every character but A-Z, a-z, 0-9, "_" and "-" as one "_";
     // "auto" for none.
@@ -99,9 +99,9 @@ public:
     // Whether the file can be opened for reading, with that text when not.
     static bool backupFileOpens(const QString& path, QString* error);
 
-    static int restoreEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
+    static int restoreEncryptedBackupBytes(VaultCore& store, const QByteArray& data, const QString& passphrase,
                                            QString* error);
-    static int restoreBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+    static int restoreBackupFile(VaultCore& store, const QString& path, const QString& passphrase,
                                  QString* error);
 };
 

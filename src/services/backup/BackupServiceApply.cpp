@@ -10,7 +10,7 @@
 #include "services/backup/BackupRecordJson.h"
 #include "services/backup/BackupSpool.h"
 #include "services/backup/ParsedElements.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
 #include "store/counter/FxRate.h"
@@ -48,7 +48,7 @@ namespace {
 class Restore
 {
 public:
-    Restore(VaultDatabase& store, const BackupSpool& members)
+    Restore(VaultCore& store, const BackupSpool& members)
         : store(store)
         , members(members)
         , tenant(store.currentTenantId())
@@ -241,7 +241,7 @@ private:
         return each<JournalEntry>("journal_entries", [&](const JournalEntry& e, QString* why) {
             if (store.upsertJournalEntry(e, false))
                 return true;
-            *why = VaultDatabase::journalRefusal(e);
+            *why = VaultCore::journalRefusal(e);
             return false;
         });
     }
@@ -398,7 +398,7 @@ private:
         return true;
     }
 
-    VaultDatabase& store;
+    VaultCore& store;
     const BackupSpool& members;
     const QString tenant;
     QHash<QString, QString> roleIds; // the backup's role id to the id it was restored under
@@ -406,7 +406,7 @@ private:
 
 } // namespace
 
-int BackupService::applyBackup(VaultDatabase& store, const ParsedBackup& backup, QString* error)
+int BackupService::applyBackup(VaultCore& store, const ParsedBackup& backup, QString* error)
 {
     if (!backup.members) {
         backupFailed(error, QStringLiteral("Restore stopped; nothing was changed: the backup was not read."));

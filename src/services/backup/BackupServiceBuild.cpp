@@ -29,13 +29,13 @@ QJsonObject serialUnitToBackupJson(const SerialUnitRecord& unit)
                        {QStringLiteral("warranty_expires_at"), unit.warranty_expires_at}};
 }
 
-bool BackupService::buildBackupJson(VaultDatabase& store, QByteArray* json, QString* error, BackupBuildTimes* times)
+bool BackupService::buildBackupJson(VaultCore& store, QByteArray* json, QString* error, BackupBuildTimes* times)
 {
     BackupBuild build(store, times);
     return build.read(error) && build.json(json, error);
 }
 
-bool BackupService::buildEncryptedBackupBytes(VaultDatabase& store, const QString& passphrase, QByteArray* out,
+bool BackupService::buildEncryptedBackupBytes(VaultCore& store, const QString& passphrase, QByteArray* out,
                                               QString* error, BackupBuildTimes* times)
 {
     if (!out)
@@ -58,7 +58,7 @@ bool BackupService::buildEncryptedBackupBytes(VaultDatabase& store, const QStrin
     return true;
 }
 
-bool BackupService::writeEncryptedBackup(VaultDatabase& store, const QString& passphrase, QIODevice& out, QString* error)
+bool BackupService::writeEncryptedBackup(VaultCore& store, const QString& passphrase, QIODevice& out, QString* error)
 {
     BackupBuild build(store, nullptr);
     if (!build.read(error) || !build.prepareSeal(passphrase, error))

@@ -6,7 +6,7 @@
 #include "services/backup/BackupBuild.h"
 #include "services/backup/BackupError.h"
 #include "services/printing/PdfFileWriter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,7 +48,7 @@ void applyRetention(const QString& folder, const QString& newFile, int keep)
 
 } // namespace
 
-bool BackupService::exportBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+bool BackupService::exportBackupFile(VaultCore& store, const QString& path, const QString& passphrase,
                                      QString* error)
 {
     // Read and keyed before the file is touched; then sealed straight into the part file.
@@ -102,7 +102,7 @@ int BackupService::retentionCount(const QString& stored)
     return ok && n > 3 ? n : 3;
 }
 
-bool BackupService::runSafeDirectoryBackup(VaultDatabase& store, const QString& trigger, QString* writtenPath,
+bool BackupService::runSafeDirectoryBackup(VaultCore& store, const QString& trigger, QString* writtenPath,
                                            QString* error)
 {
     const QString folder = store.getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed();

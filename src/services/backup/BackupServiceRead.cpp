@@ -12,7 +12,7 @@
 #include "services/backup/BackupSpool.h"
 #include "services/backup/PayloadInflater.h"
 #include "services/backup/SealedBackupReader.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/RepeatedIdFinder.h"
 
@@ -258,7 +258,7 @@ private:
     int settings = 0;
 };
 
-bool readSealed(VaultDatabase& store, QIODevice& device, qint64 size, const QString& passphrase, ParsedBackup* out,
+bool readSealed(VaultCore& store, QIODevice& device, qint64 size, const QString& passphrase, ParsedBackup* out,
                 QString* error)
 {
     SealedBackupReader sealed;
@@ -319,7 +319,7 @@ bool readSealed(VaultDatabase& store, QIODevice& device, qint64 size, const QStr
 
 } // namespace
 
-bool BackupService::readEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
+bool BackupService::readEncryptedBackupBytes(VaultCore& store, const QByteArray& data, const QString& passphrase,
                                              ParsedBackup* out, QString* error)
 {
     QBuffer device;
@@ -328,7 +328,7 @@ bool BackupService::readEncryptedBackupBytes(VaultDatabase& store, const QByteAr
     return readSealed(store, device, data.size(), passphrase, out, error);
 }
 
-bool BackupService::readEncryptedBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+bool BackupService::readEncryptedBackupFile(VaultCore& store, const QString& path, const QString& passphrase,
                                             ParsedBackup* out, QString* error)
 {
     QFile file(path);
@@ -337,7 +337,7 @@ bool BackupService::readEncryptedBackupFile(VaultDatabase& store, const QString&
     return readSealed(store, file, file.size(), passphrase, out, error);
 }
 
-int BackupService::restoreEncryptedBackupBytes(VaultDatabase& store, const QByteArray& data, const QString& passphrase,
+int BackupService::restoreEncryptedBackupBytes(VaultCore& store, const QByteArray& data, const QString& passphrase,
                                                QString* error)
 {
     ParsedBackup parsed;
@@ -362,7 +362,7 @@ bool BackupService::backupFileOpens(const QString& path, QString* error)
     return file.open(QIODevice::ReadOnly) || backupFailed(error, QStringLiteral("Cannot open backup file: ") + path);
 }
 
-int BackupService::restoreBackupFile(VaultDatabase& store, const QString& path, const QString& passphrase,
+int BackupService::restoreBackupFile(VaultCore& store, const QString& path, const QString& passphrase,
                                      QString* error)
 {
     ParsedBackup parsed;

@@ -2,7 +2,7 @@
 
 #include "BuildConfig.h"
 #include "core/NetworkGate.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -16,7 +16,7 @@
 
 namespace zuvenika {
 
-QString CloudBackupRequest::baseUrl(const VaultDatabase* store)
+QString CloudBackupRequest::baseUrl(const VaultCore* store)
 {
     QString base = store ? store->getSecret(QLatin1String(kBaseUrlKey), QString()).trimmed() : QString();
     if (base.isEmpty())

@@ -12,7 +12,7 @@ class QNetworkRequest;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The wire side of the cloud backup service: its address, the bodies of its four requests, the
 // posting of one through the network gate and the reading of its replies. Every request is a POST
@@ -30,7 +30,7 @@ public:
     static constexpr int kTransferTimeoutMs = 120000;
 
     // The setting cloud_backup_base_url, else the built-in address; no trailing "/".
-    static QString baseUrl(const VaultDatabase* store);
+    static QString baseUrl(const VaultCore* store);
     // The download path of a backup: its id as one percent-encoded path segment, so that no id
     // reaches another path of the service.
     static QString downloadPath(const QString& id);

@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "services/edge/EdgeList.h"
 #include "services/edge/EdgeStoreLock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 namespace zuvenika {
 
@@ -17,7 +17,7 @@ const QString kClientHostUrlKey = QStringLiteral("lan_client_host_url");
 const QString kServicePointKey = QStringLiteral("lan_service_point_label");
 const QString kDefaultServicePoint = QStringLiteral("Counter 1 (Main)");
 
-bool edgeStoreOpen(const VaultDatabase* db)
+bool edgeStoreOpen(const VaultCore* db)
 {
     return db && db->isOpen();
 }
@@ -29,38 +29,38 @@ QString EdgeEcosystemStore::localNow()
     return Clock::nowUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
-std::vector<DisplayScreenMapping> EdgeEcosystemStore::getDisplayMappings(VaultDatabase* db)
+std::vector<DisplayScreenMapping> EdgeEcosystemStore::getDisplayMappings(VaultCore* db)
 {
     return kDisplayMappingList.load(db);
 }
 
-void EdgeEcosystemStore::saveDisplayMappings(VaultDatabase* db, const std::vector<DisplayScreenMapping>& mappings)
+void EdgeEcosystemStore::saveDisplayMappings(VaultCore* db, const std::vector<DisplayScreenMapping>& mappings)
 {
     EdgeStoreLock lock;
     kDisplayMappingList.save(db, mappings);
 }
 
-bool EdgeEcosystemStore::isHostServerEnabled(VaultDatabase* db)
+bool EdgeEcosystemStore::isHostServerEnabled(VaultCore* db)
 {
     if (!edgeStoreOpen(db))
         return true;
     return db->getSecret(kHostServerKey, QStringLiteral("true")) == QLatin1String("true");
 }
 
-void EdgeEcosystemStore::setHostServerEnabled(VaultDatabase* db, bool enabled)
+void EdgeEcosystemStore::setHostServerEnabled(VaultCore* db, bool enabled)
 {
     if (edgeStoreOpen(db))
         db->setSecret(kHostServerKey, enabled ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-QString EdgeEcosystemStore::clientHostUrl(VaultDatabase* db)
+QString EdgeEcosystemStore::clientHostUrl(VaultCore* db)
 {
     if (!edgeStoreOpen(db))
         return QString();
     return db->getSecret(kClientHostUrlKey, QString()).trimmed();
 }
 
-void EdgeEcosystemStore::setClientHostUrl(VaultDatabase* db, const QString& url, const QString& servicePointLabel)
+void EdgeEcosystemStore::setClientHostUrl(VaultCore* db, const QString& url, const QString& servicePointLabel)
 {
     if (!edgeStoreOpen(db))
         return;
@@ -70,7 +70,7 @@ void EdgeEcosystemStore::setClientHostUrl(VaultDatabase* db, const QString& url,
         db->setSecret(kServicePointKey, label);
 }
 
-QString EdgeEcosystemStore::localServicePointLabel(VaultDatabase* db)
+QString EdgeEcosystemStore::localServicePointLabel(VaultCore* db)
 {
     const QString label = edgeStoreOpen(db) ? db->getSecret(kServicePointKey, QString()).trimmed() : QString();
     return label.isEmpty() ? kDefaultServicePoint : label;

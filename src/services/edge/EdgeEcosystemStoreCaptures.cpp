@@ -96,12 +96,12 @@ QString storedImage(const QString& text)
 
 } // namespace
 
-std::vector<CaptureEventRecord> EdgeEcosystemStore::getRecentCaptures(VaultDatabase* db)
+std::vector<CaptureEventRecord> EdgeEcosystemStore::getRecentCaptures(VaultCore* db)
 {
     return kCaptureList.load(db);
 }
 
-void EdgeEcosystemStore::appendCaptureEvent(VaultDatabase* db, const CaptureEventRecord& event)
+void EdgeEcosystemStore::appendCaptureEvent(VaultCore* db, const CaptureEventRecord& event)
 {
     if (!EdgeList<CaptureEventRecord>::usable(db))
         return;

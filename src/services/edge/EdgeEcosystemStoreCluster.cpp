@@ -3,7 +3,7 @@
 #include "services/edge/EdgeList.h"
 #include "services/edge/EdgeStoreLock.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QMutex>
@@ -26,7 +26,7 @@ const QString kClusterSeqKey = QStringLiteral("edge_cluster_seq");
 // the edge lists may go on meanwhile. Always taken before the edge lock, never while holding it.
 QMutex clusterCommitMutex;
 
-qint64 storedClusterSequence(const VaultDatabase& db)
+qint64 storedClusterSequence(const VaultCore& db)
 {
     bool ok = false;
     const qint64 n = db.getSecret(kClusterSeqKey, QStringLiteral("0")).trimmed().toLongLong(&ok);
@@ -40,7 +40,7 @@ qint64 logEntrySeq(const QJsonObject& entry)
 
 // One above the stored number and every number in the log, so that a lost or unreadable stored
 // number never gives two commits one number.
-qint64 nextClusterSequence(const VaultDatabase& db, const std::vector<QJsonObject>& log)
+qint64 nextClusterSequence(const VaultCore& db, const std::vector<QJsonObject>& log)
 {
     qint64 last = std::max<qint64>(storedClusterSequence(db), 0);
     for (const QJsonObject& entry : log)
@@ -57,17 +57,17 @@ QJsonObject refusedCommit(QString* error, const char* code, const char* text)
 
 } // namespace
 
-std::vector<LanTerminalRecord> EdgeEcosystemStore::getTerminals(VaultDatabase* db)
+std::vector<LanTerminalRecord> EdgeEcosystemStore::getTerminals(VaultCore* db)
 {
     return kTerminalList.load(db);
 }
 
-void EdgeEcosystemStore::saveLanTerminals(VaultDatabase* db, const std::vector<LanTerminalRecord>& terminals)
+void EdgeEcosystemStore::saveLanTerminals(VaultCore* db, const std::vector<LanTerminalRecord>& terminals)
 {
     kTerminalList.save(db, terminals);
 }
 
-LanTerminalRecord EdgeEcosystemStore::registerOrHeartbeatTerminal(VaultDatabase* db, const QString& terminalId,
+LanTerminalRecord EdgeEcosystemStore::registerOrHeartbeatTerminal(VaultCore* db, const QString& terminalId,
                                                                   const QString& terminalName,
                                                                   const QString& servicePoint,
                                                                   const QString& operatorName, const QString& roleSlug,
@@ -75,7 +75,7 @@ LanTerminalRecord EdgeEcosystemStore::registerOrHeartbeatTerminal(VaultDatabase*
 {
     EdgeStoreLock lock;
     std::vector<LanTerminalRecord> terminals = kTerminalList.loadForChange(db);
-    const QString id = terminalId.trimmed().isEmpty() ? VaultDatabase::newUuid() : terminalId.trimmed();
+    const QString id = terminalId.trimmed().isEmpty() ? VaultCore::newUuid() : terminalId.trimmed();
     const auto known = std::find_if(terminals.begin(), terminals.end(),
                                     [&](const LanTerminalRecord& t) { return t.terminal_id == id; });
     if (known != terminals.end()) {
@@ -110,7 +110,7 @@ LanTerminalRecord EdgeEcosystemStore::registerOrHeartbeatTerminal(VaultDatabase*
     return t;
 }
 
-bool EdgeEcosystemStore::setTerminalStatus(VaultDatabase* db, const QString& terminalId, const QString& status)
+bool EdgeEcosystemStore::setTerminalStatus(VaultCore* db, const QString& terminalId, const QString& status)
 {
     EdgeStoreLock lock;
     std::vector<LanTerminalRecord> terminals = kTerminalList.loadForChange(db);
@@ -123,7 +123,7 @@ bool EdgeEcosystemStore::setTerminalStatus(VaultDatabase* db, const QString& ter
     return true;
 }
 
-bool EdgeEcosystemStore::isTerminalApproved(VaultDatabase* db, const QString& terminalId)
+bool EdgeEcosystemStore::isTerminalApproved(VaultCore* db, const QString& terminalId)
 {
     // Every commit asks: only the terminal asked about is read, not the whole list. An entry's id
     // is its terminal_id when that is a text; entries without one are no terminal.
@@ -138,12 +138,12 @@ bool EdgeEcosystemStore::isTerminalApproved(VaultDatabase* db, const QString& te
     return true;
 }
 
-qint64 EdgeEcosystemStore::currentClusterSequence(VaultDatabase* db)
+qint64 EdgeEcosystemStore::currentClusterSequence(VaultCore* db)
 {
     return EdgeList<LanTerminalRecord>::usable(db) ? storedClusterSequence(*db) : 0;
 }
 
-QJsonObject EdgeEcosystemStore::commitClusterMutation(VaultDatabase* db, const QString& terminalId, const QString& opId,
+QJsonObject EdgeEcosystemStore::commitClusterMutation(VaultCore* db, const QString& terminalId, const QString& opId,
                                                       const QString& entityType, const QJsonObject& payload,
                                                       QString* error)
 {
@@ -156,7 +156,7 @@ QJsonObject EdgeEcosystemStore::commitClusterMutation(VaultDatabase* db, const Q
     if (QJsonDocument(payload).toJson(QJsonDocument::Compact).size() > kMaxClusterPayloadBytes)
         return refusedCommit(error, "Payload too large", "The change is too large for the cluster log.");
 
-    const QString op = opId.trimmed().isEmpty() ? VaultDatabase::newUuid() : opId.trimmed();
+    const QString op = opId.trimmed().isEmpty() ? VaultCore::newUuid() : opId.trimmed();
     std::vector<QJsonObject> log = kClusterLog.read(db);
     for (const QJsonObject& entry : log) {
         if (entry.value(QLatin1String("op_id")).toString() == op)
@@ -218,7 +218,7 @@ QJsonObject EdgeEcosystemStore::commitClusterMutation(VaultDatabase* db, const Q
                        {QLatin1String("op_id"), op},        {QLatin1String("tenant_id"), tenant}};
 }
 
-QJsonObject EdgeEcosystemStore::pullClusterDelta(VaultDatabase* db, qint64 sinceSeq)
+QJsonObject EdgeEcosystemStore::pullClusterDelta(VaultCore* db, qint64 sinceSeq)
 {
     EdgeStoreLock lock;
     QJsonArray events;

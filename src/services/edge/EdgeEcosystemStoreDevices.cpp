@@ -2,7 +2,7 @@
 
 #include "services/edge/EdgeList.h"
 #include "services/edge/EdgeStoreLock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <algorithm>
 
@@ -41,18 +41,18 @@ void setReadingAlarm(IoTSensorRecord& s)
 
 } // namespace
 
-std::vector<CameraDevice> EdgeEcosystemStore::getCameras(VaultDatabase* db)
+std::vector<CameraDevice> EdgeEcosystemStore::getCameras(VaultCore* db)
 {
     return kCameraList.load(db);
 }
 
-void EdgeEcosystemStore::saveCamera(VaultDatabase* db, const CameraDevice& camera)
+void EdgeEcosystemStore::saveCamera(VaultCore* db, const CameraDevice& camera)
 {
     EdgeStoreLock lock;
     std::vector<CameraDevice> cameras = kCameraList.loadForChange(db);
     CameraDevice saved = camera;
     if (saved.id.isEmpty())
-        saved.id = VaultDatabase::newUuid();
+        saved.id = VaultCore::newUuid();
     if (saved.last_seen.isEmpty())
         saved.last_seen = localNow();
     const auto stored =
@@ -64,7 +64,7 @@ void EdgeEcosystemStore::saveCamera(VaultDatabase* db, const CameraDevice& camer
     kCameraList.save(db, cameras);
 }
 
-void EdgeEcosystemStore::removeCamera(VaultDatabase* db, const QString& id)
+void EdgeEcosystemStore::removeCamera(VaultCore* db, const QString& id)
 {
     EdgeStoreLock lock;
     std::vector<CameraDevice> cameras = kCameraList.loadForChange(db);
@@ -72,12 +72,12 @@ void EdgeEcosystemStore::removeCamera(VaultDatabase* db, const QString& id)
     kCameraList.save(db, cameras);
 }
 
-std::vector<IoTSensorRecord> EdgeEcosystemStore::getIoTSensors(VaultDatabase* db)
+std::vector<IoTSensorRecord> EdgeEcosystemStore::getIoTSensors(VaultCore* db)
 {
     return kSensorList.load(db);
 }
 
-IoTSensorRecord EdgeEcosystemStore::ingestIoTReading(VaultDatabase* db, const QString& deviceId, const QString& name,
+IoTSensorRecord EdgeEcosystemStore::ingestIoTReading(VaultCore* db, const QString& deviceId, const QString& name,
                                                      const QString& sensorType, double value, const QString& unit,
                                                      const QString& sourceIp, double minThreshold, double maxThreshold,
                                                      bool thresholdsGiven)
@@ -110,8 +110,8 @@ IoTSensorRecord EdgeEcosystemStore::ingestIoTReading(VaultDatabase* db, const QS
     }
 
     IoTSensorRecord s;
-    s.id = VaultDatabase::newUuid();
-    s.device_id = device.isEmpty() ? QStringLiteral("IOT-") + VaultDatabase::newUuid().left(6).toUpper() : device;
+    s.id = VaultCore::newUuid();
+    s.device_id = device.isEmpty() ? QStringLiteral("IOT-") + VaultCore::newUuid().left(6).toUpper() : device;
     s.name = name.trimmed().isEmpty() ? s.device_id : name.trimmed();
     if (!sensorType.trimmed().isEmpty())
         s.sensor_type = sensorType.trimmed();
@@ -133,7 +133,7 @@ IoTSensorRecord EdgeEcosystemStore::ingestIoTReading(VaultDatabase* db, const QS
     return s;
 }
 
-void EdgeEcosystemStore::removeIoTSensor(VaultDatabase* db, const QString& deviceId)
+void EdgeEcosystemStore::removeIoTSensor(VaultCore* db, const QString& deviceId)
 {
     EdgeStoreLock lock;
     std::vector<IoTSensorRecord> sensors = kSensorList.loadForChange(db);
@@ -141,7 +141,7 @@ void EdgeEcosystemStore::removeIoTSensor(VaultDatabase* db, const QString& devic
     kSensorList.save(db, sensors);
 }
 
-QJsonArray EdgeEcosystemStore::iotSensorsToJson(VaultDatabase* db)
+QJsonArray EdgeEcosystemStore::iotSensorsToJson(VaultCore* db)
 {
     QJsonArray out;
     for (const QJsonObject& element : kSensorList.storedObjects(db))

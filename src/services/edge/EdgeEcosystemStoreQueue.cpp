@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "services/edge/EdgeList.h"
 #include "services/edge/EdgeStoreLock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -42,7 +42,7 @@ QChar departmentLetter(const QString& department)
 }
 
 // The day's last number for a letter, as stored (anything but a count reads as none issued).
-qint64 storedDayCount(const VaultDatabase& db, const QString& key)
+qint64 storedDayCount(const VaultCore& db, const QString& key)
 {
     bool ok = false;
     const qint64 n = db.getSecret(key, QStringLiteral("0")).trimmed().toLongLong(&ok);
@@ -116,7 +116,7 @@ struct KeptQueueState
     QByteArray compact;
 };
 
-KeptQueueState keptQueueState(VaultDatabase* db)
+KeptQueueState keptQueueState(VaultCore* db)
 {
     static QMutex guard;
     static KeptQueueState kept;
@@ -139,17 +139,17 @@ KeptQueueState keptQueueState(VaultDatabase* db)
 
 } // namespace
 
-std::vector<QueueTicketRecord> EdgeEcosystemStore::getQueueTickets(VaultDatabase* db)
+std::vector<QueueTicketRecord> EdgeEcosystemStore::getQueueTickets(VaultCore* db)
 {
     return kQueueList.load(db);
 }
 
-void EdgeEcosystemStore::saveQueueTickets(VaultDatabase* db, const std::vector<QueueTicketRecord>& tickets)
+void EdgeEcosystemStore::saveQueueTickets(VaultCore* db, const std::vector<QueueTicketRecord>& tickets)
 {
     kQueueList.save(db, tickets);
 }
 
-QueueTicketRecord EdgeEcosystemStore::issueQueueTicket(VaultDatabase* db, const QString& department,
+QueueTicketRecord EdgeEcosystemStore::issueQueueTicket(VaultCore* db, const QString& department,
                                                        const QString& customerName)
 {
     EdgeStoreLock lock;
@@ -157,7 +157,7 @@ QueueTicketRecord EdgeEcosystemStore::issueQueueTicket(VaultDatabase* db, const 
     const QDateTime now = Clock::nowUtc().toLocalTime();
 
     QueueTicketRecord ticket;
-    ticket.id = VaultDatabase::newUuid();
+    ticket.id = VaultCore::newUuid();
     const QString dept = department.trimmed();
     if (!dept.isEmpty())
         ticket.department = dept;
@@ -179,7 +179,7 @@ QueueTicketRecord EdgeEcosystemStore::issueQueueTicket(VaultDatabase* db, const 
     return ticket;
 }
 
-bool EdgeEcosystemStore::callNextQueueTicket(VaultDatabase* db, const QString& servicePoint, const QString& department,
+bool EdgeEcosystemStore::callNextQueueTicket(VaultCore* db, const QString& servicePoint, const QString& department,
                                              QueueTicketRecord* calledOut)
 {
     EdgeStoreLock lock;
@@ -205,7 +205,7 @@ bool EdgeEcosystemStore::callNextQueueTicket(VaultDatabase* db, const QString& s
     return false;
 }
 
-bool EdgeEcosystemStore::updateQueueTicketStatus(VaultDatabase* db, const QString& ticketId, const QString& status,
+bool EdgeEcosystemStore::updateQueueTicketStatus(VaultCore* db, const QString& ticketId, const QString& status,
                                                  const QString& servicePoint)
 {
     EdgeStoreLock lock;
@@ -224,7 +224,7 @@ bool EdgeEcosystemStore::updateQueueTicketStatus(VaultDatabase* db, const QStrin
     return false;
 }
 
-void EdgeEcosystemStore::clearCompletedQueueTickets(VaultDatabase* db)
+void EdgeEcosystemStore::clearCompletedQueueTickets(VaultCore* db)
 {
     EdgeStoreLock lock;
     std::vector<QueueTicketRecord> tickets = kQueueList.loadForChange(db);
@@ -232,12 +232,12 @@ void EdgeEcosystemStore::clearCompletedQueueTickets(VaultDatabase* db)
     saveQueueTickets(db, tickets);
 }
 
-QJsonObject EdgeEcosystemStore::queueStateToJson(VaultDatabase* db)
+QJsonObject EdgeEcosystemStore::queueStateToJson(VaultCore* db)
 {
     return keptQueueState(db).state;
 }
 
-QByteArray EdgeEcosystemStore::queueStateCompactJson(VaultDatabase* db)
+QByteArray EdgeEcosystemStore::queueStateCompactJson(VaultCore* db)
 {
     return keptQueueState(db).compact;
 }

@@ -10,7 +10,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // One list of the edge store: a constant naming its device-wide key, its record's reader and
 // writer and, for the lists whose entries need one, the id member. The reading and writing rules
@@ -37,26 +37,26 @@ public:
     {
     }
 
-    static bool usable(const VaultDatabase* db) { return DeviceJsonList::usable(db); }
+    static bool usable(const VaultCore* db) { return DeviceJsonList::usable(db); }
 
     // The entries as stored. Takes no lock.
-    std::vector<T> load(const VaultDatabase* db) const { return readEntries(list.read(db), nullptr); }
+    std::vector<T> load(const VaultCore* db) const { return readEntries(list.read(db), nullptr); }
 
     // The stored objects themselves, no record read from them (none filled in, none dropped).
-    std::vector<QJsonObject> storedObjects(const VaultDatabase* db) const { return list.read(db); }
+    std::vector<QJsonObject> storedObjects(const VaultCore* db) const { return list.read(db); }
     // The same, shared with the store's cache: the pointer stays the same until the list is
     // written again, so a reader can keep what it made of them. Null for a null or closed store.
-    SharedRecords<QJsonObject> sharedObjects(const VaultDatabase* db) const { return list.readShared(db); }
+    SharedRecords<QJsonObject> sharedObjects(const VaultCore* db) const { return list.readShared(db); }
     // The entries that load reads from these stored objects.
     std::vector<T> entriesOf(const std::vector<QJsonObject>& elements) const { return readEntries(elements, nullptr); }
 
-    std::vector<T> loadForChange(const VaultDatabase* db) const
+    std::vector<T> loadForChange(const VaultCore* db) const
     {
         readForChange.clear();
         return readEntries(list.read(db), id ? &readForChange : nullptr);
     }
 
-    void save(VaultDatabase* db, const std::vector<T>& records) const
+    void save(VaultCore* db, const std::vector<T>& records) const
     {
         if (usable(db)) {
             std::vector<QJsonObject> elements;

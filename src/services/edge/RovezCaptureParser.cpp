@@ -1,7 +1,7 @@
 #include "services/edge/RovezCaptureParser.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -261,7 +261,7 @@ CaptureEventRecord RovezCaptureParser::buildCaptureEvent(const QString& captureT
                                                          const QString& sourceDevice)
 {
     CaptureEventRecord event;
-    event.id = VaultDatabase::newUuid();
+    event.id = VaultCore::newUuid();
     event.capture_type = captureType.trimmed().toLower();
     event.raw_text = rawText.trimmed();
     event.image_base64 = imageBase64;

@@ -10,7 +10,7 @@
 
 namespace zuvenika {
 
-FiscalDeviceManager::FiscalDeviceManager(VaultDatabase* store, ApiClient* api, HardwareManager* hardware,
+FiscalDeviceManager::FiscalDeviceManager(VaultCore* store, ApiClient* api, HardwareManager* hardware,
                                          QObject* parent)
     : QObject(parent)
     , store(store)

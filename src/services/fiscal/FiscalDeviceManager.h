@@ -25,7 +25,7 @@ namespace zuvenika {
 
 class ApiClient;
 class HardwareManager;
-class VaultDatabase;
+class VaultCore;
 struct FinancialDocument;
 
 // Signs saved documents with a tax authority's signing service or a fiscal device (an ETR or a
@@ -42,7 +42,7 @@ public:
     static constexpr int kTransferTimeoutMs = 6500;
     static constexpr const char* kSettingKey = "fiscal_device_config";
 
-    FiscalDeviceManager(VaultDatabase* store, ApiClient* api, HardwareManager* hardware, QObject* parent = nullptr);
+    FiscalDeviceManager(VaultCore* store, ApiClient* api, HardwareManager* hardware, QObject* parent = nullptr);
     ~FiscalDeviceManager() override;
 
     // The 19 profiles, always in the same order; built once, shared for the life of the process.
@@ -117,7 +117,7 @@ private:
                        const QString& blockedText);
     bool findStoredDocument(const FinancialDocument& doc, FinancialDocument* stored) const;
 
-    VaultDatabase* store = nullptr;
+    VaultCore* store = nullptr;
     ApiClient* api = nullptr;           // kept; signing never goes through the cloud client
     // Read by the device discovery; owned elsewhere, so it may go first.
     QPointer<HardwareManager> hardware;

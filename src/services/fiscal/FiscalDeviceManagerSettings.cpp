@@ -2,7 +2,7 @@
 #include "services/fiscal/FiscalDeviceManager.h"
 
 #include "store/common/JsonFields.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonObject>
 

@@ -10,7 +10,7 @@
 #include "services/fiscal/FiscalMetadata.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>

@@ -5,7 +5,7 @@
 #include "core/OrderedJsonObject.h"
 #include "services/hardware/HostPort.h"
 #include "services/hardware/PrintQueueRemedies.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/SettingKeys.h"
 
 #include <QElapsedTimer>
@@ -22,12 +22,12 @@ const QString kHardwareConfigKey = QStringLiteral("pos_hardware_config");
 const QString kManualDevicesKey = QStringLiteral("pos_manual_devices");
 const QString kReceiptFormatKey = QStringLiteral("receipt_format");
 
-bool storeUsable(const VaultDatabase* store)
+bool storeUsable(const VaultCore* store)
 {
     return store && store->isOpen();
 }
 
-QJsonArray storedManualArray(const VaultDatabase* store)
+QJsonArray storedManualArray(const VaultCore* store)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(store->getSecret(kManualDevicesKey).toUtf8());
     return doc.isArray() ? doc.array() : QJsonArray();
@@ -62,7 +62,7 @@ qint64 steadyMs()
 
 } // namespace
 
-HardwareManager::HardwareManager(VaultDatabase* store, QObject* parent)
+HardwareManager::HardwareManager(VaultCore* store, QObject* parent)
     : QObject(parent)
     , store(store)
     , monotonicMs(&steadyMs)

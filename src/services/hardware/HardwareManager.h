@@ -22,7 +22,7 @@ namespace zuvenika {
 
 struct HardwarePlatform;
 class PrintingSystem;
-class VaultDatabase;
+class VaultCore;
 
 // The point-of-sale hardware: which device plays which role (receipt, invoice and kitchen printer,
 // cash drawer, scanner), the list of devices the counter can use (two fixed base channels, the
@@ -37,7 +37,7 @@ class HardwareManager : public QObject
 {
     Q_OBJECT
 public:
-    explicit HardwareManager(VaultDatabase* store, QObject* parent = nullptr);
+    explicit HardwareManager(VaultCore* store, QObject* parent = nullptr);
     ~HardwareManager() override;
 
     // Settings and device records (HardwareManager.cpp)
@@ -125,7 +125,7 @@ private:
     // Milliseconds since the previous key press, or 9999 when there was none; restarts the timer.
     qint64 takeKeyGap();
 
-    VaultDatabase* store = nullptr;
+    VaultCore* store = nullptr;
     PeripheralList deviceList;
     bool scanning = false;
     std::shared_ptr<std::atomic_bool> keepRunning = std::make_shared<std::atomic_bool>(true);

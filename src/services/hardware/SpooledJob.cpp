@@ -5,7 +5,7 @@
 #include "services/hardware/OffGuiThread.h"
 #include "services/hardware/PrintQueueRemedies.h"
 #include "services/hardware/PrintingLog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,7 +88,7 @@ const char* kindName(SpooledJob::Kind kind)
 
 } // namespace
 
-QString SpooledJob::spoolerProgram(const VaultDatabase* store)
+QString SpooledJob::spoolerProgram(const VaultCore* store)
 {
     const QString fallback = QStringLiteral("/usr/bin/lp");
     return store && store->isOpen() ? store->getSecret(QStringLiteral("print_spooler_path"), fallback) : fallback;

@@ -20,7 +20,7 @@
 namespace zuvenika {
 
 struct HardwarePlatform;
-class VaultDatabase;
+class VaultCore;
 
 // One job given to a queue of the printing system and followed on a thread of its own. Its answer
 // is due within the follow constant (or by the deadline the caller shares between jobs, so that a
@@ -42,7 +42,7 @@ public:
     static constexpr int kBackgroundMs = 15000;
 
     // The spooler program of the setting print_spooler_path (default /usr/bin/lp).
-    static QString spoolerProgram(const VaultDatabase* store);
+    static QString spoolerProgram(const VaultCore* store);
 
     // Checks the queue and hands the bytes over (through a private temporary file, removed once the
     // spooler has them), the window painting meanwhile; then follows the job on its own thread. A

@@ -6,7 +6,7 @@
 #include "services/ApiClient.h"
 #include "services/SendOnceBody.h"
 #include "services/integrations/GatewayWire.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,7 +34,7 @@ QString gatewayOrigin(const char* builtIn)
 
 } // namespace
 
-IntegrationGateway::IntegrationGateway(VaultDatabase* store, ApiClient* api, QObject* parent)
+IntegrationGateway::IntegrationGateway(VaultCore* store, ApiClient* api, QObject* parent)
     : QObject(parent), store(store), api(api), nam(std::make_unique<QNetworkAccessManager>())
 {
 }

@@ -26,7 +26,7 @@ class QUrl;
 namespace zuvenika {
 
 class ApiClient;
-class VaultDatabase;
+class VaultCore;
 struct GatewayVerifyResult;
 struct MpesaChargeResult;
 struct MpesaVerifyResult;
@@ -59,7 +59,7 @@ class IntegrationGateway : public QObject
 public:
     static constexpr int kMaxMessagesInFlight = 6;
 
-    IntegrationGateway(VaultDatabase* store, ApiClient* api, QObject* parent = nullptr);
+    IntegrationGateway(VaultCore* store, ApiClient* api, QObject* parent = nullptr);
     ~IntegrationGateway() override;
 
     // --- Channel and provider settings. Loads give the defaults when the store is closed or the
@@ -256,7 +256,7 @@ private:
     static void report(const MessageDispatchCallback& onDone, bool ok, const QString& message, const QString& error,
                        const QStringList& secrets = {});
 
-    VaultDatabase* store = nullptr;
+    VaultCore* store = nullptr;
     ApiClient* api = nullptr;
     std::unique_ptr<QNetworkAccessManager> nam;
     QSet<QNetworkReply*> liveReplies;

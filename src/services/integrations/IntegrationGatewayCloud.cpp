@@ -5,7 +5,7 @@
 #include "services/sync/PulledFields.h"
 #include "services/sync/PulledValue.h"
 #include "store/customers/CustomerFeedback.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -95,7 +95,7 @@ void IntegrationGateway::pullInboundFeedbackFromCloud(const std::function<void(i
             done(kFeedbackPullFailed);
             return;
         }
-        VaultDatabase& db = *self->store;
+        VaultCore& db = *self->store;
         const QString tenantId = db.currentTenantId();
         int added = 0;
         const QJsonArray entries = list.toArray();

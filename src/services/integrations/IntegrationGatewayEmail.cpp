@@ -3,7 +3,7 @@
 
 #include "BuildConfig.h"
 #include "services/integrations/GatewayRequestDefaults.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 #include "services/integrations/IntegrationGateway.h"
 
 #include "services/ApiClient.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 namespace zuvenika {
 

@@ -8,7 +8,7 @@
 #include "services/integrations/GatewayWire.h"
 #include "services/integrations/MpesaVerifyResult.h"
 #include "store/common/JsonFields.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -293,7 +293,7 @@ void IntegrationGateway::refuseReusedPayment(MpesaVerifyResult& result, const QS
     const QString tenantId = store->currentTenantId();
     QStringList codes;
     for (const QString& code : {result.receiptNumber, reference}) {
-        const QString stored = VaultDatabase::paymentReferenceForm(code);
+        const QString stored = VaultCore::paymentReferenceForm(code);
         if (!stored.isEmpty() && !codes.contains(stored))
             codes << stored;
     }

@@ -1,7 +1,7 @@
 // Phone numbers as SMS, WhatsApp and M-Pesa requests carry them, and the form of an M-Pesa code.
 #include "services/integrations/IntegrationGateway.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QRegularExpression>
 
@@ -40,7 +40,7 @@ QString IntegrationGateway::normalizePhoneDigits(const QString& phone, const QSt
 QString IntegrationGateway::normalizeMpesaTransactionCode(const QString& code)
 {
     // The store compares and indexes references in this same form.
-    return VaultDatabase::paymentReferenceForm(code);
+    return VaultCore::paymentReferenceForm(code);
 }
 
 bool IntegrationGateway::isValidMpesaTransactionCode(const QString& code)

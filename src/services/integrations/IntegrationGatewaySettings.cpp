@@ -3,7 +3,7 @@
 #include "services/integrations/IntegrationGateway.h"
 
 #include "store/common/JsonFields.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QCryptographicHash>
 #include <QJsonObject>

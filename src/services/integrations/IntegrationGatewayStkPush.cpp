@@ -8,7 +8,7 @@
 #include "services/integrations/GatewayWire.h"
 #include "services/integrations/MpesaChargeResult.h"
 #include "store/common/JsonFields.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -160,7 +160,7 @@ void IntegrationGateway::startPaystackCharge(const std::shared_ptr<PaystackCharg
     // Every attempt has a reference of its own, so Paystack never takes a retry for the first.
     const QString reference = QStringLiteral("ZS-MP-%1-%2")
                                   .arg(Clock::nowUtc().toSecsSinceEpoch())
-                                  .arg(VaultDatabase::newUuid().left(6).toUpper());
+                                  .arg(VaultCore::newUuid().left(6).toUpper());
     const QJsonObject body = buildPaystackMpesaPayload(charge->amount, charge->currency, charge->digits, charge->email,
                                                        reference, charge->description);
     const QNetworkRequest request = GatewayWire::paystackRequest(
@@ -293,7 +293,7 @@ void IntegrationGateway::promptThroughDaraja(const DarajaCall& call, const Mpesa
                        secrets);
                 return;
             }
-            const QString accountReference = QStringLiteral("ZS") + VaultDatabase::newUuid().left(8).toUpper();
+            const QString accountReference = QStringLiteral("ZS") + VaultCore::newUuid().left(8).toUpper();
             const QJsonObject body = buildDarajaStkPayload(call.config, call.amount, call.digits, accountReference,
                                                            call.description, QString());
             const QStringList allSecrets =

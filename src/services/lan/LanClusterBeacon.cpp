@@ -6,7 +6,7 @@
 #include "core/NetworkGate.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QHostInfo>
@@ -69,7 +69,7 @@ void LanClusterBeacon::setEndpoints(std::optional<Endpoints> standIn)
     beaconStandInEndpoints() = std::move(standIn);
 }
 
-LanClusterBeacon::LanClusterBeacon(VaultDatabase* store, quint16 port, QObject* parent)
+LanClusterBeacon::LanClusterBeacon(VaultCore* store, quint16 port, QObject* parent)
     : QObject(parent)
     , store(store)
     , port(port)

@@ -14,7 +14,7 @@ class QUdpSocket;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // Lets the desktops of one shop find the one that acts as host server. A host announces itself
 // every 8 s with one UDP datagram (compact JSON, six keys) and once more whenever broadcasting is
@@ -42,7 +42,7 @@ public:
 
     // port: the LAN server's port, announced to the others. Starts the announcement timer; it
     // neither sends nor listens yet.
-    LanClusterBeacon(VaultDatabase* store, quint16 port, QObject* parent = nullptr);
+    LanClusterBeacon(VaultCore* store, quint16 port, QObject* parent = nullptr);
     ~LanClusterBeacon() override;
 
     quint16 serverPort() const { return port; }
@@ -80,7 +80,7 @@ private:
     QByteArray announcement() const;
     void remember(const DiscoveredLanHost& host);
 
-    VaultDatabase* store = nullptr;
+    VaultCore* store = nullptr;
     quint16 port = 0;
     bool serverListening = true;
     QUdpSocket* listenSocket = nullptr;

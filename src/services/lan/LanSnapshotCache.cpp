@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,7 +25,7 @@ QByteArray quoted(const QString& text)
 
 } // namespace
 
-LanSnapshotCache::LanSnapshotCache(VaultDatabase* store)
+LanSnapshotCache::LanSnapshotCache(VaultCore* store)
     : store(store)
     , serverTimeMark(clockMark("server-time"))
     , localTimeMark(clockMark("local-time"))

@@ -7,7 +7,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The live monitor snapshot as the LAN replies send it, built once for each state of what it shows
 // and then served from memory: it is built again only when the store has been written to (or
@@ -17,7 +17,7 @@ class VaultDatabase;
 class LanSnapshotCache
 {
 public:
-    explicit LanSnapshotCache(VaultDatabase* store);
+    explicit LanSnapshotCache(VaultCore* store);
 
     // The snapshot's compact JSON for this port at this moment.
     QByteArray compactJson(quint16 port);
@@ -29,7 +29,7 @@ private:
     bool stale(quint16 port, const QStringList& addresses) const;
     void rebuild(quint16 port, const QStringList& addresses);
 
-    VaultDatabase* store = nullptr;
+    VaultCore* store = nullptr;
     const QString serverTimeMark;
     const QString localTimeMark;
 

@@ -24,6 +24,7 @@ class QTcpSocket;
 namespace zuvenika {
 
 class LanSnapshotCache;
+class VaultCore;
 class VaultDatabase;
 struct TenantConfig;
 
@@ -110,12 +111,12 @@ public:
     // desktop's addresses, the shop and the theme; the phone companion page; a browser display
     // ("queue" when no mode is given). The pairing key stands after "#" ("#key="), never in the
     // query, so no server on the way sees it; every value is escaped. Empty without a store.
-    static QString buildPairingUrl(VaultDatabase* store, quint16 port);
-    static QString buildCompanionUrl(VaultDatabase* store, quint16 port);
+    static QString buildPairingUrl(VaultCore* store, quint16 port);
+    static QString buildCompanionUrl(VaultCore* store, quint16 port);
     // The phone companion page with the capture key in place of the pairing key: what a role that
     // may pair phones for captures, but not manage the network, is shown.
-    static QString buildCaptureCompanionUrl(VaultDatabase* store, quint16 port);
-    static QString buildDisplayUrl(VaultDatabase* store, const QString& mode, quint16 port);
+    static QString buildCaptureCompanionUrl(VaultCore* store, quint16 port);
+    static QString buildDisplayUrl(VaultCore* store, const QString& mode, quint16 port);
 
     // The two proofs derived from a pairing key: every party that derives or checks them (this
     // server, the cloud relay, the phones' monitor page) mixes in these fixed versioned prefixes.
@@ -138,19 +139,19 @@ public:
     // call from bounded reads (src/services/lan/LanSyncServerSnapshot.cpp); {"ok": false, "error":
     // "Vault closed"} without an open store. It carries no pairing key. port names the LAN links.
     // The LAN replies take it from a LanSnapshotCache, built once for each state of the shop.
-    static QJsonObject buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port);
+    static QJsonObject buildLiveMonitorSnapshot(VaultCore* store, quint16 port);
     // The same with its two clock texts given, as snapshotClockTexts makes them.
-    static QJsonObject buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port, const QString& serverTime,
+    static QJsonObject buildLiveMonitorSnapshot(VaultCore* store, quint16 port, const QString& serverTime,
                                                 const QString& localDisplayTime);
     // The snapshot's "server_time" (UTC) and "local_display_time" for a moment.
     static std::pair<QString, QString> snapshotClockTexts(const QDateTime& utc);
     // Applies the changes phones made (src/services/lan/LanSyncServerMutations.cpp): attendance
     // check-ins, check-outs and records, and stock adjustments, the whole batch in one transaction;
     // returns how many the store wrote. Other kinds are skipped; a closed store applies none.
-    static int applyMobileMutations(VaultDatabase* store, const QJsonArray& mutations);
+    static int applyMobileMutations(VaultCore* store, const QJsonArray& mutations);
     // The same for a batch the phone named: a batch of an id already applied is not applied again,
     // its count then comes from the first time (and *repeated, when given, is set).
-    static int applyMobileMutationBatch(VaultDatabase* store, const QJsonArray& mutations, const QString& batchId,
+    static int applyMobileMutationBatch(VaultCore* store, const QJsonArray& mutations, const QString& batchId,
                                         bool* repeated = nullptr);
 
     // The four web pages the server hands to browsers on the network, for the business and the

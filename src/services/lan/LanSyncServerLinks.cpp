@@ -4,7 +4,7 @@
 #include "core/NetworkGate.h"
 #include "services/ApiClient.h"
 #include "services/lan/LanInterfaces.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QMutex>
 #include <QUrl>
@@ -54,7 +54,7 @@ QString keyFragment(const QString& key)
     return QStringLiteral("#key=") + urlEscaped(key);
 }
 
-QString keyFragment(VaultDatabase* store)
+QString keyFragment(VaultCore* store)
 {
     return keyFragment(store->monitorPairingToken());
 }
@@ -153,7 +153,7 @@ QString LanSyncServer::primaryLanBaseUrl(quint16 port)
         .arg(port);
 }
 
-QString LanSyncServer::buildPairingUrl(VaultDatabase* store, quint16 port)
+QString LanSyncServer::buildPairingUrl(VaultCore* store, quint16 port)
 {
     if (!store)
         return QString();
@@ -177,14 +177,14 @@ QString LanSyncServer::buildPairingUrl(VaultDatabase* store, quint16 port)
         + keyFragment(store);
 }
 
-QString LanSyncServer::buildCompanionUrl(VaultDatabase* store, quint16 port)
+QString LanSyncServer::buildCompanionUrl(VaultCore* store, quint16 port)
 {
     if (!store)
         return QString();
     return primaryLanBaseUrl(port) + QStringLiteral("/companion") + keyFragment(store);
 }
 
-QString LanSyncServer::buildCaptureCompanionUrl(VaultDatabase* store, quint16 port)
+QString LanSyncServer::buildCaptureCompanionUrl(VaultCore* store, quint16 port)
 {
     if (!store)
         return QString();
@@ -192,7 +192,7 @@ QString LanSyncServer::buildCaptureCompanionUrl(VaultDatabase* store, quint16 po
         + keyFragment(captureKeyForToken(store->monitorPairingToken()));
 }
 
-QString LanSyncServer::buildDisplayUrl(VaultDatabase* store, const QString& mode, quint16 port)
+QString LanSyncServer::buildDisplayUrl(VaultCore* store, const QString& mode, quint16 port)
 {
     if (!store)
         return QString();

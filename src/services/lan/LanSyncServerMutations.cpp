@@ -1,7 +1,7 @@
 #include "services/lan/LanSyncServer.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/staff/AttendanceRecord.h"
 
 #include <QJsonArray>
@@ -32,7 +32,7 @@ QString payloadText(const QJsonObject& o, const char* key, const QString& fallba
 AttendanceRecord openedShift(const QString& tenant, const QJsonObject& payload)
 {
     AttendanceRecord record;
-    record.id = payloadText(payload, "id", VaultDatabase::newUuid());
+    record.id = payloadText(payload, "id", VaultCore::newUuid());
     record.tenant_id = tenant;
     record.staff_member_id = payloadText(payload, "staff_member_id");
     record.staff_name = payloadText(payload, "staff_name", QStringLiteral("Staff Member"));
@@ -40,7 +40,7 @@ AttendanceRecord openedShift(const QString& tenant, const QJsonObject& payload)
     return record;
 }
 
-bool applyCheckIn(VaultDatabase& store, const QString& tenant, const QJsonObject& payload)
+bool applyCheckIn(VaultCore& store, const QString& tenant, const QJsonObject& payload)
 {
     const AttendanceRecord record = openedShift(tenant, payload);
     // Only a real amount replaces the stored float: nothing, 0, a negative or a value that is no
@@ -51,7 +51,7 @@ bool applyCheckIn(VaultDatabase& store, const QString& tenant, const QJsonObject
     return store.upsertAttendance(record, true);
 }
 
-bool applyCheckOut(VaultDatabase& store, const QString& tenant, const QJsonObject& payload)
+bool applyCheckOut(VaultCore& store, const QString& tenant, const QJsonObject& payload)
 {
     const QString id = payloadText(payload, "id");
     if (id.isEmpty())
@@ -67,7 +67,7 @@ bool applyCheckOut(VaultDatabase& store, const QString& tenant, const QJsonObjec
 
 // The whole record from the payload. The store's upsert changes only the closing fields of an id
 // it holds, so this never moves a check-in.
-bool applyAttendanceRecord(VaultDatabase& store, const QString& tenant, const QJsonObject& payload)
+bool applyAttendanceRecord(VaultCore& store, const QString& tenant, const QJsonObject& payload)
 {
     AttendanceRecord record = openedShift(tenant, payload);
     record.check_out = payloadText(payload, "check_out");
@@ -78,7 +78,7 @@ bool applyAttendanceRecord(VaultDatabase& store, const QString& tenant, const QJ
 
 // Through the audited adjustment, which refuses an item kept by variant (the phone names none). A
 // delta that is no finite number is not applied.
-bool applyStockAdjustment(VaultDatabase& store, const QString& tenant, const QJsonObject& payload)
+bool applyStockAdjustment(VaultCore& store, const QString& tenant, const QJsonObject& payload)
 {
     const QString itemId = payloadText(payload, "item_id");
     const double delta = payload.value(QLatin1String("delta")).toDouble();
@@ -91,12 +91,12 @@ bool applyStockAdjustment(VaultDatabase& store, const QString& tenant, const QJs
 
 // One batch, one transaction: a crash part-way leaves none of it, so the phone's resend applies it
 // once. Within it an element that cannot be written is not counted and does not stop the others.
-int LanSyncServer::applyMobileMutations(VaultDatabase* store, const QJsonArray& mutations)
+int LanSyncServer::applyMobileMutations(VaultCore* store, const QJsonArray& mutations)
 {
     return applyMobileMutationBatch(store, mutations, QString());
 }
 
-int LanSyncServer::applyMobileMutationBatch(VaultDatabase* store, const QJsonArray& mutations, const QString& batchId,
+int LanSyncServer::applyMobileMutationBatch(VaultCore* store, const QJsonArray& mutations, const QString& batchId,
                                             bool* repeated)
 {
     if (repeated)

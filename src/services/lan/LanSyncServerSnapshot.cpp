@@ -7,7 +7,7 @@
 #include "services/edge/LanTerminalRecord.h"
 #include "services/reports/ReportSaleRules.h"
 #include "services/reports/TypesetReportEngine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
@@ -125,7 +125,7 @@ QJsonObject snapshotBundleItem(const InventoryItem& item)
 
 // The sales of the month so far: settled receipts and invoices, money taken on account left out,
 // as the register readings and reports count them. Only the month's documents are read.
-int snapshotMonthSaleCount(const VaultDatabase& store, const QString& tenantId, const QDate& monthStart)
+int snapshotMonthSaleCount(const VaultCore& store, const QString& tenantId, const QDate& monthStart)
 {
     const QString justBefore =
         QDateTime(monthStart, QTime(0, 0)).addMSecs(-1).toUTC().toString(Qt::ISODateWithMs);
@@ -146,13 +146,13 @@ std::pair<QString, QString> LanSyncServer::snapshotClockTexts(const QDateTime& u
             QLocale::c().toString(utc.toLocalTime(), QStringLiteral("dd MMM yyyy, HH:mm:ss"))};
 }
 
-QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port)
+QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultCore* store, quint16 port)
 {
     const auto [serverTime, localTime] = snapshotClockTexts(Clock::nowUtc());
     return buildLiveMonitorSnapshot(store, port, serverTime, localTime);
 }
 
-QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultDatabase* store, quint16 port, const QString& serverTime,
+QJsonObject LanSyncServer::buildLiveMonitorSnapshot(VaultCore* store, quint16 port, const QString& serverTime,
                                                     const QString& localDisplayTime)
 {
     if (!store || !store->isOpen())

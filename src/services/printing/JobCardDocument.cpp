@@ -6,7 +6,7 @@
 #include "core/QrCodeGenerator.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/PdfReceiptPrinter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
@@ -99,7 +99,7 @@ QString orText(const QString& text, const char* fallback)
 
 } // namespace
 
-bool JobCardDocument::write(const ServiceJobCard& card, const VaultDatabase* db, const QString& path)
+bool JobCardDocument::write(const ServiceJobCard& card, const VaultCore* db, const QString& path)
 {
     const TenantConfig config = db ? db->tenantConfig() : TenantConfig();
     const QString logoUri = PdfReceiptPrinter::resolveBrandLogoDataUri(config);

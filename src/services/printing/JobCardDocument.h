@@ -5,7 +5,7 @@
 namespace zuvenika {
 
 struct ServiceJobCard;
-class VaultDatabase;
+class VaultCore;
 
 // The A4 job card of a repair or service job: letterhead (the business's name, logo, tax PIN and
 // contacts from the store, when there is one), customer and asset, parts and labour with the grand
@@ -17,7 +17,7 @@ public:
 
     // Written whole through the PDF writer: true only when this call wrote the file; an earlier
     // file at the path is left as it was otherwise.
-    static bool write(const ServiceJobCard& card, const VaultDatabase* db, const QString& path);
+    static bool write(const ServiceJobCard& card, const VaultCore* db, const QString& path);
 };
 
 } // namespace zuvenika

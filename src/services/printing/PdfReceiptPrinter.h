@@ -12,7 +12,7 @@ class QWidget;
 namespace zuvenika {
 
 class HardwareManager;
-class VaultDatabase;
+class VaultCore;
 struct FinancialDocument;
 struct TenantConfig;
 
@@ -30,7 +30,7 @@ public:
     static QString resolveBrandLogoDataUri(const TenantConfig& tenant);
     // Whether documents carry the vendor credit line: true unless hide_quellarocode_footer is
     // exactly "true" in an open store.
-    static bool shouldShowPoweredByFooter(const VaultDatabase* store);
+    static bool shouldShowPoweredByFooter(const VaultCore* store);
 
     // HTML (PdfReceiptPrinterHtml.cpp). paper "58mm" or "80mm" (exactly) gives the thermal
     // layout, as does the thermal flag; anything else A4.
@@ -64,7 +64,7 @@ public:
     // print twice). message (may be null) receives what happened; outcome (may be null) where the
     // document went, with the queue's job. request: whether it is a sale's receipt (only then does a
     // raw printer's receipt carry the drawer pulse) and when a queue's answer is due.
-    static bool printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
+    static bool printRovez(QWidget* parent, VaultCore* store, HardwareManager* hardware,
                            const FinancialDocument& doc, bool receiptMode, bool allowDialog, QString* message,
                            PrintOutcome* outcome = nullptr, const PrintRequest& request = {});
 };

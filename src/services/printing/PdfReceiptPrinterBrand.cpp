@@ -2,7 +2,7 @@
 #include "services/printing/PdfReceiptPrinter.h"
 
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -101,7 +101,7 @@ QString PdfReceiptPrinter::resolveBrandLogoDataUri(const TenantConfig& tenant)
     return brandPngDataUri(badge);
 }
 
-bool PdfReceiptPrinter::shouldShowPoweredByFooter(const VaultDatabase* store)
+bool PdfReceiptPrinter::shouldShowPoweredByFooter(const VaultCore* store)
 {
     if (!store || !store->isOpen())
         return true;

@@ -14,7 +14,7 @@
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +108,7 @@ bool rovezIsCashSale(const FinancialDocument& doc)
 
 // A receipt names the seller's tax PIN: the one fiscal signing stamped on it, else the shop's own.
 // Only the printed copy gains it; the stored document stays as it is.
-FinancialDocument rovezWithSellerTaxPin(const FinancialDocument& doc, VaultDatabase* store)
+FinancialDocument rovezWithSellerTaxPin(const FinancialDocument& doc, VaultCore* store)
 {
     const QString pin = store->getSecret(QStringLiteral("business_tax_pin")).trimmed();
     if (pin.isEmpty() || !receipt::ReceiptMetadata::read(doc.metadata).sellerTaxId.isEmpty())
@@ -164,7 +164,7 @@ bool PdfReceiptPrinter::printDocumentDialog(QWidget* parent, const FinancialDocu
     return rovezPrintHtmlOn(printer, buildHtml(doc, tenant, footerText, page.thermal, showCredit, page.paper), std::nullopt);
 }
 
-bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultDatabase* store, HardwareManager* hardware,
+bool PdfReceiptPrinter::printRovez(QWidget* parent, VaultCore* store, HardwareManager* hardware,
                                    const FinancialDocument& given, bool receiptMode, bool allowDialog,
                                    QString* message, PrintOutcome* outcome, const PrintRequest& request)
 {

@@ -10,7 +10,7 @@
 
 namespace zuvenika {
 
-AfterSaleOutput ReceiptDevices::run(QWidget* page, VaultDatabase* db, HardwareManager* hardwareManager,
+AfterSaleOutput ReceiptDevices::run(QWidget* page, VaultCore* db, HardwareManager* hardwareManager,
                                     const Payment& payment, const FinancialDocument& doc,
                                     const std::function<void()>& sign)
 {

@@ -9,7 +9,7 @@ class QWidget;
 namespace zuvenika {
 
 class HardwareManager;
-class VaultDatabase;
+class VaultCore;
 struct FinancialDocument;
 
 // The counter's devices over a document that took or paid money: the receipt on the shop's
@@ -28,7 +28,7 @@ public:
 
     // The drawer, then `sign` (the fiscal signature, between the pulse and the receipt), then the
     // receipt. Without a hardware manager nothing is printed or opened.
-    static AfterSaleOutput run(QWidget* page, VaultDatabase* db, HardwareManager* hardwareManager,
+    static AfterSaleOutput run(QWidget* page, VaultCore* db, HardwareManager* hardwareManager,
                                const Payment& payment, const FinancialDocument& doc,
                                const std::function<void()>& sign);
 };

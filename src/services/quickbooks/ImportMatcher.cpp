@@ -1,7 +1,7 @@
 #include "services/quickbooks/ImportMatcher.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QLatin1String>
 #include <QRegularExpression>
@@ -173,7 +173,7 @@ double ImportMatcher::journalDebits(const JournalEntry& entry)
     return debit;
 }
 
-void ImportMatcher::readAccounts(const VaultDatabase& store, const QString& tenantId)
+void ImportMatcher::readAccounts(const VaultCore& store, const QString& tenantId)
 {
     accounts = store.getLedgerAccounts(tenantId, false);
     indexById(accounts, accountById);
@@ -181,7 +181,7 @@ void ImportMatcher::readAccounts(const VaultDatabase& store, const QString& tena
         addCandidate(accountByCode, folded(accounts[i].code), i);
 }
 
-void ImportMatcher::readCustomers(const VaultDatabase& store, const QString& tenantId)
+void ImportMatcher::readCustomers(const VaultCore& store, const QString& tenantId)
 {
     customers = store.getCustomers(tenantId);
     indexById(customers, customerById);
@@ -189,7 +189,7 @@ void ImportMatcher::readCustomers(const VaultDatabase& store, const QString& ten
         addCandidate(customerByName, folded(customers[i].name), i);
 }
 
-void ImportMatcher::readVendors(const VaultDatabase& store, const QString& tenantId)
+void ImportMatcher::readVendors(const VaultCore& store, const QString& tenantId)
 {
     vendors = store.getVendors(tenantId);
     indexById(vendors, vendorById);
@@ -197,7 +197,7 @@ void ImportMatcher::readVendors(const VaultDatabase& store, const QString& tenan
         addCandidate(vendorByName, folded(vendors[i].name), i);
 }
 
-void ImportMatcher::readItems(const VaultDatabase& store, const QString& tenantId)
+void ImportMatcher::readItems(const VaultCore& store, const QString& tenantId)
 {
     items = store.getInventoryItems(tenantId, false);
     indexById(items, itemById);
@@ -208,7 +208,7 @@ void ImportMatcher::readItems(const VaultDatabase& store, const QString& tenantI
     }
 }
 
-void ImportMatcher::readTransactions(const VaultDatabase& store, const QString& tenantId)
+void ImportMatcher::readTransactions(const VaultCore& store, const QString& tenantId)
 {
     const QList<FinancialDocument> documents = store.getDocumentHeads(tenantId);
     documentIds.reserve(documents.size());

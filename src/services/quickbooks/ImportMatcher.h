@@ -15,7 +15,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The tenant's records as they stood before a commit, read once and keyed so that each imported
 // record finds its stored counterpart in constant time: ids; account codes, customer, supplier and
@@ -26,11 +26,11 @@ class ImportMatcher
 {
 public:
     // Reads the kinds a commit of these flags needs. Called inside the commit's operation.
-    void readAccounts(const VaultDatabase& store, const QString& tenantId);
-    void readCustomers(const VaultDatabase& store, const QString& tenantId);
-    void readVendors(const VaultDatabase& store, const QString& tenantId);
-    void readItems(const VaultDatabase& store, const QString& tenantId);
-    void readTransactions(const VaultDatabase& store, const QString& tenantId);
+    void readAccounts(const VaultCore& store, const QString& tenantId);
+    void readCustomers(const VaultCore& store, const QString& tenantId);
+    void readVendors(const VaultCore& store, const QString& tenantId);
+    void readItems(const VaultCore& store, const QString& tenantId);
+    void readTransactions(const VaultCore& store, const QString& tenantId);
 
     // The stored account an imported one merges into (its id, else its code), or null when new.
     const LedgerAccount* account(const LedgerAccount& imported) const;
@@ -120,7 +120,7 @@ private:
     QSet<QString> statementBills;
     QSet<QString> plannedStatementJournals;
     QHash<QString, QList<QString>> journalIdsByNumber;
-    const VaultDatabase* store = nullptr;
+    const VaultCore* store = nullptr;
     QString tenant;
 };
 

@@ -19,7 +19,7 @@ namespace zuvenika {
 
 class ImportSkips;
 class ImportTable;
-class VaultDatabase;
+class VaultCore;
 struct IifOpenTransaction;
 
 // Reads accounting-package and spreadsheet exports into one import batch, which the caller
@@ -52,26 +52,26 @@ public:
     // they match (what the file does not carry stays as stored), documents, bills and journal
     // entries already stored are left as they are, and records the store would refuse are left out
     // and listed. The batch is not changed.
-    static QuickBooksImportSummary commitBatch(VaultDatabase& store, const QuickBooksImportBatch& batch,
+    static QuickBooksImportSummary commitBatch(VaultCore& store, const QuickBooksImportBatch& batch,
                                                const QuickBooksImportOptions& options);
     // Why the records of a currency the shop holds no rate for will be left out by the commit:
     // one text per such currency of the batch, naming it and where its rate is set. Shown before
     // the commit.
-    static QStringList currencyRefusals(const VaultDatabase& store, const QuickBooksImportBatch& batch);
+    static QStringList currencyRefusals(const VaultCore& store, const QuickBooksImportBatch& batch);
     // The tenant's books as a five-sheet workbook: chart of accounts with balances, customers,
     // suppliers, products and stock, transactions. The file is whole or not written: true means the
     // whole workbook is at the path; an earlier file there stays untouched when writing fails.
-    static bool exportToExcelXlsx(VaultDatabase* store, const QString& path, QString* error);
+    static bool exportToExcelXlsx(VaultCore* store, const QString& path, QString* error);
 
     // The tenant's books as one desktop interchange (IIF) file: chart, customers, suppliers, items,
     // then a transaction block for each sale, credit note, bill and expense, each block summing to
     // 0. Whole or not written: true means the whole file is at the path; an earlier file there
     // stays untouched when writing fails.
-    static bool exportToQuickBooksIif(const VaultDatabase& vault, const QString& path, QString* error);
+    static bool exportToQuickBooksIif(const VaultCore& vault, const QString& path, QString* error);
     // The tenant's books as the online package's five CSV files in the folder (made when missing),
     // each whole or not written. The path of each file written is appended to writtenPaths; on
     // failure the files written before stay and the later ones are not made.
-    static bool exportToQuickBooksOnlineCsvBundle(const VaultDatabase& vault, const QString& folder,
+    static bool exportToQuickBooksOnlineCsvBundle(const VaultCore& vault, const QString& folder,
                                                   QList<QString>* writtenPaths, QString* error);
     // A text as one IIF field: tabs, carriage returns and line feeds each one space, then trimmed.
     static QString cleanIifField(const QString& text);

@@ -5,7 +5,7 @@
 #include "store/staff/ActionRights.h"
 
 #include "services/quickbooks/ImportMatcher.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/BooksCurrency.h"
 
 #include <QHash>
@@ -50,7 +50,7 @@ void refuse(QuickBooksImportSummary& summary, const QString& text)
 
 // "it is in CAD and no exchange rate from CAD to KES is held; ..." for a record of a file in a
 // currency the shop holds no rate for, or nothing when it may go in.
-QString currencyRefusal(const VaultDatabase& store, const QuickBooksImportBatch& batch, const QString& recordId)
+QString currencyRefusal(const VaultCore& store, const QuickBooksImportBatch& batch, const QString& recordId)
 {
     const QString currency = batch.otherCurrencyRecords.value(recordId);
     if (currency.isEmpty())
@@ -65,7 +65,7 @@ QString currencyRefusal(const VaultDatabase& store, const QuickBooksImportBatch&
 
 // Whether a record of the batch is left out for want of a rate for its currency: then refused,
 // named by the label.
-bool refusedForCurrency(const VaultDatabase& store, const QuickBooksImportBatch& batch, const QString& recordId,
+bool refusedForCurrency(const VaultCore& store, const QuickBooksImportBatch& batch, const QString& recordId,
                         const QString& label, QuickBooksImportSummary& summary)
 {
     const QString refusal = currencyRefusal(store, batch, recordId);
@@ -76,7 +76,7 @@ bool refusedForCurrency(const VaultDatabase& store, const QuickBooksImportBatch&
 
 // A deposit journal of a statement in another currency, written in the shop's currency at the rate
 // held (journals carry no currency of their own); its memo keeps the file's amount and currency.
-bool journalInBooks(const VaultDatabase& store, const QString& currency, JournalEntry& entry, QString* refusal)
+bool journalInBooks(const VaultCore& store, const QString& currency, JournalEntry& entry, QString* refusal)
 {
     double rate = 1;
     if (!BooksCurrency::rateForIssue(store, currency, &rate, refusal))
@@ -114,7 +114,7 @@ QString nextFreeNumber(const FinancialDocument& doc, const QString& prefix, QSet
     }
 }
 
-PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBooksImportBatch& batch,
+PlannedTransactions planTransactions(const VaultCore& store, const QuickBooksImportBatch& batch,
                                      const QString& tenant, const QuickBooksImportOptions& options,
                                      ImportMatcher& stored, QuickBooksImportSummary& summary)
 {
@@ -174,7 +174,7 @@ PlannedTransactions planTransactions(const VaultDatabase& store, const QuickBook
             refusal.isEmpty() && !currency.isEmpty())
             journalInBooks(store, currency, entry, &refusal);
         if (refusal.isEmpty())
-            refusal = VaultDatabase::journalRefusal(entry);
+            refusal = VaultCore::journalRefusal(entry);
         if (!refusal.isEmpty()) {
             refuse(summary,
                    QStringLiteral("Journal entry %1: %2.")
@@ -216,7 +216,7 @@ struct MastersInBooks
 };
 
 template <typename Record, typename Convert>
-QList<Record> recordsInBooks(const VaultDatabase& store, const QuickBooksImportBatch& batch,
+QList<Record> recordsInBooks(const VaultCore& store, const QuickBooksImportBatch& batch,
                              const QList<Record>& records, const QString& kind, Convert convert,
                              QuickBooksImportSummary& summary)
 {
@@ -242,7 +242,7 @@ QList<Record> recordsInBooks(const VaultDatabase& store, const QuickBooksImportB
 }
 
 // Only the kinds the options import are converted or refused; the others are not written anyway.
-MastersInBooks mastersInBooks(const VaultDatabase& store, const QuickBooksImportBatch& batch,
+MastersInBooks mastersInBooks(const VaultCore& store, const QuickBooksImportBatch& batch,
                               const QuickBooksImportOptions& options, QuickBooksImportSummary& summary)
 {
     MastersInBooks m;
@@ -320,7 +320,7 @@ bool writeMasters(const QList<Record>& imported, const QList<const Record*>& fou
 
 // Writes the lists the options import, each merged into what the store holds; false, with the
 // store's error, when the store does not take one.
-bool writeAllMasters(VaultDatabase& store, const MastersInBooks& masters, ImportMatcher& stored, const QString& tenant,
+bool writeAllMasters(VaultCore& store, const MastersInBooks& masters, ImportMatcher& stored, const QString& tenant,
                      const QuickBooksImportOptions& options, QuickBooksImportSummary& summary, QString& storeError)
 {
     if (options.importAccounts) {
@@ -332,7 +332,7 @@ bool writeAllMasters(VaultDatabase& store, const MastersInBooks& masters, Import
                 accounts, found, tenant,
                 [&](LedgerAccount& a) {
                     if (a.id.isEmpty())
-                        a.id = VaultDatabase::newUuid();
+                        a.id = VaultCore::newUuid();
                     a.updated_at.clear();
                     return store.upsertLedgerAccount(a, true, &storeError);
                 },
@@ -369,7 +369,7 @@ bool writeAllMasters(VaultDatabase& store, const MastersInBooks& masters, Import
 
 } // namespace
 
-QStringList QuickBooksImporter::currencyRefusals(const VaultDatabase& store, const QuickBooksImportBatch& batch)
+QStringList QuickBooksImporter::currencyRefusals(const VaultCore& store, const QuickBooksImportBatch& batch)
 {
     QStringList out;
     QSet<QString> said;
@@ -390,7 +390,7 @@ QStringList QuickBooksImporter::currencyRefusals(const VaultDatabase& store, con
     return out;
 }
 
-QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultDatabase& store, const QuickBooksImportBatch& batch,
+QuickBooksImportSummary QuickBooksImporter::commitBatch(VaultCore& store, const QuickBooksImportBatch& batch,
                                                         const QuickBooksImportOptions& options)
 {
     QuickBooksImportSummary summary;

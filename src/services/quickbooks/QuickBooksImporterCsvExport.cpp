@@ -7,7 +7,7 @@
 #include "core/CsvField.h"
 #include "services/quickbooks/BooksExportRules.h"
 #include "services/quickbooks/ExportFileWriter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/DocumentBalance.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ QString csvRow(const QStringList& columns)
     return columns.join(u',');
 }
 
-CsvLines chartLines(const VaultDatabase& vault, const QString& tenant)
+CsvLines chartLines(const VaultCore& vault, const QString& tenant)
 {
     CsvLines lines{QStringLiteral("Number,Account,Type,Detail Type,QuickBooks Balance")};
     for (const LedgerAccount& a : vault.computeChartOfAccountsWithBalances(tenant))
@@ -43,7 +43,7 @@ CsvLines chartLines(const VaultDatabase& vault, const QString& tenant)
     return lines;
 }
 
-CsvLines customerLines(const VaultDatabase& vault, const QString& tenant)
+CsvLines customerLines(const VaultCore& vault, const QString& tenant)
 {
     CsvLines lines{QStringLiteral("Customer,Phone,Email,Tax Resale No.")};
     for (const Customer& c : vault.getCustomers(tenant))
@@ -51,7 +51,7 @@ CsvLines customerLines(const VaultDatabase& vault, const QString& tenant)
     return lines;
 }
 
-CsvLines vendorLines(const VaultDatabase& vault, const QString& tenant)
+CsvLines vendorLines(const VaultCore& vault, const QString& tenant)
 {
     CsvLines lines{QStringLiteral("Vendor,Contact,Phone,Email,Tax ID,Terms,Open Balance")};
     for (const Vendor& v : vault.getVendors(tenant))
@@ -60,7 +60,7 @@ CsvLines vendorLines(const VaultDatabase& vault, const QString& tenant)
     return lines;
 }
 
-CsvLines productLines(const VaultDatabase& vault, const QString& tenant)
+CsvLines productLines(const VaultCore& vault, const QString& tenant)
 {
     CsvLines lines{QStringLiteral(
         "Product/Service,SKU,Type,Sales Price/Rate,Purchase Cost,Quantity On Hand,Reorder Point")};
@@ -71,7 +71,7 @@ CsvLines productLines(const VaultDatabase& vault, const QString& tenant)
     return lines;
 }
 
-CsvLines transactionLines(const VaultDatabase& vault, const QString& tenant)
+CsvLines transactionLines(const VaultCore& vault, const QString& tenant)
 {
     CsvLines lines{QStringLiteral(
         "Transaction Type,Date,Num,Name,Account,Memo/Description,Amount,Open Balance,Due Date")};
@@ -115,7 +115,7 @@ QString QuickBooksImporter::quoteCsvField(const QString& text)
     return CsvField::escape(text);
 }
 
-bool QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(const VaultDatabase& vault, const QString& folder,
+bool QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(const VaultCore& vault, const QString& folder,
                                                            QList<QString>* writtenPaths, QString* error)
 {
     const auto fail = [error](const QString& text) {
@@ -129,7 +129,7 @@ bool QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(const VaultDatabase& 
         return fail(QStringLiteral("Could not create export directory: ") + folder);
     const QString tenant = vault.currentTenantId();
 
-    using Dataset = std::function<CsvLines(const VaultDatabase&, const QString&)>;
+    using Dataset = std::function<CsvLines(const VaultCore&, const QString&)>;
     const std::pair<const char*, Dataset> files[] = {
         {"QBO_Chart_of_Accounts.csv", chartLines},       {"QBO_Customers.csv", customerLines},
         {"QBO_Vendors_Suppliers.csv", vendorLines},      {"QBO_Products_and_Services.csv", productLines},

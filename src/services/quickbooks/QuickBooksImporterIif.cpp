@@ -5,7 +5,7 @@
 
 #include "services/quickbooks/IifOpenTransaction.h"
 #include "services/quickbooks/ImportSkips.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QMap>
 
@@ -113,7 +113,7 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
             const ImportedAccountMapping placed =
                 mapImportedAccountType(row.value(QStringLiteral("ACCNTTYPE")), row.value(QStringLiteral("DESC")));
             LedgerAccount a;
-            a.id = VaultDatabase::newUuid();
+            a.id = VaultCore::newUuid();
             a.code = row.value(QStringLiteral("ACCNUM"));
             if (a.code.isEmpty())
                 a.code = placed.codePrefix + QString::number(accountCounter++);
@@ -131,7 +131,7 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
                 skipNameless(keyword);
                 continue;
             }
-            c.id = VaultDatabase::newUuid();
+            c.id = VaultCore::newUuid();
             c.phone = orWhenAbsent(row, QStringLiteral("PHONE1"), QStringLiteral("BADDR3"));
             c.email = row.value(QStringLiteral("EMAIL"));
             c.tax_id = orWhenAbsent(row, QStringLiteral("RESALENUM"), QStringLiteral("TAXITEM"));
@@ -144,7 +144,7 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
                 skipNameless(keyword);
                 continue;
             }
-            v.id = VaultDatabase::newUuid();
+            v.id = VaultCore::newUuid();
             v.contact_person = row.value(QStringLiteral("CONT1"));
             v.phone = row.value(QStringLiteral("PHONE1"));
             v.email = row.value(QStringLiteral("EMAIL"));
@@ -166,7 +166,7 @@ void QuickBooksImporter::parseIifIntoBatch(const QString& content, const QString
                 continue;
             }
             InventoryItem item;
-            item.id = VaultDatabase::newUuid();
+            item.id = VaultCore::newUuid();
             item.sku = firstCharacters(name, 24);
             item.name = orWhenEmpty(row, QStringLiteral("DESC"), name);
             item.unit_price = qAbs(parseImportAmount(row.value(QStringLiteral("PRICE"))));

@@ -7,7 +7,7 @@
 #include "core/Clock.h"
 #include "services/quickbooks/BooksExportRules.h"
 #include "services/quickbooks/ExportFileWriter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -177,7 +177,7 @@ QString QuickBooksImporter::cleanIifField(const QString& text)
     return out.trimmed();
 }
 
-bool QuickBooksImporter::exportToQuickBooksIif(const VaultDatabase& vault, const QString& path, QString* error)
+bool QuickBooksImporter::exportToQuickBooksIif(const VaultCore& vault, const QString& path, QString* error)
 {
     if (const QString refused = ActionRights::refusal(vault, QStringLiteral("books.export")); !refused.isEmpty()) {
         if (error)

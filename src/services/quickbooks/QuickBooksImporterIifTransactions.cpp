@@ -5,7 +5,7 @@
 
 #include "services/quickbooks/IifOpenTransaction.h"
 #include "services/quickbooks/ImportSkips.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QDate>
 #include <QStringList>
@@ -154,7 +154,7 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
     if (t.type == QLatin1String("INVOICE") || t.type == QLatin1String("CASH SALE") || t.type == QLatin1String("SALE")) {
         const bool invoice = t.type == QLatin1String("INVOICE");
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.local_uuid = d.id;
         d.doc_type = invoice ? QStringLiteral("invoice") : QStringLiteral("receipt");
         d.doc_number = t.number.isEmpty() ? QStringLiteral("QB-%1-%2")
@@ -209,7 +209,7 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
         || t.type == QLatin1String("CREDIT CARD") || t.type == QLatin1String("EXPENSE")) {
         const bool bill = t.type == QLatin1String("BILL");
         ExpenseBill b;
-        b.id = VaultDatabase::newUuid();
+        b.id = VaultCore::newUuid();
         b.record_type = bill ? QStringLiteral("bill") : QStringLiteral("expense");
         b.ref_number = t.number.isEmpty()
             ? QStringLiteral("QB-%1-%2").arg(b.record_type.toUpper()).arg(batch.expenseBills.size() + 101)
@@ -245,7 +245,7 @@ void QuickBooksImporter::importIifTransactions(IifOpenTransaction& open, const Q
 
     if (t.type.contains(QLatin1String("JOURNAL")) || t.type == QLatin1String("DEPOSIT")) {
         JournalEntry e;
-        e.id = VaultDatabase::newUuid();
+        e.id = VaultCore::newUuid();
         e.entry_number = t.number.isEmpty()
             ? QStringLiteral("QB-JRN-%1").arg(batch.journalEntries.size() + 1, 4, 10, QLatin1Char('0'))
             : t.number;

@@ -4,7 +4,7 @@
 #include "services/quickbooks/QuickBooksImporter.h"
 
 #include "services/quickbooks/ImportSkips.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,7 +108,7 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
             continue;
         const ImportedAccountMapping placed = mapImportedAccountType(jsonText(o, "AccountType"), jsonText(o, "AccountSubType"));
         LedgerAccount a;
-        a.id = VaultDatabase::newUuid();
+        a.id = VaultCore::newUuid();
         const QJsonValue number = o.value(QLatin1String("AcctNum"));
         a.code = number.isString() ? number.toString()
                                    : placed.codePrefix + QString::number(batch.ledgerAccounts.size() + 1);
@@ -125,7 +125,7 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
         c.name = jsonTextOr(o, "DisplayName", "CompanyName");
         if (namelessEntry(c.name, skips, "Customer"))
             continue;
-        c.id = VaultDatabase::newUuid();
+        c.id = VaultCore::newUuid();
         batch.markCurrency(c.id, jsonCurrency(o, fileCurrency, currency), currency);
         c.phone = jsonText(jsonObject(o, "PrimaryPhone"), "FreeFormNumber");
         c.email = jsonText(jsonObject(o, "PrimaryEmailAddr"), "Address");
@@ -136,7 +136,7 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
         v.name = jsonTextOr(o, "DisplayName", "CompanyName");
         if (namelessEntry(v.name, skips, "Vendor"))
             continue;
-        v.id = VaultDatabase::newUuid();
+        v.id = VaultCore::newUuid();
         batch.markCurrency(v.id, jsonCurrency(o, fileCurrency, currency), currency);
         v.phone = jsonText(jsonObject(o, "PrimaryPhone"), "FreeFormNumber");
         v.email = jsonText(jsonObject(o, "PrimaryEmailAddr"), "Address");
@@ -149,7 +149,7 @@ void QuickBooksImporter::parseQboJsonIntoBatch(const QString& content, const QSt
         item.name = jsonText(o, "Name");
         if (namelessEntry(item.name, skips, "Item"))
             continue;
-        item.id = VaultDatabase::newUuid();
+        item.id = VaultCore::newUuid();
         const QJsonValue sku = o.value(QLatin1String("Sku"));
         item.sku = sku.isString() ? sku.toString() : firstCharacters(item.name, 16);
         item.unit_price = jsonNumber(o, "UnitPrice");

@@ -6,7 +6,7 @@
 #include "services/quickbooks/ImportSkips.h"
 #include "services/quickbooks/ImportCatalogue.h"
 #include "services/quickbooks/ImportTable.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QLatin1String>
 #include <QRegularExpression>
@@ -148,7 +148,7 @@ void QuickBooksImporter::readAccountRows(const ImportTable& table, const QString
         const ImportedAccountMapping mapping = mapImportedAccountType(
             ImportTable::value(*row, typeCol), ImportTable::value(*row, detailCol) + QLatin1Char(' ') + name);
         LedgerAccount account;
-        account.id = VaultDatabase::newUuid();
+        account.id = VaultCore::newUuid();
         account.code = ImportTable::value(*row, numberCol);
         if (account.code.isEmpty())
             account.code = mapping.codePrefix + QString::number(counter++);
@@ -183,7 +183,7 @@ void QuickBooksImporter::readCustomerRows(const ImportTable& table, const QStrin
             continue;
         const QString own = rowCurrency(*row, currencyCol, currency);
         Customer customer;
-        customer.id = VaultDatabase::newUuid();
+        customer.id = VaultCore::newUuid();
         customer.name = name;
         customer.phone = ImportTable::value(*row, phoneCol);
         customer.email = ImportTable::value(*row, emailCol);
@@ -272,7 +272,7 @@ void QuickBooksImporter::readVendorRows(const ImportTable& table, const QString&
         if (nameless(name, table, *row, QStringLiteral("no supplier name"), skips))
             continue;
         Vendor vendor;
-        vendor.id = VaultDatabase::newUuid();
+        vendor.id = VaultCore::newUuid();
         vendor.name = name;
         vendor.contact_person = ImportTable::value(*row, contactCol);
         vendor.phone = ImportTable::value(*row, phoneCol);
@@ -372,7 +372,7 @@ void QuickBooksImporter::readItemRows(const ImportTable& table, const QString& c
             continue;
         }
         InventoryItem& item = r.item;
-        item.id = VaultDatabase::newUuid();
+        item.id = VaultCore::newUuid();
         item.sku = ImportTable::value(*row, c.sku);
         r.skuWritten = !item.sku.isEmpty();
         item.name = name;
@@ -459,7 +459,7 @@ QString QuickBooksImporter::markedCurrency(QuickBooksImportBatch& batch, const Q
 FinancialDocument QuickBooksImporter::oneLineDocument(const QString& lineName, double amount, const QString& currency)
 {
     FinancialDocument doc;
-    doc.id = VaultDatabase::newUuid();
+    doc.id = VaultCore::newUuid();
     doc.local_uuid = doc.id;
     doc.currency = currency;
     DocumentLineItem line;

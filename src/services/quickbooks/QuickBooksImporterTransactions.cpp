@@ -5,7 +5,7 @@
 #include "services/quickbooks/ImportSkips.h"
 #include "services/quickbooks/ImportTable.h"
 #include "services/quickbooks/StatementRecords.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -212,7 +212,7 @@ void QuickBooksImporter::readTransactionRows(const ImportTable& table, const QSt
 
         const QString account = ImportTable::value(*row, c.account);
         ExpenseBill bill;
-        bill.id = VaultDatabase::newUuid();
+        bill.id = VaultCore::newUuid();
         bill.record_type = t.contains(QLatin1String("bill")) ? QStringLiteral("bill") : QStringLiteral("expense");
         bill.ref_number = number;
         if (bill.ref_number.isEmpty())

@@ -9,7 +9,7 @@
 #include "services/quickbooks/ExportFileWriter.h"
 #include "services/quickbooks/WorkbookSheet.h"
 #include "services/quickbooks/ZipArchiveWriter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/DocumentBalance.h"
 
 #include <QDateTime>
@@ -62,7 +62,7 @@ QString localCalendarDate(const QString& iso)
     return at.isValid() ? at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
-QList<WorkbookSheet> workbookSheets(const VaultDatabase& store)
+QList<WorkbookSheet> workbookSheets(const VaultCore& store)
 {
     const QString tenant = store.currentTenantId();
     QList<WorkbookSheet> sheets;
@@ -239,7 +239,7 @@ QString QuickBooksImporter::xmlEscape(const QString& text)
     return out;
 }
 
-bool QuickBooksImporter::exportToExcelXlsx(VaultDatabase* store, const QString& path, QString* error)
+bool QuickBooksImporter::exportToExcelXlsx(VaultCore* store, const QString& path, QString* error)
 {
     const auto fail = [error](const QString& text) {
         if (error)

@@ -1,6 +1,6 @@
 #include "services/quickbooks/StatementRecords.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 namespace zuvenika {
 
@@ -17,7 +17,7 @@ ExpenseBill StatementRecords::payment(const QString& reference, const QString& p
                                       const QString& notes, const QString& currency) const
 {
     ExpenseBill bill;
-    bill.id = VaultDatabase::newUuid();
+    bill.id = VaultCore::newUuid();
     bill.record_type = QStringLiteral("expense");
     bill.ref_number = reference;
     bill.vendor_name = payee;
@@ -41,7 +41,7 @@ JournalEntry StatementRecords::deposit(const QString& reference, const QString& 
                                        const QString& lineMemo, double amount) const
 {
     JournalEntry entry;
-    entry.id = VaultDatabase::newUuid();
+    entry.id = VaultCore::newUuid();
     entry.entry_number = reference;
     entry.entry_date = date;
     entry.memo = memo;

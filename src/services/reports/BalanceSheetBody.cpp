@@ -3,7 +3,7 @@
 #include "core/CodeWords.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/ProfitFigures.h"
 

@@ -4,7 +4,7 @@
 #include "services/printing/ReceiptText.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/items/InventoryItem.h"
 
 #include <QDateTime>

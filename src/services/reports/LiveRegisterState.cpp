@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "services/reports/ReportSaleRules.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
@@ -109,7 +109,7 @@ void countSale(ZReportRecord& z, const FinancialDocument& doc)
     z.discount_total += doc.discount_amt;
 }
 
-QString closerName(const VaultDatabase& store, const QString& closedBy)
+QString closerName(const VaultCore& store, const QString& closedBy)
 {
     if (!closedBy.trimmed().isEmpty())
         return closedBy.trimmed();
@@ -144,7 +144,7 @@ void LiveRegisterState::classifyTenderMethod(ZReportRecord& record, const QStrin
     }
 }
 
-ZReportRecord LiveRegisterState::read(const VaultDatabase* store, double countedCash, const QString& closedBy,
+ZReportRecord LiveRegisterState::read(const VaultCore* store, double countedCash, const QString& closedBy,
                                       const QString& notes, int* unreadableTimes)
 {
     ZReportRecord z;

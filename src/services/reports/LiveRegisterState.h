@@ -6,7 +6,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The figures of the register period that is open now, in the record a Z closure seals: the sales
 // since the last closure by tender, the refunds, the cash the drawer should hold and the grand total
@@ -19,7 +19,7 @@ public:
     // A negative countedCash means no count was made: the counted cash is then the expected cash.
     // unreadableTimes (may be null) receives the number of documents left out of the period because
     // their time does not read. A null or closed store gives the default record.
-    static ZReportRecord read(const VaultDatabase* store, double countedCash, const QString& closedBy,
+    static ZReportRecord read(const VaultCore* store, double countedCash, const QString& closedBy,
                               const QString& notes, int* unreadableTimes = nullptr);
 
     // Adds the amount to the tender the method names (trimmed, lower case, first match wins):

@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/Vendor.h"
 

@@ -1,7 +1,7 @@
 #include "services/reports/RegisterLedgerMoney.h"
 
 #include "services/reports/ReportSaleRules.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/BooksCurrency.h"
 #include "store/ledger/DocumentPosting.h"
@@ -89,7 +89,7 @@ bool readInvoicePayments(RegisterLedgerMoney& money, const FinancialDocument& do
     return settled;
 }
 
-void readDocuments(RegisterLedgerMoney& money, const VaultDatabase& store, const QString& tenant, const Span& span)
+void readDocuments(RegisterLedgerMoney& money, const VaultCore& store, const QString& tenant, const Span& span)
 {
     const QString since = span.start.isValid() ? span.start.toString(Qt::ISODateWithMs) : QString();
     for (const FinancialDocument& doc : store.getDocumentsCreatedOrPaidAfter(tenant, since)) {
@@ -117,7 +117,7 @@ void readDocuments(RegisterLedgerMoney& money, const VaultDatabase& store, const
 
 // The money a bill paid, from the account it names when that is a money account, else from its
 // method's (as the chart posts it).
-void readBills(RegisterLedgerMoney& money, const VaultDatabase& store, const QString& tenant, const Span& span)
+void readBills(RegisterLedgerMoney& money, const VaultCore& store, const QString& tenant, const Span& span)
 {
     for (const ExpenseBill& stored : store.getExpenseBillHeads(tenant)) {
         if (stored.status == QLatin1String("void") || !span.holdsDay(stored.expense_date)
@@ -149,7 +149,7 @@ RegisterLedgerMoney::Account* RegisterLedgerMoney::accountOf(const QString& code
                                       : nullptr;
 }
 
-RegisterLedgerMoney RegisterLedgerMoney::read(const VaultDatabase& store, const QString& tenantId,
+RegisterLedgerMoney RegisterLedgerMoney::read(const VaultCore& store, const QString& tenantId,
                                               const QString& startIso, const QString& endIso)
 {
     RegisterLedgerMoney money;

@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // What the books posted to the money accounts (cash 1000, bank and card 1010, mobile money 1020)
 // in a register period, read from the records the chart is made of by the chart's own rules: the
@@ -33,7 +33,7 @@ public:
     // The period after startIso up to endIso (ISO 8601; an empty or unreadable start: from the
     // first record; an empty or unreadable end: up to the last). A record whose time does not
     // read is in no period.
-    static RegisterLedgerMoney read(const VaultDatabase& store, const QString& tenantId, const QString& startIso,
+    static RegisterLedgerMoney read(const VaultCore& store, const QString& tenantId, const QString& startIso,
                                     const QString& endIso = QString());
 
     // The account of the money code ("1000", "1010", "1020"); null for any other code.

@@ -7,7 +7,7 @@
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
 #include "services/reports/TypesetReportEngine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/staff/AttendanceRecord.h"
 
 #include <QDateTime>

@@ -3,12 +3,12 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "services/reports/TypesetReportEngine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 
 namespace zuvenika {
 
-ReportBuildContext ReportBuildContext::of(const VaultDatabase& store, const ReportFilterParams& request)
+ReportBuildContext ReportBuildContext::of(const VaultCore& store, const ReportFilterParams& request)
 {
     ReportBuildContext c;
     c.store = &store;

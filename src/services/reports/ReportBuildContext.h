@@ -13,13 +13,13 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // What the report builder prepares for the kind that fills a document's body: the request, the
 // tenant, the currency text, the number locale and the period the request resolves to.
 struct ReportBuildContext
 {
-    const VaultDatabase* store = nullptr;
+    const VaultCore* store = nullptr;
     ReportFilterParams request;
     QString tenantId;
     QString currency = AppConstants::defaultCurrency(); // the tenant's base currency, "KES" when blank
@@ -61,7 +61,7 @@ struct ReportBuildContext
                                     ReportRowStyle style) const;
 
     // The context of a request on an open store.
-    static ReportBuildContext of(const VaultDatabase& store, const ReportFilterParams& request);
+    static ReportBuildContext of(const VaultCore& store, const ReportFilterParams& request);
 };
 
 } // namespace zuvenika

@@ -4,7 +4,7 @@
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/ReportSaleRules.h"
 #include "services/reports/TypesetDocument.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/staff/AttendanceRecord.h"
 

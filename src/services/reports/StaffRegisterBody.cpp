@@ -4,7 +4,7 @@
 #include "services/reports/RegisterTimeReader.h"
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
@@ -100,7 +100,7 @@ void StaffRegisterBody::fill(const ReportBuildContext& context, TypesetDocument&
                        .arg(context.english.toString(context.from, dayPattern),
                             context.english.toString(context.to, dayPattern));
 
-    const VaultDatabase& store = *context.store;
+    const VaultCore& store = *context.store;
     const qsizetype headcount = store.getStaffMembers(context.tenantId).size();
     const QList<AttendanceRecord> shifts = store.getAttendanceLog(context.tenantId);
     const QList<PayrollRecord> payroll = store.getPayrollRecords(context.tenantId);

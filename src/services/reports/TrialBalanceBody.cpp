@@ -2,7 +2,7 @@
 
 #include "services/reports/ReportBuildContext.h"
 #include "services/reports/TypesetDocument.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/LedgerAccount.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "services/reports/LiveRegisterState.h"
 #include "services/reports/ReportCommonTail.h"
 #include "services/reports/ReportKindTable.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/BooksCurrency.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
@@ -24,13 +24,13 @@ namespace {
 
 const QString kReportSeparator = QStringLiteral("   ·   ");
 
-QString reportSetting(const VaultDatabase& store, const char* key, const QString& fallback)
+QString reportSetting(const VaultCore& store, const char* key, const QString& fallback)
 {
     return store.getSecret(QString::fromLatin1(key), fallback);
 }
 
 // Address, city and country (unless the city already names it), then the industry.
-QString addressLineOf(const VaultDatabase& store, const QString& countryCode)
+QString addressLineOf(const VaultCore& store, const QString& countryCode)
 {
     const QString address = reportSetting(store, "business_address", QString()).trimmed();
     const QString city = reportSetting(store, "business_city", QStringLiteral("Nairobi")).trimmed();
@@ -64,7 +64,7 @@ QString contactLineOf(const TenantConfig& tenant)
     return parts.join(kReportSeparator);
 }
 
-QString preparedByOf(const VaultDatabase& store)
+QString preparedByOf(const VaultCore& store)
 {
     // Whoever works the till now, not the owner signed in behind them.
     const QString name = store.activeOperatorName();
@@ -76,7 +76,7 @@ QString preparedByOf(const VaultDatabase& store)
     return name + QStringLiteral(" (") + role + u')';
 }
 
-void fillLetterhead(const VaultDatabase& store, const ReportBuildContext& context, TypesetDocument& d)
+void fillLetterhead(const VaultCore& store, const ReportBuildContext& context, TypesetDocument& d)
 {
     const TenantConfig tenant = store.tenantConfig();
     const QString countryCode = tenant.country_code.trimmed();
@@ -104,7 +104,7 @@ void fillLetterhead(const VaultDatabase& store, const ReportBuildContext& contex
 
 // The statements that add the books' figures say how many records in another currency they add
 // as written (stored before rates were kept, with none held).
-QString booksNote(const VaultDatabase& store, const ReportBuildContext& context, ReportKind kind)
+QString booksNote(const VaultCore& store, const ReportBuildContext& context, ReportKind kind)
 {
     const bool books = kind == ReportKind::ProfitAndLoss || kind == ReportKind::BalanceSheet
         || kind == ReportKind::TrialBalance || kind == ReportKind::SalesTaxJournal;
@@ -125,7 +125,7 @@ QString TypesetReportEngine::reportShortDescription(ReportKind kind)
     return entry ? QString::fromUtf8(entry->shortDescription) : QString();
 }
 
-TypesetDocument TypesetReportEngine::buildReport(const VaultDatabase* store, const ReportFilterParams& request)
+TypesetDocument TypesetReportEngine::buildReport(const VaultCore* store, const ReportFilterParams& request)
 {
     TypesetDocument d;
     d.kind = request.kind;
@@ -148,7 +148,7 @@ TypesetDocument TypesetReportEngine::buildReport(const VaultDatabase* store, con
     return d;
 }
 
-ZReportRecord TypesetReportEngine::computeLiveRegisterState(const VaultDatabase* store, double countedCash,
+ZReportRecord TypesetReportEngine::computeLiveRegisterState(const VaultCore* store, double countedCash,
                                                             const QString& closedBy, const QString& notes)
 {
     return LiveRegisterState::read(store, countedCash, closedBy, notes);

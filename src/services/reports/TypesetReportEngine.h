@@ -16,7 +16,7 @@ class QWidget;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The report engine: builds a TypesetDocument from the store, lays it out on A4 pages and paints
 // them. A class of static functions that keeps nothing between calls and only reads the store.
@@ -33,7 +33,7 @@ public:
     // The finished document of a request: the letterhead, the kind's body, the chart fallback, the
     // default note, the seal, the QR text and the page count. Never fails: a null or closed store
     // gives the default document with the request's kind and nothing else.
-    static TypesetDocument buildReport(const VaultDatabase* store, const ReportFilterParams& request);
+    static TypesetDocument buildReport(const VaultCore* store, const ReportFilterParams& request);
 
     // A stored ISO 8601 time in local time with the pattern (English month names); "—" for a blank
     // text, and any text that is not a time stamp back as it was.
@@ -69,7 +69,7 @@ public:
     // The figures of the register period open now, as the record a Z closure would seal (not
     // stored). A negative countedCash means no count was made. A null or closed store gives the
     // default record.
-    static ZReportRecord computeLiveRegisterState(const VaultDatabase* store, double countedCash,
+    static ZReportRecord computeLiveRegisterState(const VaultCore* store, double countedCash,
                                                   const QString& closedBy, const QString& notes);
 
 private:

@@ -1,7 +1,7 @@
 #include "services/settings/BusinessProfile.h"
 
 #include "core/AppLocale.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QList>
 #include <QPair>
@@ -28,7 +28,7 @@ QString BusinessProfile::defaultReceiptFooter()
     return QStringLiteral("Thank you for your business!");
 }
 
-BusinessProfile BusinessProfile::load(const VaultDatabase* store)
+BusinessProfile BusinessProfile::load(const VaultCore* store)
 {
     BusinessProfile p;
     const TenantConfig tenant = store ? store->tenantConfig() : TenantConfig();
@@ -51,7 +51,7 @@ BusinessProfile BusinessProfile::load(const VaultDatabase* store)
     return p;
 }
 
-BusinessProfile::SaveResult BusinessProfile::save(VaultDatabase* store) const
+BusinessProfile::SaveResult BusinessProfile::save(VaultCore* store) const
 {
     SaveResult result;
     if (!store || !store->isOpen() || name.trimmed().isEmpty())

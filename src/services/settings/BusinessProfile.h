@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The business as its documents and screens name it: the tenant's own fields and the settings the
 // letterhead, receipts and job cards read. The one reader and writer of these values, shared by
@@ -27,7 +27,7 @@ struct BusinessProfile
     static QString defaultReceiptFooter();
 
     // The stored values; the defaults of TenantConfig for what is missing.
-    static BusinessProfile load(const VaultDatabase* store);
+    static BusinessProfile load(const VaultCore* store);
 
     struct SaveResult
     {
@@ -37,7 +37,7 @@ struct BusinessProfile
     };
     // Writes what differs from the stored profile in one transaction (all or nothing). The country
     // is stored by its profile's English name as well. Nothing is written for an empty name.
-    SaveResult save(VaultDatabase* store) const;
+    SaveResult save(VaultCore* store) const;
 };
 
 } // namespace zuvenika

@@ -9,7 +9,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 enum class PullOutcome {
     Stored,
@@ -31,7 +31,7 @@ struct PullSection
 {
     QString key;
     QString entityType;
-    std::function<PullOutcome(VaultDatabase& store, const QJsonObject& element, const QString& id,
+    std::function<PullOutcome(VaultCore& store, const QJsonObject& element, const QString& id,
                               const QString& tenantId, const PullPendingCheck& pending, QString* refusal)>
         apply;
     bool acceptsMissingId = false;
@@ -45,9 +45,9 @@ struct PullSection
 template <typename Record>
 struct PullMapping
 {
-    std::function<bool(const VaultDatabase& store, const QString& tenantId, const QString& id, Record* local)> find;
+    std::function<bool(const VaultCore& store, const QString& tenantId, const QString& id, Record* local)> find;
     std::function<void(const PulledFields& fields, Record& record)> fill;
-    std::function<bool(const VaultDatabase& store, const QString& tenantId, const QJsonObject& element, Record* local)>
+    std::function<bool(const VaultCore& store, const QString& tenantId, const QJsonObject& element, Record* local)>
         match;
     bool mapped() const { return bool(fill); }
 };
@@ -59,13 +59,13 @@ struct PullMapping
 template <typename Record>
 PullSection makePullSection(const QString& key, const QString& entityType, const PullMapping<Record>& mapping,
                             std::function<bool(const Record&)> storable,
-                            std::function<bool(VaultDatabase&, const Record&)> write,
+                            std::function<bool(VaultCore&, const Record&)> write,
                             std::function<QString(const Record&)> storeRule = {})
 {
     PullSection section{key, entityType, {}, bool(mapping.match)};
     if (!mapping.mapped())
         return section;
-    section.apply = [mapping, storable, write, storeRule](VaultDatabase& store, const QJsonObject& element,
+    section.apply = [mapping, storable, write, storeRule](VaultCore& store, const QJsonObject& element,
                                                          const QString& id, const QString& tenantId,
                                                          const PullPendingCheck& pending, QString* refusal) {
         Record record;

@@ -1,7 +1,7 @@
 #include "services/sync/PullSections.h"
 
 #include "services/sync/PulledValue.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/BooksCurrency.h"
 
 #include <QJsonArray>
@@ -12,7 +12,7 @@ namespace zuvenika {
 
 QList<PullSection> PullSections::standard(const PullMappings& m)
 {
-    using Store = VaultDatabase;
+    using Store = VaultCore;
     return {
         makePullSection<Category>("inventory_categories", "inventory_category", m.categories, {},
                                   [](Store& s, const Category& r) { return s.upsertCategory(r, false); }),
@@ -52,11 +52,11 @@ QList<PullSection> PullSections::standard(const PullMappings& m)
         makePullSection<JournalEntry>(
             "journal_entries", "journal_entry", m.journals, [](const JournalEntry& r) { return !r.id.isEmpty(); },
             [](Store& s, const JournalEntry& r) { return s.upsertJournalEntry(r, false); },
-            [](const JournalEntry& r) { return VaultDatabase::journalRefusal(r); }),
+            [](const JournalEntry& r) { return VaultCore::journalRefusal(r); }),
     };
 }
 
-PullSummary PullSections::apply(VaultDatabase& store, const QJsonObject& reply, const QString& tenantId,
+PullSummary PullSections::apply(VaultCore& store, const QJsonObject& reply, const QString& tenantId,
                                 const QList<PullSection>& sections)
 {
     // The cloud's records are kept as their device wrote them, one in another currency without a

@@ -65,7 +65,7 @@ public:
     // is: the local change wins until the cloud has it. A record that breaks a rule of the store is
     // set aside with a warning audit event naming its section, id and the store's reason; when
     // that event cannot be written either, the record counts as failed.
-    static PullSummary apply(VaultDatabase& store, const QJsonObject& reply, const QString& tenantId,
+    static PullSummary apply(VaultCore& store, const QJsonObject& reply, const QString& tenantId,
                              const QList<PullSection>& sections);
 };
 

@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The field mappings of every record type the pull stores: which key of the cloud's record fills
 // which field, with its reading and its default, and where the local row of a record is found.
@@ -20,11 +20,11 @@ public:
     static void addPeople(PullMappings& mappings);
     static void addFinance(PullMappings& mappings);
 
-    // The local row of an id through one of the store's single-row reads.
-    template <typename Record>
-    static auto storedRow(bool (VaultDatabase::*find)(const QString&, const QString&, Record*) const)
+    // The local row of an id through one of the store's single-row reads (a member of any of its faces).
+    template <typename Face, typename Record>
+    static auto storedRow(bool (Face::*find)(const QString&, const QString&, Record*) const)
     {
-        return [find](const VaultDatabase& store, const QString& tenantId, const QString& id, Record* out) {
+        return [find](const VaultCore& store, const QString& tenantId, const QString& id, Record* out) {
             return (store.*find)(tenantId, id, out);
         };
     }

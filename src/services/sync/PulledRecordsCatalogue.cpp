@@ -3,7 +3,7 @@
 
 #include "core/AppConstants.h"
 #include "services/sync/PulledValue.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -105,13 +105,13 @@ void fillPulledItem(const PulledFields& f, InventoryItem& item)
 
 void PulledRecords::addCatalogue(PullMappings& m)
 {
-    m.categories.find = storedRow(&VaultDatabase::findCategory);
+    m.categories.find = storedRow(&VaultCore::findCategory);
     m.categories.fill = [](const PulledFields& f, Category& c) {
         f.string("name", c.name);
         f.string("color", c.color, QStringLiteral("#4F46E5"));
         f.text("parent_id", c.parent_id);
     };
-    m.items.find = storedRow(&VaultDatabase::findInventoryItem);
+    m.items.find = storedRow(&VaultCore::findInventoryItem);
     m.items.fill = fillPulledItem;
 }
 

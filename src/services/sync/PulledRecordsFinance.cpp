@@ -4,7 +4,7 @@
 #include "core/AppConstants.h"
 #include "services/sync/PulledValue.h"
 #include "store/ledger/JournalLine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,10 +56,10 @@ void fillPulledBill(const PulledFields& f, ExpenseBill& b)
 
 void PulledRecords::addFinance(PullMappings& m)
 {
-    m.ledgerAccounts.find = storedRow(&VaultDatabase::findLedgerAccount);
+    m.ledgerAccounts.find = storedRow(&VaultCore::findLedgerAccount);
     // An account sent without an id is the one with its code (never matched by name, which could
     // give an account another code).
-    m.ledgerAccounts.match = [](const VaultDatabase& store, const QString& tenantId, const QJsonObject& element,
+    m.ledgerAccounts.match = [](const VaultCore& store, const QString& tenantId, const QJsonObject& element,
                                 LedgerAccount* out) {
         const QString code = PulledValue::string(element.value(QLatin1String("code")));
         if (code.isEmpty())
@@ -86,8 +86,8 @@ void PulledRecords::addFinance(PullMappings& m)
         a.updated_at.clear(); // stamped by the store
     };
 
-    m.vendors.find = storedRow(&VaultDatabase::findVendor);
-    m.vendors.match = [](const VaultDatabase& store, const QString& tenantId, const QJsonObject& element, Vendor* out) {
+    m.vendors.find = storedRow(&VaultCore::findVendor);
+    m.vendors.match = [](const VaultCore& store, const QString& tenantId, const QJsonObject& element, Vendor* out) {
         const QString name = PulledValue::string(element.value(QLatin1String("name")));
         if (name.isEmpty())
             return false;
@@ -112,10 +112,10 @@ void PulledRecords::addFinance(PullMappings& m)
         v.updated_at.clear();
     };
 
-    m.bills.find = storedRow(&VaultDatabase::findExpenseBill);
+    m.bills.find = storedRow(&VaultCore::findExpenseBill);
     m.bills.fill = fillPulledBill;
 
-    m.journals.find = storedRow(&VaultDatabase::findJournalEntry);
+    m.journals.find = storedRow(&VaultCore::findJournalEntry);
     m.journals.fill = [](const PulledFields& f, JournalEntry& e) {
         f.string("entry_number", e.entry_number);
         f.string("entry_date", e.entry_date);

@@ -3,7 +3,7 @@
 #include "services/sync/PulledRecords.h"
 
 #include "core/AppConstants.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 namespace zuvenika {
 
@@ -60,12 +60,12 @@ void fillPulledStaff(const PulledFields& f, StaffMember& s)
 
 void PulledRecords::addPeople(PullMappings& m)
 {
-    m.departments.find = storedRow(&VaultDatabase::findDepartment);
+    m.departments.find = storedRow(&VaultCore::findDepartment);
     m.departments.fill = fillPulledName<Department>;
-    m.positions.find = storedRow(&VaultDatabase::findPosition);
+    m.positions.find = storedRow(&VaultCore::findPosition);
     m.positions.fill = fillPulledName<Position>;
 
-    m.roles.find = storedRow(&VaultDatabase::findRole);
+    m.roles.find = storedRow(&VaultCore::findRole);
     m.roles.fill = [](const PulledFields& f, RoleDefinition& r) {
         f.string("name", r.name);
         f.string("slug", r.slug);
@@ -77,10 +77,10 @@ void PulledRecords::addPeople(PullMappings& m)
         f.string("updated_at", r.updated_at);
     };
 
-    m.staff.find = storedRow(&VaultDatabase::findStaffMember);
+    m.staff.find = storedRow(&VaultCore::findStaffMember);
     m.staff.fill = fillPulledStaff;
 
-    m.attendances.find = storedRow(&VaultDatabase::findAttendance);
+    m.attendances.find = storedRow(&VaultCore::findAttendance);
     m.attendances.fill = [](const PulledFields& f, AttendanceRecord& r) {
         fillPulledStaffRef(f, r);
         f.string("check_in", r.check_in);
@@ -88,7 +88,7 @@ void PulledRecords::addPeople(PullMappings& m)
         f.string("status", r.status, QStringLiteral("present"));
         f.string("approval_status", r.approval_status, QStringLiteral("approved"));
     };
-    m.tasks.find = storedRow(&VaultDatabase::findTask);
+    m.tasks.find = storedRow(&VaultCore::findTask);
     m.tasks.fill = [](const PulledFields& f, TaskItem& t) {
         fillPulledStaffRef(f, t);
         f.string("title", t.title);
@@ -100,7 +100,7 @@ void PulledRecords::addPeople(PullMappings& m)
         f.string("created_at", t.created_at);
         f.string("completed_at", t.completed_at);
     };
-    m.leaveRequests.find = storedRow(&VaultDatabase::findLeaveRequest);
+    m.leaveRequests.find = storedRow(&VaultCore::findLeaveRequest);
     m.leaveRequests.fill = [](const PulledFields& f, LeaveRequest& r) {
         fillPulledStaffRef(f, r);
         f.string("leave_type", r.leave_type);
@@ -109,7 +109,7 @@ void PulledRecords::addPeople(PullMappings& m)
         f.string("reason", r.reason);
         f.string("status", r.status, QStringLiteral("pending"));
     };
-    m.payroll.find = storedRow(&VaultDatabase::findPayrollRecord);
+    m.payroll.find = storedRow(&VaultCore::findPayrollRecord);
     m.payroll.fill = [](const PulledFields& f, PayrollRecord& r) {
         fillPulledStaffRef(f, r);
         f.string("pay_period", r.pay_period);

@@ -5,7 +5,7 @@
 #include "services/ApiClient.h"
 #include "services/sync/PulledRecords.h"
 #include "services/sync/SyncLog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -16,7 +16,7 @@ namespace zuvenika {
 
 Q_LOGGING_CATEGORY(lcSync, "zuvenika.sync")
 
-SyncEngine::SyncEngine(VaultDatabase* store, ApiClient* apiClient, QObject* parent)
+SyncEngine::SyncEngine(VaultCore* store, ApiClient* apiClient, QObject* parent)
     : QObject(parent)
     , store(store)
     , api(apiClient)
@@ -31,7 +31,7 @@ SyncEngine::SyncEngine(VaultDatabase* store, ApiClient* apiClient, QObject* pare
     connect(periodic, &QTimer::timeout, this, [this] { runCycle(false); });
     connect(heartbeatDebounce, &QTimer::timeout, this, &SyncEngine::pushMonitorHeartbeat);
     if (store)
-        connect(store, &VaultDatabase::dataChanged, this, &SyncEngine::onDataChanged);
+        connect(store, &VaultCore::dataChanged, this, &SyncEngine::onDataChanged);
 }
 
 SyncEngine::~SyncEngine() = default;

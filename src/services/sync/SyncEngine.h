@@ -12,7 +12,7 @@ class QTimer;
 namespace zuvenika {
 
 class ApiClient;
-class VaultDatabase;
+class VaultCore;
 struct ApiResponse;
 struct SyncOutboxEntry;
 
@@ -44,7 +44,7 @@ public:
     enum class State { Ready = 0, Syncing = 1, Synced = 2, Offline = 3, Paused = 4 };
     Q_ENUM(State)
 
-    SyncEngine(VaultDatabase* store, ApiClient* apiClient, QObject* parent = nullptr);
+    SyncEngine(VaultCore* store, ApiClient* apiClient, QObject* parent = nullptr);
     ~SyncEngine() override;
 
     void synchronizeNow();
@@ -124,7 +124,7 @@ private:
     void onDataChanged();
     int applyRelayedEdits(const QJsonArray& mutations);
 
-    VaultDatabase* store = nullptr;
+    VaultCore* store = nullptr;
     ApiClient* api = nullptr;
     QTimer* periodic = nullptr;
     QTimer* heartbeatDebounce = nullptr;

@@ -6,7 +6,7 @@
 #include "services/ApiClient.h"
 #include "services/lan/LanSyncServer.h"
 #include "store/engine/CryptoVault.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

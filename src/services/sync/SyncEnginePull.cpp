@@ -8,7 +8,7 @@
 #include "services/sync/PulledValue.h"
 #include "services/sync/SyncLog.h"
 #include "store/counter/FxRate.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -4,7 +4,7 @@
 
 #include "services/ApiClient.h"
 #include "services/sync/SyncLog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "core/AppConstants.h"
 #include "core/NetworkGate.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,7 +77,7 @@ QStringList platformPackageExtensions()
 }
 
 // The setting (trimmed, without trailing "/"), else the build default.
-QString settingOr(const VaultDatabase* store, const char* key, const char* fallback)
+QString settingOr(const VaultCore* store, const char* key, const char* fallback)
 {
     const QString stored = store ? withoutTrailingSlashes(store->getSecret(QString::fromLatin1(key))) : QString();
     return stored.isEmpty() ? withoutTrailingSlashes(QString::fromUtf8(fallback)) : stored;
@@ -85,7 +85,7 @@ QString settingOr(const VaultDatabase* store, const char* key, const char* fallb
 
 } // namespace
 
-SoftwareUpdateCheck::SoftwareUpdateCheck(VaultDatabase* store, QObject* parent)
+SoftwareUpdateCheck::SoftwareUpdateCheck(VaultCore* store, QObject* parent)
     : QObject(parent)
     , http(new QNetworkAccessManager(this))
     , infoUrl(settingOr(store, "update_release_info_url", build::updates::releaseInfoUrl))

@@ -13,7 +13,7 @@ class QUrl;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // Knows the latest release of the desktop application: whether it is newer than the one running,
 // where this platform's installer lies and which SHA-256 the release's checksum list gives for it.
@@ -46,7 +46,7 @@ public:
 
     static constexpr int kChecksumListTimeoutMs = 15000;
 
-    explicit SoftwareUpdateCheck(VaultDatabase* store, QObject* parent = nullptr);
+    explicit SoftwareUpdateCheck(VaultCore* store, QObject* parent = nullptr);
 
     // Asks the release source for the latest release. A newer one than known becomes the latest
     // version, its name the notes (when not empty), and the checksum-list and installer addresses

@@ -1,7 +1,7 @@
 // What the encrypted backup needs of the store beyond the ordinary readers and writers: a whole
 // restore as one operation, the row counts that prove a list was read whole, sealed Z reports put
 // back as they were sealed, and the keys of the key-value table.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
@@ -25,7 +25,7 @@
 
 namespace zuvenika {
 
-bool VaultDatabase::runAsOneOperation(const QString& summary, const std::function<bool()>& body, QString* error)
+bool VaultCore::runAsOneOperation(const QString& summary, const std::function<bool()>& body, QString* error)
 {
     return writeTransaction(
         [&] {
@@ -35,7 +35,7 @@ bool VaultDatabase::runAsOneOperation(const QString& summary, const std::functio
         error);
 }
 
-qint64 VaultDatabase::countRowsForBackup(const QString& table, const QString& tenantId) const
+qint64 VaultCore::countRowsForBackup(const QString& table, const QString& tenantId) const
 {
     // Each reader that feeds a backup selects every row of the tenant; exchange rates are shared.
     static const char* const kTenantTables[] = {
@@ -62,7 +62,7 @@ qint64 VaultDatabase::countRowsForBackup(const QString& table, const QString& te
     return -1;
 }
 
-bool VaultDatabase::restoreZReport(const ZReportRecord& report, QString* error)
+bool VaultCore::restoreZReport(const ZReportRecord& report, QString* error)
 {
     if (report.id.trimmed().isEmpty())
         return failWith(error, QStringLiteral("The Z report has no id and was not restored."));
@@ -96,8 +96,8 @@ bool VaultDatabase::restoreZReport(const ZReportRecord& report, QString* error)
         DataChanged, QString(), error);
 }
 
-qint64 VaultDatabase::readDocumentsForBackup(const QString& tenantId, int workers,
-                                            const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const
+qint64 VaultCore::readDocumentsForBackup(const QString& tenantId, int workers,
+                                         const std::function<void(qsizetype, QList<FinancialDocument>&&)>& sink) const
 {
     // Small batches, few waiting: the copied rows of a large store never pile up in memory, and a
     // store of ten thousand documents already keeps every worker busy.
@@ -172,7 +172,7 @@ qint64 VaultDatabase::readDocumentsForBackup(const QString& tenantId, int worker
     return read;
 }
 
-QString VaultDatabase::familyStoreText(const QString& prefix, const QString& tenantId) const
+QString VaultCore::familyStoreText(const QString& prefix, const QString& tenantId) const
 {
     const FamilyDescriptor* family = FamilyRegistry::familyOfKey(prefix);
     if (family && family->entryKeys && prefix == QLatin1String(family->prefix))
@@ -180,7 +180,7 @@ QString VaultDatabase::familyStoreText(const QString& prefix, const QString& ten
     return getSecret(prefix + tenantId, QString());
 }
 
-bool VaultDatabase::restoreFamilyStoreText(const QString& prefix, const QString& tenantId, const QString& text)
+bool VaultCore::restoreFamilyStoreText(const QString& prefix, const QString& tenantId, const QString& text)
 {
     const FamilyDescriptor* family = FamilyRegistry::familyOfKey(prefix);
     if (family && family->entryKeys && prefix == QLatin1String(family->prefix))
@@ -188,7 +188,7 @@ bool VaultDatabase::restoreFamilyStoreText(const QString& prefix, const QString&
     return setSecret(prefix + tenantId, text);
 }
 
-QStringList VaultDatabase::keyValueKeys() const
+QStringList VaultCore::keyValueKeys() const
 {
     QMutexLocker lock(&mutex);
     QStringList keys;

@@ -2,7 +2,7 @@
 
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 namespace zuvenika {
 
@@ -24,7 +24,7 @@ bool requireRecordId(const QString& id, const QString& what, QString* error)
     return failWith(error, QStringLiteral("The %1 has no id and was not saved.").arg(what));
 }
 
-bool queueRecordUpsert(VaultDatabase& store, bool queueSync, const QString& tenantId, const QString& entityType,
+bool queueRecordUpsert(VaultCore& store, bool queueSync, const QString& tenantId, const QString& entityType,
                        const QString& id, const QJsonObject& payload)
 {
     return !queueSync || store.enqueueOutboxUnlocked(tenantId, entityType, id, id, QStringLiteral("upsert"), payload);

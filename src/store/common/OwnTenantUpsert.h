@@ -8,7 +8,7 @@ struct sqlite3;
 namespace zuvenika {
 
 class StatementGuard;
-class VaultDatabase;
+class VaultCore;
 
 // Steps a bound "INSERT ... ON CONFLICT(id) DO UPDATE SET ... WHERE <table>.tenant_id =
 // excluded.tenant_id" statement. An id held by a row of another tenant changes nothing, and that
@@ -21,7 +21,7 @@ bool requireRecordId(const QString& id, const QString& what, QString* error);
 
 // The outbox side of a synced upsert, inside the writer's transaction: nothing when queueSync is
 // off, otherwise the entity's "upsert" entry with the record id as entity id and local uuid.
-bool queueRecordUpsert(VaultDatabase& store, bool queueSync, const QString& tenantId, const QString& entityType,
+bool queueRecordUpsert(VaultCore& store, bool queueSync, const QString& tenantId, const QString& entityType,
                        const QString& id, const QJsonObject& payload);
 
 } // namespace zuvenika

@@ -1,11 +1,11 @@
 #include "store/common/SyncedDelete.h"
 
 #include "store/common/StatementGuard.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 namespace zuvenika {
 
-bool deleteSyncedRow(VaultDatabase& store, sqlite3* db, const char* sql, const QString& tenantId, const QString& id,
+bool deleteSyncedRow(VaultCore& store, sqlite3* db, const char* sql, const QString& tenantId, const QString& id,
                      const QString& entityType, bool queueSync)
 {
     StatementGuard q(db, sql);

@@ -6,12 +6,12 @@ struct sqlite3;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // Runs "DELETE ... WHERE tenant_id = ? AND id = ?" inside the caller's write transaction and, when a
 // row really went and queueSync is set, queues the entity's "delete" outbox entry ({"id": id}) so
 // that a copy already sent to the server goes too.
-bool deleteSyncedRow(VaultDatabase& store, sqlite3* db, const char* sql, const QString& tenantId, const QString& id,
+bool deleteSyncedRow(VaultCore& store, sqlite3* db, const char* sql, const QString& tenantId, const QString& id,
                      const QString& entityType, bool queueSync);
 
 } // namespace zuvenika

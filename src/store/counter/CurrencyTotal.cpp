@@ -1,7 +1,7 @@
 #include "store/counter/CurrencyTotal.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QStringList>
 
@@ -21,7 +21,7 @@ bool held(double amount)
 
 } // namespace
 
-CurrencyTotal::RateOf CurrencyTotal::ratesHeldBy(const VaultDatabase& store)
+CurrencyTotal::RateOf CurrencyTotal::ratesHeldBy(const VaultCore& store)
 {
     return [&store](const QString& from, const QString& to, double* factor) {
         return store.findExchangeRate(from, to, factor);
@@ -125,12 +125,12 @@ CurrencyTotal::Shown CurrencyTotal::shown(const RateOf& rateOf, const Look& look
     return s;
 }
 
-CurrencyTotal::Shown CurrencyTotal::shown(const VaultDatabase& store) const
+CurrencyTotal::Shown CurrencyTotal::shown(const VaultCore& store) const
 {
     return shown(ratesHeldBy(store), Look{});
 }
 
-CurrencyTotal::Shown CurrencyTotal::shown(const VaultDatabase& store, const Look& look) const
+CurrencyTotal::Shown CurrencyTotal::shown(const VaultCore& store, const Look& look) const
 {
     return shown(ratesHeldBy(store), look);
 }

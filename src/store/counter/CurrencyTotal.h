@@ -8,7 +8,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // A total of amounts kept per currency, never added across currencies as plain numbers. Shown in
 // the shop's currency: as it stands when every amount is in it; converted at the rates the shop
@@ -20,7 +20,7 @@ public:
     // How many of `to` one `from` is worth; false when no rate is held.
     using RateOf = std::function<bool(const QString& from, const QString& to, double* factor)>;
     // The rates the store holds (either direction of a pair).
-    static RateOf ratesHeldBy(const VaultDatabase& store);
+    static RateOf ratesHeldBy(const VaultCore& store);
 
     // base: the shop's currency, which an amount without a currency is in.
     explicit CurrencyTotal(const QString& base);
@@ -56,8 +56,8 @@ public:
     };
     Shown shown(const RateOf& rateOf) const;
     Shown shown(const RateOf& rateOf, const Look& look) const;
-    Shown shown(const VaultDatabase& store) const;
-    Shown shown(const VaultDatabase& store, const Look& look) const;
+    Shown shown(const VaultCore& store) const;
+    Shown shown(const VaultCore& store, const Look& look) const;
 
     // The amounts that make one figure in the shop's currency: its own and those converted at the
     // rates given. A currency without a rate is left out of it and named in leftOut; converted

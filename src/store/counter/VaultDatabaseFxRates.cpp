@@ -1,12 +1,12 @@
 // The local cache of exchange rates and conversion through it.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/counter/FxRate.h"
 #include "store/common/StatementGuard.h"
 
 namespace zuvenika {
 
-std::vector<FxRate> VaultDatabase::getFxRates(const QString& baseCurrency) const
+std::vector<FxRate> VaultCore::getFxRates(const QString& baseCurrency) const
 {
     QMutexLocker lock(&mutex);
     std::vector<FxRate> out;
@@ -24,7 +24,7 @@ std::vector<FxRate> VaultDatabase::getFxRates(const QString& baseCurrency) const
     return out;
 }
 
-bool VaultDatabase::upsertFxRate(const FxRate& fxRate)
+bool VaultCore::upsertFxRate(const FxRate& fxRate)
 {
     const QString cachedAt = fxRate.cached_at.isEmpty() ? nowIsoUtc() : fxRate.cached_at;
     const bool saved = writeTransaction([&] {
@@ -43,7 +43,7 @@ namespace {
 
 // The stored rate of one pair, 0 when there is no usable one. Zero and negative rates are kept as
 // stored but never used; the base is checked too, as a blank code lists every base.
-double fxUsableRate(const VaultDatabase& store, const QString& base, const QString& target)
+double fxUsableRate(const VaultCore& store, const QString& base, const QString& target)
 {
     for (const FxRate& r : store.getFxRates(base))
         if (r.base_currency == base && r.target_currency == target && r.rate > 0)
@@ -53,7 +53,7 @@ double fxUsableRate(const VaultDatabase& store, const QString& base, const QStri
 
 } // namespace
 
-bool VaultDatabase::findExchangeRate(const QString& fromCurrency, const QString& toCurrency, double* factor) const
+bool VaultCore::findExchangeRate(const QString& fromCurrency, const QString& toCurrency, double* factor) const
 {
     double found = fromCurrency == toCurrency ? 1.0 : fxUsableRate(*this, fromCurrency, toCurrency);
     if (!(found > 0)) {
@@ -67,7 +67,7 @@ bool VaultDatabase::findExchangeRate(const QString& fromCurrency, const QString&
     return true;
 }
 
-double VaultDatabase::convertCurrency(double amount, const QString& fromCurrency, const QString& toCurrency) const
+double VaultCore::convertCurrency(double amount, const QString& fromCurrency, const QString& toCurrency) const
 {
     if (fromCurrency == toCurrency)
         return amount;

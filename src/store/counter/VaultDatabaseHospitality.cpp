@@ -1,6 +1,6 @@
 // Hospitality tabs: service spaces and their open bills, one family list per tenant. The built-in
 // spaces stay virtual until the tenant's first change stores them.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/common/JsonFields.h"
 #include "store/counter/HospitalityTab.h"
@@ -92,7 +92,7 @@ bool sameLine(const HospitalityTabItem& a, const HospitalityTabItem& b)
 
 } // namespace
 
-QList<HospitalityTab> VaultDatabase::getHospitalityTabs(const QString& tenantId) const
+QList<HospitalityTab> VaultCore::getHospitalityTabs(const QString& tenantId) const
 {
     const Tabs stored(*this, kTabs, tenantId);
     if (stored.absent())
@@ -100,7 +100,7 @@ QList<HospitalityTab> VaultDatabase::getHospitalityTabs(const QString& tenantId)
     return QList<HospitalityTab>(stored.records().begin(), stored.records().end());
 }
 
-bool VaultDatabase::upsertHospitalityTab(const QString& tenantId, const HospitalityTab& tab)
+bool VaultCore::upsertHospitalityTab(const QString& tenantId, const HospitalityTab& tab)
 {
     if (tab.space_name.trimmed().isEmpty())
         return false;
@@ -118,13 +118,13 @@ bool VaultDatabase::upsertHospitalityTab(const QString& tenantId, const Hospital
     });
 }
 
-bool VaultDatabase::clearHospitalityTab(const QString& tenantId, const QString& tabId)
+bool VaultCore::clearHospitalityTab(const QString& tenantId, const QString& tabId)
 {
     return clearHospitalityTabLines(tenantId, tabId, {});
 }
 
-bool VaultDatabase::clearHospitalityTabLines(const QString& tenantId, const QString& tabId,
-                                             const QList<HospitalityTabItem>& paid)
+bool VaultCore::clearHospitalityTabLines(const QString& tenantId, const QString& tabId,
+                                         const QList<HospitalityTabItem>& paid)
 {
     return FamilyFrame::operation(*this, [&] {
         Tabs spaces(*this, kTabs, tenantId);
@@ -146,7 +146,7 @@ bool VaultDatabase::clearHospitalityTabLines(const QString& tenantId, const QStr
     });
 }
 
-bool VaultDatabase::deleteHospitalitySpace(const QString& tenantId, const QString& spaceId)
+bool VaultCore::deleteHospitalitySpace(const QString& tenantId, const QString& spaceId)
 {
     return FamilyFrame::operation(*this, [&] {
         Tabs spaces(*this, kTabs, tenantId);
@@ -166,7 +166,7 @@ bool VaultDatabase::deleteHospitalitySpace(const QString& tenantId, const QStrin
     });
 }
 
-bool VaultDatabase::mergeHospitalityTabs(const QString& tenantId, const QString& sourceId, const QString& targetId)
+bool VaultCore::mergeHospitalityTabs(const QString& tenantId, const QString& sourceId, const QString& targetId)
 {
     if (sourceId.isEmpty() || targetId.isEmpty() || sourceId == targetId)
         return false;
@@ -212,7 +212,7 @@ bool VaultDatabase::mergeHospitalityTabs(const QString& tenantId, const QString&
     });
 }
 
-int VaultDatabase::markHospitalityTabKotPrinted(const QString& tenantId, const QString& tabId, const QString& station)
+int VaultCore::markHospitalityTabKotPrinted(const QString& tenantId, const QString& tabId, const QString& station)
 {
     const QString wanted = station.trimmed();
     const auto due = [&](const HospitalityTabItem& line) {

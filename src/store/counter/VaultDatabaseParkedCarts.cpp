@@ -1,6 +1,6 @@
 // Held point-of-sale carts: one family list per tenant, newest park first. A cart without its id or
 // its lines is not listed, and so not written back.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/counter/ParkedCartSummary.h"
 #include "store/frame/FamilyList.h"
@@ -22,13 +22,13 @@ const FamilySpec<ParkedCartSummary> kParkedCarts{
 
 } // namespace
 
-QList<ParkedCartSummary> VaultDatabase::getParkedPosCarts(const QString& tenantId) const
+QList<ParkedCartSummary> VaultCore::getParkedPosCarts(const QString& tenantId) const
 {
     const std::vector<ParkedCartSummary> carts = ParkedCarts::get(*this, kParkedCarts, tenantId);
     return QList<ParkedCartSummary>(carts.begin(), carts.end());
 }
 
-bool VaultDatabase::parkPosCart(const QString& tenantId, const ParkedCartSummary& cart)
+bool VaultCore::parkPosCart(const QString& tenantId, const ParkedCartSummary& cart)
 {
     if (cart.cart_json.trimmed().isEmpty())
         return false;
@@ -36,7 +36,7 @@ bool VaultDatabase::parkPosCart(const QString& tenantId, const ParkedCartSummary
     return ParkedCarts::create(*this, kParkedCarts, tenantId, entry, nullptr, {.place = ParkedCarts::Place::Put});
 }
 
-bool VaultDatabase::removeParkedPosCart(const QString& tenantId, const QString& id)
+bool VaultCore::removeParkedPosCart(const QString& tenantId, const QString& id)
 {
     return FamilyFrame::operation(*this, [&] {
         ParkedCarts carts(*this, kParkedCarts, tenantId);

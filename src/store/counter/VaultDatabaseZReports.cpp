@@ -1,6 +1,6 @@
 // Z reports: the sealed end-of-day closures of the register, each numbered after the newest one
 // and carrying its grand total forward.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 #include "store/common/OperationHelpers.h"
 
@@ -84,14 +84,14 @@ bool readZReports(sqlite3* db, const CryptoVault& vault, const QString& tenantId
 
 } // namespace
 
-std::vector<ZReportRecord> VaultDatabase::getZReports(const QString& tenantId) const
+std::vector<ZReportRecord> VaultCore::getZReports(const QString& tenantId) const
 {
     std::vector<ZReportRecord> out;
     visitZReports(tenantId, [&](ZReportRecord&& r) { out.push_back(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitZReports(const QString& tenantId, const std::function<void(ZReportRecord&&)>& visit) const
+void VaultCore::visitZReports(const QString& tenantId, const std::function<void(ZReportRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -99,7 +99,7 @@ void VaultDatabase::visitZReports(const QString& tenantId, const std::function<v
     readZReports(db, vault, tenantId, false, [&](StoredZReport&& row) { visit(std::move(row.report)); });
 }
 
-QString VaultDatabase::lastZClosureIso(const QString& tenantId) const
+QString VaultCore::lastZClosureIso(const QString& tenantId) const
 {
     {
         QMutexLocker lock(&mutex);
@@ -115,7 +115,7 @@ QString VaultDatabase::lastZClosureIso(const QString& tenantId) const
     return midnight.toUTC().toString(Qt::ISODate);
 }
 
-bool VaultDatabase::saveZReport(ZReportRecord& report, bool queueSync, QString* error)
+bool VaultCore::saveZReport(ZReportRecord& report, bool queueSync, QString* error)
 {
     QString failure;
     {

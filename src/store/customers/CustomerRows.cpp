@@ -6,7 +6,7 @@
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QList>
 
@@ -38,12 +38,12 @@ const char* CustomerRows::selectColumns()
            "COALESCE(credit_limit, 0), COALESCE(loyalty_points, 0), COALESCE(opening_debt, 0) FROM customers ";
 }
 
-Customer CustomerRows::fromRow(const VaultDatabase& store, const StatementGuard& q, const QJsonObject& tiers)
+Customer CustomerRows::fromRow(const VaultCore& store, const StatementGuard& q, const QJsonObject& tiers)
 {
     Customer c;
     c.id = q.text(0);
     // The row's five sealed fields share one context, made once.
-    const QByteArray context = VaultDatabase::ctx(kCust, c.id);
+    const QByteArray context = VaultCore::ctx(kCust, c.id);
     const auto dec = [&](int col) { return store.vault.decryptString(q.text(col), context); };
     c.tenant_id = q.text(1);
     c.name = dec(2);
@@ -65,22 +65,22 @@ Customer CustomerRows::fromRow(const VaultDatabase& store, const StatementGuard&
     return c;
 }
 
-QJsonObject CustomerRows::tierMap(const VaultDatabase& store, const QString& tenantId)
+QJsonObject CustomerRows::tierMap(const VaultCore& store, const QString& tenantId)
 {
     return json::parseObject(store.getSecret(tierMapKey(tenantId)));
 }
 
-QString CustomerRows::phoneLookup(const VaultDatabase& store, const QString& matchKey)
+QString CustomerRows::phoneLookup(const VaultCore& store, const QString& matchKey)
 {
     return matchKey.isEmpty() ? QString() : store.vault.keyedLookupHash(matchKey.toUtf8(), "cust-phone");
 }
 
-QString CustomerRows::nameLookup(const VaultDatabase& store, const QString& matchName)
+QString CustomerRows::nameLookup(const VaultCore& store, const QString& matchName)
 {
     return matchName.isEmpty() ? QString() : store.vault.keyedLookupHash(matchName.toUtf8(), "cust-name");
 }
 
-bool CustomerRows::write(VaultDatabase& store, const Customer& c, bool queueSync, QString* error)
+bool CustomerRows::write(VaultCore& store, const Customer& c, bool queueSync, QString* error)
 {
     const QString plains[5] = {c.name, c.phone, c.email, c.tax_id, c.bank_account};
     QString cipher[5];
@@ -149,7 +149,7 @@ bool CustomerRows::write(VaultDatabase& store, const Customer& c, bool queueSync
     return true;
 }
 
-void CustomerRows::fillMissingLookups(const VaultDatabase& store, const QString& tenantId)
+void CustomerRows::fillMissingLookups(const VaultCore& store, const QString& tenantId)
 {
     struct Missing { QString id, phone, name; };
     QList<Missing> missing;

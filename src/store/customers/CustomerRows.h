@@ -6,7 +6,7 @@
 namespace zuvenika {
 
 class StatementGuard;
-class VaultDatabase;
+class VaultCore;
 struct Customer;
 
 // The phone match key: the decimal digits of a phone text (ASCII and other decimal digits), only
@@ -21,18 +21,18 @@ class CustomerRows
 {
 public:
     static const char* selectColumns(); // "SELECT <12 columns> FROM customers "
-    static Customer fromRow(const VaultDatabase& store, const StatementGuard& q, const QJsonObject& tiers);
-    static QJsonObject tierMap(const VaultDatabase& store, const QString& tenantId);
+    static Customer fromRow(const VaultCore& store, const StatementGuard& q, const QJsonObject& tiers);
+    static QJsonObject tierMap(const VaultCore& store, const QString& tenantId);
 
     // Writes the row, its lookup hashes and its price tier member inside the caller's transaction,
     // and queues the outbox entry when queueSync is set. No signals.
-    static bool write(VaultDatabase& store, const Customer& customer, bool queueSync, QString* error);
+    static bool write(VaultCore& store, const Customer& customer, bool queueSync, QString* error);
 
     // Computes the lookup hashes of rows written before they existed (or by other means).
-    static void fillMissingLookups(const VaultDatabase& store, const QString& tenantId);
+    static void fillMissingLookups(const VaultCore& store, const QString& tenantId);
 
-    static QString phoneLookup(const VaultDatabase& store, const QString& matchKey);
-    static QString nameLookup(const VaultDatabase& store, const QString& matchName);
+    static QString phoneLookup(const VaultCore& store, const QString& matchKey);
+    static QString nameLookup(const VaultCore& store, const QString& matchName);
     static QString nameMatchForm(const QString& name) { return name.trimmed().toLower(); }
 };
 

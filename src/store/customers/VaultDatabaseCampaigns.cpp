@@ -1,6 +1,6 @@
 // Promotional campaigns and customer feedback for the customer-relations screen: newest-first
 // histories with an encrypted message (campaigns) or an encrypted payload (feedback).
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 
 #include "store/customers/CampaignRecord.h"
@@ -39,9 +39,9 @@ Record completed(const Record& in)
 {
     Record r = in;
     if (r.id.isEmpty())
-        r.id = VaultDatabase::newUuid();
+        r.id = VaultCore::newUuid();
     if (r.created_at.isEmpty())
-        r.created_at = VaultDatabase::nowIsoUtc();
+        r.created_at = VaultCore::nowIsoUtc();
     return r;
 }
 
@@ -56,15 +56,15 @@ bool encryptionFailed(const QString& stored, const QString& plain, const QString
 
 } // namespace
 
-QList<CampaignRecord> VaultDatabase::getCampaigns(const QString& tenantId, int limit) const
+QList<CampaignRecord> VaultCore::getCampaigns(const QString& tenantId, int limit) const
 {
     QList<CampaignRecord> out;
     visitCampaigns(tenantId, limit, [&](CampaignRecord&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitCampaigns(const QString& tenantId, int limit,
-                                   const std::function<void(CampaignRecord&&)>& visit) const
+void VaultCore::visitCampaigns(const QString& tenantId, int limit,
+                               const std::function<void(CampaignRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -90,7 +90,7 @@ void VaultDatabase::visitCampaigns(const QString& tenantId, int limit,
     }
 }
 
-bool VaultDatabase::upsertCampaign(const CampaignRecord& campaign, QString* savedId, QString* error)
+bool VaultCore::upsertCampaign(const CampaignRecord& campaign, QString* savedId, QString* error)
 {
     const CampaignRecord c = completed(campaign);
     if (!writeAndAnnounce(
@@ -144,15 +144,15 @@ CustomerFeedback feedbackFromRow(const StatementGuard& q, const Open& open)
 
 } // namespace
 
-QList<CustomerFeedback> VaultDatabase::getCustomerFeedback(const QString& tenantId, int limit) const
+QList<CustomerFeedback> VaultCore::getCustomerFeedback(const QString& tenantId, int limit) const
 {
     QList<CustomerFeedback> out;
     visitCustomerFeedback(tenantId, limit, [&](CustomerFeedback&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitCustomerFeedback(const QString& tenantId, int limit,
-                                          const std::function<void(CustomerFeedback&&)>& visit) const
+void VaultCore::visitCustomerFeedback(const QString& tenantId, int limit,
+                                      const std::function<void(CustomerFeedback&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -166,8 +166,7 @@ void VaultDatabase::visitCustomerFeedback(const QString& tenantId, int limit,
         visit(feedbackFromRow(q, open));
 }
 
-bool VaultDatabase::findCustomerFeedback(const QString& tenantId, const QString& feedbackId,
-                                         CustomerFeedback* out) const
+bool VaultCore::findCustomerFeedback(const QString& tenantId, const QString& feedbackId, CustomerFeedback* out) const
 {
     QMutexLocker lock(&mutex);
     const auto open = [this](const QString& id, const QString& stored) { return dec(kFb, id, stored); };
@@ -175,7 +174,7 @@ bool VaultDatabase::findCustomerFeedback(const QString& tenantId, const QString&
                        [&](const StatementGuard& q) { return feedbackFromRow(q, open); });
 }
 
-bool VaultDatabase::upsertCustomerFeedback(const CustomerFeedback& feedback, QString* savedId, QString* error)
+bool VaultCore::upsertCustomerFeedback(const CustomerFeedback& feedback, QString* savedId, QString* error)
 {
     const CustomerFeedback f = completed(feedback);
     const int rating = std::clamp(f.rating, 1, 5);

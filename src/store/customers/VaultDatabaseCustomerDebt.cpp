@@ -1,7 +1,7 @@
 // Customer debt, derived each time from the documents and the opening debt: the statement, the
 // current debt, debt repayments (opening debt first, then the oldest unpaid documents) and the
 // payment of one document.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "core/AppConstants.h"
 #include "store/customers/Customer.h"
@@ -108,9 +108,8 @@ double debtAfter(const Customer& customer, QList<FinancialDocument>& docs)
 
 } // namespace
 
-QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenantId, const Customer& customer,
-                                                           double* totalBilled, double* totalPaid,
-                                                           double* balanceDue) const
+QList<StatementLine> VaultCore::buildCustomerStatement(const QString& tenantId, const Customer& customer,
+                                                       double* totalBilled, double* totalPaid, double* balanceDue) const
 {
     const QString tenant = tenantOr(tenantId);
     QList<FinancialDocument> docs;
@@ -182,13 +181,13 @@ QList<StatementLine> VaultDatabase::buildCustomerStatement(const QString& tenant
     return lines;
 }
 
-double VaultDatabase::computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const
+double VaultCore::computeCustomerDebtBalance(const QString& tenantId, const Customer& customer) const
 {
     return computeCustomerDebtBalances(tenantId, {customer}).front();
 }
 
-std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& tenantId,
-                                                               const QList<Customer>& customers) const
+std::vector<double> VaultCore::computeCustomerDebtBalances(const QString& tenantId,
+                                                           const QList<Customer>& customers) const
 {
     // Each document is read once and handed to the customers it belongs to, found through maps of
     // their ids, phone keys and names (belongsTo's rules): the cost grows with documents plus
@@ -249,9 +248,8 @@ std::vector<double> VaultDatabase::computeCustomerDebtBalances(const QString& te
     return debts;
 }
 
-bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
-                                              const QString& paymentMethod, const QString& reference,
-                                              double* unapplied)
+bool VaultCore::recordCustomerDebtPayment(const QString& tenantId, const QString& customerId, double amount,
+                                          const QString& paymentMethod, const QString& reference, double* unapplied)
 {
     if (unapplied)
         *unapplied = std::max(amount, 0.0);
@@ -340,9 +338,9 @@ bool VaultDatabase::recordCustomerDebtPayment(const QString& tenantId, const QSt
     return applied > 0.005;
 }
 
-bool VaultDatabase::recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
-                                         const QString& paymentMethod, const QString& reference,
-                                         const QString& payerPhone, QString* error)
+bool VaultCore::recordInvoicePayment(const QString& tenantId, const QString& documentRef, double amount,
+                                     const QString& paymentMethod, const QString& reference, const QString& payerPhone,
+                                     QString* error)
 {
     if (!(amount > 0.0))
         return failWith(error, QStringLiteral("The amount must be above 0; nothing was recorded."));

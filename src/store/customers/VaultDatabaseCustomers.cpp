@@ -1,5 +1,5 @@
 // The customer directory: reading, matching by phone or name, saving and deleting.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 
 #include "store/customers/Customer.h"
@@ -9,14 +9,14 @@
 
 namespace zuvenika {
 
-QList<Customer> VaultDatabase::getCustomers(const QString& tenantId) const
+QList<Customer> VaultCore::getCustomers(const QString& tenantId) const
 {
     QList<Customer> out;
     visitCustomers(tenantId, [&](Customer&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitCustomers(const QString& tenantId, const std::function<void(Customer&&)>& visit) const
+void VaultCore::visitCustomers(const QString& tenantId, const std::function<void(Customer&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -29,7 +29,7 @@ void VaultDatabase::visitCustomers(const QString& tenantId, const std::function<
         visit(CustomerRows::fromRow(*this, q, tiers));
 }
 
-bool VaultDatabase::findCustomerById(const QString& tenantId, const QString& customerId, Customer* out) const
+bool VaultCore::findCustomerById(const QString& tenantId, const QString& customerId, Customer* out) const
 {
     QMutexLocker lock(&mutex);
     if (!db || customerId.isEmpty())
@@ -44,8 +44,8 @@ bool VaultDatabase::findCustomerById(const QString& tenantId, const QString& cus
     return true;
 }
 
-bool VaultDatabase::findCustomerMatch(const QString& tenantId, const QString& phone, const QString& name,
-                                      Customer* out) const
+bool VaultCore::findCustomerMatch(const QString& tenantId, const QString& phone, const QString& name,
+                                  Customer* out) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -90,7 +90,7 @@ bool VaultDatabase::findCustomerMatch(const QString& tenantId, const QString& ph
     return false;
 }
 
-bool VaultDatabase::upsertCustomer(const Customer& customer, bool queueSync, QString* error)
+bool VaultCore::upsertCustomer(const Customer& customer, bool queueSync, QString* error)
 {
     if (customer.id.trimmed().isEmpty())
         return failWith(error, QStringLiteral("The customer has no id; nothing was saved."));
@@ -98,7 +98,7 @@ bool VaultDatabase::upsertCustomer(const Customer& customer, bool queueSync, QSt
                             QStringLiteral("Customer saved"), error);
 }
 
-bool VaultDatabase::deleteCustomer(const QString& tenantId, const QString& customerId)
+bool VaultCore::deleteCustomer(const QString& tenantId, const QString& customerId)
 {
     return writeAndAnnounce(
         [&] {

@@ -2,15 +2,15 @@
 
 #include "core/AppConstants.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 namespace zuvenika {
 
-FinancialDocument documentRaisedAgainst(const VaultDatabase& store, const QString& tenantId, const QString& docType,
+FinancialDocument documentRaisedAgainst(const VaultCore& store, const QString& tenantId, const QString& docType,
                                         const FinancialDocument& source)
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.local_uuid = d.id;
     d.tenant_id = tenantId;
     d.doc_type = docType;
@@ -24,7 +24,7 @@ FinancialDocument documentRaisedAgainst(const VaultDatabase& store, const QStrin
     d.customer_name = source.customer_name;
     d.customer_phone = source.customer_phone;
     d.customer_email = source.customer_email;
-    d.created_at = VaultDatabase::nowIsoUtc();
+    d.created_at = VaultCore::nowIsoUtc();
     d.updated_at = d.created_at;
     return d;
 }

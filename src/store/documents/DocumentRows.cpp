@@ -9,7 +9,7 @@
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 
@@ -56,7 +56,7 @@ FinancialDocument DocumentRows::columnsOf(const Row& q)
 }
 
 template <typename Row>
-FinancialDocument DocumentRows::headOf(const VaultDatabase& store, const Row& q)
+FinancialDocument DocumentRows::headOf(const VaultCore& store, const Row& q)
 {
     FinancialDocument d = columnsOf(q);
     d.customer_name = store.dec(kDoc, d.id, q.text(10));
@@ -64,7 +64,7 @@ FinancialDocument DocumentRows::headOf(const VaultDatabase& store, const Row& q)
 }
 
 template <typename Row>
-FinancialDocument DocumentRows::documentOf(const VaultDatabase& store, const Row& q)
+FinancialDocument DocumentRows::documentOf(const VaultCore& store, const Row& q)
 {
     FinancialDocument d = headOf(store, q);
     const auto dec = [&](int col) { return store.dec(kDoc, d.id, q.text(col)); };
@@ -78,17 +78,17 @@ FinancialDocument DocumentRows::documentOf(const VaultDatabase& store, const Row
     return d;
 }
 
-FinancialDocument DocumentRows::headFromRow(const VaultDatabase& store, const StatementGuard& q)
+FinancialDocument DocumentRows::headFromRow(const VaultCore& store, const StatementGuard& q)
 {
     return headOf(store, q);
 }
 
-FinancialDocument DocumentRows::fromRow(const VaultDatabase& store, const StatementGuard& q)
+FinancialDocument DocumentRows::fromRow(const VaultCore& store, const StatementGuard& q)
 {
     return documentOf(store, q);
 }
 
-FinancialDocument DocumentRows::totalsFromRow(const VaultDatabase& store, const StatementGuard& q)
+FinancialDocument DocumentRows::totalsFromRow(const VaultCore& store, const StatementGuard& q)
 {
     FinancialDocument d = columnsOf(q);
     d.metadata = store.dec(kDoc, d.id, q.text(20));
@@ -121,13 +121,13 @@ QByteArrayView DocumentRows::StoredRows::Row::bytes(int col) const
     return QByteArrayView(rows.texts.constData() + begin, rows.ends[field] - begin);
 }
 
-FinancialDocument DocumentRows::fromStored(const VaultDatabase& store, const StoredRows& rows, qsizetype index)
+FinancialDocument DocumentRows::fromStored(const VaultCore& store, const StoredRows& rows, qsizetype index)
 {
     // What documentOf reads from a live row, with each sealed field opened from its stored bytes
     // under the one context of the document and the lines parsed from the UTF-8 they open to.
     const StoredRows::Row q{rows, index};
     FinancialDocument d = columnsOf(q);
-    const QByteArray context = VaultDatabase::ctx(kDoc, d.id);
+    const QByteArray context = VaultCore::ctx(kDoc, d.id);
     const auto text = [&](int col) {
         QByteArray plain = store.vault.decryptUtf8(q.bytes(col), context);
         const QString value = QString::fromUtf8(plain.constData(), plain.size());
@@ -159,8 +159,7 @@ QJsonArray DocumentRows::linesJson(const QList<DocumentLineItem>& lines)
     return out;
 }
 
-qint64 DocumentRows::counterBase(const VaultDatabase& store, const QString& tenantId, const QString& docType,
-                                 bool* stored)
+qint64 DocumentRows::counterBase(const VaultCore& store, const QString& tenantId, const QString& docType, bool* stored)
 {
     const QString value = store.getSecret(DocumentNumbering::counterKey(tenantId, docType));
     bool ok = false;
@@ -185,7 +184,7 @@ qint64 DocumentRows::counterBase(const VaultDatabase& store, const QString& tena
     return base;
 }
 
-QString DocumentRows::nextNumber(const VaultDatabase& store, const QString& tenantId, const QString& docType)
+QString DocumentRows::nextNumber(const VaultCore& store, const QString& tenantId, const QString& docType)
 {
     const QDate today = Clock::today();
     if (!store.db)
@@ -203,7 +202,7 @@ QString DocumentRows::nextNumber(const VaultDatabase& store, const QString& tena
     }
 }
 
-bool DocumentRows::stampLineCosts(const VaultDatabase& store, FinancialDocument& doc)
+bool DocumentRows::stampLineCosts(const VaultCore& store, FinancialDocument& doc)
 {
     if (!isSalesDocumentType(doc.doc_type))
         return false;
@@ -222,8 +221,7 @@ bool DocumentRows::stampLineCosts(const VaultDatabase& store, FinancialDocument&
     return stamped;
 }
 
-bool DocumentRows::write(VaultDatabase& store, const FinancialDocument& doc, Write mode, bool queueSync,
-                         QString* error)
+bool DocumentRows::write(VaultCore& store, const FinancialDocument& doc, Write mode, bool queueSync, QString* error)
 {
     // A sale keeps what its goods cost when it was made, so later changes of cost do not move it.
     FinancialDocument costed;

@@ -10,7 +10,7 @@
 namespace zuvenika {
 
 class StatementGuard;
-class VaultDatabase;
+class VaultCore;
 struct DocumentLineItem;
 struct FinancialDocument;
 
@@ -29,11 +29,11 @@ public:
     // The same 21 columns with those a head leaves unread (contact details, notes, lines, metadata)
     // selected as NULL in their positions, so they are not copied out of the file.
     static const char* headColumns();
-    static FinancialDocument fromRow(const VaultDatabase& store, const StatementGuard& q);
+    static FinancialDocument fromRow(const VaultCore& store, const StatementGuard& q);
     // The row's header only: its columns and the customer name, nothing else decrypted or parsed.
-    static FinancialDocument headFromRow(const VaultDatabase& store, const StatementGuard& q);
+    static FinancialDocument headFromRow(const VaultCore& store, const StatementGuard& q);
     // The row's plain columns and its metadata: no lines, customer details or notes.
-    static FinancialDocument totalsFromRow(const VaultDatabase& store, const StatementGuard& q);
+    static FinancialDocument totalsFromRow(const VaultCore& store, const StatementGuard& q);
 
     // Rows' columns as stored (encrypted fields still sealed), copied while the statement is on
     // them, so that decrypting and parsing can run later on another thread. The texts of a batch
@@ -63,31 +63,30 @@ public:
         std::vector<int> synced;
     };
     // fromRow of a copied row: takes no lock, only the store's key.
-    static FinancialDocument fromStored(const VaultDatabase& store, const StoredRows& rows, qsizetype index);
+    static FinancialDocument fromStored(const VaultCore& store, const StoredRows& rows, qsizetype index);
     static QJsonArray linesJson(const QList<DocumentLineItem>& lines);
 
     // Writes the row (times and local id as given), advances the number counter and queues the
     // outbox entry when queueSync is set. False with a reason on any failure.
-    static bool write(VaultDatabase& store, const FinancialDocument& doc, Write mode, bool queueSync, QString* error);
+    static bool write(VaultCore& store, const FinancialDocument& doc, Write mode, bool queueSync, QString* error);
 
     // Gives each line of a sales document (isSalesDocumentType) that names a catalogue item and
     // has no cost yet the item's cost price as it stands; true when a line got one.
-    static bool stampLineCosts(const VaultDatabase& store, FinancialDocument& doc);
+    static bool stampLineCosts(const VaultCore& store, FinancialDocument& doc);
 
     // The next free number of the tenant's series for the type.
-    static QString nextNumber(const VaultDatabase& store, const QString& tenantId, const QString& docType);
+    static QString nextNumber(const VaultCore& store, const QString& tenantId, const QString& docType);
 
 private:
     // The document of a row (or its header only), from the live statement or from a copy of its
     // columns.
     template <typename Row>
-    static FinancialDocument documentOf(const VaultDatabase& store, const Row& q);
+    static FinancialDocument documentOf(const VaultCore& store, const Row& q);
     template <typename Row>
-    static FinancialDocument headOf(const VaultDatabase& store, const Row& q);
+    static FinancialDocument headOf(const VaultCore& store, const Row& q);
     template <typename Row>
     static FinancialDocument columnsOf(const Row& q); // the columns stored in the clear
-    static qint64 counterBase(const VaultDatabase& store, const QString& tenantId, const QString& docType,
-                              bool* stored);
+    static qint64 counterBase(const VaultCore& store, const QString& tenantId, const QString& docType, bool* stored);
 };
 
 } // namespace zuvenika

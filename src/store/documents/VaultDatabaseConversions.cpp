@@ -1,7 +1,7 @@
 // Conversions of an open document: a purchase order into a supplier bill, a quotation into an
 // invoice. The new record and the source's settled state commit together, so a failure between
 // them leaves neither, and a source that was converted meanwhile is refused.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
@@ -21,13 +21,13 @@ bool stillOpen(const FinancialDocument& source, const QString& docType)
 
 } // namespace
 
-QString VaultDatabase::recordChangedText()
+QString VaultCore::recordChangedText()
 {
     return QStringLiteral("This record changed since the list was shown; the list has been refreshed.");
 }
 
-bool VaultDatabase::convertPurchaseOrderToBill(const QString& tenantId, const QString& orderId, const ExpenseBill& bill,
-                                               QString* error)
+bool VaultCore::convertPurchaseOrderToBill(const QString& tenantId, const QString& orderId, const ExpenseBill& bill,
+                                           QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     return writeAndAnnounce(
@@ -46,8 +46,8 @@ bool VaultDatabase::convertPurchaseOrderToBill(const QString& tenantId, const QS
         DataChanged, QString(), error);
 }
 
-bool VaultDatabase::convertQuotationToInvoice(const QString& tenantId, const QString& quoteId,
-                                              const FinancialDocument& invoice, QString* error)
+bool VaultCore::convertQuotationToInvoice(const QString& tenantId, const QString& quoteId,
+                                          const FinancialDocument& invoice, QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     return writeAndAnnounce(

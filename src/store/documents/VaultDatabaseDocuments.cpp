@@ -1,5 +1,5 @@
 // Documents: numbering, saving, listing and the metadata replacement.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 
 #include "store/documents/DocumentRows.h"
@@ -24,13 +24,13 @@ QString tenantDocumentsSql(const QString& docType)
 
 } // namespace
 
-QString VaultDatabase::nextDocumentNumber(const QString& tenantId, const QString& docType) const
+QString VaultCore::nextDocumentNumber(const QString& tenantId, const QString& docType) const
 {
     QMutexLocker lock(&mutex);
     return DocumentRows::nextNumber(*this, tenantId, docType);
 }
 
-bool VaultDatabase::saveDocument(const FinancialDocument& doc, bool queueSync, QString* error)
+bool VaultCore::saveDocument(const FinancialDocument& doc, bool queueSync, QString* error)
 {
     FinancialDocument row = doc;
     const QString now = nowIsoUtc();
@@ -44,7 +44,7 @@ bool VaultDatabase::saveDocument(const FinancialDocument& doc, bool queueSync, Q
         QStringLiteral("Saved ") + row.doc_number, error);
 }
 
-QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, const QString& docType) const
+QList<FinancialDocument> VaultCore::getDocuments(const QString& tenantId, const QString& docType) const
 {
     QMutexLocker lock(&mutex);
     QList<FinancialDocument> out;
@@ -59,7 +59,7 @@ QList<FinancialDocument> VaultDatabase::getDocuments(const QString& tenantId, co
     return out;
 }
 
-QList<FinancialDocument> VaultDatabase::getDocumentTotals(const QString& tenantId) const
+QList<FinancialDocument> VaultCore::getDocumentTotals(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<FinancialDocument> out;
@@ -73,7 +73,7 @@ QList<FinancialDocument> VaultDatabase::getDocumentTotals(const QString& tenantI
     return out;
 }
 
-QList<FinancialDocument> VaultDatabase::getNewestDocuments(const QString& tenantId, int limit) const
+QList<FinancialDocument> VaultCore::getNewestDocuments(const QString& tenantId, int limit) const
 {
     QMutexLocker lock(&mutex);
     QList<FinancialDocument> out;
@@ -89,7 +89,7 @@ QList<FinancialDocument> VaultDatabase::getNewestDocuments(const QString& tenant
     return out;
 }
 
-QList<FinancialDocument> VaultDatabase::getDocumentHeads(const QString& tenantId) const
+QList<FinancialDocument> VaultCore::getDocumentHeads(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<FinancialDocument> out;
@@ -103,7 +103,7 @@ QList<FinancialDocument> VaultDatabase::getDocumentHeads(const QString& tenantId
     return out;
 }
 
-QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& tenantId, const QString& sinceIso) const
+QList<FinancialDocument> VaultCore::getDocumentsCreatedAfter(const QString& tenantId, const QString& sinceIso) const
 {
     const QDateTime since = QDateTime::fromString(sinceIso.trimmed(), Qt::ISODateWithMs);
     if (!since.isValid())
@@ -132,8 +132,8 @@ QList<FinancialDocument> VaultDatabase::getDocumentsCreatedAfter(const QString& 
     return out;
 }
 
-QList<FinancialDocument> VaultDatabase::getDocumentsCreatedOrPaidAfter(const QString& tenantId,
-                                                                      const QString& sinceIso) const
+QList<FinancialDocument> VaultCore::getDocumentsCreatedOrPaidAfter(const QString& tenantId,
+                                                                   const QString& sinceIso) const
 {
     QList<FinancialDocument> out = getDocumentsCreatedAfter(tenantId, sinceIso);
     const QDateTime since = QDateTime::fromString(sinceIso.trimmed(), Qt::ISODateWithMs);
@@ -165,7 +165,7 @@ QList<FinancialDocument> VaultDatabase::getDocumentsCreatedOrPaidAfter(const QSt
     return out;
 }
 
-bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const
+bool VaultCore::findDocument(const QString& tenantId, const QString& localUuidOrId, FinancialDocument* out) const
 {
     QMutexLocker lock(&mutex);
     if (!db || localUuidOrId.isEmpty())
@@ -183,8 +183,8 @@ bool VaultDatabase::findDocument(const QString& tenantId, const QString& localUu
     return true;
 }
 
-bool VaultDatabase::findDocumentByNumber(const QString& tenantId, const QString& docType, const QString& docNumber,
-                                         FinancialDocument* out) const
+bool VaultCore::findDocumentByNumber(const QString& tenantId, const QString& docType, const QString& docNumber,
+                                     FinancialDocument* out) const
 {
     QMutexLocker lock(&mutex);
     if (!db || docNumber.isEmpty())
@@ -201,7 +201,7 @@ bool VaultDatabase::findDocumentByNumber(const QString& tenantId, const QString&
     return true;
 }
 
-bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QString& metadataJson)
+bool VaultCore::updateDocumentMetadata(const QString& localUuid, const QString& metadataJson)
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -234,8 +234,8 @@ bool VaultDatabase::updateDocumentMetadata(const QString& localUuid, const QStri
     });
 }
 
-bool VaultDatabase::storeCloudDocumentMetadata(const QString& tenantId, const QString& localUuidOrId,
-                                               const QJsonObject& metadata, QString* error)
+bool VaultCore::storeCloudDocumentMetadata(const QString& tenantId, const QString& localUuidOrId,
+                                           const QJsonObject& metadata, QString* error)
 {
     if (localUuidOrId.isEmpty())
         return failWith(error, QStringLiteral("No document was named."));

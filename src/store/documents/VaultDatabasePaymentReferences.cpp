@@ -1,6 +1,6 @@
 // Payment references of documents: their stored form, the keyed-hash index the document writers
 // keep, its one-time filling from the documents stored before it existed, and the look-up.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 
 #include "store/common/FieldContexts.h"
@@ -40,13 +40,13 @@ bool paymentReferenceIndexFilled(sqlite3* db)
 
 } // namespace
 
-QString VaultDatabase::paymentReferenceForm(const QString& reference)
+QString VaultCore::paymentReferenceForm(const QString& reference)
 {
     static const QRegularExpression separators(QStringLiteral("[\\s-]+"));
     return reference.trimmed().toUpper().remove(separators);
 }
 
-QStringList VaultDatabase::paymentReferencesOfMetadata(const QString& metadataJson)
+QStringList VaultCore::paymentReferencesOfMetadata(const QString& metadataJson)
 {
     QStringList out;
     if (metadataJson.trimmed().isEmpty())
@@ -63,8 +63,8 @@ QStringList VaultDatabase::paymentReferencesOfMetadata(const QString& metadataJs
     return out;
 }
 
-bool VaultDatabase::indexPaymentReferencesUnlocked(const QString& tenantId, const QString& docId,
-                                                   const QString& metadataJson)
+bool VaultCore::indexPaymentReferencesUnlocked(const QString& tenantId, const QString& docId,
+                                               const QString& metadataJson)
 {
     if (!db)
         return false;
@@ -86,7 +86,7 @@ bool VaultDatabase::indexPaymentReferencesUnlocked(const QString& tenantId, cons
     return true;
 }
 
-bool VaultDatabase::ensurePaymentReferenceIndex(QString* error)
+bool VaultCore::ensurePaymentReferenceIndex(QString* error)
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -118,8 +118,7 @@ bool VaultDatabase::ensurePaymentReferenceIndex(QString* error)
     return true;
 }
 
-bool VaultDatabase::findDocumentByPaymentReference(const QString& tenantId, const QString& reference,
-                                                   QString* docNumber)
+bool VaultCore::findDocumentByPaymentReference(const QString& tenantId, const QString& reference, QString* docNumber)
 {
     QMutexLocker lock(&mutex);
     if (!db)

@@ -1,5 +1,5 @@
 // The all-time sums of the settled sales, read without the documents' lines, notes or customers.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 #include "store/common/JsonFields.h"
@@ -13,7 +13,7 @@
 
 namespace zuvenika {
 
-SettledSaleTotals VaultDatabase::settledSaleTotals(const QString& tenantId) const
+SettledSaleTotals VaultCore::settledSaleTotals(const QString& tenantId) const
 {
     const QString base = tenantConfig().base_currency.trimmed();
     SettledSaleTotals totals(base.isEmpty() ? AppConstants::defaultCurrency() : base);

@@ -1,5 +1,5 @@
 // Integrity check, rotating hot snapshots with SHA-256 sidecars, recovery and the health summary.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 
 #include "store/engine/FilePermissions.h"
@@ -23,7 +23,7 @@ QString snapshotName(int n)
 
 } // namespace
 
-bool VaultDatabase::runIntegrityCheck(QString* error)
+bool VaultCore::runIntegrityCheck(QString* error)
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -36,7 +36,7 @@ bool VaultDatabase::runIntegrityCheck(QString* error)
     return r == IntegrityResult::Ok;
 }
 
-bool VaultDatabase::createHotSnapshot(QString* snapshotPath)
+bool VaultCore::createHotSnapshot(QString* snapshotPath)
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -100,12 +100,12 @@ bool VaultDatabase::createHotSnapshot(QString* snapshotPath)
     return true;
 }
 
-bool VaultDatabase::recoverFromLatestSnapshot(QString* error)
+bool VaultCore::recoverFromLatestSnapshot(QString* error)
 {
     return restoreNewestVerifiedSnapshot(nullptr, error);
 }
 
-bool VaultDatabase::restoreNewestVerifiedSnapshot(QString* usedSnapshot, QString* error)
+bool VaultCore::restoreNewestVerifiedSnapshot(QString* usedSnapshot, QString* error)
 {
     QMutexLocker lock(&mutex);
     const QDir dir(snapshotDir());
@@ -131,14 +131,14 @@ bool VaultDatabase::restoreNewestVerifiedSnapshot(QString* usedSnapshot, QString
     return failWith(error, QStringLiteral("No verified snapshot available."));
 }
 
-void VaultDatabase::checkpointWal()
+void VaultCore::checkpointWal()
 {
     QMutexLocker lock(&mutex);
     if (db)
         LogCopier::truncate(db);
 }
 
-bool VaultDatabase::tryCheckpointWal()
+bool VaultCore::tryCheckpointWal()
 {
     if (!mutex.tryLock())
         return false;
@@ -151,20 +151,20 @@ bool VaultDatabase::tryCheckpointWal()
     return idle;
 }
 
-void VaultDatabase::keepIntegrityResult(IntegrityResult result, const QString& detail)
+void VaultCore::keepIntegrityResult(IntegrityResult result, const QString& detail)
 {
     lastIntegrityOk = result == IntegrityResult::Ok;
     lastIntegrityFindings = detail;
 }
 
-VaultHealthStatus VaultDatabase::healthStatus()
+VaultHealthStatus VaultCore::healthStatus()
 {
     QMutexLocker lock(&mutex);
     runIntegrityCheck(nullptr);
     return lastCheckedHealth();
 }
 
-VaultHealthStatus VaultDatabase::lastCheckedHealth() const
+VaultHealthStatus VaultCore::lastCheckedHealth() const
 {
     QMutexLocker lock(&mutex);
     VaultHealthStatus h;

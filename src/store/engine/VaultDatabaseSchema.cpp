@@ -2,7 +2,7 @@
 // every open (IF NOT EXISTS; a migration that finds its column already there fails and is ignored).
 // A store that already holds every table, index and column they make skips them: they would change
 // nothing, and parsing them again was much of an open's cost.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/common/StatementGuard.h"
 #include "store/common/TransactionGuard.h"
@@ -238,7 +238,7 @@ const char* const kLookupAdditions[] = {
 
 } // namespace
 
-bool VaultDatabase::initSchema(QString* error)
+bool VaultCore::initSchema(QString* error)
 {
     QMutexLocker lock(&mutex);
     if (!db)

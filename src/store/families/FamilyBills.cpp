@@ -1,6 +1,6 @@
 #include "store/families/FamilyBills.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyFrame.h"
 #include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
@@ -17,15 +17,14 @@ void FamilyBills::bookTo(Spec& spec, FamilyMoney::Kind kind)
     spec.accountName = QString::fromUtf8(account.name);
 }
 
-bool FamilyBills::post(VaultDatabase& store, const QString& tenantId, const Spec& spec, ExpenseBill& out,
-                       QString* error)
+bool FamilyBills::post(VaultCore& store, const QString& tenantId, const Spec& spec, ExpenseBill& out, QString* error)
 {
     // Refused in the words that name the currency and where its rate is set, before the family's own.
     if (!BooksCurrency::rateForIssue(store, spec.currency, nullptr, error))
         return false;
     const bool owed = spec.recordType == QLatin1String("bill");
     ExpenseBill bill;
-    bill.id = VaultDatabase::newUuid();
+    bill.id = VaultCore::newUuid();
     bill.tenant_id = tenantId;
     bill.record_type = spec.recordType;
     // Set here: the store numbers only its own copy.

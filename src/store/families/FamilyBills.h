@@ -6,7 +6,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 struct ExpenseBill;
 
 // The expense bills that the supplier, fleet and referral families post inside their operation
@@ -33,7 +33,7 @@ public:
     // Numbers ("BILL-" or "EXP-") and saves the bill, copied to out, under the chart's own name of
     // its account; false with "Could not save the bill; nothing was changed." when the store
     // refuses it.
-    static bool post(VaultDatabase& store, const QString& tenantId, const Spec& spec, ExpenseBill& out, QString* error);
+    static bool post(VaultCore& store, const QString& tenantId, const Spec& spec, ExpenseBill& out, QString* error);
 };
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "store/families/FamilyMoney.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/LedgerAccount.h"
 
 #include <algorithm>
@@ -52,12 +52,12 @@ bool FamilyMoney::withinOwed(Taken taken, double amount, double owed, const QStr
     return false;
 }
 
-QString FamilyMoney::chartName(const VaultDatabase& store, const QString& tenantId, const QString& code)
+QString FamilyMoney::chartName(const VaultCore& store, const QString& tenantId, const QString& code)
 {
     for (const LedgerAccount& a : store.getLedgerAccounts(tenantId, false))
         if (a.code == code)
             return a.name;
-    for (const LedgerAccount& a : VaultDatabase::defaultChartAccounts())
+    for (const LedgerAccount& a : VaultCore::defaultChartAccounts())
         if (a.code == code)
             return a.name;
     return {};

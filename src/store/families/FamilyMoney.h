@@ -6,7 +6,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // What a family's money is, and so which accounts it moves. The rule of each kind lives here once:
 // a family's posting names only the kind of its money, and the postings, the books and the
@@ -56,7 +56,7 @@ public:
 
     // The chart's own name of an account code for the tenant (its chart, else the default chart's),
     // or empty when neither has the code.
-    static QString chartName(const VaultDatabase& store, const QString& tenantId, const QString& code);
+    static QString chartName(const VaultCore& store, const QString& tenantId, const QString& code);
 };
 
 } // namespace zuvenika

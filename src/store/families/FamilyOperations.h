@@ -5,7 +5,7 @@
 // amounts of their texts.
 #include "core/AppConstants.h"
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyPostings.h"

@@ -1,7 +1,7 @@
 #include "store/families/FamilyPostings.h"
 
 #include "core/AppConstants.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/documents/FinancialDocument.h"
@@ -56,14 +56,14 @@ DocumentLineItem FamilyPostings::line(const QString& name, const QString& unit, 
     return l;
 }
 
-bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, const Document& spec,
-                              FinancialDocument* out, QString* error)
+bool FamilyPostings::document(VaultCore& store, const QString& tenantId, const Document& spec, FinancialDocument* out,
+                              QString* error)
 {
     // Refused in the words that name the currency and where its rate is set, before the family's own.
     if (!BooksCurrency::rateForIssue(store, spec.currency, nullptr, error))
         return false;
     FinancialDocument doc;
-    doc.id = VaultDatabase::newUuid();
+    doc.id = VaultCore::newUuid();
     doc.local_uuid = doc.id;
     doc.tenant_id = tenantId;
     doc.doc_type = spec.type;
@@ -104,7 +104,7 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     doc.tax_total = tax;
     doc.grand_total = spec.amount + tax;
     doc.metadata = booksMetadata(spec);
-    doc.created_at = VaultDatabase::nowIsoUtc();
+    doc.created_at = VaultCore::nowIsoUtc();
     doc.updated_at = doc.created_at;
     if (!store.saveDocument(doc, true))
         return failPosting(error, spec.failure, spec.type);
@@ -113,7 +113,7 @@ bool FamilyPostings::document(VaultDatabase& store, const QString& tenantId, con
     return true;
 }
 
-bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
+bool FamilyPostings::journal(VaultCore& store, const QString& tenantId, const Journal& spec, QString* error,
                              QString* numberOut, JournalEntry* entryOut)
 {
     if (spec.amount <= 0.005)
@@ -127,7 +127,7 @@ bool FamilyPostings::journal(VaultDatabase& store, const QString& tenantId, cons
     return posted || failPosting(error, spec.failure, QStringLiteral("journal"));
 }
 
-bool FamilyPostings::journalLines(VaultDatabase& store, const QString& tenantId, const QString& memo,
+bool FamilyPostings::journalLines(VaultCore& store, const QString& tenantId, const QString& memo,
                                   const QList<JournalLine>& lines, const QString& createdAt, QString* error,
                                   QString* numberOut, JournalEntry* entryOut, const QString& entryDate)
 {
@@ -140,13 +140,13 @@ bool FamilyPostings::journalLines(VaultDatabase& store, const QString& tenantId,
         return true; // nothing to post is no failure
     if (!store.ensureDefaultChartOfAccounts(tenantId))
         return FamilyFrame::failSaving(error, QStringLiteral("journal"));
-    entry.id = VaultDatabase::newUuid();
+    entry.id = VaultCore::newUuid();
     entry.tenant_id = tenantId;
     entry.entry_number = store.nextAccountingNumber(tenantId, QStringLiteral("JRN"));
     entry.entry_date = entryDate.isEmpty() ? Clock::today().toString(Qt::ISODate) : entryDate;
     entry.memo = memo;
     entry.lines = lines;
-    entry.created_at = createdAt.isEmpty() ? VaultDatabase::nowIsoUtc() : createdAt;
+    entry.created_at = createdAt.isEmpty() ? VaultCore::nowIsoUtc() : createdAt;
     if (!store.upsertJournalEntry(entry, true))
         return FamilyFrame::failSaving(error, QStringLiteral("journal"));
     if (numberOut)
@@ -156,13 +156,13 @@ bool FamilyPostings::journalLines(VaultDatabase& store, const QString& tenantId,
     return true;
 }
 
-bool FamilyPostings::paidBill(VaultDatabase& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
+bool FamilyPostings::paidBill(VaultCore& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
                               QString* error)
 {
     if (!BooksCurrency::rateForIssue(store, spec.currency, nullptr, error))
         return false;
     ExpenseBill bill;
-    bill.id = VaultDatabase::newUuid();
+    bill.id = VaultCore::newUuid();
     bill.tenant_id = tenantId;
     bill.record_type = QStringLiteral("expense");
     bill.ref_number = store.nextAccountingNumber(tenantId, QStringLiteral("EXP"));
@@ -188,7 +188,7 @@ bool FamilyPostings::paidBill(VaultDatabase& store, const QString& tenantId, con
     return true;
 }
 
-bool FamilyPostings::stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
+bool FamilyPostings::stock(VaultCore& store, const QString& tenantId, const QString& itemId, double delta,
                            const QString& failure, QString* error)
 {
     // The operation's own move: its event says so, never a manual adjustment.
@@ -196,7 +196,7 @@ bool FamilyPostings::stock(VaultDatabase& store, const QString& tenantId, const 
         || failPosting(error, failure, QStringLiteral("stock change"));
 }
 
-bool FamilyPostings::drawerCash(VaultDatabase& store, const QString& tenantId, const char* type, double amount,
+bool FamilyPostings::drawerCash(VaultCore& store, const QString& tenantId, const char* type, double amount,
                                 const QString& currency, const QString& reason)
 {
     CashDrawerMovement movement;
@@ -207,8 +207,8 @@ bool FamilyPostings::drawerCash(VaultDatabase& store, const QString& tenantId, c
     return store.recordCashDrawerMovement(tenantId, movement);
 }
 
-bool FamilyPostings::audit(VaultDatabase& store, const QString& tenantId, const QString& type,
-                           const QString& severity, const QString& summary, QString* error)
+bool FamilyPostings::audit(VaultCore& store, const QString& tenantId, const QString& type, const QString& severity,
+                           const QString& summary, QString* error)
 {
     return FamilyFrame::audit(store, tenantId, type, severity, summary, error);
 }

@@ -17,7 +17,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 struct JournalEntry;
 
 // The postings that family operations make inside their operation scope. Each fails with the
@@ -63,7 +63,7 @@ public:
     };
     // One line of such a document's lines.
     static DocumentLineItem line(const QString& name, const QString& unit, double quantity, double unitPrice);
-    static bool document(VaultDatabase& store, const QString& tenantId, const Document& spec, FinancialDocument* out,
+    static bool document(VaultCore& store, const QString& tenantId, const Document& spec, FinancialDocument* out,
                          QString* error);
 
     // A two-line journal of today, source "manual"; an amount of 0.005 or less posts nothing.
@@ -83,11 +83,11 @@ public:
         QList<JournalLine> lines = {};
     };
     // numberOut receives the entry's number, entryOut the entry, when one was posted.
-    static bool journal(VaultDatabase& store, const QString& tenantId, const Journal& spec, QString* error,
+    static bool journal(VaultCore& store, const QString& tenantId, const Journal& spec, QString* error,
                         QString* numberOut = nullptr, JournalEntry* entryOut = nullptr);
     // A journal with these lines (each carrying the memo), totals from the lines, dated entryDate
     // ("yyyy-MM-dd"; empty: today); a journal whose debits are 0.005 or less posts nothing.
-    static bool journalLines(VaultDatabase& store, const QString& tenantId, const QString& memo,
+    static bool journalLines(VaultCore& store, const QString& tenantId, const QString& memo,
                              const QList<JournalLine>& lines, const QString& createdAt, QString* error,
                              QString* numberOut = nullptr, JournalEntry* entryOut = nullptr,
                              const QString& entryDate = QString());
@@ -106,16 +106,15 @@ public:
         QString notes = {};
     };
     // out receives the saved bill.
-    static bool paidBill(VaultDatabase& store, const QString& tenantId, const Bill& spec, ExpenseBill* out,
-                         QString* error);
+    static bool paidBill(VaultCore& store, const QString& tenantId, const Bill& spec, ExpenseBill* out, QString* error);
 
-    static bool stock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double delta,
+    static bool stock(VaultCore& store, const QString& tenantId, const QString& itemId, double delta,
                       const QString& failure, QString* error);
     // Drawer cash that the operation moves (a deposit taken, a refund or an advance paid out): a
     // drawer movement of the type ("cash_in", "petty_payout", "safe_drop"), with its slip and audit event.
-    static bool drawerCash(VaultDatabase& store, const QString& tenantId, const char* type, double amount,
+    static bool drawerCash(VaultCore& store, const QString& tenantId, const char* type, double amount,
                            const QString& currency, const QString& reason);
-    static bool audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
+    static bool audit(VaultCore& store, const QString& tenantId, const QString& type, const QString& severity,
                       const QString& summary, QString* error);
 };
 
@@ -125,7 +124,7 @@ template <typename R, typename Posted, typename Post>
 FamilyPosting<R> familyPosting(Posted* out, Post post)
 {
     auto posted = std::make_shared<Posted>();
-    return {[post, posted](VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenant, R& record,
+    return {[post, posted](VaultCore& store, const FamilySpec<R>& spec, const QString& tenant, R& record,
                            QString* error) { return post(store, spec, tenant, record, *posted, error); },
             [out, posted] {
                 if (out && !posted->id.isEmpty())
@@ -159,7 +158,7 @@ struct FamilyDocument
     {
         if (!amount)
             return {};
-        return familyPosting<R>(out, [d = *this](VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenant,
+        return familyPosting<R>(out, [d = *this](VaultCore& store, const FamilySpec<R>& spec, const QString& tenant,
                                                  R& record, FinancialDocument& posted, QString* error) {
             const double total = d.amount(record);
             if (!(total > d.above))
@@ -201,7 +200,7 @@ struct FamilyBill
     {
         if (!spec)
             return {};
-        return familyPosting<R>(out, [b = *this](VaultDatabase& store, const FamilySpec<R>&, const QString& tenant,
+        return familyPosting<R>(out, [b = *this](VaultCore& store, const FamilySpec<R>&, const QString& tenant,
                                                  R& record, ExpenseBill& posted, QString* error) {
             const FamilyBills::Spec bill = b.spec(record);
             if (!(bill.amount > b.above))

@@ -1,6 +1,6 @@
 #include "store/families/FamilyStock.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 #include "store/frame/FamilyFrame.h"
 #include "store/items/InventoryItem.h"
@@ -9,15 +9,15 @@
 
 namespace zuvenika {
 
-bool FamilyStock::find(const VaultDatabase& store, const QString& tenant, const QString& itemId,
-                       const QString& notFound, InventoryItem* out, QString* error)
+bool FamilyStock::find(const VaultCore& store, const QString& tenant, const QString& itemId, const QString& notFound,
+                       InventoryItem* out, QString* error)
 {
     if (!store.findInventoryItem(tenant, itemId, out))
         return failWith(error, notFound);
     return refuseVariants(*out, error);
 }
 
-bool FamilyStock::available(const VaultDatabase& store, const QString& tenant, const QString& itemId, double quantity,
+bool FamilyStock::available(const VaultCore& store, const QString& tenant, const QString& itemId, double quantity,
                             const QString& shortText, InventoryItem* item, QString* error)
 {
     if (!find(store, tenant, itemId, QStringLiteral("Selected product not found."), item, error))
@@ -25,7 +25,7 @@ bool FamilyStock::available(const VaultDatabase& store, const QString& tenant, c
     return !shortOf(*item, quantity) || failWith(error, shortText);
 }
 
-bool FamilyStock::saveItem(VaultDatabase& store, const InventoryItem& item, QString* error)
+bool FamilyStock::saveItem(VaultCore& store, const InventoryItem& item, QString* error)
 {
     return store.upsertInventoryItem(item, true) || FamilyFrame::failSaving(error, QStringLiteral("item"));
 }
@@ -61,18 +61,18 @@ QString FamilyStock::unitOf(const InventoryItem& item)
     return item.unit.isEmpty() ? QStringLiteral("pcs") : item.unit;
 }
 
-QString FamilyStock::currency(const VaultDatabase& store, const QString& given)
+QString FamilyStock::currency(const VaultCore& store, const QString& given)
 {
     return FamilyFrame::currency(store, given);
 }
 
-bool FamilyStock::receiveAtAverageCost(VaultDatabase& store, const QString& tenant, InventoryItem& item,
-                                       double quantity, double unitCost, double oldCost, QString* error)
+bool FamilyStock::receiveAtAverageCost(VaultCore& store, const QString& tenant, InventoryItem& item, double quantity,
+                                       double unitCost, double oldCost, QString* error)
 {
     const double before = std::max(item.stock_qty, 0.0);
     const double after = before + quantity;
     item.cost_price = after > 0.0001 ? (before * oldCost + quantity * unitCost) / after : unitCost;
-    item.updated_at = VaultDatabase::nowIsoUtc();
+    item.updated_at = VaultCore::nowIsoUtc();
     // Measured from the stock as stored, so a negative stock ends where the intake says.
     const double delta = after - item.stock_qty;
     if (!saveItem(store, item, error)
@@ -82,7 +82,7 @@ bool FamilyStock::receiveAtAverageCost(VaultDatabase& store, const QString& tena
     return true;
 }
 
-bool FamilyStock::createWithStock(VaultDatabase& store, const QString&, InventoryItem& item, double quantity,
+bool FamilyStock::createWithStock(VaultCore& store, const QString&, InventoryItem& item, double quantity,
                                   QString* error)
 {
     // A new item's opening stock is part of its save: the operation's own event records the intake.

@@ -1,12 +1,12 @@
 #include "store/frame/FamilyEntries.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 
 namespace zuvenika {
 
-FamilyEntries::FamilyEntries(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId)
+FamilyEntries::FamilyEntries(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId)
     : store(store)
     , d(family)
     , whole(store, family, tenantId)
@@ -52,7 +52,7 @@ QJsonObject FamilyEntries::readAll() const
     return all;
 }
 
-bool FamilyEntries::set(VaultDatabase& writable, const QString& id, const QJsonObject& value, QString* error)
+bool FamilyEntries::set(VaultCore& writable, const QString& id, const QJsonObject& value, QString* error)
 {
     return FamilyFrame::operation(
         writable,
@@ -69,7 +69,7 @@ bool FamilyEntries::set(VaultDatabase& writable, const QString& id, const QJsonO
 
 // The whole map's entries go to keys of their own, over any split entry of the same id (a
 // restored map is newer than what it replaces), and the whole map's key goes.
-bool FamilyEntries::moveWhole(VaultDatabase& writable, QString* error)
+bool FamilyEntries::moveWhole(VaultCore& writable, QString* error)
 {
     FamilyFrame wholeKey(store, d, tenant());
     if (wholeKey.read() == FamilyFrame::State::Absent)
@@ -81,7 +81,7 @@ bool FamilyEntries::moveWhole(VaultDatabase& writable, QString* error)
     return wholeKey.remove(writable, error);
 }
 
-bool FamilyEntries::write(VaultDatabase& writable, const QString& id, const QJsonObject& value, QString* error)
+bool FamilyEntries::write(VaultCore& writable, const QString& id, const QJsonObject& value, QString* error)
 {
     FamilyFrame own(store, d, tenant(), QString(), id);
     own.detach();
@@ -90,7 +90,7 @@ bool FamilyEntries::write(VaultDatabase& writable, const QString& id, const QJso
     return own.write(writable, QJsonDocument(value).toJson(QJsonDocument::Compact), std::move(parsed), error);
 }
 
-QString FamilyEntries::wholeText(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId)
+QString FamilyEntries::wholeText(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId)
 {
     const FamilyFrame keys(store, family, tenantId);
     const FamilyEntries entries(store, family, tenantId);
@@ -99,7 +99,7 @@ QString FamilyEntries::wholeText(const VaultDatabase& store, const FamilyDescrip
     return QString::fromUtf8(QJsonDocument(entries.readAll()).toJson(QJsonDocument::Compact));
 }
 
-bool FamilyEntries::putWholeText(VaultDatabase& writable, const FamilyDescriptor& family, const QString& tenantId,
+bool FamilyEntries::putWholeText(VaultCore& writable, const FamilyDescriptor& family, const QString& tenantId,
                                  const QString& text)
 {
     return FamilyFrame::operation(writable, [&] {

@@ -16,7 +16,7 @@ namespace zuvenika {
 class FamilyEntries
 {
 public:
-    FamilyEntries(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId);
+    FamilyEntries(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId);
 
     const QString& tenant() const { return whole.tenant(); }
     // One entry: Absent, Present (out receives it) or Unreadable (the entry's value, or the whole
@@ -25,13 +25,13 @@ public:
     // Every readable entry, the whole map's over the split ones.
     QJsonObject readAll() const;
     // Stores one entry, refused over an unreadable entry or whole map (both kept as they are).
-    bool set(VaultDatabase& writable, const QString& id, const QJsonObject& value, QString* error = nullptr);
+    bool set(VaultCore& writable, const QString& id, const QJsonObject& value, QString* error = nullptr);
 
     // The family's value as one map, as a backup carries it: the stored text itself while no entry
     // is split off (so a damaged map travels as it is), else every readable entry.
-    static QString wholeText(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId);
+    static QString wholeText(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId);
     // Puts back a map a backup carried: it replaces the tenant's entries whole.
-    static bool putWholeText(VaultDatabase& writable, const FamilyDescriptor& family, const QString& tenantId,
+    static bool putWholeText(VaultCore& writable, const FamilyDescriptor& family, const QString& tenantId,
                              const QString& text);
 
 private:
@@ -41,10 +41,10 @@ private:
         QJsonObject object;
     };
 
-    bool moveWhole(VaultDatabase& writable, QString* error);
-    bool write(VaultDatabase& writable, const QString& id, const QJsonObject& value, QString* error);
+    bool moveWhole(VaultCore& writable, QString* error);
+    bool write(VaultCore& writable, const QString& id, const QJsonObject& value, QString* error);
 
-    const VaultDatabase& store;
+    const VaultCore& store;
     const FamilyDescriptor& d;
     FamilyMap whole;
 };

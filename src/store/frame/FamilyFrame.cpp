@@ -1,7 +1,7 @@
 #include "store/frame/FamilyFrame.h"
 
 #include "core/AppConstants.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 #include "store/common/OperationHelpers.h"
 #include "store/common/StatementGuard.h"
@@ -15,7 +15,7 @@
 
 namespace zuvenika {
 
-FamilyFrame::FamilyFrame(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
+FamilyFrame::FamilyFrame(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId,
                          const QString& month, const QString& entry)
     : store(store)
     , lock(&store.mutex)
@@ -60,7 +60,7 @@ QStringList FamilyFrame::entryIds() const
     return ids;
 }
 
-bool FamilyFrame::remove(VaultDatabase& writable, QString* error)
+bool FamilyFrame::remove(VaultCore& writable, QString* error)
 {
     detach();
     return writable.removeSecret(keyText) || failSaving(error, QLatin1String(d.noun));
@@ -140,14 +140,14 @@ bool FamilyFrame::failSaving(QString* error, const QString& what)
     return failWith(error, QStringLiteral("Could not save the %1; nothing was changed.").arg(what));
 }
 
-bool FamilyFrame::write(VaultDatabase& writable, const QByteArray& json, std::shared_ptr<const FamilyCached> parsed,
+bool FamilyFrame::write(VaultCore& writable, const QByteArray& json, std::shared_ptr<const FamilyCached> parsed,
                         QString* error)
 {
     const bool saved = writable.writeTransaction([&] {
         if (!writable.setSecretUtf8(keyText, json, true))
             return false;
         // After setSecret, which drops what was cached for the key.
-        writable.announce(d.quiet ? 0u : unsigned(VaultDatabase::DataChanged));
+        writable.announce(d.quiet ? 0u : unsigned(VaultCore::DataChanged));
         writable.pendingAnnouncements.back().familyPuts.emplace_back(keyText, std::move(parsed));
         return true;
     });
@@ -166,7 +166,7 @@ qint64 FamilyFrame::nextCounter(qint64 highestHeld) const
     return std::max(issued, highestHeld) + 1;
 }
 
-bool FamilyFrame::keepCounter(VaultDatabase& writable, qint64 counter, QString* error)
+bool FamilyFrame::keepCounter(VaultCore& writable, qint64 counter, QString* error)
 {
     return writable.setSecret(counterKey(), QString::number(counter)) || failSaving(error, QLatin1String(d.noun));
 }
@@ -203,7 +203,7 @@ QString FamilyFrame::firstCode() const
     return QString::fromLatin1(d.numberCodes ? d.numberCodes : "").section(u' ', 0, 0, QString::SectionSkipEmpty);
 }
 
-bool FamilyFrame::operation(VaultDatabase& store, const std::function<bool()>& body, QString* error)
+bool FamilyFrame::operation(VaultCore& store, const std::function<bool()>& body, QString* error)
 {
     return store.writeTransaction(
         [&] {
@@ -213,19 +213,19 @@ bool FamilyFrame::operation(VaultDatabase& store, const std::function<bool()>& b
         error);
 }
 
-void FamilyFrame::notice(VaultDatabase& store, const QString& summary)
+void FamilyFrame::notice(VaultCore& store, const QString& summary)
 {
-    store.announce(VaultDatabase::DataChanged, summary);
+    store.announce(VaultCore::DataChanged, summary);
 }
 
-bool FamilyFrame::audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
+bool FamilyFrame::audit(VaultCore& store, const QString& tenantId, const QString& type, const QString& severity,
                         const QString& summary, QString* error)
 {
     return store.appendSecurityAuditEvent(tenantId, type, severity, summary)
         || failSaving(error, QStringLiteral("audit event"));
 }
 
-QString FamilyFrame::currency(const VaultDatabase& store, const QString& given)
+QString FamilyFrame::currency(const VaultCore& store, const QString& given)
 {
     if (!given.isEmpty())
         return given;
@@ -248,10 +248,10 @@ void FamilyFrame::noteUnreadable()
         return;
     c.unreadableToReport.append({tenantId, keyText});
     if (store.pendingAnnouncements.empty())
-        const_cast<VaultDatabase&>(store).reportUnreadableFamilies(); // a getter's discovery: logged now
+        const_cast<VaultCore&>(store).reportUnreadableFamilies(); // a getter's discovery: logged now
 }
 
-bool VaultDatabase::familyValueUnreadable(const QString& keyPrefix, const QString& tenantId) const
+bool VaultCore::familyValueUnreadable(const QString& keyPrefix, const QString& tenantId) const
 {
     const FamilyDescriptor* family = FamilyRegistry::familyOfKey(keyPrefix);
     if (!family || keyPrefix != QLatin1String(family->prefix))

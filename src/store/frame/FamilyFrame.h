@@ -16,7 +16,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // One family key of one tenant, for the length of one getter or operation (under the store's
 // lock): the key's form, the reading that tells an absent value from a present and from an
@@ -30,7 +30,7 @@ public:
     // family has no tenant. With an entry, the key is that one entry's of a family kept one entry a
     // key: the prefix, "#rec:", the id (percent-encoded, "_" too), "_" and the tenant, so that a
     // reset and a backup take it for the tenant's, as they do its counter.
-    FamilyFrame(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
+    FamilyFrame(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId,
                 const QString& month = QString(), const QString& entry = QString());
 
     const FamilyDescriptor& family() const { return d; }
@@ -53,15 +53,14 @@ public:
     bool refuseUnreadable(QString* error) const;
     // Stores the compact JSON in a savepoint of the caller's writer and announces the change; the
     // parsed value is cached once the outermost transaction commits.
-    bool write(VaultDatabase& writable, const QByteArray& json, std::shared_ptr<const FamilyCached> parsed,
-               QString* error);
+    bool write(VaultCore& writable, const QByteArray& json, std::shared_ptr<const FamilyCached> parsed, QString* error);
     // "Could not save the %1; nothing was changed."
     static bool failSaving(QString* error, const QString& what);
 
     // Numbers never repeat: one more than the larger of the counter the family has issued for the
     // tenant and the highest counter held in the records.
     qint64 nextCounter(qint64 highestHeld) const;
-    bool keepCounter(VaultDatabase& writable, qint64 counter, QString* error);
+    bool keepCounter(VaultCore& writable, qint64 counter, QString* error);
     QString number(const QString& code, qint64 counter) const;
     // The counter of a number "CODE-digits" with one of the family's codes, else 0.
     qint64 counterOf(const QString& number) const;
@@ -69,7 +68,7 @@ public:
     // The ids of the entries the tenant holds under their own keys, in key order (entry families).
     QStringList entryIds() const;
     // Removes the key in a savepoint of the caller's writer.
-    bool remove(VaultDatabase& writable, QString* error);
+    bool remove(VaultCore& writable, QString* error);
 
     // The first of the family's number codes: the one a new record is numbered with.
     QString firstCode() const;
@@ -78,15 +77,15 @@ public:
     // every writer it calls joins, so it commits whole or changes nothing. After the commit one
     // dataChanged and at most one vaultCommitted go out: the operation's own notice when it gave
     // one, else the first its writers gave.
-    static bool operation(VaultDatabase& store, const std::function<bool()>& body, QString* error = nullptr);
+    static bool operation(VaultCore& store, const std::function<bool()>& body, QString* error = nullptr);
     // Inside an operation: its own notice, standing for its writers' notices.
-    static void notice(VaultDatabase& store, const QString& summary);
+    static void notice(VaultCore& store, const QString& summary);
     // Inside an operation: an audit event of the tenant, failing with "Could not save the audit
     // event; nothing was changed."
-    static bool audit(VaultDatabase& store, const QString& tenantId, const QString& type, const QString& severity,
+    static bool audit(VaultCore& store, const QString& tenantId, const QString& type, const QString& severity,
                       const QString& summary, QString* error);
     // The currency given, else the tenant's base currency, else "KES".
-    static QString currency(const VaultDatabase& store, const QString& given);
+    static QString currency(const VaultCore& store, const QString& given);
 
     // Whether every text, trimmed, is filled and the amount exceeds the tolerance.
     static bool filled(std::initializer_list<QString> texts, double amount = 1, double tolerance = 0);
@@ -96,7 +95,7 @@ private:
     QString counterKey() const;
     QString entryPrefix() const;
 
-    const VaultDatabase& store;
+    const VaultCore& store;
     QMutexLocker<QRecursiveMutex> lock;
     const FamilyDescriptor& d;
     QString tenantId;

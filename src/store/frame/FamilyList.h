@@ -23,7 +23,7 @@ namespace zuvenika {
 template <typename R>
 struct FamilyPosting
 {
-    std::function<bool(VaultDatabase&, const FamilySpec<R>&, const QString& tenant, R&, QString* error)> post = {};
+    std::function<bool(VaultCore&, const FamilySpec<R>&, const QString& tenant, R&, QString* error)> post = {};
     std::function<void()> saved = {};
 };
 
@@ -42,38 +42,38 @@ template <typename R>
 class FamilyList : public FamilyListBase
 {
 public:
-    FamilyList(const VaultDatabase& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
+    FamilyList(const VaultCore& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
                const QString& tenantId, const QString& month = QString())
         : FamilyListBase(store, family, tenantId, month, kKind)
         , codec(codec)
     {
         load();
     }
-    FamilyList(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId)
+    FamilyList(const VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId)
         : FamilyList(store, spec.family, spec.codec, tenantId)
     {
     }
 
     // The getter: the records in stored order; empty when absent or unreadable.
-    static std::vector<R> get(const VaultDatabase& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
+    static std::vector<R> get(const VaultCore& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
                               const QString& tenantId)
     {
         return FamilyList(store, family, codec, tenantId).records();
     }
-    static std::vector<R> get(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId)
+    static std::vector<R> get(const VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId)
     {
         return get(store, spec.family, spec.codec, tenantId);
     }
     // The getter's records as the cache keeps them, shared rather than copied: they never change
     // afterwards (a change works on a copy while anyone shares them), so a reader that only shows
     // thousands of records does not pay for copying them.
-    static SharedRecords<R> shared(const VaultDatabase& store, const FamilyDescriptor& family,
-                                   const FamilyCodec<R>& codec, const QString& tenantId)
+    static SharedRecords<R> shared(const VaultCore& store, const FamilyDescriptor& family, const FamilyCodec<R>& codec,
+                                   const QString& tenantId)
     {
         FamilyList list(store, family, codec, tenantId);
         return SharedRecords<R>(list.base, &list.data().records);
     }
-    static SharedRecords<R> shared(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId)
+    static SharedRecords<R> shared(const VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId)
     {
         return shared(store, spec.family, spec.codec, tenantId);
     }
@@ -118,8 +118,8 @@ public:
     // (from the descriptor's first code) and the spec's default fill; the family's step runs, then
     // the described document is posted and the spec's audit event written; the record is placed and
     // the list saved; the caller's record is completed on success only.
-    static bool create(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, R& record,
-                       QString* error, const Create& parts)
+    static bool create(VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId, R& record, QString* error,
+                       const Create& parts)
     {
         if (!required(spec, record, error))
             return false;
@@ -154,8 +154,8 @@ public:
     // frame's text, an unknown id with the spec's notFound, a record in the spec's or the change's
     // guarded state with that guard's text) is copied, changed by the family's step, the described document posted
     // and audit event written, and written back; out receives it on success only.
-    static bool update(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id,
-                       R* out, QString* error, const Update& parts)
+    static bool update(VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id, R* out,
+                       QString* error, const Update& parts)
     {
         R done;
         const bool saved = FamilyFrame::operation(
@@ -190,7 +190,7 @@ public:
 
     // The delete tail, in one operation: every record with exactly the id is removed and the list
     // saved; false, with nothing changed, when the list cannot be read or holds no such record.
-    static bool remove(VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id)
+    static bool remove(VaultCore& store, const FamilySpec<R>& spec, const QString& tenantId, const QString& id)
     {
         return FamilyFrame::operation(store, [&] {
             FamilyList list(store, spec, tenantId);
@@ -215,7 +215,7 @@ public:
     }
 
     // The spec's default fill of a new record.
-    static void fill(const VaultDatabase& store, const FamilySpec<R>& spec, const QString& tenant, R& record)
+    static void fill(const VaultCore& store, const FamilySpec<R>& spec, const QString& tenant, R& record)
     {
         const QString now = nowText();
         if (spec.tenant)
@@ -370,14 +370,14 @@ private:
     const FamilyRecords<R>& data() const { return static_cast<const FamilyRecords<R>&>(*base); }
     const QString* numberOf(const R& record) const { return codec.number ? &(record.*(codec.number)) : nullptr; }
 
-    bool audit(VaultDatabase& store, const FamilyAudit<R>& a, const R& record, QString* error)
+    bool audit(VaultCore& store, const FamilyAudit<R>& a, const R& record, QString* error)
     {
         return !a.type
             || FamilyListBase::audit(store, a.type, a.severityOf ? a.severityOf(record) : a.severity,
                                      a.summary ? a.summary(record) : QString(), error);
     }
 
-    bool finish(VaultDatabase& store, const R& record, const std::function<QString(const R&)>& notice, QString* error)
+    bool finish(VaultCore& store, const R& record, const std::function<QString(const R&)>& notice, QString* error)
     {
         if (!save(store, error))
             return false;
@@ -452,21 +452,21 @@ private:
 
 } // namespace zuvenika
 
-// The getters of a list family, VaultDatabase members declared in src/store/vault/, each handed its
+// The getters of a list family, VaultCore members declared in src/store/vault/, each handed its
 // whole name so that a search finds it here: the records in stored order (empty when absent or
 // unreadable), and the same shared with the cache.
 //
-//     ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierQcLots, VaultDatabase::sharedSupplierQcLots, kSupplierQcLots);
+//     ZUVENIKA_FAMILY_GETTERS(VaultCore::getSupplierQcLots, VaultCore::sharedSupplierQcLots, kSupplierQcLots);
 #define ZUVENIKA_FAMILY_GET(getter, spec) \
     std::vector<std::remove_cvref_t<decltype(spec)>::Record> getter(const QString& tenantId) const \
     { \
-        return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::get(*this, spec, tenantId); \
+        return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::get(core(), spec, tenantId); \
     } \
     ZUVENIKA_STATEMENT_END
 #define ZUVENIKA_FAMILY_SHARED(sharedGetter, spec) \
     SharedRecords<std::remove_cvref_t<decltype(spec)>::Record> sharedGetter(const QString& tenantId) const \
     { \
-        return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::shared(*this, spec, tenantId); \
+        return FamilyList<std::remove_cvref_t<decltype(spec)>::Record>::shared(core(), spec, tenantId); \
     } \
     ZUVENIKA_STATEMENT_END
 #define ZUVENIKA_FAMILY_GETTERS(getter, sharedGetter, spec) \

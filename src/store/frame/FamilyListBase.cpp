@@ -1,6 +1,6 @@
 #include "store/frame/FamilyListBase.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ QString FamilyListBase::nextNumber(const QString& code)
     return frame.number(code, issued);
 }
 
-bool FamilyListBase::save(VaultDatabase& writable, QString* error)
+bool FamilyListBase::save(VaultCore& writable, QString* error)
 {
     if (unreadable())
         return frame.refuseUnreadable(error);
@@ -67,14 +67,14 @@ void FamilyListBase::hold(const QString* number)
         base->highestHeld = number ? std::max(base->highestHeld, frame.counterOf(*number)) : -1;
 }
 
-bool FamilyListBase::audit(VaultDatabase& store, const char* type, const char* severity, const QString& summary,
+bool FamilyListBase::audit(VaultCore& store, const char* type, const char* severity, const QString& summary,
                            QString* error)
 {
     return !type
         || FamilyFrame::audit(store, tenant(), QLatin1String(type), QLatin1String(severity), summary, error);
 }
 
-bool FamilyListBase::finish(VaultDatabase& store, const QString* notice, QString* error)
+bool FamilyListBase::finish(VaultCore& store, const QString* notice, QString* error)
 {
     if (!save(store, error))
         return false;
@@ -85,15 +85,15 @@ bool FamilyListBase::finish(VaultDatabase& store, const QString* notice, QString
 
 QString FamilyListBase::nowText()
 {
-    return VaultDatabase::nowIsoUtc();
+    return VaultCore::nowIsoUtc();
 }
 
 QString FamilyListBase::newId()
 {
-    return VaultDatabase::newUuid();
+    return VaultCore::newUuid();
 }
 
-QString FamilyListBase::operatorName(const VaultDatabase& store)
+QString FamilyListBase::operatorName(const VaultCore& store)
 {
     return store.activeOperatorDisplayName();
 }

@@ -38,7 +38,7 @@ public:
     // The next record number of the code: never one the family has issued or holds.
     QString nextNumber(const QString& code);
     // Writes the list (and the counter a new number advanced) inside the caller's writer.
-    bool save(VaultDatabase& writable, QString* error = nullptr);
+    bool save(VaultCore& writable, QString* error = nullptr);
 
 protected:
     // The steps on records, given by the record type.
@@ -53,7 +53,7 @@ protected:
         std::shared_ptr<FamilyRecordsBase> (*copy)(const FamilyRecordsBase&);
     };
 
-    FamilyListBase(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
+    FamilyListBase(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId,
                    const QString& month, const Kind& kind)
         : frame(store, family, tenantId, month)
         , kind(kind)
@@ -65,15 +65,14 @@ protected:
     void own();
     // A record joining the list raises the highest counter held, when that is counted.
     void hold(const QString* number);
-    bool audit(VaultDatabase& store, const char* type, const char* severity, const QString& summary,
-               QString* error);
-    bool finish(VaultDatabase& store, const QString* notice, QString* error);
+    bool audit(VaultCore& store, const char* type, const char* severity, const QString& summary, QString* error);
+    bool finish(VaultCore& store, const QString* notice, QString* error);
 
     // The store's clock, new ids and active operator, for the record type's steps: those steps are
     // compiled with each family, which need not see the whole store class for them.
     static QString nowText();
     static QString newId();
-    static QString operatorName(const VaultDatabase& store);
+    static QString operatorName(const VaultCore& store);
 
     static bool refuse(QString* error, const char* message);
     // The message, its %1 the record's number when it has one.

@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-FamilyMap::FamilyMap(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
+FamilyMap::FamilyMap(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId,
                      const QString& month)
     : frame(store, family, tenantId, month)
 {
@@ -30,7 +30,7 @@ void FamilyMap::remove(const QString& key)
     map->object.remove(key);
 }
 
-bool FamilyMap::save(VaultDatabase& writable, QString* error)
+bool FamilyMap::save(VaultCore& writable, QString* error)
 {
     if (unreadable())
         return frame.refuseUnreadable(error);

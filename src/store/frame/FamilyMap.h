@@ -10,7 +10,7 @@ namespace zuvenika {
 class FamilyMap
 {
 public:
-    FamilyMap(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId,
+    FamilyMap(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId,
               const QString& month = QString());
 
     const QString& tenant() const { return frame.tenant(); }
@@ -19,7 +19,7 @@ public:
     const QJsonObject& value() const { return map->object; }
     void set(const QString& key, const QJsonValue& v);
     void remove(const QString& key);
-    bool save(VaultDatabase& writable, QString* error = nullptr);
+    bool save(VaultCore& writable, QString* error = nullptr);
 
 private:
     struct Parsed final : FamilyCached

@@ -11,7 +11,7 @@ namespace zuvenika {
 class FamilyNumber
 {
 public:
-    FamilyNumber(const VaultDatabase& store, const FamilyDescriptor& family, const QString& tenantId);
+    FamilyNumber(const VaultCore& store, const FamilyDescriptor& family, const QString& tenantId);
 
     bool unreadable() const { return frame.state() == FamilyFrame::State::Unreadable; }
     bool refuseUnreadable(QString* error) const { return frame.refuseUnreadable(error); }
@@ -20,7 +20,7 @@ public:
 
     // Stores the number under the family's key (read earlier, as the frame is not kept open) with two
     // decimals, inside the caller's writer; false with the frame's saving text when it is refused.
-    static bool write(VaultDatabase& writable, const FamilyDescriptor& family, const QString& key, double value,
+    static bool write(VaultCore& writable, const FamilyDescriptor& family, const QString& key, double value,
                       QString* error);
 
 private:

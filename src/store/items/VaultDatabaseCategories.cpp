@@ -1,5 +1,5 @@
 // Inventory categories: one level of parents, the display order, the path label and the filter.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/items/Category.h"
 #include "store/common/RowById.h"
@@ -30,7 +30,7 @@ Category categoryFromRow(const StatementGuard& q)
 
 } // namespace
 
-QList<Category> VaultDatabase::getCategories(const QString& tenantId) const
+QList<Category> VaultCore::getCategories(const QString& tenantId) const
 {
     QList<Category> rows;
     {
@@ -68,13 +68,13 @@ QList<Category> VaultDatabase::getCategories(const QString& tenantId) const
     return out;
 }
 
-bool VaultDatabase::findCategory(const QString& tenantId, const QString& categoryId, Category* out) const
+bool VaultCore::findCategory(const QString& tenantId, const QString& categoryId, Category* out) const
 {
     QMutexLocker lock(&mutex);
     return readRowById(db, QLatin1String(kCategoryColumns), tenantId, categoryId, out, categoryFromRow);
 }
 
-bool VaultDatabase::upsertCategory(const Category& category, bool queueSync)
+bool VaultCore::upsertCategory(const Category& category, bool queueSync)
 {
     Category c = category;
     if (c.parent_id == c.id)
@@ -101,7 +101,7 @@ bool VaultDatabase::upsertCategory(const Category& category, bool queueSync)
         DataChanged, QStringLiteral("Category saved"));
 }
 
-bool VaultDatabase::deleteCategory(const QString& tenantId, const QString& categoryId, bool queueSync)
+bool VaultCore::deleteCategory(const QString& tenantId, const QString& categoryId, bool queueSync)
 {
     if (categoryId.trimmed().isEmpty())
         return false;
@@ -124,7 +124,7 @@ bool VaultDatabase::deleteCategory(const QString& tenantId, const QString& categ
         DataChanged, QStringLiteral("Category deleted"));
 }
 
-QString VaultDatabase::formatCategoryPath(const Category& category, const QList<Category>& all)
+QString VaultCore::formatCategoryPath(const Category& category, const QList<Category>& all)
 {
     if (!category.parent_id.trimmed().isEmpty()) {
         for (const Category& c : all) {
@@ -135,8 +135,8 @@ QString VaultDatabase::formatCategoryPath(const Category& category, const QList<
     return category.name;
 }
 
-bool VaultDatabase::categoryMatchesFilter(const QString& categoryId, const QString& filterCategoryId,
-                                          const QList<Category>& all)
+bool VaultCore::categoryMatchesFilter(const QString& categoryId, const QString& filterCategoryId,
+                                      const QList<Category>& all)
 {
     if (filterCategoryId.trimmed().isEmpty() || categoryId == filterCategoryId)
         return true;

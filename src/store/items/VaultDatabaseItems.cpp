@@ -1,5 +1,5 @@
 // Inventory items with their variants and bills of materials.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 
 #include "store/common/JsonFields.h"
@@ -27,7 +27,7 @@ constexpr char kItemColumns[] =
 
 // Each item's bin lives in the tenant's bin map, read and written through the family frame so that
 // its cache sees every write and a map that cannot be read is never written over.
-QJsonObject binsOf(const VaultDatabase& store, const QString& tenantId)
+QJsonObject binsOf(const VaultCore& store, const QString& tenantId)
 {
     return FamilyMap(store, FamilyRegistry::itemBinLocations, tenantId).value();
 }
@@ -69,7 +69,7 @@ InventoryItem itemFromRow(const StatementGuard& q, const QJsonObject& bins, QLis
     bool madeIds = false;
     for (ProductVariant& v : stored) {
         if (v.id.isEmpty()) {
-            v.id = VaultDatabase::newUuid();
+            v.id = VaultCore::newUuid();
             madeIds = true;
         }
     }
@@ -90,15 +90,15 @@ InventoryItem itemFromRow(const StatementGuard& q, const QJsonObject& bins, QLis
 
 } // namespace
 
-QList<InventoryItem> VaultDatabase::getInventoryItems(const QString& tenantId, bool activeOnly) const
+QList<InventoryItem> VaultCore::getInventoryItems(const QString& tenantId, bool activeOnly) const
 {
     QList<InventoryItem> out;
     visitInventoryItems(tenantId, activeOnly, [&](InventoryItem&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitInventoryItems(const QString& tenantId, bool activeOnly,
-                                        const std::function<void(InventoryItem&&)>& visit) const
+void VaultCore::visitInventoryItems(const QString& tenantId, bool activeOnly,
+                                    const std::function<void(InventoryItem&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -128,7 +128,7 @@ void VaultDatabase::visitInventoryItems(const QString& tenantId, bool activeOnly
     }
 }
 
-bool VaultDatabase::findInventoryItem(const QString& tenantId, const QString& itemId, InventoryItem* out) const
+bool VaultCore::findInventoryItem(const QString& tenantId, const QString& itemId, InventoryItem* out) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -145,7 +145,7 @@ bool VaultDatabase::findInventoryItem(const QString& tenantId, const QString& it
     return true;
 }
 
-QList<InventoryItem> VaultDatabase::getLowStockItems(const QString& tenantId) const
+QList<InventoryItem> VaultCore::getLowStockItems(const QString& tenantId) const
 {
     QList<InventoryItem> low;
     for (const InventoryItem& it : getInventoryItems(tenantId, true))
@@ -154,7 +154,7 @@ QList<InventoryItem> VaultDatabase::getLowStockItems(const QString& tenantId) co
     return low;
 }
 
-bool VaultDatabase::upsertInventoryItem(const InventoryItem& item, bool queueSync, QString* error)
+bool VaultCore::upsertInventoryItem(const InventoryItem& item, bool queueSync, QString* error)
 {
     InventoryItem row = item;
     if (row.id.trimmed().isEmpty())
@@ -237,7 +237,7 @@ bool VaultDatabase::upsertInventoryItem(const InventoryItem& item, bool queueSyn
         DataChanged, QStringLiteral("Inventory item saved"), error);
 }
 
-bool VaultDatabase::upsertInventoryItems(const QList<InventoryItem>& items, bool queueSync, QString* error)
+bool VaultCore::upsertInventoryItems(const QList<InventoryItem>& items, bool queueSync, QString* error)
 {
     return writeAndAnnounce(
         [&] {
@@ -249,7 +249,7 @@ bool VaultDatabase::upsertInventoryItems(const QList<InventoryItem>& items, bool
         DataChanged, QStringLiteral("Inventory items saved"), error);
 }
 
-bool VaultDatabase::deleteInventoryItem(const QString& tenantId, const QString& itemId)
+bool VaultCore::deleteInventoryItem(const QString& tenantId, const QString& itemId)
 {
     InventoryItem item;
     if (!findInventoryItem(tenantId, itemId, &item))

@@ -1,7 +1,7 @@
 #include "store/ledger/AccountingNumbering.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/StatementGuard.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ namespace {
 
 // The highest counter the tenant has issued in the series, from its stored counter, or for a
 // store from before the counters from the records it holds. stored: whether a counter is kept.
-qint64 issued(const VaultDatabase& store, sqlite3* db, const QString& tenantId, bool journal, const QString& series,
+qint64 issued(const VaultCore& store, sqlite3* db, const QString& tenantId, bool journal, const QString& series,
               bool* stored)
 {
     bool ok = false;
@@ -98,7 +98,7 @@ qint64 issued(const VaultDatabase& store, sqlite3* db, const QString& tenantId, 
 
 } // namespace
 
-QString AccountingNumbering::next(const VaultDatabase& store, const QString& tenantId, const QString& prefix)
+QString AccountingNumbering::next(const VaultCore& store, const QString& tenantId, const QString& prefix)
 {
     const QString month = Clock::today().toString(QStringLiteral("yyyyMM"));
     const bool journal = prefix == kJournalPrefix;
@@ -121,7 +121,7 @@ QString AccountingNumbering::next(const VaultDatabase& store, const QString& ten
     }
 }
 
-bool AccountingNumbering::keep(VaultDatabase& store, const QString& tenantId, bool journal, const QString& number)
+bool AccountingNumbering::keep(VaultCore& store, const QString& tenantId, bool journal, const QString& number)
 {
     const QString series = journal ? kJournalPrefix : seriesOf(number);
     const qint64 sequence = journal ? journalSequence(number) : series.isEmpty() ? 0 : monthlySequence(series, number);

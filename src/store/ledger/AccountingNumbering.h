@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The number series of the books: journals ("JRN-0042") and, one series a prefix, expenses and
 // bills ("EXP-202612-0007", "BILL-202612-0003"). A number once given is never given again, after a
@@ -17,11 +17,11 @@ class AccountingNumbering
 public:
     // The next number of the prefix's series; a number the tenant already holds is passed over.
     // "JRN" (exactly) is the journals' series; any other prefix, upper-cased, a monthly-stamped one.
-    static QString next(const VaultDatabase& store, const QString& tenantId, const QString& prefix);
+    static QString next(const VaultCore& store, const QString& tenantId, const QString& prefix);
     // Inside the writer's transaction, after the row of a journal (journal true) or of an expense or
     // bill is written: its series goes on after the number written. A number of no series (an
     // imported "QB-BILL-20") changes nothing. False when the counter could not be stored.
-    static bool keep(VaultDatabase& store, const QString& tenantId, bool journal, const QString& number);
+    static bool keep(VaultCore& store, const QString& tenantId, bool journal, const QString& number);
 
     // The secure_kv key of a series' counter ("journal" or the upper-case prefix).
     static QString counterKey(const QString& tenantId, const QString& series);

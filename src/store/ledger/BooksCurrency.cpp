@@ -1,7 +1,7 @@
 #include "store/ledger/BooksCurrency.h"
 
 #include "core/AppConstants.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/JsonFields.h"
 #include "store/common/OperationHelpers.h"
 #include "store/counter/CurrencyTotal.h"
@@ -28,7 +28,7 @@ bool inShopCurrency(const QString& currency, const QString& shop)
 
 } // namespace
 
-QString BooksCurrency::shopCurrency(const VaultDatabase& store)
+QString BooksCurrency::shopCurrency(const VaultCore& store)
 {
     const QString base = store.tenantConfig().base_currency.trimmed();
     return base.isEmpty() ? AppConstants::defaultCurrency() : base;
@@ -39,7 +39,7 @@ QString BooksCurrency::whereRatesAreSet()
     return QStringLiteral("Analytics & FX › Update Exchange Rate");
 }
 
-bool BooksCurrency::rateForIssue(const VaultDatabase& store, const QString& currency, double* rate, QString* error)
+bool BooksCurrency::rateForIssue(const VaultCore& store, const QString& currency, double* rate, QString* error)
 {
     const QString shop = shopCurrency(store);
     double held = 1;
@@ -52,7 +52,7 @@ bool BooksCurrency::rateForIssue(const VaultDatabase& store, const QString& curr
     return true;
 }
 
-bool BooksCurrency::rateOrTyped(const VaultDatabase& store, const QString& currency, double typed, double* rate,
+bool BooksCurrency::rateOrTyped(const VaultCore& store, const QString& currency, double typed, double* rate,
                                 QString* error)
 {
     double held = 1;
@@ -68,7 +68,7 @@ bool BooksCurrency::rateOrTyped(const VaultDatabase& store, const QString& curre
     return true;
 }
 
-bool BooksCurrency::isShopCurrency(const VaultDatabase& store, const QString& currency)
+bool BooksCurrency::isShopCurrency(const VaultCore& store, const QString& currency)
 {
     return inShopCurrency(currency, shopCurrency(store));
 }
@@ -86,7 +86,7 @@ double BooksCurrency::storedRate(const FinancialDocument& doc)
     return storedRate(json::parseObject(doc.metadata));
 }
 
-bool BooksCurrency::stampDocument(const VaultDatabase& store, FinancialDocument& doc, QString* error)
+bool BooksCurrency::stampDocument(const VaultCore& store, FinancialDocument& doc, QString* error)
 {
     if (inShopCurrency(doc.currency, shopCurrency(store)) || storedRate(doc) > 0)
         return true;
@@ -99,7 +99,7 @@ bool BooksCurrency::stampDocument(const VaultDatabase& store, FinancialDocument&
     return true;
 }
 
-bool BooksCurrency::stampBill(const VaultDatabase& store, ExpenseBill& bill, QString* error)
+bool BooksCurrency::stampBill(const VaultCore& store, ExpenseBill& bill, QString* error)
 {
     if (bill.exchange_rate > 0 || inShopCurrency(bill.currency, shopCurrency(store)))
         return true;
@@ -107,7 +107,7 @@ bool BooksCurrency::stampBill(const VaultDatabase& store, ExpenseBill& bill, QSt
         || recordsAsStored > 0;
 }
 
-bool BooksCurrency::costInBooks(const VaultDatabase& store, const QString& currency, double* cost, QString* error)
+bool BooksCurrency::costInBooks(const VaultCore& store, const QString& currency, double* cost, QString* error)
 {
     double rate = 1;
     if (*cost == 0)

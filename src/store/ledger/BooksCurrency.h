@@ -7,7 +7,7 @@ class QJsonObject;
 namespace zuvenika {
 
 class CurrencyTotal;
-class VaultDatabase;
+class VaultCore;
 struct DocumentPosting;
 struct ExpenseBill;
 struct FinancialDocument;
@@ -29,20 +29,20 @@ public:
     static constexpr const char* kRateKey = "exchange_rate";
 
     // The business's own currency: its configured base currency, else the default one.
-    static QString shopCurrency(const VaultDatabase& store);
+    static QString shopCurrency(const VaultCore& store);
     // Where the user sets a currency's rate, as the refusals and notes name it.
     static QString whereRatesAreSet();
 
     // The rate a record in `currency` is issued at: 1 in the shop's currency (or none named), else
     // the rate the shop holds for the currency (either direction of the pair). False, with a
     // refusal naming the currency and where its rate is set, when none is held.
-    static bool rateForIssue(const VaultDatabase& store, const QString& currency, double* rate, QString* error);
+    static bool rateForIssue(const VaultCore& store, const QString& currency, double* rate, QString* error);
     // As rateForIssue, but where no rate is held the one typed on the record's form (above 0) is
     // taken instead; the same refusal when there is neither.
-    static bool rateOrTyped(const VaultDatabase& store, const QString& currency, double typed, double* rate,
+    static bool rateOrTyped(const VaultCore& store, const QString& currency, double typed, double* rate,
                             QString* error);
     // True for the shop's own currency, or none named.
-    static bool isShopCurrency(const VaultDatabase& store, const QString& currency);
+    static bool isShopCurrency(const VaultCore& store, const QString& currency);
 
     // The rate a document stored, 0 when it stored none (one in the shop's currency, or one
     // written before rates were kept whose currency had no rate held).
@@ -64,12 +64,12 @@ public:
     // Makes a document or bill ready to be stored: one in another currency without a stored rate
     // takes the rate held for its currency. False, with the refusal, when none is held; one that
     // already stores a rate (typed on its form, or issued before) keeps it.
-    static bool stampDocument(const VaultDatabase& store, FinancialDocument& doc, QString* error);
-    static bool stampBill(const VaultDatabase& store, ExpenseBill& bill, QString* error);
+    static bool stampDocument(const VaultCore& store, FinancialDocument& doc, QString* error);
+    static bool stampBill(const VaultCore& store, ExpenseBill& bill, QString* error);
     // A cost of stock paid in `currency`, as the books keep it: stock is valued in the shop's currency,
     // at the rate held when it comes in, so the stock account and the valuation agree whatever the rate
     // does later. False, with the refusal, when none is held (a cost of 0 needs none).
-    static bool costInBooks(const VaultDatabase& store, const QString& currency, double* cost, QString* error);
+    static bool costInBooks(const VaultCore& store, const QString& currency, double* cost, QString* error);
 
     // While one lives (on its thread), records are written as they come from where they were kept
     // (a backup restored, a pull from the cloud): one in another currency that stores no rate and

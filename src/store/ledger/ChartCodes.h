@@ -4,7 +4,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The account codes bills, expenses and journal lines post to. A code is trimmed where it is
 // written and read ("5000 " is 5000), and a record made on this computer is saved only when the
@@ -16,7 +16,7 @@ class ChartCodes
 public:
     // Empty when the tenant's chart holds the code (any of its accounts, active or not; the default
     // chart while the tenant has none of its own); else why not, for the refusal.
-    static QString refusal(const VaultDatabase& store, const QString& tenantId, const QString& code);
+    static QString refusal(const VaultCore& store, const QString& tenantId, const QString& code);
 };
 
 } // namespace zuvenika

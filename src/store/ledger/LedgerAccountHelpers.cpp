@@ -1,12 +1,12 @@
 #include "store/ledger/LedgerAccountHelpers.h"
 
 #include "core/AppConstants.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/LedgerAccount.h"
 
 namespace zuvenika {
 
-void ensureLedgerAccount(VaultDatabase* store, const QString& tenantId, const QString& code, const QString& name,
+void ensureLedgerAccount(VaultCore* store, const QString& tenantId, const QString& code, const QString& name,
                          const QString& accountType, const QString& subType, const QString& currency)
 {
     if (!store)
@@ -15,7 +15,7 @@ void ensureLedgerAccount(VaultDatabase* store, const QString& tenantId, const QS
         if (a.code == code)
             return;
     LedgerAccount account;
-    account.id = VaultDatabase::newUuid();
+    account.id = VaultCore::newUuid();
     account.tenant_id = tenantId;
     account.code = code;
     account.name = name;

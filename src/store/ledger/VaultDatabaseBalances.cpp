@@ -3,7 +3,7 @@
 // journals. The full computation reads everything again on each call; the one from the kept totals
 // takes the documents' share from the totals their writers keep. The income statement of a period
 // is read from the same postings, so the chart's earnings and every statement's profit agree.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/customers/Customer.h"
 #include "store/ledger/ExpenseBill.h"
@@ -409,7 +409,7 @@ using DocumentPoster = std::function<void(Chart&, const QHash<QString, double>&,
 
 // The whole chart; postDocuments adds what the documents post. With periods, the income statement
 // of from..to is read in the same pass from the same records (postDocuments feeds it the documents).
-QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString& tenantId, TrialBalanceCheck* check,
+QList<LedgerAccount> chartWithBalances(const VaultCore& store, const QString& tenantId, TrialBalanceCheck* check,
                                        const DocumentPoster& postDocuments, ProfitPeriods* periods = nullptr,
                                        const QDate& from = QDate(), const QDate& to = QDate())
 {
@@ -497,8 +497,8 @@ QList<LedgerAccount> chartWithBalances(const VaultDatabase& store, const QString
 
 } // namespace
 
-QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QString& tenantId,
-                                                                        TrialBalanceCheck* check) const
+QList<LedgerAccount> VaultCore::computeChartOfAccountsWithBalances(const QString& tenantId,
+                                                                   TrialBalanceCheck* check) const
 {
     return chartWithBalances(*this, tenantId, check, [&](Chart& chart, const QHash<QString, double>& itemCost,
                                                          ProfitTally*) {
@@ -510,7 +510,7 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsWithBalances(const QSt
     });
 }
 
-QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const QString& tenantId) const
+QList<LedgerAccount> VaultCore::computeChartOfAccountsFromKeptTotals(const QString& tenantId) const
 {
     DocumentPosting totals;
     QHash<QString, double> uncosted;
@@ -522,8 +522,8 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const Q
                              });
 }
 
-QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const QString& tenantId, const QDate& from,
-                                                                         const QDate& to, ProfitPeriods* periods) const
+QList<LedgerAccount> VaultCore::computeChartOfAccountsFromKeptTotals(const QString& tenantId, const QDate& from,
+                                                                     const QDate& to, ProfitPeriods* periods) const
 {
     // The documents' share of each period from the kept rows, by the time each document was made;
     // the other records are read once for the chart and the periods together.
@@ -551,8 +551,8 @@ QList<LedgerAccount> VaultDatabase::computeChartOfAccountsFromKeptTotals(const Q
         periods, from, to);
 }
 
-ProfitPeriods VaultDatabase::computeProfitFiguresFromKeptTotals(const QString& tenantId, const QDate& from,
-                                                                 const QDate& to) const
+ProfitPeriods VaultCore::computeProfitFiguresFromKeptTotals(const QString& tenantId, const QDate& from,
+                                                            const QDate& to) const
 {
     ProfitPeriods periods;
     if (computeChartOfAccountsFromKeptTotals(tenantId, from, to, &periods).isEmpty())
@@ -560,7 +560,7 @@ ProfitPeriods VaultDatabase::computeProfitFiguresFromKeptTotals(const QString& t
     return periods;
 }
 
-ProfitPeriods VaultDatabase::computeProfitFigures(const QString& tenantId, const QDate& from, const QDate& to) const
+ProfitPeriods VaultCore::computeProfitFigures(const QString& tenantId, const QDate& from, const QDate& to) const
 {
     const QString tenant = tenantOr(tenantId);
     // A business without a chart of its own yet reads its profit by the default chart, as the one

@@ -1,7 +1,7 @@
 // What the documents add to each account: one row a posted document, kept by the document writers,
 // and a running total a tenant that triggers keep from those rows, so a figure of the books reads
 // one row instead of every document. Filled once from the documents stored before it existed.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 
 #include "store/common/FieldContexts.h"
@@ -134,7 +134,7 @@ bool insertDocumentPosting(sqlite3* db, const FinancialDocument& doc, const QStr
 
 } // namespace
 
-bool VaultDatabase::keepDocumentPostingUnlocked(const FinancialDocument& doc)
+bool VaultCore::keepDocumentPostingUnlocked(const FinancialDocument& doc)
 {
     if (!db)
         return false;
@@ -144,7 +144,7 @@ bool VaultDatabase::keepDocumentPostingUnlocked(const FinancialDocument& doc)
         && insertDocumentPosting(db, doc, BooksCurrency::shopCurrency(*this));
 }
 
-bool VaultDatabase::keepDocumentPostingUnlocked(const QString& docId)
+bool VaultCore::keepDocumentPostingUnlocked(const QString& docId)
 {
     if (!db)
         return false;
@@ -155,7 +155,7 @@ bool VaultDatabase::keepDocumentPostingUnlocked(const QString& docId)
     return keepDocumentPostingUnlocked(DocumentRows::fromRow(*this, q));
 }
 
-bool VaultDatabase::ensureDocumentPostings(QString* error)
+bool VaultCore::ensureDocumentPostings(QString* error)
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -221,8 +221,8 @@ bool VaultDatabase::ensureDocumentPostings(QString* error)
     return true;
 }
 
-bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting* out,
-                                       QHash<QString, double>* uncostedQuantities) const
+bool VaultCore::keptDocumentTotals(const QString& tenantId, DocumentPosting* out,
+                                   QHash<QString, double>* uncostedQuantities) const
 {
     QMutexLocker lock(&mutex);
     if (!db || !out || !documentPostingsFilled(db))
@@ -252,7 +252,7 @@ bool VaultDatabase::keptDocumentTotals(const QString& tenantId, DocumentPosting*
     return true;
 }
 
-bool VaultDatabase::keptSalesTaxByCurrency(const QString& tenantId, CurrencyTotal* out) const
+bool VaultCore::keptSalesTaxByCurrency(const QString& tenantId, CurrencyTotal* out) const
 {
     QMutexLocker lock(&mutex);
     if (!db || !out || !documentPostingsFilled(db))
@@ -284,9 +284,9 @@ bool VaultDatabase::keptSalesTaxByCurrency(const QString& tenantId, CurrencyTota
     return true;
 }
 
-bool VaultDatabase::keptDocumentShares(const QString& tenantId, const QDate& from, const QDate& to,
-                                       std::array<DocumentPosting, 3>* shares,
-                                       std::array<QHash<QString, double>, 3>* uncostedQuantities) const
+bool VaultCore::keptDocumentShares(const QString& tenantId, const QDate& from, const QDate& to,
+                                   std::array<DocumentPosting, 3>* shares,
+                                   std::array<QHash<QString, double>, 3>* uncostedQuantities) const
 {
     QMutexLocker lock(&mutex);
     if (!db || !shares || !uncostedQuantities || !documentPostingsFilled(db))
@@ -334,7 +334,7 @@ bool VaultDatabase::keptDocumentShares(const QString& tenantId, const QDate& fro
     return true;
 }
 
-int VaultDatabase::unconvertedRecordCount(const QString& tenantId) const
+int VaultCore::unconvertedRecordCount(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -350,7 +350,7 @@ int VaultDatabase::unconvertedRecordCount(const QString& tenantId) const
     return count;
 }
 
-bool VaultDatabase::rateUnratedRecords(QString* error)
+bool VaultCore::rateUnratedRecords(QString* error)
 {
     QMutexLocker lock(&mutex);
     if (!db || !vault.isInitialised())

@@ -1,5 +1,5 @@
 // Ledger accounts, journals, the default chart of accounts and the accounting number series.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "core/AppConstants.h"
 #include "store/common/FieldContexts.h"
 
@@ -89,7 +89,7 @@ qint64 countRows(sqlite3* db, const char* sql, const QString& tenantId)
 
 } // namespace
 
-bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId, QString* error)
+bool VaultCore::ensureDefaultChartOfAccounts(const QString& tenantId, QString* error)
 {
     if (tenantId.trimmed().isEmpty())
         return failWith(error, QStringLiteral("No business is signed in; the chart of accounts was not made."));
@@ -128,7 +128,7 @@ bool VaultDatabase::ensureDefaultChartOfAccounts(const QString& tenantId, QStrin
         DataChanged, QString(), error);
 }
 
-QList<LedgerAccount> VaultDatabase::defaultChartAccounts()
+QList<LedgerAccount> VaultCore::defaultChartAccounts()
 {
     QList<LedgerAccount> out;
     for (const ChartRow& row : kDefaultChart) {
@@ -143,18 +143,18 @@ QList<LedgerAccount> VaultDatabase::defaultChartAccounts()
     return out;
 }
 
-QString VaultDatabase::nextAccountingNumber(const QString& tenantId, const QString& prefix) const
+QString VaultCore::nextAccountingNumber(const QString& tenantId, const QString& prefix) const
 {
     QMutexLocker lock(&mutex);
     return AccountingNumbering::next(*this, tenantId, prefix);
 }
 
-bool VaultDatabase::isPostableJournal(const JournalEntry& entry)
+bool VaultCore::isPostableJournal(const JournalEntry& entry)
 {
     return journalRefusal(entry).isEmpty();
 }
 
-QString VaultDatabase::journalRefusal(const JournalEntry& entry)
+QString VaultCore::journalRefusal(const JournalEntry& entry)
 {
     double debit = 0.0;
     double credit = 0.0;
@@ -173,7 +173,7 @@ QString VaultDatabase::journalRefusal(const JournalEntry& entry)
     return QString();
 }
 
-bool VaultDatabase::upsertJournalEntry(const JournalEntry& entry, bool queueSync, QString* error)
+bool VaultCore::upsertJournalEntry(const JournalEntry& entry, bool queueSync, QString* error)
 {
     JournalEntry e = entry;
     if (e.tenant_id.isEmpty())
@@ -304,14 +304,14 @@ LedgerAccount accountFromRow(const StatementGuard& q)
 
 } // namespace
 
-QList<JournalEntry> VaultDatabase::getJournalEntries(const QString& tenantId) const
+QList<JournalEntry> VaultCore::getJournalEntries(const QString& tenantId) const
 {
     QList<JournalEntry> out;
     visitJournalEntries(tenantId, [&](JournalEntry&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitJournalEntries(const QString& tenantId, const std::function<void(JournalEntry&&)>& visit) const
+void VaultCore::visitJournalEntries(const QString& tenantId, const std::function<void(JournalEntry&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -326,7 +326,7 @@ void VaultDatabase::visitJournalEntries(const QString& tenantId, const std::func
         visit(journalFromRow(q, open));
 }
 
-QList<JournalEntry> VaultDatabase::getJournalEntryHeads(const QString& tenantId) const
+QList<JournalEntry> VaultCore::getJournalEntryHeads(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<JournalEntry> out;
@@ -341,7 +341,7 @@ QList<JournalEntry> VaultDatabase::getJournalEntryHeads(const QString& tenantId)
     return out;
 }
 
-bool VaultDatabase::findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const
+bool VaultCore::findJournalEntry(const QString& tenantId, const QString& entryId, JournalEntry* out) const
 {
     QMutexLocker lock(&mutex);
     const auto open = [this](const QString& id, const QString& stored) { return dec(kJrn, id, stored); };
@@ -349,7 +349,7 @@ bool VaultDatabase::findJournalEntry(const QString& tenantId, const QString& ent
                        [&](const StatementGuard& q) { return journalFromRow(q, open); });
 }
 
-bool VaultDatabase::deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync)
+bool VaultCore::deleteJournalEntry(const QString& tenantId, const QString& entryId, bool queueSync)
 {
     return writeAndAnnounce(
         [&] {
@@ -359,7 +359,7 @@ bool VaultDatabase::deleteJournalEntry(const QString& tenantId, const QString& e
         DataChanged);
 }
 
-bool VaultDatabase::upsertLedgerAccount(const LedgerAccount& account, bool queueSync, QString* error)
+bool VaultCore::upsertLedgerAccount(const LedgerAccount& account, bool queueSync, QString* error)
 {
     LedgerAccount a = account;
     if (a.tenant_id.isEmpty())
@@ -397,7 +397,7 @@ bool VaultDatabase::upsertLedgerAccount(const LedgerAccount& account, bool queue
         DataChanged, QString(), error);
 }
 
-QList<LedgerAccount> VaultDatabase::getLedgerAccounts(const QString& tenantId, bool activeOnly) const
+QList<LedgerAccount> VaultCore::getLedgerAccounts(const QString& tenantId, bool activeOnly) const
 {
     QMutexLocker lock(&mutex);
     QList<LedgerAccount> out;
@@ -414,15 +414,15 @@ QList<LedgerAccount> VaultDatabase::getLedgerAccounts(const QString& tenantId, b
     return out;
 }
 
-bool VaultDatabase::findLedgerAccount(const QString& tenantId, const QString& accountId, LedgerAccount* out) const
+bool VaultCore::findLedgerAccount(const QString& tenantId, const QString& accountId, LedgerAccount* out) const
 {
     QMutexLocker lock(&mutex);
     return readRowById(db, QLatin1String(kAccountColumns), tenantId, accountId, out, accountFromRow);
 }
 
-bool VaultDatabase::markAccountReconciled(const QString& tenantId, const QString& accountCode, double statementBalance,
-                                          const QString& reconciledDate, const QList<QString>& billIds,
-                                          const QList<QString>& journalIds)
+bool VaultCore::markAccountReconciled(const QString& tenantId, const QString& accountCode, double statementBalance,
+                                      const QString& reconciledDate, const QList<QString>& billIds,
+                                      const QList<QString>& journalIds)
 {
     return writeAndAnnounce(
         [&] {

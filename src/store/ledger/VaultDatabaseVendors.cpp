@@ -1,5 +1,5 @@
 // Suppliers, expenses and supplier bills, bill payments and the supplier statement.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/BooksCurrency.h"
 #include "store/ledger/AccountingNumbering.h"
 #include "store/ledger/ChartCodes.h"
@@ -129,7 +129,7 @@ double drawerCashPaidBy(sqlite3* db, const ExpenseBill& b)
 
 } // namespace
 
-bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync, QString* error)
+bool VaultCore::upsertVendor(const Vendor& vendor, bool queueSync, QString* error)
 {
     Vendor v = vendor;
     if (v.tenant_id.isEmpty())
@@ -188,14 +188,14 @@ bool VaultDatabase::upsertVendor(const Vendor& vendor, bool queueSync, QString* 
         DataChanged, QStringLiteral("Saved supplier ") + v.name, error);
 }
 
-QList<Vendor> VaultDatabase::getVendors(const QString& tenantId) const
+QList<Vendor> VaultCore::getVendors(const QString& tenantId) const
 {
     QList<Vendor> out;
     visitVendors(tenantId, [&](Vendor&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitVendors(const QString& tenantId, const std::function<void(Vendor&&)>& visit) const
+void VaultCore::visitVendors(const QString& tenantId, const std::function<void(Vendor&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -209,7 +209,7 @@ void VaultDatabase::visitVendors(const QString& tenantId, const std::function<vo
         visit(vendorFromRow(q, open));
 }
 
-bool VaultDatabase::findVendor(const QString& tenantId, const QString& vendorId, Vendor* out) const
+bool VaultCore::findVendor(const QString& tenantId, const QString& vendorId, Vendor* out) const
 {
     QMutexLocker lock(&mutex);
     const auto open = [this](const QString& id, const QString& stored) { return dec(kVendor, id, stored); };
@@ -217,7 +217,7 @@ bool VaultDatabase::findVendor(const QString& tenantId, const QString& vendorId,
                        [&](const StatementGuard& q) { return vendorFromRow(q, open); });
 }
 
-bool VaultDatabase::deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync)
+bool VaultCore::deleteVendor(const QString& tenantId, const QString& vendorId, bool queueSync)
 {
     return writeAndAnnounce(
         [&] {
@@ -227,7 +227,7 @@ bool VaultDatabase::deleteVendor(const QString& tenantId, const QString& vendorI
         DataChanged);
 }
 
-bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error, bool paidNow)
+bool VaultCore::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, QString* error, bool paidNow)
 {
     ExpenseBill b = bill;
     if (b.tenant_id.isEmpty())
@@ -328,15 +328,15 @@ bool VaultDatabase::upsertExpenseBill(const ExpenseBill& bill, bool queueSync, Q
         DataChanged, QStringLiteral("Saved ") + b.ref_number, error);
 }
 
-QList<ExpenseBill> VaultDatabase::getExpensesAndBills(const QString& tenantId, const QString& recordType) const
+QList<ExpenseBill> VaultCore::getExpensesAndBills(const QString& tenantId, const QString& recordType) const
 {
     QList<ExpenseBill> out;
     visitExpensesAndBills(tenantId, recordType, [&](ExpenseBill&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitExpensesAndBills(const QString& tenantId, const QString& recordType,
-                                          const std::function<void(ExpenseBill&&)>& visit) const
+void VaultCore::visitExpensesAndBills(const QString& tenantId, const QString& recordType,
+                                      const std::function<void(ExpenseBill&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -357,7 +357,7 @@ void VaultDatabase::visitExpensesAndBills(const QString& tenantId, const QString
         visit(billFromRow(q, open));
 }
 
-QList<ExpenseBill> VaultDatabase::getExpenseBillHeads(const QString& tenantId) const
+QList<ExpenseBill> VaultCore::getExpenseBillHeads(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<ExpenseBill> out;
@@ -371,7 +371,7 @@ QList<ExpenseBill> VaultDatabase::getExpenseBillHeads(const QString& tenantId) c
     return out;
 }
 
-bool VaultDatabase::findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const
+bool VaultCore::findExpenseBill(const QString& tenantId, const QString& billId, ExpenseBill* out) const
 {
     QMutexLocker lock(&mutex);
     const auto open = [this](const QString& id, const QString& stored) { return dec(kExp, id, stored); };
@@ -379,7 +379,7 @@ bool VaultDatabase::findExpenseBill(const QString& tenantId, const QString& bill
                        [&](const StatementGuard& q) { return billFromRow(q, open); });
 }
 
-bool VaultDatabase::noteDrawerCashPaidOut(const ExpenseBill& bill, double amount, QString* error)
+bool VaultCore::noteDrawerCashPaidOut(const ExpenseBill& bill, double amount, QString* error)
 {
     StatementGuard q(db, "INSERT INTO drawer_cash_paid_out(id, tenant_id, bill_id, amount, paid_at) "
                          "VALUES(?, ?, ?, ?, ?);");
@@ -388,7 +388,7 @@ bool VaultDatabase::noteDrawerCashPaidOut(const ExpenseBill& bill, double amount
     return failWith(error, QStringLiteral("The cash paid out could not be noted for the register; nothing was saved."));
 }
 
-double VaultDatabase::computeBackOfficeCashPaidSince(const QString& tenantId, const QString& sinceIso) const
+double VaultCore::computeBackOfficeCashPaidSince(const QString& tenantId, const QString& sinceIso) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -406,13 +406,13 @@ double VaultDatabase::computeBackOfficeCashPaidSince(const QString& tenantId, co
     return sum;
 }
 
-double VaultDatabase::computeOpenPeriodBackOfficeCashPaid(const QString& tenantId) const
+double VaultCore::computeOpenPeriodBackOfficeCashPaid(const QString& tenantId) const
 {
     const QString tenant = tenantOr(tenantId);
     return computeBackOfficeCashPaidSince(tenant, lastZClosureIso(tenant));
 }
 
-bool VaultDatabase::deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync)
+bool VaultCore::deleteExpenseBill(const QString& tenantId, const QString& billId, bool queueSync)
 {
     return writeAndAnnounce(
         [&] {
@@ -429,8 +429,8 @@ bool VaultDatabase::deleteExpenseBill(const QString& tenantId, const QString& bi
         DataChanged);
 }
 
-bool VaultDatabase::recordBillPayment(const QString& tenantId, const QString& billId, double amount,
-                                      const QString& paymentMethod, const QString& paidFromAccountCode)
+bool VaultCore::recordBillPayment(const QString& tenantId, const QString& billId, double amount,
+                                  const QString& paymentMethod, const QString& paidFromAccountCode)
 {
     if (!(amount > 0.0))
         return false;
@@ -448,9 +448,8 @@ bool VaultDatabase::recordBillPayment(const QString& tenantId, const QString& bi
     return upsertExpenseBill(bill, true, nullptr, true);
 }
 
-QList<StatementLine> VaultDatabase::buildVendorStatement(const QString& tenantId, const Vendor& vendor,
-                                                         double* totalBilled, double* totalPaid,
-                                                         double* closingBalance) const
+QList<StatementLine> VaultCore::buildVendorStatement(const QString& tenantId, const Vendor& vendor, double* totalBilled,
+                                                     double* totalPaid, double* closingBalance) const
 {
     const QString tenant = tenantOr(tenantId);
     QList<StatementLine> lines;
@@ -522,7 +521,7 @@ QList<StatementLine> VaultDatabase::buildVendorStatement(const QString& tenantId
     return lines;
 }
 
-double VaultDatabase::computeVendorPayableBalance(const QString& tenantId, const Vendor& vendor) const
+double VaultCore::computeVendorPayableBalance(const QString& tenantId, const Vendor& vendor) const
 {
     double closing = 0.0;
     buildVendorStatement(tenantId, vendor, nullptr, nullptr, &closing);

@@ -1,5 +1,5 @@
 // The hash-chained security audit log: one chain per tenant, summaries encrypted under the chain hash.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/common/StatementGuard.h"
 
@@ -21,16 +21,15 @@ QString chainHashOf(const QString& prev, const QString& tenant, const QString& t
 
 } // namespace
 
-QString VaultDatabase::auditGenesisHash()
+QString VaultCore::auditGenesisHash()
 {
     // 64 printable characters, the length of a chain hash; logs verify only with this value.
     static const QString genesis = QStringLiteral("ZUVENIKA-ROVEZ-SECURITY-AUDIT-GENESIS-00000000000000000000000000");
     return genesis;
 }
 
-bool VaultDatabase::appendSecurityAuditEvent(const QString& tenantId, const QString& eventType,
-                                             const QString& severity, const QString& summary,
-                                             const QString& actorName)
+bool VaultCore::appendSecurityAuditEvent(const QString& tenantId, const QString& eventType, const QString& severity,
+                                         const QString& summary, const QString& actorName)
 {
     const QString type = eventType.trimmed();
     if (type.isEmpty())
@@ -62,7 +61,7 @@ bool VaultDatabase::appendSecurityAuditEvent(const QString& tenantId, const QStr
     });
 }
 
-QList<SecurityAuditEvent> VaultDatabase::getSecurityAuditLog(const QString& tenantId, int limit) const
+QList<SecurityAuditEvent> VaultCore::getSecurityAuditLog(const QString& tenantId, int limit) const
 {
     QMutexLocker lock(&mutex);
     QList<SecurityAuditEvent> out;
@@ -88,7 +87,7 @@ QList<SecurityAuditEvent> VaultDatabase::getSecurityAuditLog(const QString& tena
     return out;
 }
 
-bool VaultDatabase::verifySecurityAuditChain(const QString& tenantId, int* verifiedCount, QString* brokenAt) const
+bool VaultCore::verifySecurityAuditChain(const QString& tenantId, int* verifiedCount, QString* brokenAt) const
 {
     if (verifiedCount)
         *verifiedCount = 0;

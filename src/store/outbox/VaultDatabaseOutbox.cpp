@@ -1,5 +1,5 @@
 // The sync outbox: queued inside each writer's own transaction, read and marked by the sync engine.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 
 #include "store/common/JsonFields.h"
@@ -15,9 +15,8 @@ constexpr char kOutboxColumns[] =
 
 } // namespace
 
-bool VaultDatabase::enqueueOutboxUnlocked(const QString& tenantId, const QString& entityType,
-                                          const QString& entityId, const QString& localUuid,
-                                          const QString& operation, const QJsonObject& payload)
+bool VaultCore::enqueueOutboxUnlocked(const QString& tenantId, const QString& entityType, const QString& entityId,
+                                      const QString& localUuid, const QString& operation, const QJsonObject& payload)
 {
     if (!db)
         return false;
@@ -31,7 +30,7 @@ bool VaultDatabase::enqueueOutboxUnlocked(const QString& tenantId, const QString
     return q.bindAll(tenantId, entityType, entityId, local, operation, stored, nowIsoUtc()).exec();
 }
 
-QList<SyncOutboxEntry> VaultDatabase::getOutboxEntries(const QString& tenantId, bool pendingOnly) const
+QList<SyncOutboxEntry> VaultCore::getOutboxEntries(const QString& tenantId, bool pendingOnly) const
 {
     QMutexLocker lock(&mutex);
     QList<SyncOutboxEntry> out;
@@ -60,7 +59,7 @@ QList<SyncOutboxEntry> VaultDatabase::getOutboxEntries(const QString& tenantId, 
     return out;
 }
 
-int VaultDatabase::pendingOutboxCount(const QString& tenantId) const
+int VaultCore::pendingOutboxCount(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -70,7 +69,7 @@ int VaultDatabase::pendingOutboxCount(const QString& tenantId) const
     return q.next() ? q.integer(0) : 0;
 }
 
-bool VaultDatabase::markOutboxSynced(qint64 id)
+bool VaultCore::markOutboxSynced(qint64 id)
 {
     return writeTransaction([&] {
         StatementGuard q(db, "UPDATE sync_outbox SET status = 'synced', synced_at = ? WHERE id = ?;");
@@ -78,8 +77,7 @@ bool VaultDatabase::markOutboxSynced(qint64 id)
     });
 }
 
-bool VaultDatabase::settleOutboxPush(const QList<qint64>& confirmedIds, const QList<qint64>& unconfirmedIds,
-                                     int* setAside)
+bool VaultCore::settleOutboxPush(const QList<qint64>& confirmedIds, const QList<qint64>& unconfirmedIds, int* setAside)
 {
     int aside = 0;
     const bool ok = writeTransaction([&] {
@@ -109,7 +107,7 @@ bool VaultDatabase::settleOutboxPush(const QList<qint64>& confirmedIds, const QL
     return ok;
 }
 
-int VaultDatabase::failedOutboxCount(const QString& tenantId) const
+int VaultCore::failedOutboxCount(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -119,7 +117,7 @@ int VaultDatabase::failedOutboxCount(const QString& tenantId) const
     return q.next() ? q.integer(0) : 0;
 }
 
-QHash<QString, QSet<QString>> VaultDatabase::pendingOutboxRecords(const QString& tenantId) const
+QHash<QString, QSet<QString>> VaultCore::pendingOutboxRecords(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QHash<QString, QSet<QString>> out;

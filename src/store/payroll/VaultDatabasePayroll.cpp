@@ -1,6 +1,6 @@
 // Payroll payments: who was paid for which period stays readable for listing; the salary figures
 // are stored only inside one encrypted payload per record.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 #include "store/common/OperationHelpers.h"
 
@@ -65,15 +65,14 @@ PayrollRecord payrollFromRow(const StatementGuard& q, const Open& open)
 
 } // namespace
 
-QList<PayrollRecord> VaultDatabase::getPayrollRecords(const QString& tenantId) const
+QList<PayrollRecord> VaultCore::getPayrollRecords(const QString& tenantId) const
 {
     QList<PayrollRecord> out;
     visitPayrollRecords(tenantId, [&](PayrollRecord&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitPayrollRecords(const QString& tenantId,
-                                        const std::function<void(PayrollRecord&&)>& visit) const
+void VaultCore::visitPayrollRecords(const QString& tenantId, const std::function<void(PayrollRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -87,7 +86,7 @@ void VaultDatabase::visitPayrollRecords(const QString& tenantId,
         visit(payrollFromRow(q, open));
 }
 
-bool VaultDatabase::findPayrollRecord(const QString& tenantId, const QString& recordId, PayrollRecord* out) const
+bool VaultCore::findPayrollRecord(const QString& tenantId, const QString& recordId, PayrollRecord* out) const
 {
     QMutexLocker lock(&mutex);
     const auto open = [this](const QString& id, const QString& stored, bool* ok) { return dec(kPayroll, id, stored, ok); };
@@ -95,7 +94,7 @@ bool VaultDatabase::findPayrollRecord(const QString& tenantId, const QString& re
                        [&](const StatementGuard& q) { return payrollFromRow(q, open); });
 }
 
-bool VaultDatabase::upsertPayrollRecord(const PayrollRecord& record, bool queueSync, QString* error)
+bool VaultCore::upsertPayrollRecord(const PayrollRecord& record, bool queueSync, QString* error)
 {
     if (!requireRecordId(record.id, QStringLiteral("payroll record"), error))
         return false;

@@ -1,6 +1,6 @@
 // Staff tasks and leave requests: tenant-wide lists and insert-or-update writers that can queue
 // the change for sync.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/common/JsonFields.h"
 #include "store/payroll/LeaveRequest.h"
@@ -48,14 +48,14 @@ LeaveRequest leaveFromRow(const StatementGuard& q)
 
 } // namespace
 
-QList<TaskItem> VaultDatabase::getTasks(const QString& tenantId) const
+QList<TaskItem> VaultCore::getTasks(const QString& tenantId) const
 {
     QList<TaskItem> out;
     visitTasks(tenantId, [&](TaskItem&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitTasks(const QString& tenantId, const std::function<void(TaskItem&&)>& visit) const
+void VaultCore::visitTasks(const QString& tenantId, const std::function<void(TaskItem&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -67,13 +67,13 @@ void VaultDatabase::visitTasks(const QString& tenantId, const std::function<void
         visit(taskFromRow(q));
 }
 
-bool VaultDatabase::findTask(const QString& tenantId, const QString& taskId, TaskItem* out) const
+bool VaultCore::findTask(const QString& tenantId, const QString& taskId, TaskItem* out) const
 {
     QMutexLocker lock(&mutex);
     return readRowById(db, QLatin1String(kTaskColumns), tenantId, taskId, out, taskFromRow);
 }
 
-bool VaultDatabase::upsertTask(const TaskItem& record, bool queueSync, QString* error)
+bool VaultCore::upsertTask(const TaskItem& record, bool queueSync, QString* error)
 {
     if (!requireRecordId(record.id, QStringLiteral("task"), error))
         return false;
@@ -105,14 +105,14 @@ bool VaultDatabase::upsertTask(const TaskItem& record, bool queueSync, QString* 
         DataChanged, QString(), error);
 }
 
-QList<LeaveRequest> VaultDatabase::getLeaveRequests(const QString& tenantId) const
+QList<LeaveRequest> VaultCore::getLeaveRequests(const QString& tenantId) const
 {
     QList<LeaveRequest> out;
     visitLeaveRequests(tenantId, [&](LeaveRequest&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitLeaveRequests(const QString& tenantId, const std::function<void(LeaveRequest&&)>& visit) const
+void VaultCore::visitLeaveRequests(const QString& tenantId, const std::function<void(LeaveRequest&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -124,13 +124,13 @@ void VaultDatabase::visitLeaveRequests(const QString& tenantId, const std::funct
         visit(leaveFromRow(q));
 }
 
-bool VaultDatabase::findLeaveRequest(const QString& tenantId, const QString& requestId, LeaveRequest* out) const
+bool VaultCore::findLeaveRequest(const QString& tenantId, const QString& requestId, LeaveRequest* out) const
 {
     QMutexLocker lock(&mutex);
     return readRowById(db, QLatin1String(kLeaveColumns), tenantId, requestId, out, leaveFromRow);
 }
 
-bool VaultDatabase::upsertLeaveRequest(const LeaveRequest& record, bool queueSync, QString* error)
+bool VaultCore::upsertLeaveRequest(const LeaveRequest& record, bool queueSync, QString* error)
 {
     if (!requireRecordId(record.id, QStringLiteral("leave request"), error))
         return false;

@@ -2,7 +2,7 @@
 // profit by stock category, sales by salesperson and stock that has stopped selling. Each reads the documents once and looks items,
 // categories and staff up by id.
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/JsonFields.h"
 #include "store/common/StatementGuard.h"
 #include "store/documents/FinancialDocument.h"
@@ -40,8 +40,8 @@ std::vector<Row> rowsByLargest(const QHash<QString, Row>& rows, Key key)
 
 } // namespace
 
-double VaultDatabase::computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
-                                                   const QString& monthPrefix, int* countOut, double* salesOut) const
+double VaultCore::computeStaffCommissionEarned(const QString& tenantId, const StaffMember& member,
+                                               const QString& monthPrefix, int* countOut, double* salesOut) const
 {
     if (countOut)
         *countOut = 0;
@@ -59,11 +59,9 @@ double VaultDatabase::computeStaffCommissionEarned(const QString& tenantId, cons
     return commission;
 }
 
-std::vector<double> VaultDatabase::computeStaffCommissionsEarned(const QString& tenantId,
-                                                                 const QList<StaffMember>& members,
-                                                                 const QString& monthPrefix,
-                                                                 std::vector<int>* countsOut,
-                                                                 std::vector<double>* salesOut) const
+std::vector<double> VaultCore::computeStaffCommissionsEarned(const QString& tenantId, const QList<StaffMember>& members,
+                                                             const QString& monthPrefix, std::vector<int>* countsOut,
+                                                             std::vector<double>* salesOut) const
 {
     const std::size_t n = std::size_t(members.size());
     std::vector<int> counts(n, 0);
@@ -119,7 +117,7 @@ std::vector<double> VaultDatabase::computeStaffCommissionsEarned(const QString& 
     return commissions;
 }
 
-std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(const QString& tenantId) const
+std::vector<CategoryProfitMargin> VaultCore::computeCategoryProfitMargins(const QString& tenantId) const
 {
     const QString tenant = tenantOr(tenantId);
     const QList<Category> categories = getCategories(tenant);
@@ -171,7 +169,7 @@ std::vector<CategoryProfitMargin> VaultDatabase::computeCategoryProfitMargins(co
     return rowsByLargest(rows, &CategoryProfitMargin::profit);
 }
 
-std::vector<StaffSalesLeaderboardEntry> VaultDatabase::computeStaffSalesLeaderboard(const QString& tenantId) const
+std::vector<StaffSalesLeaderboardEntry> VaultCore::computeStaffSalesLeaderboard(const QString& tenantId) const
 {
     const QString tenant = tenantOr(tenantId);
     QHash<QString, StaffMember> staff;
@@ -203,7 +201,7 @@ std::vector<StaffSalesLeaderboardEntry> VaultDatabase::computeStaffSalesLeaderbo
     return rowsByLargest(rows, &StaffSalesLeaderboardEntry::salesTotal);
 }
 
-std::vector<DeadStockItem> VaultDatabase::computeDeadStockReport(const QString& tenantId, int minDaysWithoutSale) const
+std::vector<DeadStockItem> VaultCore::computeDeadStockReport(const QString& tenantId, int minDaysWithoutSale) const
 {
     const QString tenant = tenantOr(tenantId);
     QHash<QString, QDate> lastSale;

@@ -1,12 +1,12 @@
 // The order a picker walks the aisles in: the slip's lines sorted by bin, read from nothing stored.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/reports/PickingListEntry.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-std::vector<PickingListEntry> VaultDatabase::buildSortedPickingList(const std::vector<PickingListEntry>& entries)
+std::vector<PickingListEntry> VaultCore::buildSortedPickingList(const std::vector<PickingListEntry>& entries)
 {
     std::vector<PickingListEntry> sorted = entries;
     std::sort(sorted.begin(), sorted.end(), [](const PickingListEntry& a, const PickingListEntry& b) {

@@ -1,7 +1,7 @@
 // Due-payment reminders: one polite message for each credit invoice with a balance still due and
 // each active layaway plan with money still owed. Reads only; the customers page sends them.
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/LayawayRecord.h"
@@ -19,7 +19,7 @@ bool owesMoreThanACent(double due)
 
 } // namespace
 
-std::vector<DuePaymentReminder> VaultDatabase::buildDuePaymentReminders(const QString& tenantId) const
+std::vector<DuePaymentReminder> VaultCore::buildDuePaymentReminders(const QString& tenantId) const
 {
     const QString tenant = tenantOr(tenantId);
     const QString business = tenantConfig().name;

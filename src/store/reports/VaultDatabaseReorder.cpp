@@ -2,7 +2,7 @@
 // low or will soon run out, and how much to order from whom; and the purchase orders raised from
 // the lines the user kept. Nothing of its own is stored.
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyStock.h"
 #include "store/items/InventoryItem.h"
@@ -23,8 +23,8 @@ const QString kFallbackSupplier = QStringLiteral("Primary Wholesale Supplier");
 
 } // namespace
 
-std::vector<ReorderForecastItem> VaultDatabase::computeReorderForecast(const QString& tenantId, int lookbackDays,
-                                                                       int coverDays) const
+std::vector<ReorderForecastItem> VaultCore::computeReorderForecast(const QString& tenantId, int lookbackDays,
+                                                                   int coverDays) const
 {
     const QString tenant = tenantOr(tenantId);
     const int window = std::max(lookbackDays, 1);
@@ -87,8 +87,8 @@ std::vector<ReorderForecastItem> VaultDatabase::computeReorderForecast(const QSt
     return rows;
 }
 
-int VaultDatabase::generateAutoPurchaseOrders(const QString& tenantId, const std::vector<ReorderForecastItem>& lines,
-                                              const QString& defaultSupplier, QList<QString>* createdNumbers)
+int VaultCore::generateAutoPurchaseOrders(const QString& tenantId, const std::vector<ReorderForecastItem>& lines,
+                                          const QString& defaultSupplier, QList<QString>* createdNumbers)
 {
     const QString tenant = tenantOr(tenantId);
     const QString currency = FamilyStock::currency(*this, QString());

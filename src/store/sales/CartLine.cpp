@@ -5,7 +5,7 @@
 #include "store/customers/Customer.h"
 #include "store/sales/DecodedScaleBarcode.h"
 #include "store/sales/PosCartItem.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QStringList>
 
@@ -101,7 +101,7 @@ PosCartItem cartLineForCustomer(const PosCartItem& line, const Customer& custome
     if (cartLineLabelPriced(line) || line.tier_unit_price > 0)
         return line;
     const double tierPrice =
-        VaultDatabase::computeCustomerTierUnitPrice(cartLinePricedItem(line), line.qty, customer, &lowered);
+        VaultCore::computeCustomerTierUnitPrice(cartLinePricedItem(line), line.qty, customer, &lowered);
     if (!(tierPrice < cartLineUnitPrice(line)))
         return line;
     if (tierApplied)
@@ -194,7 +194,7 @@ bool cartLineFromScaleLabel(const DecodedScaleBarcode& label, const InventoryIte
     if (!label.valid)
         return false;
     const double qty = label.priceEmbedded
-        ? VaultDatabase::computeQtyForTargetBudget(label.price, item.unit_price, item.tax_rate, item.is_taxable)
+        ? VaultCore::computeQtyForTargetBudget(label.price, item.unit_price, item.tax_rate, item.is_taxable)
         : label.weightKg;
     if (qty <= 0.0005)
         return false;

@@ -31,7 +31,7 @@ bool cartLineWholesaleApplies(const PosCartItem& line);
 bool cartLineLabelPriced(const PosCartItem& line);
 // The item as this line is priced: retail price, wholesale price and minimum are the line's
 // variant's where the variant has its own, so a tier price starts from what the line really sells
-// at (VaultDatabase::computeCustomerTierUnitPrice takes this item).
+// at (VaultCore::computeCustomerTierUnitPrice takes this item).
 InventoryItem cartLinePricedItem(const PosCartItem& line);
 // The line as sold to a matched customer: a copy held at the customer's tier price (its
 // tier_unit_price) when that is below the line's own unit price, else the line unchanged; a

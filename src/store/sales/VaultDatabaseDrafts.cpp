@@ -1,5 +1,5 @@
 // The point-of-sale cart draft and the document editor's draft, kept in the key-value table.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/items/InventoryItem.h"
 #include "store/common/JsonFields.h"
@@ -17,9 +17,8 @@ const QString kDocumentDraft = QStringLiteral("doc_editor_draft");
 
 } // namespace
 
-bool VaultDatabase::savePosCartDraft(const QList<PosCartItem>& lines, const QString& customerName,
-                                     const QString& customerPhone, const QString& paymentMethod,
-                                     const QJsonObject& tabLink)
+bool VaultCore::savePosCartDraft(const QList<PosCartItem>& lines, const QString& customerName,
+                                 const QString& customerPhone, const QString& paymentMethod, const QJsonObject& tabLink)
 {
     QJsonArray items;
     for (const PosCartItem& line : lines) {
@@ -48,8 +47,8 @@ bool VaultDatabase::savePosCartDraft(const QList<PosCartItem>& lines, const QStr
     return setSecret(kCartDraft, json::compact(draft));
 }
 
-QList<PosCartItem> VaultDatabase::loadPosCartDraft(QString* customerName, QString* customerPhone,
-                                                   QString* paymentMethod, QJsonObject* tabLink) const
+QList<PosCartItem> VaultCore::loadPosCartDraft(QString* customerName, QString* customerPhone, QString* paymentMethod,
+                                               QJsonObject* tabLink) const
 {
     if (tabLink)
         *tabLink = QJsonObject();
@@ -99,22 +98,22 @@ QList<PosCartItem> VaultDatabase::loadPosCartDraft(QString* customerName, QStrin
     return lines;
 }
 
-bool VaultDatabase::clearPosCartDraft()
+bool VaultCore::clearPosCartDraft()
 {
     return removeSecret(kCartDraft);
 }
 
-bool VaultDatabase::saveDocumentDraft(const QJsonObject& draft)
+bool VaultCore::saveDocumentDraft(const QJsonObject& draft)
 {
     return setSecret(kDocumentDraft, json::compact(draft));
 }
 
-QJsonObject VaultDatabase::loadDocumentDraft() const
+QJsonObject VaultCore::loadDocumentDraft() const
 {
     return json::parseObject(getSecret(kDocumentDraft));
 }
 
-bool VaultDatabase::clearDocumentDraft()
+bool VaultCore::clearDocumentDraft()
 {
     return removeSecret(kDocumentDraft);
 }

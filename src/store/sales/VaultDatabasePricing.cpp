@@ -1,6 +1,6 @@
 // The checkout's pricing helpers: weighing-scale labels, the quantity an amount buys and customer
 // tier prices.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "core/Rounding.h"
 #include "store/sales/CartLine.h"
@@ -29,7 +29,7 @@ bool scaleLabelNamesItem(const QString& storedSku, const QString& storedBarcode,
 
 } // namespace
 
-DecodedScaleBarcode VaultDatabase::decodeScaleBarcode(const QString& code)
+DecodedScaleBarcode VaultCore::decodeScaleBarcode(const QString& code)
 {
     DecodedScaleBarcode label;
     // Counted in characters, not UTF-16 units: a digit outside the basic plane is one position.
@@ -60,7 +60,7 @@ DecodedScaleBarcode VaultDatabase::decodeScaleBarcode(const QString& code)
     return label;
 }
 
-bool VaultDatabase::matchScaleBarcodeToCartItem(const QString& tenantId, const QString& code, PosCartItem* line) const
+bool VaultCore::matchScaleBarcodeToCartItem(const QString& tenantId, const QString& code, PosCartItem* line) const
 {
     const DecodedScaleBarcode label = decodeScaleBarcode(code);
     if (!label.valid)
@@ -88,7 +88,7 @@ bool VaultDatabase::matchScaleBarcodeToCartItem(const QString& tenantId, const Q
     return cartLineFromScaleLabel(label, item, line);
 }
 
-double VaultDatabase::computeQtyForTargetBudget(double amount, double unitPrice, double taxRatePercent, bool addTax)
+double VaultCore::computeQtyForTargetBudget(double amount, double unitPrice, double taxRatePercent, bool addTax)
 {
     if (!(amount > 0) || !(unitPrice > 0.0001))
         return 0;
@@ -96,8 +96,8 @@ double VaultDatabase::computeQtyForTargetBudget(double amount, double unitPrice,
     return roundHalfAwayFromZero(amount / price, 3);
 }
 
-double VaultDatabase::computeCustomerTierUnitPrice(const InventoryItem& item, double quantity, const Customer& customer,
-                                                   bool* tierApplied)
+double VaultCore::computeCustomerTierUnitPrice(const InventoryItem& item, double quantity, const Customer& customer,
+                                               bool* tierApplied)
 {
     if (tierApplied)
         *tierApplied = false;

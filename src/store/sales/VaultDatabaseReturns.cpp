@@ -1,7 +1,7 @@
 // Point-of-sale returns: a credit note against a sale, the goods back in stock and the sold serial
 // units back on the shelf, in one transaction. What comes back is bounded by what the sale sold,
 // earlier returns counted, and is refunded at the price the customer actually paid.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/common/FieldContexts.h"
 #include "store/documents/DerivedDocument.h"
@@ -37,7 +37,7 @@ QString quantityText(double q)
 } // namespace
 
 // The steps of one return, run inside its transaction.
-struct VaultDatabase::ReturnSteps
+struct VaultCore::ReturnSteps
 {
     // Everything one sale sold of one item (and variant): its lines may be several.
     struct SoldGroup
@@ -53,7 +53,7 @@ struct VaultDatabase::ReturnSteps
         std::optional<double> unitCost; // what one unit cost when sold, when the sale kept it
     };
 
-    VaultDatabase& store;
+    VaultCore& store;
     const QString& tenant;
     QString* error;
     FinancialDocument sale;
@@ -324,9 +324,9 @@ struct VaultDatabase::ReturnSteps
     }
 };
 
-bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDocument& saleDocument,
-                                     const QList<PosReturnItem>& returnItems, const QString& refundMethod,
-                                     const QString& reason, FinancialDocument* creditNoteOut, QString* error)
+bool VaultCore::processPosReturn(const QString& tenantId, const FinancialDocument& saleDocument,
+                                 const QList<PosReturnItem>& returnItems, const QString& refundMethod,
+                                 const QString& reason, FinancialDocument* creditNoteOut, QString* error)
 {
     if (!std::any_of(returnItems.begin(), returnItems.end(),
                      [](const PosReturnItem& r) { return r.quantity > 0.0001; }))
@@ -376,7 +376,7 @@ bool VaultDatabase::processPosReturn(const QString& tenantId, const FinancialDoc
     return true;
 }
 
-QList<FinancialDocument> VaultDatabase::getReturnableSales(const QString& tenantId, int limit) const
+QList<FinancialDocument> VaultCore::getReturnableSales(const QString& tenantId, int limit) const
 {
     QMutexLocker lock(&mutex);
     QList<FinancialDocument> out;
@@ -397,14 +397,14 @@ QList<FinancialDocument> VaultDatabase::getReturnableSales(const QString& tenant
     return out;
 }
 
-QList<ReturnableSaleLine> VaultDatabase::returnableSaleLines(const QString& tenantId, const FinancialDocument& sale) const
+QList<ReturnableSaleLine> VaultCore::returnableSaleLines(const QString& tenantId, const FinancialDocument& sale) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
         return {};
     const QString tenant = tenantOr(tenantId);
     // The return's own steps, reading only: the bounds the wizard offers are the ones it enforces.
-    ReturnSteps steps{const_cast<VaultDatabase&>(*this), tenant, nullptr, {}, {}, {}, {}, {}};
+    ReturnSteps steps{const_cast<VaultCore&>(*this), tenant, nullptr, {}, {}, {}, {}, {}};
     if (!steps.loadSale(sale))
         return {};
     steps.groupSoldLines();

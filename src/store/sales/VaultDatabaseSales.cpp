@@ -1,7 +1,7 @@
 // The point-of-sale sale commit: one transaction that numbers and stores the sale, lowers stock
 // (items, variants, bill-of-materials components), marks serial units sold, queues the sync
 // entries, drops the cart draft and links the customer with the new loyalty balance.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "core/Clock.h"
 #include "core/Rounding.h"
@@ -69,7 +69,7 @@ DocumentLineItem saleLineOf(const PosCartItem& line)
 } // namespace
 
 // The steps of one sale, run inside its transaction; the statements are prepared once for all lines.
-struct VaultDatabase::SaleCommit
+struct VaultCore::SaleCommit
 {
     struct Terms
     {
@@ -97,7 +97,7 @@ struct VaultDatabase::SaleCommit
         return terms;
     }
 
-    SaleCommit(VaultDatabase& store, FinancialDocument sale, QJsonObject meta, const Terms& terms, QString* error)
+    SaleCommit(VaultCore& store, FinancialDocument sale, QJsonObject meta, const Terms& terms, QString* error)
         : store(store)
         , db(store.db)
         , error(error)
@@ -377,7 +377,7 @@ struct VaultDatabase::SaleCommit
                             .arg(what, QString::fromUtf8(sqlite3_errmsg(db))));
     }
 
-    VaultDatabase& store;
+    VaultCore& store;
     sqlite3* db;
     QString* error;
     const Terms terms;
@@ -392,8 +392,8 @@ struct VaultDatabase::SaleCommit
     StatementGuard componentWrite;
 };
 
-bool VaultDatabase::completePosSale(FinancialDocument& doc, const std::vector<PosCartItem>& cart, QString* error,
-                                    const PosSaleSettlement* settlement)
+bool VaultCore::completePosSale(FinancialDocument& doc, const std::vector<PosCartItem>& cart, QString* error,
+                                const PosSaleSettlement* settlement)
 {
     const QString refusal = cartRefusal(cart);
     if (!refusal.isEmpty())

@@ -1,6 +1,6 @@
 // Serial units: listing, looking up and registering received units. Serial numbers are compared
 // in one normalised form (trimmed, upper-case) everywhere, the sale commit included.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 
 #include "store/items/InventoryItem.h"
@@ -44,7 +44,7 @@ SerialUnitRecord serialFromRow(const StatementGuard& q, const Decrypt& decrypt)
 
 // Adds the registered units to the item's stock (the variant's, when it keeps that variant) with
 // the stock's audit event, inside the registration's writer.
-bool addSerialStock(VaultDatabase& store, const QString& tenant, const QString& itemId, const QString& variantId,
+bool addSerialStock(VaultCore& store, const QString& tenant, const QString& itemId, const QString& variantId,
                     const QString& label, int count, int warrantyMonths, const QString& at)
 {
     InventoryItem item; // read afresh inside the writer, so no stock moved meanwhile is overwritten
@@ -71,16 +71,16 @@ bool addSerialStock(VaultDatabase& store, const QString& tenant, const QString& 
 
 } // namespace
 
-QList<SerialUnitRecord> VaultDatabase::getSerialUnits(const QString& tenantId, const QString& itemId,
-                                                      const QString& status) const
+QList<SerialUnitRecord> VaultCore::getSerialUnits(const QString& tenantId, const QString& itemId,
+                                                  const QString& status) const
 {
     QList<SerialUnitRecord> out;
     visitSerialUnits(tenantId, itemId, status, [&](SerialUnitRecord&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitSerialUnits(const QString& tenantId, const QString& itemId, const QString& status,
-                                     const std::function<void(SerialUnitRecord&&)>& visit) const
+void VaultCore::visitSerialUnits(const QString& tenantId, const QString& itemId, const QString& status,
+                                 const std::function<void(SerialUnitRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -104,7 +104,7 @@ void VaultDatabase::visitSerialUnits(const QString& tenantId, const QString& ite
         visit(serialFromRow(q, decrypt));
 }
 
-bool VaultDatabase::findSerialUnit(const QString& tenantId, const QString& serialNumber, SerialUnitRecord* unitOut) const
+bool VaultCore::findSerialUnit(const QString& tenantId, const QString& serialNumber, SerialUnitRecord* unitOut) const
 {
     const QString serial = serialNumber.trimmed();
     if (serial.isEmpty())
@@ -125,8 +125,8 @@ bool VaultDatabase::findSerialUnit(const QString& tenantId, const QString& seria
     return true;
 }
 
-int VaultDatabase::registerSerialUnits(const QString& tenantId, const QString& itemId, const QString& variantId,
-                                       const QList<QString>& serialNumbers, int warrantyMonths, bool addToStock)
+int VaultCore::registerSerialUnits(const QString& tenantId, const QString& itemId, const QString& variantId,
+                                   const QList<QString>& serialNumbers, int warrantyMonths, bool addToStock)
 {
     const QString tenant = tenantOr(tenantId);
     if (itemId.trimmed().isEmpty() || serialNumbers.isEmpty())

@@ -1,6 +1,6 @@
 #include "store/settings/DeviceJsonList.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyDescriptor.h"
 #include "store/frame/FamilyList.h"
 
@@ -16,7 +16,7 @@ const FamilyCodec<QJsonObject> kDeviceListElements{
 
 } // namespace
 
-bool DeviceJsonList::usable(const VaultDatabase* store)
+bool DeviceJsonList::usable(const VaultCore* store)
 {
     return store && store->isOpen();
 }
@@ -35,21 +35,21 @@ DeviceJsonList::DeviceJsonList(const char* key)
 
 DeviceJsonList::~DeviceJsonList() = default;
 
-std::vector<QJsonObject> DeviceJsonList::read(const VaultDatabase* store) const
+std::vector<QJsonObject> DeviceJsonList::read(const VaultCore* store) const
 {
     if (!usable(store))
         return {};
     return FamilyList<QJsonObject>::get(*store, *family, kDeviceListElements, QString());
 }
 
-SharedRecords<QJsonObject> DeviceJsonList::readShared(const VaultDatabase* store) const
+SharedRecords<QJsonObject> DeviceJsonList::readShared(const VaultCore* store) const
 {
     if (!usable(store))
         return {};
     return FamilyList<QJsonObject>::shared(*store, *family, kDeviceListElements, QString());
 }
 
-void DeviceJsonList::write(VaultDatabase* store, const std::vector<QJsonObject>& elements) const
+void DeviceJsonList::write(VaultCore* store, const std::vector<QJsonObject>& elements) const
 {
     if (!usable(store))
         return;

@@ -10,7 +10,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 struct FamilyDescriptor;
 
 // A list kept as one JSON array under one device-wide key of the settings table (no tenant in the
@@ -28,13 +28,13 @@ public:
     DeviceJsonList& operator=(const DeviceJsonList&) = delete;
 
     // An open store, the one a list is read from and written to.
-    static bool usable(const VaultDatabase* store);
+    static bool usable(const VaultCore* store);
 
-    std::vector<QJsonObject> read(const VaultDatabase* store) const;
+    std::vector<QJsonObject> read(const VaultCore* store) const;
     // The same elements as the store's cache keeps them, not copied: one holder of them sees the
     // same pointer until the list is written again. Null for a null or closed store.
-    SharedRecords<QJsonObject> readShared(const VaultDatabase* store) const;
-    void write(VaultDatabase* store, const std::vector<QJsonObject>& elements) const;
+    SharedRecords<QJsonObject> readShared(const VaultCore* store) const;
+    void write(VaultCore* store, const std::vector<QJsonObject>& elements) const;
 
 private:
     std::unique_ptr<const FamilyDescriptor> family;

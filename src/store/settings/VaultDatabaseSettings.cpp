@@ -1,5 +1,5 @@
 // Encrypted key-value settings, the session helpers, the tenant configuration and the user profile.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 
 #include "store/common/StatementGuard.h"
@@ -65,12 +65,12 @@ private:
 
 } // namespace
 
-bool VaultDatabase::setSecret(const QString& key, const QString& value)
+bool VaultCore::setSecret(const QString& key, const QString& value)
 {
     return setSecretUtf8(key, value.toUtf8());
 }
 
-bool VaultDatabase::setSecretUtf8(const QString& key, const QByteArray& utf8, bool rewrittenWhole)
+bool VaultCore::setSecretUtf8(const QString& key, const QByteArray& utf8, bool rewrittenWhole)
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -101,7 +101,7 @@ bool VaultDatabase::setSecretUtf8(const QString& key, const QByteArray& utf8, bo
     });
 }
 
-bool VaultDatabase::setSecrets(const QList<QPair<QString, QString>>& values)
+bool VaultCore::setSecrets(const QList<QPair<QString, QString>>& values)
 {
     if (values.isEmpty())
         return true;
@@ -115,7 +115,7 @@ bool VaultDatabase::setSecrets(const QList<QPair<QString, QString>>& values)
         DataChanged);
 }
 
-QString VaultDatabase::getSecret(const QString& key, const QString& defaultValue) const
+QString VaultCore::getSecret(const QString& key, const QString& defaultValue) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -143,7 +143,7 @@ QString VaultDatabase::getSecret(const QString& key, const QString& defaultValue
     return plain;
 }
 
-bool VaultDatabase::removeSecret(const QString& key)
+bool VaultCore::removeSecret(const QString& key)
 {
     dropFamilyValue(key);
     return writeTransaction([&] {
@@ -152,19 +152,19 @@ bool VaultDatabase::removeSecret(const QString& key)
     });
 }
 
-QString VaultDatabase::authToken() const
+QString VaultCore::authToken() const
 {
     return getSecret(QStringLiteral("auth_token"));
 }
 
-bool VaultDatabase::setAuthToken(const QString& token)
+bool VaultCore::setAuthToken(const QString& token)
 {
     if (token.isEmpty())
         return removeSecret(QStringLiteral("auth_token"));
     return setSecret(QStringLiteral("auth_token"), token);
 }
 
-QString VaultDatabase::deviceId()
+QString VaultCore::deviceId()
 {
     QString id = getSecret(QStringLiteral("device_id"));
     if (id.isEmpty()) {
@@ -179,7 +179,7 @@ const char kOwnerTenantCopy[] = "local_owner_tenant_config";
 const char kOwnerProfileCopy[] = "local_owner_profile";
 } // namespace
 
-void VaultDatabase::rememberOwnerWorkspace()
+void VaultCore::rememberOwnerWorkspace()
 {
     QMutexLocker lock(&mutex);
     const QString ownerEmail = getSecret(QStringLiteral("local_owner_email")).trimmed();
@@ -199,7 +199,7 @@ void VaultDatabase::rememberOwnerWorkspace()
         setSecret(QString::fromLatin1(kOwnerProfileCopy), profileText);
 }
 
-bool VaultDatabase::restoreRememberedOwnerWorkspace()
+bool VaultCore::restoreRememberedOwnerWorkspace()
 {
     QMutexLocker lock(&mutex);
     const QString ownerEmail = getSecret(QStringLiteral("local_owner_email")).trimmed();
@@ -218,7 +218,7 @@ bool VaultDatabase::restoreRememberedOwnerWorkspace()
     return ok;
 }
 
-void VaultDatabase::clearSession()
+void VaultCore::clearSession()
 {
     rememberOwnerWorkspace();
     // The sync engine's own marker ("last_sync_at:" + tenant) stays, so the next sign-in of the
@@ -228,7 +228,7 @@ void VaultDatabase::clearSession()
         removeSecret(QString::fromLatin1(key));
 }
 
-TenantConfig VaultDatabase::tenantConfig() const
+TenantConfig VaultCore::tenantConfig() const
 {
     QMutexLocker lock(&mutex);
     return readThrough(usableHotReads(), &VaultHotReads::tenant, [this] {
@@ -241,19 +241,19 @@ TenantConfig VaultDatabase::tenantConfig() const
     });
 }
 
-bool VaultDatabase::saveTenantConfig(const TenantConfig& config)
+bool VaultCore::saveTenantConfig(const TenantConfig& config)
 {
     return setSecret(QStringLiteral("tenant_config"), config.toStoredJson());
 }
 
-UserProfile VaultDatabase::userProfile() const
+UserProfile VaultCore::userProfile() const
 {
     QMutexLocker lock(&mutex);
     return readThrough(usableHotReads(), &VaultHotReads::profile,
                        [this] { return UserProfile::fromStoredJson(getSecret(QStringLiteral("user_profile"))); });
 }
 
-bool VaultDatabase::saveUserProfile(const UserProfile& profile)
+bool VaultCore::saveUserProfile(const UserProfile& profile)
 {
     return setSecret(QStringLiteral("user_profile"), profile.toStoredJson());
 }

@@ -1,7 +1,7 @@
 #include "store/staff/ActionRights.h"
 
 #include "core/PermissionMatrix.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +56,7 @@ const ActionRights::Rule* ActionRights::find(const QString& action)
     return it == kRules.end() ? nullptr : &*it;
 }
 
-bool ActionRights::allows(const VaultDatabase& store, const QString& action)
+bool ActionRights::allows(const VaultCore& store, const QString& action)
 {
     const Rule* rule = find(action);
     if (!rule)
@@ -66,7 +66,7 @@ bool ActionRights::allows(const VaultDatabase& store, const QString& action)
     return store.activePermissions().effectiveLevel(QString::fromLatin1(rule->right)) >= rule->level;
 }
 
-QString ActionRights::refusal(const VaultDatabase& store, const QString& action)
+QString ActionRights::refusal(const VaultCore& store, const QString& action)
 {
     if (allows(store, action))
         return QString();

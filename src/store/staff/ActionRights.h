@@ -8,7 +8,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // The actions that move money or show pay, keys or the books, each with the right it needs. The
 // code that does the work asks here for the role operating now, so every way to the action (a
@@ -34,9 +34,9 @@ public:
     static const Rule* find(const QString& action);
 
     // Whether the role operating now may do the action; an action not listed is refused.
-    static bool allows(const VaultDatabase& store, const QString& action);
+    static bool allows(const VaultCore& store, const QString& action);
     // Empty when allowed; otherwise the text that says which right the role lacks.
-    static QString refusal(const VaultDatabase& store, const QString& action);
+    static QString refusal(const VaultCore& store, const QString& action);
 };
 
 } // namespace zuvenika

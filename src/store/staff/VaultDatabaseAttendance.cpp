@@ -1,6 +1,6 @@
 // Attendance records and the register's shift on this installation: who is on shift, whether
 // somebody checked in today, and the opening cash float.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "core/Clock.h"
 #include "store/staff/AttendanceRecord.h"
@@ -105,32 +105,31 @@ QList<AttendanceRecord> tenantShifts(sqlite3* db, const char* select, const QStr
 
 } // namespace
 
-QList<AttendanceRecord> VaultDatabase::getAttendances(const QString& tenantId) const
+QList<AttendanceRecord> VaultCore::getAttendances(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     return tenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow);
 }
 
-void VaultDatabase::visitAttendances(const QString& tenantId,
-                                     const std::function<void(AttendanceRecord&&)>& visit) const
+void VaultCore::visitAttendances(const QString& tenantId, const std::function<void(AttendanceRecord&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     visitTenantShifts(db, kAttendanceColumns, tenantId, attendanceFromRow, visit);
 }
 
-QList<AttendanceRecord> VaultDatabase::getAttendanceLog(const QString& tenantId) const
+QList<AttendanceRecord> VaultCore::getAttendanceLog(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     return tenantShifts(db, kAttendanceLogColumns, tenantId, attendanceLogFromRow);
 }
 
-bool VaultDatabase::findAttendance(const QString& tenantId, const QString& attendanceId, AttendanceRecord* out) const
+bool VaultCore::findAttendance(const QString& tenantId, const QString& attendanceId, AttendanceRecord* out) const
 {
     QMutexLocker lock(&mutex);
     return readRowById(db, QLatin1String(kAttendanceColumns), tenantId, attendanceId, out, attendanceFromRow);
 }
 
-bool VaultDatabase::upsertAttendance(const AttendanceRecord& record, bool queueSync)
+bool VaultCore::upsertAttendance(const AttendanceRecord& record, bool queueSync)
 {
     // Stored as it comes; only a record without an id could never be addressed again.
     if (record.id.trimmed().isEmpty())
@@ -164,7 +163,7 @@ bool VaultDatabase::upsertAttendance(const AttendanceRecord& record, bool queueS
         DataChanged, QStringLiteral("Attendance logged"));
 }
 
-bool VaultDatabase::activeShiftForSession(AttendanceRecord* out) const
+bool VaultCore::activeShiftForSession(AttendanceRecord* out) const
 {
     QMutexLocker lock(&mutex);
     const QString remembered = getSecret(kActiveShiftKey);
@@ -194,7 +193,7 @@ bool VaultDatabase::activeShiftForSession(AttendanceRecord* out) const
     return false;
 }
 
-bool VaultDatabase::hasCheckedInToday() const
+bool VaultCore::hasCheckedInToday() const
 {
     QMutexLocker lock(&mutex);
     if (activeShiftForSession(nullptr))
@@ -212,8 +211,8 @@ bool VaultDatabase::hasCheckedInToday() const
     });
 }
 
-AttendanceRecord VaultDatabase::startShiftCheckIn(const QString& staffMemberId, const QString& staffName,
-                                                  double openingFloat, bool* ok)
+AttendanceRecord VaultCore::startShiftCheckIn(const QString& staffMemberId, const QString& staffName,
+                                              double openingFloat, bool* ok)
 {
     if (ok)
         *ok = false;
@@ -272,7 +271,7 @@ bool closesOthersShifts(const QString& slug)
 
 // Who the PIN belongs to among those who may close another's shift: the owner (the screen-lock
 // PIN), or a supervisor or manager in good standing; empty for anybody else.
-QString shiftApprover(const VaultDatabase& store, const QString& pin)
+QString shiftApprover(const VaultCore& store, const QString& pin)
 {
     if (pin.trimmed().isEmpty())
         return QString();
@@ -289,7 +288,7 @@ QString shiftApprover(const VaultDatabase& store, const QString& pin)
         if (!m.isInGoodStanding() || m.login_pin_hash.isEmpty())
             continue;
         const QString slug = slugById.value(m.role_id, PermissionMatrix::slugify(m.roleText()));
-        if (closesOthersShifts(slug) && VaultDatabase::verifyStaffCredential(pin, m.login_pin_hash))
+        if (closesOthersShifts(slug) && VaultCore::verifyStaffCredential(pin, m.login_pin_hash))
             return m.name;
     }
     return QString();
@@ -297,7 +296,7 @@ QString shiftApprover(const VaultDatabase& store, const QString& pin)
 
 } // namespace
 
-bool VaultDatabase::finishShiftCheckOut(const QString& attendanceId, const QString& approverPin, QString* refusal)
+bool VaultCore::finishShiftCheckOut(const QString& attendanceId, const QString& approverPin, QString* refusal)
 {
     // Only this session's own shift is ever closed here; other people's shifts are closed on the
     // staff page.
@@ -342,13 +341,13 @@ bool VaultDatabase::finishShiftCheckOut(const QString& attendanceId, const QStri
         DataChanged, QStringLiteral("Attendance logged"));
 }
 
-bool VaultDatabase::setOpeningFloatAmount(double amount)
+bool VaultCore::setOpeningFloatAmount(double amount)
 {
     const double value = std::isfinite(amount) ? std::max(amount, 0.0) : 0.0;
     return setSecret(openingFloatKey(currentTenantId()), QString::number(value, 'f', 2));
 }
 
-double VaultDatabase::openingFloatAmount() const
+double VaultCore::openingFloatAmount() const
 {
     bool ok = false;
     const double value = getSecret(openingFloatKey(currentTenantId()), QStringLiteral("0")).toDouble(&ok);

@@ -1,5 +1,5 @@
 // Which employee numbers the staff of a tenant hold, for proposing the next free one.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/common/StatementGuard.h"
 #include "store/engine/VaultHotReads.h"
@@ -20,7 +20,7 @@ bool plainAscii(const QString& text)
 
 } // namespace
 
-int VaultDatabase::staffRecordCount(const QString& tenantId) const
+int VaultCore::staffRecordCount(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -43,7 +43,7 @@ int VaultDatabase::staffRecordCount(const QString& tenantId) const
     return count;
 }
 
-bool VaultDatabase::isEmployeeIdTaken(const QString& tenantId, const QString& employeeId) const
+bool VaultCore::isEmployeeIdTaken(const QString& tenantId, const QString& employeeId) const
 {
     const QString key = employeeId.trimmed().toUpper();
     if (key.isEmpty())

@@ -1,5 +1,5 @@
 // Roles, departments and positions of a tenant, the role preview and the default seeding.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "core/PermissionMatrix.h"
 #include "store/staff/Department.h"
@@ -28,7 +28,7 @@ QString supervisorFiguresMarker(const QString& tenantId)
 // Older versions seeded the supervisor with the Overview's figures at view, the only way they
 // could keep its Overview open. A supervisor role still stored exactly so was never edited: it
 // gets the preset of now (the Overview without its figures). An edited role is left as it is.
-bool lockSeededSupervisorFigures(VaultDatabase& store, const QString& tenantId)
+bool lockSeededSupervisorFigures(VaultCore& store, const QString& tenantId)
 {
     const PermissionMatrix preset = PermissionMatrix::presetForSlug(QStringLiteral("supervisor"));
     PermissionMatrix former = preset;
@@ -70,7 +70,7 @@ RoleDefinition roleFromRow(const StatementGuard& q)
 
 } // namespace
 
-QList<RoleDefinition> VaultDatabase::getRoles(const QString& tenantId) const
+QList<RoleDefinition> VaultCore::getRoles(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     QList<RoleDefinition> out;
@@ -85,13 +85,13 @@ QList<RoleDefinition> VaultDatabase::getRoles(const QString& tenantId) const
     return out;
 }
 
-bool VaultDatabase::findRole(const QString& tenantId, const QString& roleId, RoleDefinition* out) const
+bool VaultCore::findRole(const QString& tenantId, const QString& roleId, RoleDefinition* out) const
 {
     QMutexLocker lock(&mutex);
     return readRowById(db, QLatin1String(kRoleColumns), tenantId, roleId, out, roleFromRow);
 }
 
-bool VaultDatabase::upsertRole(const RoleDefinition& role, bool queueSync)
+bool VaultCore::upsertRole(const RoleDefinition& role, bool queueSync)
 {
     RoleDefinition r = role;
     if (r.id.isEmpty())
@@ -123,7 +123,7 @@ bool VaultDatabase::upsertRole(const RoleDefinition& role, bool queueSync)
         DataChanged | PermissionsChanged, QStringLiteral("Role permissions saved"));
 }
 
-bool VaultDatabase::deleteRole(const QString& tenantId, const QString& roleId)
+bool VaultCore::deleteRole(const QString& tenantId, const QString& roleId)
 {
     if (!writeAndAnnounce(
             [&] {
@@ -170,25 +170,25 @@ QList<Record> readNamedRows(sqlite3* db, const char* table, const QString& tenan
 
 } // namespace
 
-QList<Department> VaultDatabase::getDepartments(const QString& tenantId) const
+QList<Department> VaultCore::getDepartments(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     return readNamedRows<Department>(db, "departments", tenantId);
 }
 
-QList<Position> VaultDatabase::getPositions(const QString& tenantId) const
+QList<Position> VaultCore::getPositions(const QString& tenantId) const
 {
     QMutexLocker lock(&mutex);
     return readNamedRows<Position>(db, "positions", tenantId);
 }
 
-bool VaultDatabase::findDepartment(const QString& tenantId, const QString& departmentId, Department* out) const
+bool VaultCore::findDepartment(const QString& tenantId, const QString& departmentId, Department* out) const
 {
     QMutexLocker lock(&mutex);
     return readRowById(db, namedRowColumns("departments"), tenantId, departmentId, out, namedRowFrom<Department>);
 }
 
-bool VaultDatabase::findPosition(const QString& tenantId, const QString& positionId, Position* out) const
+bool VaultCore::findPosition(const QString& tenantId, const QString& positionId, Position* out) const
 {
     QMutexLocker lock(&mutex);
     return readRowById(db, namedRowColumns("positions"), tenantId, positionId, out, namedRowFrom<Position>);
@@ -198,7 +198,7 @@ namespace {
 
 // Departments and positions share one shape: id, tenant, name.
 template <typename Record>
-bool writeNamedRow(sqlite3* db, VaultDatabase& store, const char* table, const char* entity, const Record& r,
+bool writeNamedRow(sqlite3* db, VaultCore& store, const char* table, const char* entity, const Record& r,
                    bool queueSync)
 {
     const QString sql = QStringLiteral("INSERT INTO %1(id, tenant_id, name) VALUES(?, ?, ?) ON CONFLICT(id) DO UPDATE "
@@ -226,7 +226,7 @@ bool tenantHasRows(sqlite3* db, const char* table, const QString& tenantId)
 
 } // namespace
 
-bool VaultDatabase::upsertDepartment(const Department& department, bool queueSync)
+bool VaultCore::upsertDepartment(const Department& department, bool queueSync)
 {
     if (department.id.isEmpty())
         return false; // the caller supplies the id
@@ -234,7 +234,7 @@ bool VaultDatabase::upsertDepartment(const Department& department, bool queueSyn
         [&] { return writeNamedRow(db, *this, "departments", "department", department, queueSync); }, DataChanged);
 }
 
-bool VaultDatabase::upsertPosition(const Position& position, bool queueSync)
+bool VaultCore::upsertPosition(const Position& position, bool queueSync)
 {
     if (position.id.isEmpty())
         return false;
@@ -242,7 +242,7 @@ bool VaultDatabase::upsertPosition(const Position& position, bool queueSync)
                             DataChanged);
 }
 
-bool VaultDatabase::deleteDepartment(const QString& tenantId, const QString& departmentId)
+bool VaultCore::deleteDepartment(const QString& tenantId, const QString& departmentId)
 {
     return writeAndAnnounce(
         [&] {
@@ -252,12 +252,12 @@ bool VaultDatabase::deleteDepartment(const QString& tenantId, const QString& dep
         DataChanged);
 }
 
-QString VaultDatabase::roleOverrideId() const
+QString VaultCore::roleOverrideId() const
 {
     return getSecret(kOverrideKey, QString());
 }
 
-bool VaultDatabase::setRoleOverrideId(const QString& roleId)
+bool VaultCore::setRoleOverrideId(const QString& roleId)
 {
     const QString trimmed = roleId.trimmed();
     bool ok = false;
@@ -275,7 +275,7 @@ bool VaultDatabase::setRoleOverrideId(const QString& roleId)
 namespace {
 
 // The seed's writes; ensureDefaultRolesAndDepartments runs them in one transaction.
-bool seedDefaultRolesAndDepartments(VaultDatabase& store, const QString& tenantId, bool hasRoles, bool hasDepartments)
+bool seedDefaultRolesAndDepartments(VaultCore& store, const QString& tenantId, bool hasRoles, bool hasDepartments)
 {
     bool ok = true;
     const QString marker = migratedMarker(tenantId);
@@ -302,7 +302,7 @@ bool seedDefaultRolesAndDepartments(VaultDatabase& store, const QString& tenantI
     if (!hasDepartments) {
         for (const QString& name : PermissionMatrix::defaultSeededDepartments()) {
             Department d;
-            d.id = VaultDatabase::newUuid();
+            d.id = VaultCore::newUuid();
             d.tenant_id = tenantId;
             d.name = name;
             ok = store.upsertDepartment(d, false) && ok;
@@ -313,7 +313,7 @@ bool seedDefaultRolesAndDepartments(VaultDatabase& store, const QString& tenantI
 
 } // namespace
 
-bool VaultDatabase::ensureDefaultRolesAndDepartments(const QString& tenantId)
+bool VaultCore::ensureDefaultRolesAndDepartments(const QString& tenantId)
 {
     if (tenantId.trimmed().isEmpty() || !isOpen())
         return false;

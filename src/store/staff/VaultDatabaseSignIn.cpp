@@ -1,6 +1,6 @@
 // Who is working at the desktop and what they may do: local staff sign-in with its back-off, the
 // active operator, the names shown for them, and the permissions of the moment.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/workspace/DemoTenant.h"
 
 #include "core/AttemptBackoff.h"
@@ -117,8 +117,8 @@ struct Subject
 
 } // namespace
 
-bool VaultDatabase::authenticateLocalStaff(const QString& loginId, const QString& pin, StaffMember* matchedMember,
-                                           QString* matchedTenantId, int* retryAfterSeconds)
+bool VaultCore::authenticateLocalStaff(const QString& loginId, const QString& pin, StaffMember* matchedMember,
+                                       QString* matchedTenantId, int* retryAfterSeconds)
 {
     if (retryAfterSeconds)
         *retryAfterSeconds = 0;
@@ -209,12 +209,12 @@ bool VaultDatabase::authenticateLocalStaff(const QString& loginId, const QString
     return false;
 }
 
-QString VaultDatabase::activeOperatorStaffId() const
+QString VaultCore::activeOperatorStaffId() const
 {
     return getSecret(kOperatorKey, QString()).trimmed();
 }
 
-void VaultDatabase::setActiveOperatorStaffId(const QString& staffId)
+void VaultCore::setActiveOperatorStaffId(const QString& staffId)
 {
     const QString trimmed = staffId.trimmed();
     if (trimmed.isEmpty())
@@ -225,7 +225,7 @@ void VaultDatabase::setActiveOperatorStaffId(const QString& staffId)
     emit dataChanged();
 }
 
-bool VaultDatabase::isOwnerAccountSession() const
+bool VaultCore::isOwnerAccountSession() const
 {
     const UserProfile profile = userProfile();
     if (profile.id.startsWith(kStaffProfilePrefix))
@@ -237,7 +237,7 @@ namespace {
 
 // One staff row of the tenant by id: the operator functions run on every change of the window, so
 // they never read the whole directory.
-std::optional<StaffMember> staffById(const VaultDatabase& store, const QString& tenantId, const QString& staffId)
+std::optional<StaffMember> staffById(const VaultCore& store, const QString& tenantId, const QString& staffId)
 {
     StaffMember m;
     if (staffId.isEmpty() || !store.findStaffMember(tenantId, staffId, &m))
@@ -247,7 +247,7 @@ std::optional<StaffMember> staffById(const VaultDatabase& store, const QString& 
 
 } // namespace
 
-QString VaultDatabase::activeOperatorDisplayName() const
+QString VaultCore::activeOperatorDisplayName() const
 {
     if (const auto op = staffById(*this, currentTenantId(), activeOperatorStaffId()))
         return op->name;
@@ -255,14 +255,14 @@ QString VaultDatabase::activeOperatorDisplayName() const
     return name.isEmpty() ? QStringLiteral("Business User") : name;
 }
 
-QString VaultDatabase::activeOperatorName() const
+QString VaultCore::activeOperatorName() const
 {
     if (const auto op = staffById(*this, currentTenantId(), activeOperatorStaffId()))
         return op->name.trimmed();
     return userProfile().name.trimmed();
 }
 
-QString VaultDatabase::activeOperatorSubLabel() const
+QString VaultCore::activeOperatorSubLabel() const
 {
     if (const auto op = staffById(*this, currentTenantId(), activeOperatorStaffId())) {
         if (!op->employee_id.trimmed().isEmpty())
@@ -281,7 +281,7 @@ namespace {
 
 // The subject of the three role functions. A staff member who is suspended, revoked or gone
 // holds no rights at all (deny by default); an owner's preview counts only in an owner session.
-Subject resolveSubject(const VaultDatabase& store, const QString& tenant, const QString& preview, bool ownerSession,
+Subject resolveSubject(const VaultCore& store, const QString& tenant, const QString& preview, bool ownerSession,
                        const QString& operatorId, const UserProfile& profile)
 {
     Subject s;
@@ -323,13 +323,13 @@ const StaffMember* memberByEmail(const QList<StaffMember>& staff, const QString&
 // member with its e-mail.
 struct RoleContext
 {
-    const VaultDatabase& store;
+    const VaultCore& store;
     QString tenant;
     QList<RoleDefinition> roles;
     UserProfile profile;
     Subject subject;
 
-    explicit RoleContext(const VaultDatabase& store_)
+    explicit RoleContext(const VaultCore& store_)
         : store(store_)
         , tenant(store_.currentTenantId())
     {
@@ -354,26 +354,26 @@ private:
 
 } // namespace
 
-PermissionMatrix VaultDatabase::activePermissions() const
+PermissionMatrix VaultCore::activePermissions() const
 {
     QMutexLocker lock(&mutex);
     return readThrough(usableHotReads(), &VaultHotReads::permissions, [this] { return computeActivePermissions(); });
 }
 
-QString VaultDatabase::activeRoleSlug() const
+QString VaultCore::activeRoleSlug() const
 {
     QMutexLocker lock(&mutex);
     return readThrough(usableHotReads(), &VaultHotReads::roleSlug, [this] { return computeActiveRoleSlug(); });
 }
 
-QString VaultDatabase::activeRoleDisplayName() const
+QString VaultCore::activeRoleDisplayName() const
 {
     QMutexLocker lock(&mutex);
     return readThrough(usableHotReads(), &VaultHotReads::roleDisplayName,
                        [this] { return computeActiveRoleDisplayName(); });
 }
 
-PermissionMatrix VaultDatabase::computeActivePermissions() const
+PermissionMatrix VaultCore::computeActivePermissions() const
 {
     const RoleContext c(*this);
     const QList<RoleDefinition>& roles = c.roles;
@@ -421,7 +421,7 @@ PermissionMatrix VaultDatabase::computeActivePermissions() const
     return PermissionMatrix::presetForSlug(role.isEmpty() ? QStringLiteral("owner") : role);
 }
 
-QString VaultDatabase::computeActiveRoleSlug() const
+QString VaultCore::computeActiveRoleSlug() const
 {
     const RoleContext c(*this);
     const QList<RoleDefinition>& roles = c.roles;
@@ -441,7 +441,7 @@ QString VaultDatabase::computeActiveRoleSlug() const
     return lookupSlug(lookupRole(roles, role, QString()), role, QString());
 }
 
-QString VaultDatabase::computeActiveRoleDisplayName() const
+QString VaultCore::computeActiveRoleDisplayName() const
 {
     const RoleContext c(*this);
     const QList<RoleDefinition>& roles = c.roles;

@@ -1,5 +1,5 @@
 // Staff members of a tenant with their encrypted personal fields, and the login credentials.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/FieldContexts.h"
 
 #include "core/CredentialCardRenderer.h"
@@ -84,7 +84,7 @@ QByteArray staffUpsertSql()
 
 } // namespace
 
-QString VaultDatabase::hashStaffCredential(const QString& pin)
+QString VaultCore::hashStaffCredential(const QString& pin)
 {
     const QString typed = pin.trimmed();
     if (typed.isEmpty())
@@ -100,12 +100,12 @@ QString VaultDatabase::hashStaffCredential(const QString& pin)
         + QString::fromLatin1(digest.toHex());
 }
 
-bool VaultDatabase::staffCredentialIsCurrent(const QString& stored)
+bool VaultCore::staffCredentialIsCurrent(const QString& stored)
 {
     return stored.trimmed().startsWith(kCurrentPrefix);
 }
 
-bool VaultDatabase::verifyStaffCredential(const QString& pin, const QString& stored)
+bool VaultCore::verifyStaffCredential(const QString& pin, const QString& stored)
 {
     const QString typed = pin.trimmed();
     const QString value = stored.trimmed();
@@ -182,14 +182,14 @@ StaffMember staffFromRow(const StatementGuard& q, const Open& open)
 
 } // namespace
 
-QList<StaffMember> VaultDatabase::getStaffMembers(const QString& tenantId) const
+QList<StaffMember> VaultCore::getStaffMembers(const QString& tenantId) const
 {
     QList<StaffMember> out;
     visitStaffMembers(tenantId, [&](StaffMember&& r) { out.append(std::move(r)); });
     return out;
 }
 
-void VaultDatabase::visitStaffMembers(const QString& tenantId, const std::function<void(StaffMember&&)>& visit) const
+void VaultCore::visitStaffMembers(const QString& tenantId, const std::function<void(StaffMember&&)>& visit) const
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -202,7 +202,7 @@ void VaultDatabase::visitStaffMembers(const QString& tenantId, const std::functi
         visit(staffFromRow(q, open));
 }
 
-bool VaultDatabase::findStaffMember(const QString& tenantId, const QString& staffId, StaffMember* out) const
+bool VaultCore::findStaffMember(const QString& tenantId, const QString& staffId, StaffMember* out) const
 {
     QMutexLocker lock(&mutex);
     const auto open = [this](const QString& id, const QString& stored) { return dec(kStaff, id, stored); };
@@ -210,7 +210,7 @@ bool VaultDatabase::findStaffMember(const QString& tenantId, const QString& staf
                        [&](const StatementGuard& q) { return staffFromRow(q, open); });
 }
 
-bool VaultDatabase::upsertStaffMember(const StaffMember& member, bool queueSync)
+bool VaultCore::upsertStaffMember(const StaffMember& member, bool queueSync)
 {
     StaffMember m = member;
     if (m.id.isEmpty())
@@ -265,7 +265,7 @@ bool VaultDatabase::upsertStaffMember(const StaffMember& member, bool queueSync)
         DataChanged | PermissionsChanged, QStringLiteral("Team member saved"));
 }
 
-bool VaultDatabase::deleteStaffMember(const QString& tenantId, const QString& staffId)
+bool VaultCore::deleteStaffMember(const QString& tenantId, const QString& staffId)
 {
     return writeAndAnnounce(
         [&] {

@@ -1,7 +1,7 @@
 #include "store/stock/StockRows.h"
 
 #include "store/items/InventoryItemJson.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonDocument>
 
@@ -58,7 +58,7 @@ QJsonArray StockRows::Row::variantsJson() const
                          : QJsonDocument::fromJson(variantsText.toUtf8()).array();
 }
 
-StockRows::StockRows(VaultDatabase& store)
+StockRows::StockRows(VaultCore& store)
     : store(store)
     , readRow(store.db,
               "SELECT name, unit_price, track_inventory, stock_qty, COALESCE(variants_json, '[]') "

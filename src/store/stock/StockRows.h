@@ -12,7 +12,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // How one movement changes a count, given the count before it: each operation keeps its own rule
 // (a sale never takes stock below 0, a return and a delivery add what comes back).
@@ -54,7 +54,7 @@ public:
         QJsonArray variantsJson() const;
     };
 
-    explicit StockRows(VaultDatabase& store);
+    explicit StockRows(VaultCore& store);
 
     // Reads the row of the tenant's item; found stays false when there is none.
     Row read(const QString& tenantId, const QString& itemId);
@@ -67,7 +67,7 @@ public:
     QString lastError() const;
 
 private:
-    VaultDatabase& store;
+    VaultCore& store;
     StatementGuard readRow;
     StatementGuard writeRow;
 };

@@ -1,6 +1,6 @@
 // Goods received against a purchase order: the goods-received note, stock and cost, serial units,
 // the order's received state, the supplier and the supplier bill, all in one transaction.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/BooksCurrency.h"
 
 #include "core/Clock.h"
@@ -64,9 +64,9 @@ DocumentLineItem receivedLineOf(const GrnReceiveLine& line)
 } // namespace
 
 // The steps of one delivery, run inside its transaction.
-struct VaultDatabase::GoodsReceipt
+struct VaultCore::GoodsReceipt
 {
-    VaultDatabase& store;
+    VaultCore& store;
     const QString& tenant;
     const FinancialDocument& order;
     QString* error;
@@ -258,7 +258,7 @@ struct VaultDatabase::GoodsReceipt
     }
 };
 
-QHash<QString, double> VaultDatabase::receivedForPurchaseOrder(const QString& tenantId, const QString& orderId) const
+QHash<QString, double> VaultCore::receivedForPurchaseOrder(const QString& tenantId, const QString& orderId) const
 {
     QHash<QString, double> received;
     if (orderId.isEmpty())
@@ -273,10 +273,10 @@ QHash<QString, double> VaultDatabase::receivedForPurchaseOrder(const QString& te
     return received;
 }
 
-bool VaultDatabase::receivePurchaseOrderGrn(const QString& tenantId, const FinancialDocument& purchaseOrder,
-                                            const QList<GrnReceiveLine>& lines, const QString& vendorId,
-                                            const QString& supplierReference, FinancialDocument* grnOut,
-                                            ExpenseBill* billOut, QString* error)
+bool VaultCore::receivePurchaseOrderGrn(const QString& tenantId, const FinancialDocument& purchaseOrder,
+                                        const QList<GrnReceiveLine>& lines, const QString& vendorId,
+                                        const QString& supplierReference, FinancialDocument* grnOut,
+                                        ExpenseBill* billOut, QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     const QString refusal = deliveryRefusal(tenant, purchaseOrder, lines);

@@ -1,7 +1,7 @@
 // Stock movements besides sales and receiving: manual adjustments, physical stock takes, branch
 // transfers and break-bulk conversions. Each one commits in a single transaction: the item writes,
 // the audit event, the variance journal and the transfer list stand or fall together.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 
 #include "core/Clock.h"
@@ -105,7 +105,7 @@ using Transfers = FamilyList<StockTransferRecord>;
 
 // Moves an item's own stock, or the named variant's, by delta (never below 0) and saves it with its
 // "stock_adjust" event, inside the caller's writer.
-bool saveAdjustedItem(VaultDatabase& store, const QString& tenant, InventoryItem& item, const QString& variantId,
+bool saveAdjustedItem(VaultCore& store, const QString& tenant, InventoryItem& item, const QString& variantId,
                       const QString& label, double delta, const QString& at, QString* error, bool automatic = false)
 {
     double before = 0;
@@ -130,7 +130,7 @@ JournalEntry varianceJournal(const QString& tenant, const QString& number, int a
 {
     const double value = std::abs(variance);
     JournalEntry journal;
-    journal.id = VaultDatabase::newUuid();
+    journal.id = VaultCore::newUuid();
     journal.tenant_id = tenant;
     journal.entry_number = number;
     journal.entry_date = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
@@ -138,7 +138,7 @@ JournalEntry varianceJournal(const QString& tenant, const QString& number, int a
         ? QStringLiteral("Physical Stock-Take Variance Audit (%1 item(s) adjusted)").arg(adjusted)
         : auditReference.trimmed();
     journal.source = QStringLiteral("stock_take");
-    journal.created_at = VaultDatabase::nowIsoUtc();
+    journal.created_at = VaultCore::nowIsoUtc();
     journal.total_debit = value;
     journal.total_credit = value;
     const QString cogs = QStringLiteral("5000");
@@ -169,8 +169,8 @@ QString stockMoveRefusal(const QString& label, double before, double delta, bool
 
 } // namespace
 
-bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, double delta,
-                                const QString& variantId, QString* error, bool automatic)
+bool VaultCore::adjustStock(const QString& tenantId, const QString& itemId, double delta, const QString& variantId,
+                            QString* error, bool automatic)
 {
     InventoryItem item;
     if (!findInventoryItem(tenantId, itemId, &item))
@@ -194,8 +194,7 @@ bool VaultDatabase::adjustStock(const QString& tenantId, const QString& itemId, 
         error);
 }
 
-bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error,
-                                            bool mayMoveStock)
+bool VaultCore::saveEditedInventoryItem(const InventoryItem& edited, bool* created, QString* error, bool mayMoveStock)
 {
     if (edited.id.trimmed().isEmpty())
         return failWith(error, QStringLiteral("The item has no id; nothing was saved."));
@@ -273,8 +272,8 @@ bool VaultDatabase::saveEditedInventoryItem(const InventoryItem& edited, bool* c
     return ok;
 }
 
-bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
-                                            const QString& auditReference, JournalEntry* journalOut, QString* error)
+bool VaultCore::commitPhysicalStockTake(const QString& tenantId, const QList<StockCountLine>& lines,
+                                        const QString& auditReference, JournalEntry* journalOut, QString* error)
 {
     if (lines.isEmpty())
         return failWith(error, QStringLiteral("The stock take has no lines."));
@@ -344,13 +343,13 @@ bool VaultDatabase::commitPhysicalStockTake(const QString& tenantId, const QList
     return true;
 }
 
-QList<StockTransferRecord> VaultDatabase::getStockTransfers(const QString& tenantId) const
+QList<StockTransferRecord> VaultCore::getStockTransfers(const QString& tenantId) const
 {
     const std::vector<StockTransferRecord> stored = Transfers::get(*this, kTransfers, tenantId);
     return QList<StockTransferRecord>(stored.begin(), stored.end());
 }
 
-bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error)
+bool VaultCore::createStockTransfer(const QString& tenantId, StockTransferRecord& transfer, QString* error)
 {
     if (transfer.items.isEmpty())
         return failWith(error, QStringLiteral("The transfer has no lines."));
@@ -375,9 +374,8 @@ bool VaultDatabase::createStockTransfer(const QString& tenantId, StockTransferRe
     return Transfers::create(*this, kTransfers, tenantId, transfer, error, {.step = move});
 }
 
-bool VaultDatabase::breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId,
-                                           const QString& unitItemId, double bulkQuantity, double unitsPerBulk,
-                                           QString* summaryOut, QString* error)
+bool VaultCore::breakBulkInventoryUnit(const QString& tenantId, const QString& bulkItemId, const QString& unitItemId,
+                                       double bulkQuantity, double unitsPerBulk, QString* summaryOut, QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     if (bulkItemId.isEmpty() || unitItemId.isEmpty() || bulkItemId == unitItemId)

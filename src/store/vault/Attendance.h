@@ -1,5 +1,5 @@
-// VaultDatabase members: attendance and shifts.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: attendance and shifts.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Newest check-in first; the tenant id is used as given.
     QList<AttendanceRecord> getAttendances(const QString& tenantId) const;

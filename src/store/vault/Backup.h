@@ -1,5 +1,5 @@
-// VaultDatabase members: what the encrypted backup needs beyond the ordinary readers and writers.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: what the encrypted backup needs beyond the ordinary readers and writers.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Runs body as one operation: every writer it calls joins one transaction, which commits when
     // body returns true and otherwise rolls back whole. After the commit dataChanged() and

@@ -1,8 +1,8 @@
-// VaultDatabase members: the contract families kept on the family frame (store/families/contracts/):
+// VaultCore members: the contract families kept on the family frame (store/families/contracts/):
 // equipment rentals, project milestone contracts, insurance split claims, annual maintenance
 // contracts and utility sub-meter readings. Each operation commits whole or changes nothing; a
 // stored value that cannot be read is never written over.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Hire contracts, newest first. An empty tenant id means the current tenant, in every member below.
     std::vector<EquipmentRentalContract> getEquipmentRentals(const QString& tenantId) const;

@@ -1,5 +1,5 @@
-// VaultDatabase members: held carts, hospitality tabs, Z reports and exchange rates.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: held carts, hospitality tabs, Z reports and exchange rates.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Held carts of the tenant, newest park first. A park replaces the entry with the same id in its
     // place (a new one goes to the front); a blank cart is refused. False when nothing was stored.

@@ -1,9 +1,9 @@
-// VaultDatabase members: the counter's record families kept on the family frame
+// VaultCore members: the counter's record families kept on the family frame
 // (store/families/counter/): promotion and voucher rules, customer wallets and their ledger,
 // memberships, credit notes, cash drawer movements, layaway plans, service job cards, delivery
 // dispatches, returnable containers and service appointments. Each operation commits whole or
 // changes nothing; a stored value that cannot be read is never written over.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Cash moved into or out of the till drawer outside a sale, newest first. An empty tenant id
     // means the current tenant, in every member below.

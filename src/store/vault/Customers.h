@@ -1,5 +1,5 @@
-// VaultDatabase members: customers, customer debt, campaigns and feedback.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: customers, customer debt, campaigns and feedback.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     QList<Customer> getCustomers(const QString& tenantId) const;
     bool findCustomerById(const QString& tenantId, const QString& customerId, Customer* out) const;

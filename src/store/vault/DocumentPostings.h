@@ -1,6 +1,6 @@
-// VaultDatabase members: what the documents add to each account, kept by the document writers so
+// VaultCore members: what the documents add to each account, kept by the document writers so
 // the books' figures can be read without reading every document.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // The chart as computeChartOfAccountsWithBalances gives it, the documents' share taken from
     // the kept totals instead of from every document (the other records are read as there). When

@@ -1,5 +1,5 @@
-// VaultDatabase members: documents and their numbers.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: documents and their numbers.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // The number the next document of that type would get (nothing is reserved; the count advances
     // when a document is saved, and numbers already taken are skipped).

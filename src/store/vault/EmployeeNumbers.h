@@ -1,5 +1,5 @@
-// VaultDatabase members: employee numbers in use.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: employee numbers in use.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Staff records of the tenant, every status.
     int staffRecordCount(const QString& tenantId) const;

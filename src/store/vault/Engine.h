@@ -1,5 +1,5 @@
-// VaultDatabase members: the file, connection and schema; integrity, snapshots and recovery.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: the file, connection and schema; integrity, snapshots and recovery.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     bool open(const QString& dataDir, QString* error = nullptr);
     // Unwraps the key file of dataDir ahead of open(), whose slowest step it is. Reads the key file

@@ -1,8 +1,8 @@
-// VaultDatabase members: the finance families kept on the family frame (store/families/finance/):
+// VaultCore members: the finance families kept on the family frame (store/families/finance/):
 // post-dated cheques, recurring invoice schedules, statutory payroll breakdowns, salary advances,
 // fixed assets and monthly budgets. Each operation commits whole or changes nothing; a stored value
 // that cannot be read is never written over.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Newest first. An empty tenant id means the current tenant, in every member below.
     std::vector<PostDatedChequeRecord> getPostDatedCheques(const QString& tenantId) const;

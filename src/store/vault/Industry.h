@@ -1,8 +1,8 @@
-// VaultDatabase members: the industry ledgers kept on the family frame (store/families/industry/).
+// VaultCore members: the industry ledgers kept on the family frame (store/families/industry/).
 // Each operation commits whole or changes nothing; a stored value that cannot be read is never
 // written over. An empty tenant id means the current tenant, in every member below.
 // Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Academy term fees.
     std::vector<AcademyFeeEnrollment> getAcademyFeeEnrollments(const QString& tenantId) const;

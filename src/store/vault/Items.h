@@ -1,5 +1,5 @@
-// VaultDatabase members: inventory items, variants and categories.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: inventory items, variants and categories.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     QList<InventoryItem> getInventoryItems(const QString& tenantId, bool activeOnly) const;
     QList<InventoryItem> getLowStockItems(const QString& tenantId) const;

@@ -1,5 +1,5 @@
-// VaultDatabase members: the ledger and chart of accounts, vendors and bills.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: the ledger and chart of accounts, vendors and bills.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Seeds the 25 default accounts, in one transaction, when the tenant has no account at all.
     bool ensureDefaultChartOfAccounts(const QString& tenantId, QString* error = nullptr);

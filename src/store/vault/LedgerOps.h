@@ -1,7 +1,7 @@
-// VaultDatabase members: the books' own registers kept on the family frame (store/families/ledgerops/).
+// VaultCore members: the books' own registers kept on the family frame (store/families/ledgerops/).
 // Each operation commits whole or changes nothing; a stored value that cannot be read is never
 // written over. An empty tenant id means the current tenant, in every member below.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // The petty-cash box: its ceiling (20000 until set, never below 1000) and the float in it (the
     // ceiling until the first voucher). Either reads 0 when its stored value cannot be read.

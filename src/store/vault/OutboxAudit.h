@@ -1,5 +1,5 @@
-// VaultDatabase members: the sync outbox and the security audit log.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: the sync outbox and the security audit log.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     bool enqueueOutboxUnlocked(const QString& tenantId, const QString& entityType, const QString& entityId,
                                const QString& localUuid, const QString& operation, const QJsonObject& payload);

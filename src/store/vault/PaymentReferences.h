@@ -1,5 +1,5 @@
-// VaultDatabase members: the payment references of documents and their keyed-hash index.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: the payment references of documents and their keyed-hash index.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // A payment reference as it is stored and compared: trimmed, upper case, white space and
     // dashes removed.

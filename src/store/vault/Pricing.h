@@ -1,6 +1,6 @@
-// VaultDatabase members: the checkout's pricing helpers: weighing-scale labels, the quantity an
+// VaultCore members: the checkout's pricing helpers: weighing-scale labels, the quantity an
 // amount buys and customer tier prices. They keep nothing and write nothing.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Reads a weighing-scale label: 12 or 13 decimal digits (any check digit is not verified), a
     // prefix of 20-24 for a weight in grams or 25-29 for a price in whole units, a five-digit item

@@ -1,8 +1,8 @@
-// VaultDatabase members: the reports read across the records without keeping any of their own
+// VaultCore members: the reports read across the records without keeping any of their own
 // (store/reports/): due-payment reminders, staff commission, profit by category, the sales
 // leaderboard, dead stock, the reorder forecast with the purchase orders raised from it, and the
 // picking order.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // An empty tenant id means the current tenant, in every member below.
 

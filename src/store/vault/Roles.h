@@ -1,5 +1,5 @@
-// VaultDatabase members: roles, departments and positions.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: roles, departments and positions.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     QList<RoleDefinition> getRoles(const QString& tenantId) const;
     bool upsertRole(const RoleDefinition& role, bool queueSync);

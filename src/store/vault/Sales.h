@@ -1,5 +1,5 @@
-// VaultDatabase members: drafts, serial units and the point-of-sale sale commit.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: drafts, serial units and the point-of-sale sale commit.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // tabLink: the hospitality tab the sale came from, as the counter keeps it (empty for none),
     // so that a sale restored after a restart still settles its tab.

@@ -1,5 +1,5 @@
-// VaultDatabase members: settings and the session (the encrypted key-value table); tenant configuration and user profile.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: settings and the session (the encrypted key-value table); tenant configuration and user profile.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     bool setSecret(const QString& key, const QString& value);
     QString getSecret(const QString& key, const QString& defaultValue = QString()) const;

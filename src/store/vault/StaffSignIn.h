@@ -1,5 +1,5 @@
-// VaultDatabase members: staff members, credentials, local sign-in, the active operator and permissions.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: staff members, credentials, local sign-in, the active operator and permissions.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     QList<StaffMember> getStaffMembers(const QString& tenantId) const;
     // One member of the tenant by exact id.

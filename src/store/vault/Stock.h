@@ -1,5 +1,5 @@
-// VaultDatabase members: stock movements, goods received and returns.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: stock movements, goods received and returns.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Adds delta to the stock (never below 0) and writes a "stock_adjust" audit event, in one
     // transaction. An item with variants is adjusted per variant: variantId names it. An

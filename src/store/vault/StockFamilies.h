@@ -1,7 +1,7 @@
-// VaultDatabase members: the stock record families kept on the family frame (store/families/stock/):
+// VaultCore members: the stock record families kept on the family frame (store/families/stock/):
 // kit bundles, production batches, consignment loadouts, stock write-offs, supplier returns and bin locations.
 // Each operation runs in one transaction: refused or failed, it changes nothing.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // An empty tenant id means the current tenant, in every member below.
 

@@ -1,7 +1,7 @@
-// VaultDatabase members: the supplier, fleet and sales families kept on the family frame
+// VaultCore members: the supplier, fleet and sales families kept on the family frame
 // (store/families/suppliers/). Each operation commits whole or changes nothing; a stored value that
 // cannot be read is never written over. An empty tenant id means the current tenant in every member.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Supplier bills in a foreign currency, newest first.
     std::vector<ForeignVendorBillSettlement> getForeignVendorBills(const QString& tenantId) const;

@@ -1,5 +1,5 @@
-// VaultDatabase members: tasks, leave and payroll.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: tasks, leave and payroll.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // The tenant is bound as given; the id is the caller's and may not be blank.
     QList<TaskItem> getTasks(const QString& tenantId) const; // newest first

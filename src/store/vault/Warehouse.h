@@ -1,8 +1,8 @@
-// VaultDatabase members: the warehouse families kept on the family frame (store/families/warehouse/):
+// VaultCore members: the warehouse families kept on the family frame (store/families/warehouse/):
 // stock locations and the stock per location, landed cost shipments, supplier quality control lots,
 // outgrower produce deliveries and customer trade-ins. Each operation commits whole or changes
 // nothing; a stored value that cannot be read is never written over.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // Locations, oldest first. An empty tenant id means the current tenant, in every member below.
     std::vector<WarehouseLocation> getWarehouseLocations(const QString& tenantId) const;

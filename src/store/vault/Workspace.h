@@ -1,5 +1,5 @@
-// VaultDatabase members: the pairing key, tenant flush, shop reset, dashboard figures and the demo workspace.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+// VaultCore members: the pairing key, tenant flush, shop reset, dashboard figures and the demo workspace.
+// Included inside the class by store/VaultCore.h (in its public part); not a header of its own.
 
     // The current tenant's 48-character key for paired devices, made on first use and kept until
     // rotated; error says when a new key could not be stored.

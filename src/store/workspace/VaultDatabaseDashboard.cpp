@@ -3,7 +3,7 @@
 // unsent changes.
 #include "store/workspace/DashboardMetrics.h"
 #include "store/common/FieldContexts.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/BooksCurrency.h"
 
 #include "core/Clock.h"
@@ -38,7 +38,7 @@ QDate localDay(const QString& createdAt)
 
 } // namespace
 
-DashboardMetrics VaultDatabase::computeDashboardMetrics(const QString& tenantId) const
+DashboardMetrics VaultCore::computeDashboardMetrics(const QString& tenantId) const
 {
     QString base = tenantConfig().base_currency.trimmed();
     if (base.isEmpty())

@@ -2,7 +2,7 @@
 // demo session that the cloud client, the sync engine and the session launcher all recognise.
 // Every record goes through the ordinary writers, never queued for sync. The sample rows are
 // written once: while the demo tenant has any item, a new run only renews the session.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "core/AppConstants.h"
 #include "store/workspace/DemoTenant.h"
@@ -165,7 +165,7 @@ QString createdAt(int dayOffset)
 FinancialDocument document(const QString& type, const QString& number, const QString& status)
 {
     FinancialDocument doc;
-    doc.id = VaultDatabase::newUuid();
+    doc.id = VaultCore::newUuid();
     doc.local_uuid = doc.id;
     doc.tenant_id = kDemoTenantId;
     doc.currency = kCurrency;
@@ -249,12 +249,12 @@ UserProfile demoProfile(const QString& role)
     return profile;
 }
 
-QList<Category> seedCategories(VaultDatabase& store)
+QList<Category> seedCategories(VaultCore& store)
 {
     QList<Category> categories;
     for (const CategoryRow& row : kCategories) {
         Category c;
-        c.id = VaultDatabase::newUuid();
+        c.id = VaultCore::newUuid();
         c.tenant_id = kDemoTenantId;
         c.name = text(row.name);
         c.color = text(row.color);
@@ -265,12 +265,12 @@ QList<Category> seedCategories(VaultDatabase& store)
 }
 
 // Items 1 to 7; the documents refer to them whether or not each write succeeded.
-QList<InventoryItem> seedItems(VaultDatabase& store, const QList<Category>& categories)
+QList<InventoryItem> seedItems(VaultCore& store, const QList<Category>& categories)
 {
     QList<InventoryItem> items;
     for (const ItemRow& row : kItems) {
         InventoryItem it;
-        it.id = VaultDatabase::newUuid();
+        it.id = VaultCore::newUuid();
         it.tenant_id = kDemoTenantId;
         it.sku = text(row.sku);
         it.barcode = text(row.barcode);
@@ -289,12 +289,12 @@ QList<InventoryItem> seedItems(VaultDatabase& store, const QList<Category>& cate
     return items;
 }
 
-QList<Customer> seedCustomers(VaultDatabase& store)
+QList<Customer> seedCustomers(VaultCore& store)
 {
     QList<Customer> customers;
     for (const CustomerRow& row : kCustomers) {
         Customer c;
-        c.id = VaultDatabase::newUuid();
+        c.id = VaultCore::newUuid();
         c.tenant_id = kDemoTenantId;
         c.name = text(row.name);
         c.phone = text(row.phone);
@@ -307,24 +307,24 @@ QList<Customer> seedCustomers(VaultDatabase& store)
     return customers;
 }
 
-void seedPositions(VaultDatabase& store)
+void seedPositions(VaultCore& store)
 {
     for (const char* name : kPositions) {
         Position p;
-        p.id = VaultDatabase::newUuid();
+        p.id = VaultCore::newUuid();
         p.tenant_id = kDemoTenantId;
         p.name = text(name);
         store.upsertPosition(p, false);
     }
 }
 
-void seedStaff(VaultDatabase& store)
+void seedStaff(VaultCore& store)
 {
     const QList<RoleDefinition> roles = store.getRoles(kDemoTenantId);
     QList<StaffMember> staff;
     for (const StaffRow& row : kDemoStaff) {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = kDemoTenantId;
         m.name = text(row.name);
         m.employee_id = text(row.employeeId);
@@ -342,16 +342,16 @@ void seedStaff(VaultDatabase& store)
         m.basic_salary = row.salary;
         m.salary_currency = kCurrency;
         m.status = QStringLiteral("active");
-        m.login_pin_hash = VaultDatabase::hashStaffCredential(text(row.pin)); // the PIN itself is never stored
+        m.login_pin_hash = VaultCore::hashStaffCredential(text(row.pin)); // the PIN itself is never stored
         staff.append(m);
     }
     for (const StaffMember& m : staff)
         store.upsertStaffMember(m, false);
 }
 
-void seedFxRates(VaultDatabase& store)
+void seedFxRates(VaultCore& store)
 {
-    const QString cachedAt = VaultDatabase::nowIsoUtc();
+    const QString cachedAt = VaultCore::nowIsoUtc();
     for (const FxRow& row : kFxRates)
         store.upsertFxRate(FxRate{kCurrency, text(row.target), row.rate, cachedAt});
 }
@@ -362,7 +362,7 @@ QList<Vendor> demoVendors()
     QList<Vendor> vendors;
     for (const VendorRow& row : kVendors) {
         Vendor v;
-        v.id = VaultDatabase::newUuid();
+        v.id = VaultCore::newUuid();
         v.tenant_id = kDemoTenantId;
         v.name = text(row.name);
         v.contact_person = text(row.contact);
@@ -377,7 +377,7 @@ QList<Vendor> demoVendors()
 }
 
 // A week of sales: receipt n is dated n - 7 days from now, cash sales to customer A on even n.
-void seedReceipts(VaultDatabase& store, const InventoryItem& item, const DemoParties& parties)
+void seedReceipts(VaultCore& store, const InventoryItem& item, const DemoParties& parties)
 {
     for (int n = 1; n <= int(kReceiptQuantities.size()); ++n) {
         FinancialDocument doc = document(QStringLiteral("receipt"), QStringLiteral("RCP-DEMO-00%1").arg(n),
@@ -392,7 +392,7 @@ void seedReceipts(VaultDatabase& store, const InventoryItem& item, const DemoPar
     }
 }
 
-void seedDocuments(VaultDatabase& store, const QList<InventoryItem>& items, const DemoParties& parties)
+void seedDocuments(VaultCore& store, const QList<InventoryItem>& items, const DemoParties& parties)
 {
     for (const DocumentRow& row : kDocuments) {
         FinancialDocument doc = document(text(row.type), text(row.number), text(row.status));
@@ -410,10 +410,10 @@ void seedDocuments(VaultDatabase& store, const QList<InventoryItem>& items, cons
     }
 }
 
-void seedFeedback(VaultDatabase& store, const DemoParties& parties)
+void seedFeedback(VaultCore& store, const DemoParties& parties)
 {
     CustomerFeedback feedback;
-    feedback.id = VaultDatabase::newUuid();
+    feedback.id = VaultCore::newUuid();
     feedback.tenant_id = kDemoTenantId;
     feedback.customer_name = parties.contact(Party::CustomerA).name;
     feedback.customer_phone = QStringLiteral("+254700100205");
@@ -423,16 +423,16 @@ void seedFeedback(VaultDatabase& store, const DemoParties& parties)
     feedback.rating = 5;
     feedback.message =
         QStringLiteral("Asante! Coffee beans arrived right on time this morning. Will order 5 more bags on Friday.");
-    feedback.created_at = VaultDatabase::nowIsoUtc();
+    feedback.created_at = VaultCore::nowIsoUtc();
     store.upsertCustomerFeedback(feedback);
 }
 
-void seedExpenses(VaultDatabase& store, const DemoParties& parties)
+void seedExpenses(VaultCore& store, const DemoParties& parties)
 {
     const QDate today = Clock::today();
     for (const ExpenseRow& row : kExpenses) {
         ExpenseBill e;
-        e.id = VaultDatabase::newUuid();
+        e.id = VaultCore::newUuid();
         e.tenant_id = kDemoTenantId;
         e.currency = kCurrency;
         e.record_type = text(row.type);
@@ -461,7 +461,7 @@ void seedExpenses(VaultDatabase& store, const DemoParties& parties)
 }
 
 // Statement snapshots: the debit column of the trial balance, and the total of the assets.
-void seedStatements(VaultDatabase& store)
+void seedStatements(VaultCore& store)
 {
     double trialBalance = 0;
     double assets = 0;
@@ -481,7 +481,7 @@ void seedStatements(VaultDatabase& store)
         doc.customer_name = text(row.title);
         doc.notes = text(row.notes);
         doc.metadata = json::compact(QJsonObject{{QStringLiteral("statement_kind"), text(row.kind)}});
-        doc.created_at = VaultDatabase::nowIsoUtc();
+        doc.created_at = VaultCore::nowIsoUtc();
         doc.subtotal = figure;
         doc.grand_total = figure;
         store.saveDocument(doc, false);
@@ -490,7 +490,7 @@ void seedStatements(VaultDatabase& store)
 
 } // namespace
 
-void VaultDatabase::seedOfflineDemoWorkspace(const QString& role)
+void VaultCore::seedOfflineDemoWorkspace(const QString& role)
 {
     const QString T = kDemoTenantId;
     saveTenantConfig(demoTenantConfig());

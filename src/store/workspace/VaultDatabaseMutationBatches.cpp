@@ -1,6 +1,6 @@
 // The batches of changes phones sent, kept by their id so that one sent again after a lost reply
 // is answered from what was applied, never applied twice.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "store/common/StatementGuard.h"
 
@@ -12,7 +12,7 @@ constexpr int kKeptBatches = 2000;
 
 } // namespace
 
-std::optional<int> VaultDatabase::appliedMutationBatch(const QString& batchId) const
+std::optional<int> VaultCore::appliedMutationBatch(const QString& batchId) const
 {
     QMutexLocker lock(&mutex);
     if (!db || batchId.trimmed().isEmpty())
@@ -23,7 +23,7 @@ std::optional<int> VaultDatabase::appliedMutationBatch(const QString& batchId) c
     return q.integer(0);
 }
 
-bool VaultDatabase::noteAppliedMutationBatch(const QString& tenantId, const QString& batchId, int applied)
+bool VaultCore::noteAppliedMutationBatch(const QString& tenantId, const QString& batchId, int applied)
 {
     if (batchId.trimmed().isEmpty())
         return true;

@@ -1,6 +1,6 @@
 // The monitor pairing token: one random key per tenant that paired phones and display screens
 // present to the local network server. Replacing it cuts off every device paired with the old one.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include "core/Clock.h"
 
@@ -20,14 +20,14 @@ QString pairingKey(const QString& tenantId)
 
 QString makeToken()
 {
-    const QString seed = VaultDatabase::newUuid() + u':' + VaultDatabase::newUuid() + u':'
+    const QString seed = VaultCore::newUuid() + u':' + VaultCore::newUuid() + u':'
         + QString::number(Clock::nowUtc().toMSecsSinceEpoch());
     return CryptoVault::sha256Hex(seed.toUtf8()).left(kTokenLength);
 }
 
 } // namespace
 
-QString VaultDatabase::monitorPairingToken(QString* error)
+QString VaultCore::monitorPairingToken(QString* error)
 {
     const QString stored = getSecret(pairingKey(currentTenantId()));
     if (stored.size() >= kShortestUsableToken)
@@ -39,7 +39,7 @@ QString VaultDatabase::monitorPairingToken(QString* error)
     return fresh;
 }
 
-QString VaultDatabase::rotateMonitorPairingToken(QString* error)
+QString VaultCore::rotateMonitorPairingToken(QString* error)
 {
     const QString fresh = makeToken();
     if (setSecret(pairingKey(currentTenantId()), fresh)) {

@@ -1,7 +1,7 @@
 // Whole-tenant deletions: the flush that empties the local records before a full download from the
 // server, and the shop reset ("start afresh"). Each commits as a whole or not at all: a reset that
 // stopped half-way would leave sales without their journals, or staff without their shifts.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 #include "store/frame/FamilyRegistry.h"
 
@@ -129,7 +129,7 @@ bool tenantKeys(sqlite3* db, const QString& tenantId, bool full, QStringList* ke
 
 } // namespace
 
-bool VaultDatabase::flushTenantData(const QString& tenantId, QString* error)
+bool VaultCore::flushTenantData(const QString& tenantId, QString* error)
 {
     QMutexLocker lock(&mutex); // nothing may queue a change between the check and the deletions
     if (!db)
@@ -166,7 +166,7 @@ bool VaultDatabase::flushTenantData(const QString& tenantId, QString* error)
     return ok;
 }
 
-bool VaultDatabase::resetShopData(const QString& tenantId, const QString& scope, QString* error)
+bool VaultCore::resetShopData(const QString& tenantId, const QString& scope, QString* error)
 {
     const QString tenant = tenantOr(tenantId);
     if (tenant.trimmed().isEmpty())

@@ -339,8 +339,8 @@ namespace record_register {
 // The record and the document of a store call that writes a document of its own beside the record.
 template <typename Call>
 struct DocumentCall;
-template <typename R, typename Doc>
-struct DocumentCall<bool (VaultDatabase::*)(const QString& tenant, R&, Doc*, QString* error)>
+template <typename Face, typename R, typename Doc>
+struct DocumentCall<bool (Face::*)(const QString& tenant, R&, Doc*, QString* error)>
 {
     using Record = R;
     using Document = Doc;

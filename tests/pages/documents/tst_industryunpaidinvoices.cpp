@@ -532,7 +532,7 @@ R evidencedJob()
 
 // A family invoiced once its gate is met.
 template <typename R, const industry::Policy<R>& P,
-          bool (VaultDatabase::*Op)(const QString&, R&, bool, FinancialDocument*, QString*)>
+          auto Op>
 bool gatedJobInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     R r = evidencedJob<R, P>();

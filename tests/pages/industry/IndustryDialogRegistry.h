@@ -284,8 +284,8 @@ inline void catchFlowerReading(QDialog* d, const char* suffix, double value)
             box->setValue(value);
 }
 
-template <typename R>
-int countOf(std::vector<R> (VaultDatabase::*get)(const QString&) const, VaultDatabase& db, const QString& tenant)
+template <typename Face, typename R>
+int countOf(std::vector<R> (Face::*get)(const QString&) const, VaultDatabase& db, const QString& tenant)
 {
     return int((db.*get)(tenant).size());
 }

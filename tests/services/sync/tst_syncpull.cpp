@@ -46,7 +46,7 @@ bool findIn(const QList<Record>& all, const QString& id, Record* out)
 PullMappings testMappings()
 {
     PullMappings m;
-    m.categories.find = [](const VaultDatabase& s, const QString& tenant, const QString& id, Category* out) {
+    m.categories.find = [](const VaultCore& s, const QString& tenant, const QString& id, Category* out) {
         return findIn(s.getCategories(tenant), id, out);
     };
     m.categories.fill = [](const PulledFields& f, Category& c) {
@@ -54,7 +54,7 @@ PullMappings testMappings()
         f.string("color", c.color, QStringLiteral("#4F46E5"));
         f.text("parent_id", c.parent_id);
     };
-    m.roles.find = [](const VaultDatabase& s, const QString& tenant, const QString& id, RoleDefinition* out) {
+    m.roles.find = [](const VaultCore& s, const QString& tenant, const QString& id, RoleDefinition* out) {
         return findIn(s.getRoles(tenant), id, out);
     };
     m.roles.fill = [](const PulledFields& f, RoleDefinition& r) {

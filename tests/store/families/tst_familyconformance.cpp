@@ -467,8 +467,8 @@ R requiredRecord(const FamilySpec<R>& spec, int n)
 
 // A row from the description alone, for a family whose create needs only its record: the required
 // record made by the create, every argument after it left at its default (no out documents).
-template <typename R, typename... Rest>
-FamilyDriver fromDescription(const FamilySpec<R>& spec, bool (VaultDatabase::*create)(const QString&, R&, Rest...),
+template <typename Face, typename R, typename... Rest>
+FamilyDriver fromDescription(const FamilySpec<R>& spec, bool (Face::*create)(const QString&, R&, Rest...),
                              std::function<bool(VaultDatabase&, const QString&)> onId = {})
 {
     const auto make = [&spec, create](VaultDatabase& db, int n) -> std::optional<bool> {

@@ -1,13 +1,15 @@
 // Every getter of the store's class is defined under its whole name, so that a search for
-// "VaultDatabase::getX" finds the line that defines it: a function written out, or a getter or
-// operation macro that is handed the member's full name. A macro that pastes a member's name
-// together would leave the search only the declaration and the callers; so would one that pastes a
-// record's reader or writer ("stem##FromJson"), which are handed whole too.
+// "VaultCore::getX" (or a sector face's "HealthVault::getX") finds the line that defines it: a
+// function written out, or a getter or operation macro that is handed the member's full name. A
+// macro that pastes a member's name together would leave the search only the declaration and the
+// callers; so would one that pastes a record's reader or writer ("stem##FromJson"), which are
+// handed whole too.
 #include "TestRegistry.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -82,21 +84,28 @@ qsizetype pastClosing(const QString& code, qsizetype open)
     return -1;
 }
 
+// The faces of the store, by which its members are defined: the class every caller names, its core
+// and each sector's face (read from the class header's bases by storeFaces()).
+const QStringList kFacesInRows = {"VaultDatabase", "VaultCore", "HealthVault"};
+
 // The members the code defines under their whole names: a function written out as
-// "Type VaultDatabase::name(" (its type on the line before or in front of it), or a member
-// handed as "VaultDatabase::name" to one of the house's macros invoked at the start of a line.
-QSet<QString> definedMembers(const QString& text)
+// "Type VaultCore::name(" (its type on the line before or in front of it), or a member handed as
+// "HealthVault::name" to one of the house's macros invoked at the start of a line; each under one
+// of the faces.
+QSet<QString> definedMembers(const QString& text, const QStringList& faces)
 {
     const QString code = codeOnly(text);
     QSet<QString> out;
-    static const QRegularExpression written(
-        QStringLiteral("^[ \\t]*(?:(?!return\\b)[A-Za-z_][\\w:<>,*& \\t]*[\\w>*&][ \\t]+)?VaultDatabase::(\\w+)\\s*\\("),
+    const QString face = QStringLiteral("(?:%1)").arg(faces.join(u'|'));
+    const QRegularExpression written(
+        QStringLiteral("^[ \\t]*(?:(?!return\\b)[A-Za-z_][\\w:<>,*& \\t]*[\\w>*&][ \\t]+)?(?<![\\w:])%1::(\\w+)\\s*\\(")
+            .arg(face),
         QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch& m : written.globalMatch(code))
         out.insert(m.captured(1));
     static const QRegularExpression macro(QStringLiteral("^[ \\t]*ZUVENIKA_[A-Z0-9_]+\\("),
                                           QRegularExpression::MultilineOption);
-    static const QRegularExpression named(QStringLiteral("^\\s*VaultDatabase::(\\w+)\\s*$"));
+    const QRegularExpression named(QStringLiteral("^\\s*%1::(\\w+)\\s*$").arg(face));
     for (const QRegularExpressionMatch& m : macro.globalMatch(code)) {
         const qsizetype end = pastClosing(code, m.capturedEnd() - 1);
         if (end < 0)
@@ -121,24 +130,53 @@ QSet<QString> definedMembers(const QString& text)
     return out;
 }
 
-// The getters the store's class declares (every get… and shared… member of its body and of the
-// member lists included into it), and those of them defined where declared.
+// The getters the store's class declares (every get… and shared… member of its body, of its faces'
+// bodies and of the member lists included into them), those of them defined where declared, and
+// the faces themselves: the class and its bases.
 struct Declared
 {
     QSet<QString> getters;
     QSet<QString> inPlace;
+    QStringList faces;
 };
+
+const QRegularExpression& includeLine()
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    return include;
+}
+
+// The class's body and its bases' bodies, each found in the class header or a header it includes.
+QStringList faceBodies(const QString& root, QStringList* faces)
+{
+    static const QRegularExpression klass(QStringLiteral("^class (\\w+)\\b([^;{]*)\\{(.*?)^\\};"),
+                                          QRegularExpression::MultilineOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression base(QStringLiteral("\\bpublic\\s+(\\w+)"));
+    const QString header = readSource(root + QStringLiteral("/store/VaultDatabase.h"));
+    QStringList texts = {header};
+    for (const QRegularExpressionMatch& m : includeLine().globalMatch(header))
+        texts << readSource(root + u'/' + m.captured(1));
+    QHash<QString, QString> bodyOf;
+    for (const QString& text : texts)
+        for (const QRegularExpressionMatch& m : klass.globalMatch(text))
+            bodyOf.insert(m.captured(1), m.captured(3));
+    const QRegularExpressionMatch store = klass.match(header);
+    *faces = {store.captured(1)};
+    for (const QRegularExpressionMatch& m : base.globalMatch(store.captured(2)))
+        *faces << m.captured(1);
+    QStringList bodies;
+    for (const QString& face : *faces)
+        bodies << bodyOf.value(face);
+    return bodies;
+}
 
 Declared declaredGetters(const QString& root)
 {
     Declared out;
-    const QString header = readSource(root + QStringLiteral("/store/VaultDatabase.h"));
-    static const QRegularExpression klass(QStringLiteral("^class VaultDatabase\\b[^;]*?\\{(.*?)^\\};"),
-                                          QRegularExpression::MultilineOption
-                                              | QRegularExpression::DotMatchesEverythingOption);
-    QStringList bodies = {klass.match(header).captured(1)};
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
+    QStringList bodies = faceBodies(root, &out.faces);
+    const QRegularExpression& include = includeLine();
     static const QRegularExpression getter(QStringLiteral("(?<![\\w.:>&~])((?:get|shared)[A-Z]\\w*)\\s*\\("));
     QSet<QString> read;
     for (qsizetype b = 0; b < bodies.size(); ++b) {
@@ -168,7 +206,7 @@ QStringList pastingMacros(const QString& text)
     static const QRegularExpression definition(QStringLiteral("^#\\s*define\\s+(\\w+)((?:[^\\n]*\\\\\\n)*[^\\n]*)"),
                                                QRegularExpression::MultilineOption);
     static const QRegularExpression pasted(
-        QStringLiteral("VaultDatabase::\\s*\\w*\\s*##|##\\s*(?:FromJson|ToJson)\\b"));
+        QStringLiteral("\\w*Vault\\w*::\\s*\\w*\\s*##|##\\s*(?:FromJson|ToJson)\\b"));
     QStringList out;
     for (const QRegularExpressionMatch& m : definition.globalMatch(codeOnly(text)))
         if (m.captured(2).contains(pasted))
@@ -211,6 +249,15 @@ private slots:
         QTest::newRow("in a comment") << "// VaultDatabase::getTabs(tenantId) lists them\n"
                                          "/* ZUVENIKA_FAMILY_GET(VaultDatabase::getTabs, kTabs) */"
                                       << QStringList{};
+        QTest::newRow("a core member written out") << "bool VaultCore::saveTab(const Tab& tab)\n{\n}\n"
+                                                      "std::vector<Tab> VaultCore::getTabs(const QString& t) const"
+                                                   << QStringList{"saveTab", "getTabs"};
+        QTest::newRow("a sector face's member handed to a macro")
+            << "ZUVENIKA_INDUSTRY_BILL(HealthVault::getTabs, HealthVault::sharedTabs, HealthVault::billTab, kTabs);"
+            << QStringList{"getTabs", "sharedTabs", "billTab"};
+        QTest::newRow("another class's member") << "QByteArray CryptoVault::getTabs(const QString& t) const\n"
+                                                   "ZUVENIKA_FAMILY_GET(OtherHealthVault::getTabs, kTabs);"
+                                                << QStringList{};
         QTest::newRow("in a string") << "    log(\"VaultDatabase::getTabs(\"); ZUVENIKA_X(\"VaultDatabase::getTabs\")"
                                      << QStringList{};
     }
@@ -218,7 +265,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, defined);
-        QCOMPARE(definedMembers(text), QSet<QString>(defined.cbegin(), defined.cend()));
+        QCOMPARE(definedMembers(text, kFacesInRows), QSet<QString>(defined.cbegin(), defined.cend()));
     }
 
     void pastedMemberNamesAreFound_data()
@@ -255,13 +302,15 @@ private slots:
         const QString root = memberSourceRoot();
         const Declared declared = declaredGetters(root);
         QVERIFY2(declared.getters.size() > 300, qPrintable(root)); // the class and its member lists were read
+        // The class header names the core and the eight sectors' faces as its bases.
+        QVERIFY2(declared.faces.size() == 10, qPrintable(declared.faces.join(u' ')));
         QSet<QString> defined = declared.inPlace;
         QStringList pasting;
         QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             const QString text = readSource(path);
-            defined.unite(definedMembers(text));
+            defined.unite(definedMembers(text, declared.faces));
             for (const QString& macro : pastingMacros(text))
                 pasting << QDir(root).relativeFilePath(path) + QStringLiteral(": ") + macro;
         }

@@ -42,8 +42,9 @@ bool releaseIntoStock(RegisterDialog& d, R& r, QString* error)
 }
 
 // A payout posted as a paid bill by the way of paying the form shows (M-Pesa where it offers none):
-// the bill's reference is the one the toast names.
-template <typename R, bool (VaultDatabase::*call)(const QString&, R&, const QString&, ExpenseBill*, QString*)>
+// the bill's reference is the one the toast names. The call is a member of whichever of the store's
+// faces declares it.
+template <typename R, auto call>
 bool paidOut(RegisterDialog& d, R& r, QString* posted, QString* error)
 {
     ExpenseBill bill;

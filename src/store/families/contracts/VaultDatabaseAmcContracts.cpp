@@ -30,10 +30,10 @@ const FamilySpec<AmcServiceContract> kAmcServiceContracts{
     .require = {{.texts = {&AmcServiceContract::client_name, &AmcServiceContract::covered_equipment}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAmcServiceContracts, kAmcServiceContracts);
+ZUVENIKA_FAMILY_GET(VaultCore::getAmcServiceContracts, kAmcServiceContracts);
 
-bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcServiceContract& contract,
-                                             bool issueAnnualInvoice, FinancialDocument* outDocument)
+bool VaultCore::enrollAmcServiceContract(const QString& tenantId, AmcServiceContract& contract, bool issueAnnualInvoice,
+                                         FinancialDocument* outDocument)
 {
     using Contract = AmcServiceContract;
     const auto enrol = [](AmcContracts&, Contract& done) {
@@ -63,8 +63,8 @@ bool VaultDatabase::enrollAmcServiceContract(const QString& tenantId, AmcService
                                 {.step = enrol, .document = annualFee});
 }
 
-bool VaultDatabase::completeAmcPreventiveVisit(const QString& tenantId, const QString& contractId,
-                                               const QString& notes, AmcServiceContract* outContract)
+bool VaultCore::completeAmcPreventiveVisit(const QString& tenantId, const QString& contractId, const QString& notes,
+                                           AmcServiceContract* outContract)
 {
     const auto visit = [&](AmcContracts& contracts, AmcServiceContract& done) {
         if (done.visits_completed >= done.preventive_visits_per_year)

@@ -66,7 +66,7 @@ FamilyPostings::Document panelInvoice(const InsuranceSplitClaimRecord& c)
 }
 
 // Posts the claim's documents, filling in their numbers; a claim the co-pay covers is settled at once.
-bool postClaimDocuments(VaultDatabase& store, const QString& tenant, InsuranceSplitClaimRecord& c,
+bool postClaimDocuments(VaultCore& store, const QString& tenant, InsuranceSplitClaimRecord& c,
                         FinancialDocument* receipt, FinancialDocument* invoice, QString* error)
 {
     if (c.client_copay_amount > 0.005) {
@@ -107,11 +107,11 @@ const FamilySpec<InsuranceSplitClaimRecord> kInsuranceSplitClaims{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getInsuranceSplitClaims, kInsuranceSplitClaims);
+ZUVENIKA_FAMILY_GET(VaultCore::getInsuranceSplitClaims, kInsuranceSplitClaims);
 
-bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
-                                              FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,
-                                              QString* error)
+bool VaultCore::recordInsuranceSplitClaim(const QString& tenantId, InsuranceSplitClaimRecord& claim,
+                                          FinancialDocument* outCopayReceipt, FinancialDocument* outPanelInvoice,
+                                          QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument invoice;
@@ -132,9 +132,8 @@ bool VaultDatabase::recordInsuranceSplitClaim(const QString& tenantId, Insurance
     return true;
 }
 
-bool VaultDatabase::settleInsurancePanelClaim(const QString& tenantId, const QString& claimId,
-                                              const QString& paymentMethod, const QString& settlementRef,
-                                              QString* error)
+bool VaultCore::settleInsurancePanelClaim(const QString& tenantId, const QString& claimId, const QString& paymentMethod,
+                                          const QString& settlementRef, QString* error)
 {
     const auto settle = [&](Claims& claims, InsuranceSplitClaimRecord& c) {
         const QString& tenant = claims.tenant();

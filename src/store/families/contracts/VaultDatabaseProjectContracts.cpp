@@ -35,7 +35,7 @@ FamilyPostings::Document projectInvoice(const ProjectMilestoneContract& c, const
 }
 
 // Raises the invoice and notes it on the contract.
-bool billContract(VaultDatabase& store, const QString& tenant, ProjectMilestoneContract& c,
+bool billContract(VaultCore& store, const QString& tenant, ProjectMilestoneContract& c,
                   const FamilyPostings::Document& invoice, FinancialDocument* saved, QString* error)
 {
     if (!FamilyPostings::document(store, tenant, invoice, saved, error))
@@ -53,9 +53,9 @@ const FamilySpec<ProjectMilestoneContract> kProjectContracts{
                  .above = {{&ProjectMilestoneContract::contract_value, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProjectContracts, VaultDatabase::sharedProjectContracts, kProjectContracts);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getProjectContracts, VaultCore::sharedProjectContracts, kProjectContracts);
 
-bool VaultDatabase::upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract)
+bool VaultCore::upsertProjectContract(const QString& tenantId, ProjectMilestoneContract& contract)
 {
     return Projects::create(*this, kProjectContracts, tenantId, contract, nullptr,
                             {.step =
@@ -66,9 +66,9 @@ bool VaultDatabase::upsertProjectContract(const QString& tenantId, ProjectMilest
                              .place = Projects::Place::Put});
 }
 
-bool VaultDatabase::billProjectMilestoneIpc(const QString& tenantId, const QString& contractId,
-                                            const QString& milestoneTitle, double grossValuation,
-                                            FinancialDocument* outDocument, QString* error)
+bool VaultCore::billProjectMilestoneIpc(const QString& tenantId, const QString& contractId,
+                                        const QString& milestoneTitle, double grossValuation,
+                                        FinancialDocument* outDocument, QString* error)
 {
     if (!(grossValuation > 0.005))
         return failWith(error, QStringLiteral("Enter a positive gross milestone valuation."));
@@ -105,8 +105,8 @@ bool VaultDatabase::billProjectMilestoneIpc(const QString& tenantId, const QStri
                      outDocument, invoice);
 }
 
-bool VaultDatabase::releaseProjectRetention(const QString& tenantId, const QString& contractId,
-                                            FinancialDocument* outDocument, QString* error)
+bool VaultCore::releaseProjectRetention(const QString& tenantId, const QString& contractId,
+                                        FinancialDocument* outDocument, QString* error)
 {
     FinancialDocument invoice;
     const auto release = [&](Projects& projects, ProjectMilestoneContract& c) {

@@ -40,14 +40,14 @@ FamilyPostings::Document checkoutReceipt(const EquipmentRentalContract& c, const
 }
 
 // The hired item by exact id, when it is one of the tenant's stock items.
-bool rentalItem(const VaultDatabase& store, const QString& tenant, const QString& itemId, InventoryItem* item)
+bool rentalItem(const VaultCore& store, const QString& tenant, const QString& itemId, InventoryItem* item)
 {
     return !itemId.isEmpty() && store.findInventoryItem(tenant, itemId, item) && item->id == itemId;
 }
 
 // The refund goes back the way the check-out receipt was paid, on a credit note of the form a
 // counter return gives, so the books take it from that money account.
-bool refundDeposit(VaultDatabase& store, const QString& tenant, const EquipmentRentalContract& c, QString* error)
+bool refundDeposit(VaultCore& store, const QString& tenant, const EquipmentRentalContract& c, QString* error)
 {
     FinancialDocument receipt;
     const bool found = store.findDocumentByNumber(tenant, QStringLiteral("receipt"), c.receipt_doc_number, &receipt);
@@ -73,7 +73,7 @@ bool refundDeposit(VaultDatabase& store, const QString& tenant, const EquipmentR
 
 // What the check-in keeps of the deposit (late days, damage) is earned then: a receipt paid from
 // the deposit held, so no money comes in again.
-bool keepDeposit(VaultDatabase& store, const QString& tenant, const EquipmentRentalContract& c, QString* error)
+bool keepDeposit(VaultCore& store, const QString& tenant, const EquipmentRentalContract& c, QString* error)
 {
     const double kept = std::min(c.damage_or_late_deduction, std::max(c.security_deposit, 0.0));
     if (!(kept > 0.005))
@@ -117,11 +117,10 @@ const FamilySpec<EquipmentRentalContract> kEquipmentRentals{
               .message = "Equipment contract is already checked back in."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getEquipmentRentals, VaultDatabase::sharedEquipmentRentals, kEquipmentRentals);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getEquipmentRentals, VaultCore::sharedEquipmentRentals, kEquipmentRentals);
 
-bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
-                                            const QString& paymentMethod, FinancialDocument* outDocument,
-                                            QString* error)
+bool VaultCore::checkoutEquipmentRental(const QString& tenantId, EquipmentRentalContract& contract,
+                                        const QString& paymentMethod, FinancialDocument* outDocument, QString* error)
 {
     InventoryItem item;
     bool stocked = false;
@@ -160,9 +159,8 @@ bool VaultDatabase::checkoutEquipmentRental(const QString& tenantId, EquipmentRe
         outDocument, receipt);
 }
 
-bool VaultDatabase::checkinEquipmentRental(const QString& tenantId, const QString& rentalId, double damageDeduction,
-                                           const QString& returnDate, EquipmentRentalContract* outContract,
-                                           QString* error)
+bool VaultCore::checkinEquipmentRental(const QString& tenantId, const QString& rentalId, double damageDeduction,
+                                       const QString& returnDate, EquipmentRentalContract* outContract, QString* error)
 {
     const auto checkIn = [&](Rentals& rentals, EquipmentRentalContract& done) {
         const QString& tenant = rentals.tenant();

@@ -64,11 +64,11 @@ const FamilySpec<UtilitySubMeterReading> kUtilitySubMeters{
     .blank = {{.member = &UtilitySubMeterReading::reading_date, .spaces = false}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getUtilitySubMeterReadings, VaultDatabase::sharedUtilitySubMeterReadings,
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getUtilitySubMeterReadings, VaultCore::sharedUtilitySubMeterReadings,
                         kUtilitySubMeters);
 
-bool VaultDatabase::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
-                                                 FinancialDocument* outDocument, QString* error)
+bool VaultCore::recordAndBillUtilitySubMeter(const QString& tenantId, UtilitySubMeterReading& reading,
+                                             FinancialDocument* outDocument, QString* error)
 {
     if (reading.sub_tenant_or_stall.trimmed().isEmpty() || reading.current_reading < reading.previous_reading)
         return failWith(error, QStringLiteral("Enter sub-tenant/stall name and ensure current meter reading is >= "

@@ -80,10 +80,10 @@ const FamilySpec<ServiceAppointment> kServiceAppointments{
     .require = {{.texts = {&ServiceAppointment::customer_name, &ServiceAppointment::service_title}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getServiceAppointments, kServiceAppointments);
+ZUVENIKA_FAMILY_GET(VaultCore::getServiceAppointments, kServiceAppointments);
 
-bool VaultDatabase::hasAppointmentConflict(const QString& tenantId, const ServiceAppointment& appointment,
-                                           QString* error) const
+bool VaultCore::hasAppointmentConflict(const QString& tenantId, const ServiceAppointment& appointment,
+                                       QString* error) const
 {
     const Appointments list(*this, kServiceAppointments, tenantId);
     const ServiceAppointment* clash = appointmentClash(list.records(), appointment);
@@ -92,7 +92,7 @@ bool VaultDatabase::hasAppointmentConflict(const QString& tenantId, const Servic
     return clash != nullptr;
 }
 
-bool VaultDatabase::upsertServiceAppointment(const QString& tenantId, ServiceAppointment& appointment, QString* error)
+bool VaultCore::upsertServiceAppointment(const QString& tenantId, ServiceAppointment& appointment, QString* error)
 {
     return Appointments::create(*this, kServiceAppointments, tenantId, appointment, error,
                                 {.step =
@@ -107,7 +107,7 @@ bool VaultDatabase::upsertServiceAppointment(const QString& tenantId, ServiceApp
                                  .place = Appointments::Place::Put});
 }
 
-bool VaultDatabase::markAppointmentStatus(const QString& tenantId, const QString& appointmentId, const QString& status)
+bool VaultCore::markAppointmentStatus(const QString& tenantId, const QString& appointmentId, const QString& status)
 {
     return Appointments::update(*this, kServiceAppointments, tenantId, appointmentId, nullptr, nullptr,
                                 {.step = [&](Appointments&, ServiceAppointment& a) {
@@ -116,7 +116,7 @@ bool VaultDatabase::markAppointmentStatus(const QString& tenantId, const QString
                                 }});
 }
 
-bool VaultDatabase::completeBookingsOfSale(const QString& tenantId, const QStringList& appointmentIds, QString* error)
+bool VaultCore::completeBookingsOfSale(const QString& tenantId, const QStringList& appointmentIds, QString* error)
 {
     if (appointmentIds.isEmpty())
         return true;

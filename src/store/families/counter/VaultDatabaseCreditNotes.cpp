@@ -60,7 +60,7 @@ bool openInvoice(const FinancialDocument& doc)
 // completed as they go.
 struct CreditNoteSteps
 {
-    CreditNoteSteps(VaultDatabase& store, CreditNotes& notes, CustomerCreditNoteRecord& note, QString* error)
+    CreditNoteSteps(VaultCore& store, CreditNotes& notes, CustomerCreditNoteRecord& note, QString* error)
         : store(store)
         , notes(notes)
         , note(note)
@@ -206,7 +206,7 @@ private:
         return true;
     }
 
-    VaultDatabase& store;
+    VaultCore& store;
     CreditNotes& notes;
     CustomerCreditNoteRecord& note;
     QString* error;
@@ -232,9 +232,9 @@ const FamilySpec<CustomerCreditNoteRecord> kCustomerCreditNotes{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCustomerCreditNotes, kCustomerCreditNotes);
+ZUVENIKA_FAMILY_GET(VaultCore::getCustomerCreditNotes, kCustomerCreditNotes);
 
-bool VaultDatabase::issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error)
+bool VaultCore::issueCustomerCreditNote(const QString& tenantId, CustomerCreditNoteRecord& record, QString* error)
 {
     return CreditNotes::create(*this, kCustomerCreditNotes, tenantId, record, error,
                                {.step = [&](CreditNotes& notes, CustomerCreditNoteRecord& note) {

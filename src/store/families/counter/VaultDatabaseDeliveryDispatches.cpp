@@ -50,9 +50,9 @@ FamilyPostings::Document codReceipt(const DeliveryDispatchOrder& order, const QS
 
 const FamilySpec<DeliveryDispatchOrder> kDeliveryDispatches{.family = FamilyRegistry::deliveryDispatches};
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDeliveryDispatches, kDeliveryDispatches);
+ZUVENIKA_FAMILY_GET(VaultCore::getDeliveryDispatches, kDeliveryDispatches);
 
-bool VaultDatabase::upsertDeliveryDispatch(const QString& tenantId, DeliveryDispatchOrder& order)
+bool VaultCore::upsertDeliveryDispatch(const QString& tenantId, DeliveryDispatchOrder& order)
 {
     // One of the two is enough for the store; the desk asks for both.
     if (order.customer_name.trimmed().isEmpty() && order.delivery_address.trimmed().isEmpty())
@@ -67,9 +67,9 @@ bool VaultDatabase::upsertDeliveryDispatch(const QString& tenantId, DeliveryDisp
                                .place = Dispatches::Place::Put});
 }
 
-bool VaultDatabase::markDeliveryDeliveredAndSettleCod(const QString& tenantId, const QString& dispatchId,
-                                                      const QString& paymentMethod, const QString& paymentReference,
-                                                      FinancialDocument* settlementDocument)
+bool VaultCore::markDeliveryDeliveredAndSettleCod(const QString& tenantId, const QString& dispatchId,
+                                                  const QString& paymentMethod, const QString& paymentReference,
+                                                  FinancialDocument* settlementDocument)
 {
     FinancialDocument settled;
     const bool saved = Dispatches::update(

@@ -52,9 +52,9 @@ const FamilySpec<CashDrawerMovement> kCashDrawerMovements{
     .operatorName = &CashDrawerMovement::staff_name,
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCashDrawerMovements, kCashDrawerMovements);
+ZUVENIKA_FAMILY_GET(VaultCore::getCashDrawerMovements, kCashDrawerMovements);
 
-bool VaultDatabase::recordCashDrawerMovement(const QString& tenantId, CashDrawerMovement& movement)
+bool VaultCore::recordCashDrawerMovement(const QString& tenantId, CashDrawerMovement& movement)
 {
     return DrawerMovements::create(
         *this, kCashDrawerMovements, tenantId, movement, nullptr,
@@ -71,7 +71,7 @@ bool VaultDatabase::recordCashDrawerMovement(const QString& tenantId, CashDrawer
          .notice = [](const CashDrawerMovement& done) { return QStringLiteral("Recorded ") + done.ref_number; }});
 }
 
-double VaultDatabase::computeOpenPeriodCashMovementNet(const QString& tenantId) const
+double VaultCore::computeOpenPeriodCashMovementNet(const QString& tenantId) const
 {
     const QString tenant = tenantOr(tenantId);
     const QDateTime periodStart = drawerMovementTime(lastZClosureIso(tenant));

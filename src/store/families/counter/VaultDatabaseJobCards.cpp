@@ -33,7 +33,7 @@ using JobCards = FamilyList<ServiceJobCard>;
 
 // Parts fitted leave stock through the audited adjustment; free-text parts and untracked items
 // move nothing.
-bool takeJobCardParts(VaultDatabase& store, const QString& tenant, const ServiceJobCard& card)
+bool takeJobCardParts(VaultCore& store, const QString& tenant, const ServiceJobCard& card)
 {
     for (const DocumentLineItem& part : card.parts_used) {
         InventoryItem item;
@@ -57,7 +57,7 @@ FinancialDocument jobCardDocument(const QString& tenant, const ServiceJobCard& c
 {
     const bool credit = billedOnCredit(paymentMethod);
     FinancialDocument doc;
-    doc.id = VaultDatabase::newUuid();
+    doc.id = VaultCore::newUuid();
     doc.local_uuid = doc.id;
     doc.tenant_id = tenant;
     doc.doc_type = credit ? QStringLiteral("invoice") : QStringLiteral("receipt");
@@ -95,7 +95,7 @@ FinancialDocument jobCardDocument(const QString& tenant, const ServiceJobCard& c
                                           {QStringLiteral("job_number"), card.job_number}})
                     .toJson(QJsonDocument::Compact));
     }
-    doc.created_at = VaultDatabase::nowIsoUtc();
+    doc.created_at = VaultCore::nowIsoUtc();
     doc.updated_at = doc.created_at;
     return doc;
 }
@@ -109,9 +109,9 @@ const FamilySpec<ServiceJobCard> kServiceJobCards{
     .guard = {.member = &ServiceJobCard::invoice_doc_number, .only = ""},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getServiceJobCards, VaultDatabase::sharedServiceJobCards, kServiceJobCards);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getServiceJobCards, VaultCore::sharedServiceJobCards, kServiceJobCards);
 
-bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
+bool VaultCore::upsertServiceJobCard(const QString& tenantId, ServiceJobCard& card, bool takeParts)
 {
     return JobCards::create(
         *this, kServiceJobCards, tenantId, card, nullptr,
@@ -121,8 +121,8 @@ bool VaultDatabase::upsertServiceJobCard(const QString& tenantId, ServiceJobCard
          .notice = [](const ServiceJobCard& c) { return QStringLiteral("Saved Job Card ") + c.job_number; }});
 }
 
-bool VaultDatabase::completeServiceJobCardInvoice(const QString& tenantId, const QString& cardId,
-                                                  const QString& paymentMethod, FinancialDocument* document)
+bool VaultCore::completeServiceJobCardInvoice(const QString& tenantId, const QString& cardId,
+                                              const QString& paymentMethod, FinancialDocument* document)
 {
     FinancialDocument doc;
     const bool saved = JobCards::update(*this, kServiceJobCards, tenantId, cardId, nullptr, nullptr,

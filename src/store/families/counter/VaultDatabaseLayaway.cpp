@@ -31,8 +31,8 @@ const QString kLayawayActive = QStringLiteral("active");
 // The stock-tracked item a line moves, with the variant to name: the line's, when the item is kept
 // by variant. False when the line cannot be moved (kept by variant, and no variant of the item is
 // named); found says whether there is anything to move.
-bool layawayStockOf(const VaultDatabase& store, const QString& tenant, const DocumentLineItem& line,
-                    InventoryItem* item, QString* variantId, bool* found)
+bool layawayStockOf(const VaultCore& store, const QString& tenant, const DocumentLineItem& line, InventoryItem* item,
+                    QString* variantId, bool* found)
 {
     *found = false;
     variantId->clear();
@@ -48,7 +48,7 @@ bool layawayStockOf(const VaultDatabase& store, const QString& tenant, const Doc
 
 // Reserving refuses goods it cannot hold in full (lines of one item or variant added up), so a
 // cancellation gives back exactly what was taken. Each line moves through the audited adjustment.
-bool moveLayawayGoods(VaultDatabase& store, const QString& tenant, const QList<DocumentLineItem>& lines, bool reserve)
+bool moveLayawayGoods(VaultCore& store, const QString& tenant, const QList<DocumentLineItem>& lines, bool reserve)
 {
     QHash<QString, double> wanted;
     for (const DocumentLineItem& line : lines) {
@@ -92,7 +92,7 @@ FamilyPostings::Document layawayReceipt(const LayawayRecord& plan, const Layaway
 LayawayPayment layawayPayment(double amount, const QString& method, const QString& reference, const QString& at)
 {
     LayawayPayment p;
-    p.id = VaultDatabase::newUuid();
+    p.id = VaultCore::newUuid();
     p.amount = amount;
     p.method = method.trimmed().isEmpty() ? QStringLiteral("M-Pesa") : method.trimmed();
     p.reference = reference.trimmed();
@@ -110,10 +110,10 @@ const FamilySpec<LayawayRecord> kLayawayPlans{
     .guard = {.member = &LayawayRecord::status, .only = "active"},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getLayawayRecords, kLayawayPlans);
+ZUVENIKA_FAMILY_GET(VaultCore::getLayawayRecords, kLayawayPlans);
 
-bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
-                                      const QString& paymentMethod, const QString& reference)
+bool VaultCore::createLayawayPlan(const QString& tenantId, LayawayRecord& plan, double deposit,
+                                  const QString& paymentMethod, const QString& reference)
 {
     if (plan.items.isEmpty() || plan.customer_name.trimmed().isEmpty())
         return false;
@@ -149,9 +149,9 @@ bool VaultDatabase::createLayawayPlan(const QString& tenantId, LayawayRecord& pl
          .notice = [](const LayawayRecord& p) { return QStringLiteral("Created Lipa Pole Pole ") + p.plan_number; }});
 }
 
-bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QString& planId, double amount,
-                                             const QString& paymentMethod, const QString& reference,
-                                             FinancialDocument* receipt)
+bool VaultCore::recordLayawayInstallment(const QString& tenantId, const QString& planId, double amount,
+                                         const QString& paymentMethod, const QString& reference,
+                                         FinancialDocument* receipt)
 {
     if (amount <= 0.005)
         return false;
@@ -186,7 +186,7 @@ bool VaultDatabase::recordLayawayInstallment(const QString& tenantId, const QStr
     return familyOut(saved, receipt, issued);
 }
 
-bool VaultDatabase::cancelLayawayPlan(const QString& tenantId, const QString& planId)
+bool VaultCore::cancelLayawayPlan(const QString& tenantId, const QString& planId)
 {
     return Plans::update(*this, kLayawayPlans, tenantId, planId, nullptr, nullptr,
                          {.step =

@@ -39,10 +39,10 @@ const FamilySpec<CustomerMembershipPass> kCustomerMemberships{
     .require = {{.texts = {&CustomerMembershipPass::customer_name, &CustomerMembershipPass::plan_name}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCustomerMemberships, kCustomerMemberships);
+ZUVENIKA_FAMILY_GET(VaultCore::getCustomerMemberships, kCustomerMemberships);
 
-bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
-                                                 CustomerMembershipPass* outPass) const
+bool VaultCore::findActiveCustomerMembership(const QString& tenantId, const QString& customerId,
+                                             CustomerMembershipPass* outPass) const
 {
     if (customerId.trimmed().isEmpty())
         return false;
@@ -59,8 +59,8 @@ bool VaultDatabase::findActiveCustomerMembership(const QString& tenantId, const 
     return false;
 }
 
-bool VaultDatabase::enrollOrRenewMembership(const QString& tenantId, CustomerMembershipPass& pass,
-                                            const QString& paymentMethod, FinancialDocument* outDocument)
+bool VaultCore::enrollOrRenewMembership(const QString& tenantId, CustomerMembershipPass& pass,
+                                        const QString& paymentMethod, FinancialDocument* outDocument)
 {
     if (pass.fee_amount < 0)
         return false;
@@ -90,7 +90,7 @@ bool VaultDatabase::enrollOrRenewMembership(const QString& tenantId, CustomerMem
                           {.step = renew, .document = fee, .place = Passes::Place::Put});
 }
 
-bool VaultDatabase::checkInMembershipVisit(const QString& tenantId, const QString& passId, QString* error)
+bool VaultCore::checkInMembershipVisit(const QString& tenantId, const QString& passId, QString* error)
 {
     return FamilyFrame::operation(
         *this,

@@ -38,7 +38,7 @@ bool isCodeType(const QString& type)
 }
 
 // Gift vouchers are stored money: every new one and every change of a balance is in the audit log.
-bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVoucherRule& rule, double before)
+bool auditGiftVoucher(VaultCore& store, const QString& tenant, const PromoVoucherRule& rule, double before)
 {
     return FamilyPostings::audit(store, tenant, QStringLiteral("gift_voucher_saved"), QStringLiteral("warning"),
                                  QStringLiteral("%1 (%2): balance %3 -> %4")
@@ -51,9 +51,9 @@ bool auditGiftVoucher(VaultDatabase& store, const QString& tenant, const PromoVo
 
 const FamilySpec<PromoVoucherRule> kPromoVoucherRules{.family = FamilyRegistry::promoVoucherRules};
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPromoVoucherRules, kPromoVoucherRules);
+ZUVENIKA_FAMILY_GET(VaultCore::getPromoVoucherRules, kPromoVoucherRules);
 
-bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule)
+bool VaultCore::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule)
 {
     // Money made out of nothing: only who runs promotions, on every way here.
     if (!ActionRights::allows(*this, QStringLiteral("promotion.save")))
@@ -82,7 +82,7 @@ bool VaultDatabase::upsertPromoVoucherRule(const QString& tenantId, PromoVoucher
          .place = Rules::Place::Put});
 }
 
-bool VaultDatabase::deletePromoVoucherRule(const QString& tenantId, const QString& ruleId)
+bool VaultCore::deletePromoVoucherRule(const QString& tenantId, const QString& ruleId)
 {
     if (!ActionRights::allows(*this, QStringLiteral("promotion.delete")))
         return false;
@@ -107,8 +107,8 @@ bool VaultDatabase::deletePromoVoucherRule(const QString& tenantId, const QStrin
     });
 }
 
-bool VaultDatabase::redeemPromoOrGiftVoucher(const QString& tenantId, const QString& code, double amount,
-                                             double* discountOut, PromoVoucherRule* matchedRule, bool commit)
+bool VaultCore::redeemPromoOrGiftVoucher(const QString& tenantId, const QString& code, double amount,
+                                         double* discountOut, PromoVoucherRule* matchedRule, bool commit)
 {
     if (discountOut)
         *discountOut = 0;
@@ -170,8 +170,8 @@ bool VaultDatabase::redeemPromoOrGiftVoucher(const QString& tenantId, const QStr
     return discount > 0.005;
 }
 
-double VaultDatabase::computeAutoCartPromotions(const QString& tenantId, const std::vector<PosCartItem>& cart,
-                                                QString* labelOut) const
+double VaultCore::computeAutoCartPromotions(const QString& tenantId, const std::vector<PosCartItem>& cart,
+                                            QString* labelOut) const
 {
     if (labelOut)
         labelOut->clear();

@@ -23,9 +23,9 @@ const FamilySpec<ReturnableContainerRecord> kReturnableContainers{
     .require = {{.texts = {&ReturnableContainerRecord::customer_name, &ReturnableContainerRecord::container_type}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getReturnableContainers, kReturnableContainers);
+ZUVENIKA_FAMILY_GET(VaultCore::getReturnableContainers, kReturnableContainers);
 
-bool VaultDatabase::issueReturnableContainer(const QString& tenantId, ReturnableContainerRecord& record)
+bool VaultCore::issueReturnableContainer(const QString& tenantId, ReturnableContainerRecord& record)
 {
     return Containers::create(
         *this, kReturnableContainers, tenantId, record, nullptr, {.step = [&](Containers& list, ReturnableContainerRecord& r) {
@@ -48,8 +48,8 @@ bool VaultDatabase::issueReturnableContainer(const QString& tenantId, Returnable
         }});
 }
 
-bool VaultDatabase::returnEmptyContainers(const QString& tenantId, const QString& recordId, int quantity,
-                                          bool refundDeposit, const QString& paymentMethod)
+bool VaultCore::returnEmptyContainers(const QString& tenantId, const QString& recordId, int quantity,
+                                      bool refundDeposit, const QString& paymentMethod)
 {
     if (quantity < 1)
         return false;

@@ -19,7 +19,7 @@ double balanceIn(const FamilyMap& wallets, const QString& customerId)
     return std::max(wallets.value().value(customerId).toDouble(0), 0.0);
 }
 
-QString walletCurrency(const VaultDatabase& store)
+QString walletCurrency(const VaultCore& store)
 {
     return FamilyFrame::currency(store, QString());
 }
@@ -29,13 +29,13 @@ void record(Ledger& ledger, CustomerWalletLedgerEntry entry, const QString& curr
 {
     ledger.stamp(entry);
     entry.currency = currency;
-    entry.created_at = VaultDatabase::nowIsoUtc();
+    entry.created_at = VaultCore::nowIsoUtc();
     ledger.insertFront(std::move(entry));
 }
 
 } // namespace
 
-double VaultDatabase::getCustomerWalletBalance(const QString& tenantId, const QString& customerId) const
+double VaultCore::getCustomerWalletBalance(const QString& tenantId, const QString& customerId) const
 {
     const QString id = customerId.trimmed();
     if (id.isEmpty())
@@ -43,7 +43,7 @@ double VaultDatabase::getCustomerWalletBalance(const QString& tenantId, const QS
     return balanceIn(FamilyMap(*this, FamilyRegistry::customerWallets, tenantId), id);
 }
 
-QHash<QString, double> VaultDatabase::getCustomerWalletBalances(const QString& tenantId) const
+QHash<QString, double> VaultCore::getCustomerWalletBalances(const QString& tenantId) const
 {
     const FamilyMap wallets(*this, FamilyRegistry::customerWallets, tenantId);
     QHash<QString, double> balances;
@@ -52,8 +52,8 @@ QHash<QString, double> VaultDatabase::getCustomerWalletBalances(const QString& t
     return balances;
 }
 
-std::vector<CustomerWalletLedgerEntry> VaultDatabase::getCustomerWalletLedger(const QString& tenantId,
-                                                                              const QString& customerId) const
+std::vector<CustomerWalletLedgerEntry> VaultCore::getCustomerWalletLedger(const QString& tenantId,
+                                                                          const QString& customerId) const
 {
     std::vector<CustomerWalletLedgerEntry> entries
         = Ledger::get(*this, kWalletLedger, tenantId);
@@ -63,9 +63,8 @@ std::vector<CustomerWalletLedgerEntry> VaultDatabase::getCustomerWalletLedger(co
     return entries;
 }
 
-bool VaultDatabase::topUpCustomerWallet(const QString& tenantId, const QString& customerId, double amount,
-                                        const QString& paymentMethod, const QString& notes,
-                                        FinancialDocument* receiptOut)
+bool VaultCore::topUpCustomerWallet(const QString& tenantId, const QString& customerId, double amount,
+                                    const QString& paymentMethod, const QString& notes, FinancialDocument* receiptOut)
 {
     if (customerId.trimmed().isEmpty() || amount <= 0.005)
         return false;
@@ -105,8 +104,8 @@ bool VaultDatabase::topUpCustomerWallet(const QString& tenantId, const QString& 
     return familyOut(done, receiptOut, receipt);
 }
 
-bool VaultDatabase::deductCustomerWalletForSale(const QString& tenantId, const QString& customerId, double amount,
-                                                const QString& saleDocNumber, QString* error)
+bool VaultCore::deductCustomerWalletForSale(const QString& tenantId, const QString& customerId, double amount,
+                                            const QString& saleDocNumber, QString* error)
 {
     if (amount <= 0.005 || customerId.trimmed().isEmpty())
         return failWith(error, QStringLiteral("Select a saved customer with an active wallet balance."));

@@ -1,6 +1,6 @@
 #include "store/families/counter/WalletDeposit.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyMap.h"
@@ -14,7 +14,7 @@ ZUVENIKA_RECORD_DEFINE(CustomerWalletLedgerEntry, ZUVENIKA_CUSTOMER_WALLET_LEDGE
 
 const FamilySpec<CustomerWalletLedgerEntry> kWalletLedger{.family = FamilyRegistry::customerWalletLedger};
 
-bool depositIntoCustomerWallet(VaultDatabase& store, const QString& tenantId, CustomerWalletLedgerEntry& entry,
+bool depositIntoCustomerWallet(VaultCore& store, const QString& tenantId, CustomerWalletLedgerEntry& entry,
                                QString* error)
 {
     FamilyMap wallets(store, FamilyRegistry::customerWallets, tenantId);

@@ -6,14 +6,14 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // Credits a customer's wallet inside the caller's operation: the new balance is the amount plus the
 // stored balance (a negative one counts as 0), and the movement goes first in the wallet ledger,
 // numbered after every movement of the tenant. The entry brings the customer, amount, method,
 // document number, notes, currency and time; its id, reference and balance are filled in. A wallet
 // value that cannot be read refuses the credit with the frame's text.
-bool depositIntoCustomerWallet(VaultDatabase& store, const QString& tenantId, CustomerWalletLedgerEntry& entry,
+bool depositIntoCustomerWallet(VaultCore& store, const QString& tenantId, CustomerWalletLedgerEntry& entry,
                                QString* error);
 
 } // namespace zuvenika

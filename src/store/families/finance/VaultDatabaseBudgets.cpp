@@ -37,7 +37,7 @@ double netOf(double subtotal, double total, double tax)
 
 } // namespace
 
-QMap<QString, double> VaultDatabase::getMonthlyBudgets(const QString& tenantId, const QString& yearMonth) const
+QMap<QString, double> VaultCore::getMonthlyBudgets(const QString& tenantId, const QString& yearMonth) const
 {
     QMap<QString, double> out;
     addBudgets(out, FamilyMap(*this, FamilyRegistry::monthlyBudgetsDefault, tenantId));
@@ -45,8 +45,8 @@ QMap<QString, double> VaultDatabase::getMonthlyBudgets(const QString& tenantId, 
     return out;
 }
 
-void VaultDatabase::setMonthlyAccountBudget(const QString& tenantId, const QString& yearMonth,
-                                            const QString& accountCode, double amount, bool alsoAsDefault)
+void VaultCore::setMonthlyAccountBudget(const QString& tenantId, const QString& yearMonth, const QString& accountCode,
+                                        double amount, bool alsoAsDefault)
 {
     const QString code = accountCode.trimmed();
     if (code.isEmpty())
@@ -65,8 +65,8 @@ void VaultDatabase::setMonthlyAccountBudget(const QString& tenantId, const QStri
     });
 }
 
-std::vector<BudgetVarianceLine> VaultDatabase::computeBudgetVsActuals(const QString& tenantId,
-                                                                      const QString& yearMonth) const
+std::vector<BudgetVarianceLine> VaultCore::computeBudgetVsActuals(const QString& tenantId,
+                                                                  const QString& yearMonth) const
 {
     const QString tenant = tenantOr(tenantId);
     const QString month = budgetMonth(yearMonth);

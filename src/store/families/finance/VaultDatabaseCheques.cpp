@@ -36,8 +36,8 @@ QJsonObject chequeMetadata(const PostDatedChequeRecord& c, const QString& number
 }
 
 // A document to the cheque's party in its currency, with the metadata, noted on the cheque.
-bool postChequeDocument(VaultDatabase& store, const QString& tenant, PostDatedChequeRecord& c,
-                        FamilyPostings::Document doc, const QJsonObject& meta, FinancialDocument* out)
+bool postChequeDocument(VaultCore& store, const QString& tenant, PostDatedChequeRecord& c, FamilyPostings::Document doc,
+                        const QJsonObject& meta, FinancialDocument* out)
 {
     doc.currency = c.currency;
     doc.customerName = c.party_name;
@@ -51,7 +51,7 @@ bool postChequeDocument(VaultDatabase& store, const QString& tenant, PostDatedCh
 
 // Open bills of the cheque's supplier, oldest first: matched by vendor id, or by the name trimmed
 // and ignoring case, as the supplier statement matches them.
-QList<ExpenseBill> openBillsOf(const VaultDatabase& store, const QString& tenant, const PostDatedChequeRecord& c)
+QList<ExpenseBill> openBillsOf(const VaultCore& store, const QString& tenant, const PostDatedChequeRecord& c)
 {
     const QString name = c.party_name.trimmed();
     QList<ExpenseBill> open;
@@ -72,8 +72,7 @@ QList<ExpenseBill> openBillsOf(const VaultDatabase& store, const QString& tenant
 
 // The open invoices a customer's cheque repays: the party's (by the customer id an invoice names
 // and the cheque carries, else by name), the one the cheque's notes name first, then oldest first.
-QList<FinancialDocument> invoicesRepaid(const VaultDatabase& store, const QString& tenant,
-                                        const PostDatedChequeRecord& c)
+QList<FinancialDocument> invoicesRepaid(const VaultCore& store, const QString& tenant, const PostDatedChequeRecord& c)
 {
     QList<FinancialDocument> open;
     for (const FinancialDocument& doc : store.getDocuments(tenant, QStringLiteral("invoice"))) {
@@ -98,7 +97,7 @@ QList<FinancialDocument> invoicesRepaid(const VaultDatabase& store, const QStrin
 // Each invoice takes what it still owes of the amount, as a credit note's offset does: its balance
 // due falls while the receipt carries the money, so nothing is counted twice. What each took, with
 // the status it had, is kept for a bounce to put back.
-bool offsetInvoices(VaultDatabase& store, QList<FinancialDocument> invoices, double amount, QJsonArray* taken)
+bool offsetInvoices(VaultCore& store, QList<FinancialDocument> invoices, double amount, QJsonArray* taken)
 {
     for (FinancialDocument& inv : invoices) {
         if (amount <= 0.005)
@@ -111,7 +110,7 @@ bool offsetInvoices(VaultDatabase& store, QList<FinancialDocument> invoices, dou
         inv.metadata = json::compact(meta);
         if (documentBalanceDue(inv) <= 0.005)
             inv.status = QStringLiteral("paid");
-        inv.updated_at = VaultDatabase::nowIsoUtc();
+        inv.updated_at = VaultCore::nowIsoUtc();
         if (!store.saveDocument(inv, true))
             return false;
         amount -= take;
@@ -120,14 +119,14 @@ bool offsetInvoices(VaultDatabase& store, QList<FinancialDocument> invoices, dou
 }
 
 // The bounce of a cleared cheque: its receipt void and what it took off each invoice owed again.
-bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& chequeId)
+bool undoRepayment(VaultCore& store, const QString& tenant, const QString& chequeId)
 {
     for (FinancialDocument receipt : store.getDocuments(tenant, QStringLiteral("receipt"))) {
         const QJsonObject meta = json::parseObject(receipt.metadata);
         if (receipt.status == QLatin1String("void") || meta.value(QLatin1String("pdc_id")).toString() != chequeId)
             continue;
         receipt.status = QStringLiteral("void");
-        receipt.updated_at = VaultDatabase::nowIsoUtc();
+        receipt.updated_at = VaultCore::nowIsoUtc();
         if (!store.saveDocument(receipt, true))
             return false;
         for (const QJsonValue& v : meta.value(QLatin1String("invoices_repaid")).toArray()) {
@@ -146,7 +145,7 @@ bool undoRepayment(VaultDatabase& store, const QString& tenant, const QString& c
                 if (documentBalanceDue(inv) <= 0.005)
                     inv.status = QStringLiteral("paid");
             }
-            inv.updated_at = VaultDatabase::nowIsoUtc();
+            inv.updated_at = VaultCore::nowIsoUtc();
             if (!store.saveDocument(inv, true))
                 return false;
         }
@@ -165,15 +164,14 @@ const FamilySpec<PostDatedChequeRecord> kPostDatedCheques{
     .guard = {.member = &PostDatedChequeRecord::status, .never = {"bounced"}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPostDatedCheques, VaultDatabase::sharedPostDatedCheques, kPostDatedCheques);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getPostDatedCheques, VaultCore::sharedPostDatedCheques, kPostDatedCheques);
 
-bool VaultDatabase::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
+bool VaultCore::upsertPostDatedCheque(const QString& tenantId, PostDatedChequeRecord& cheque)
 {
     return Cheques::create(*this, kPostDatedCheques, tenantId, cheque, nullptr, {.place = Cheques::Place::Put});
 }
 
-bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString& chequeId,
-                                         FinancialDocument* outDocument)
+bool VaultCore::clearPostDatedCheque(const QString& tenantId, const QString& chequeId, FinancialDocument* outDocument)
 {
     FinancialDocument receipt;
     const auto clear = [&](Cheques& list, PostDatedChequeRecord& c) {
@@ -232,8 +230,8 @@ bool VaultDatabase::clearPostDatedCheque(const QString& tenantId, const QString&
         outDocument, receipt);
 }
 
-bool VaultDatabase::bouncePostDatedCheque(const QString& tenantId, const QString& chequeId, double bounceFee,
-                                          FinancialDocument* outDocument)
+bool VaultCore::bouncePostDatedCheque(const QString& tenantId, const QString& chequeId, double bounceFee,
+                                      FinancialDocument* outDocument)
 {
     FinancialDocument invoice;
     const auto bounce = [&](Cheques& list, PostDatedChequeRecord& c) {

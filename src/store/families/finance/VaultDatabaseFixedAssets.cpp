@@ -41,11 +41,10 @@ double monthlyCharge(const FixedAssetRecord& a)
     return std::min(charge, remainder);
 }
 
-JournalEntry depreciationJournal(VaultDatabase& store, const QString& tenant, const QString& month, int count,
-                                 double total)
+JournalEntry depreciationJournal(VaultCore& store, const QString& tenant, const QString& month, int count, double total)
 {
     JournalEntry entry;
-    entry.id = VaultDatabase::newUuid();
+    entry.id = VaultCore::newUuid();
     entry.tenant_id = tenant;
     entry.entry_number = store.nextAccountingNumber(tenant, QStringLiteral("JRN"));
     entry.entry_date = Clock::today().toString(Qt::ISODate);
@@ -55,7 +54,7 @@ JournalEntry depreciationJournal(VaultDatabase& store, const QString& tenant, co
                    JournalLine{kAssetAccount, kAssetAccountName, 0, total, entry.memo}};
     entry.total_debit = total;
     entry.total_credit = total;
-    entry.created_at = VaultDatabase::nowIsoUtc();
+    entry.created_at = VaultCore::nowIsoUtc();
     return entry;
 }
 
@@ -67,9 +66,9 @@ const FamilySpec<FixedAssetRecord> kFixedAssets{
     .require = {{.texts = {&FixedAssetRecord::name}, .above = {{&FixedAssetRecord::purchase_cost, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getFixedAssets, VaultDatabase::sharedFixedAssets, kFixedAssets);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getFixedAssets, VaultCore::sharedFixedAssets, kFixedAssets);
 
-bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
+bool VaultCore::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& asset)
 {
     return Assets::create(*this, kFixedAssets, tenantId, asset, nullptr,
                           {.step =
@@ -79,13 +78,13 @@ bool VaultDatabase::upsertFixedAsset(const QString& tenantId, FixedAssetRecord& 
                            .place = Assets::Place::Put});
 }
 
-bool VaultDatabase::deleteFixedAsset(const QString& tenantId, const QString& assetId)
+bool VaultCore::deleteFixedAsset(const QString& tenantId, const QString& assetId)
 {
     return Assets::remove(*this, kFixedAssets, tenantId, assetId);
 }
 
-int VaultDatabase::postMonthlyAssetDepreciation(const QString& tenantId, const QString& yearMonth, double* totalOut,
-                                                JournalEntry* entryOut, QString* error)
+int VaultCore::postMonthlyAssetDepreciation(const QString& tenantId, const QString& yearMonth, double* totalOut,
+                                            JournalEntry* entryOut, QString* error)
 {
     if (totalOut)
         *totalOut = 0;

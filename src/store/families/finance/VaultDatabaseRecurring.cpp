@@ -35,10 +35,10 @@ QDate advanced(const QDate& from, const QString& frequency)
     return from.addMonths(1);
 }
 
-FinancialDocument invoiceFor(VaultDatabase& store, const QString& tenant, const RecurringInvoiceSchedule& s)
+FinancialDocument invoiceFor(VaultCore& store, const QString& tenant, const RecurringInvoiceSchedule& s)
 {
     FinancialDocument doc;
-    doc.id = VaultDatabase::newUuid();
+    doc.id = VaultCore::newUuid();
     doc.local_uuid = doc.id;
     doc.tenant_id = tenant;
     doc.doc_type = QStringLiteral("invoice");
@@ -56,7 +56,7 @@ FinancialDocument invoiceFor(VaultDatabase& store, const QString& tenant, const 
         doc.tax_total += line.taxAmount();
     }
     doc.grand_total = doc.subtotal + doc.tax_total;
-    doc.created_at = VaultDatabase::nowIsoUtc();
+    doc.created_at = VaultCore::nowIsoUtc();
     doc.updated_at = doc.created_at;
     return doc;
 }
@@ -68,23 +68,21 @@ const FamilySpec<RecurringInvoiceSchedule> kRecurringSchedules{
     .blank = {{.member = &RecurringInvoiceSchedule::next_run_date, .spaces = false}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getRecurringSchedules, VaultDatabase::sharedRecurringSchedules,
-                        kRecurringSchedules);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getRecurringSchedules, VaultCore::sharedRecurringSchedules, kRecurringSchedules);
 
-bool VaultDatabase::upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule)
+bool VaultCore::upsertRecurringSchedule(const QString& tenantId, RecurringInvoiceSchedule& schedule)
 {
     if (schedule.customer_name.trimmed().isEmpty() || schedule.items.isEmpty())
         return false;
     return Schedules::create(*this, kRecurringSchedules, tenantId, schedule, nullptr, {.place = Schedules::Place::Put});
 }
 
-bool VaultDatabase::deleteRecurringSchedule(const QString& tenantId, const QString& scheduleId)
+bool VaultCore::deleteRecurringSchedule(const QString& tenantId, const QString& scheduleId)
 {
     return Schedules::remove(*this, kRecurringSchedules, tenantId, scheduleId);
 }
 
-int VaultDatabase::runDueRecurringInvoices(const QString& tenantId, const QDate& runDate,
-                                           QList<QString>* createdNumbers)
+int VaultCore::runDueRecurringInvoices(const QString& tenantId, const QDate& runDate, QList<QString>* createdNumbers)
 {
     QStringList due;
     for (const RecurringInvoiceSchedule& s : getRecurringSchedules(tenantId))

@@ -38,9 +38,9 @@ const FamilySpec<StaffSalaryAdvance> kStaffAdvances{
     .require = {{.texts = {&StaffSalaryAdvance::staff_id}, .above = {{&StaffSalaryAdvance::principal_amount, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStaffAdvances, kStaffAdvances);
+ZUVENIKA_FAMILY_GET(VaultCore::getStaffAdvances, kStaffAdvances);
 
-bool VaultDatabase::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance)
+bool VaultCore::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvance& advance)
 {
     return Advances::create(
         *this, kStaffAdvances, tenantId, advance, nullptr, {.step = [&](Advances& list, StaffSalaryAdvance& done) {
@@ -61,7 +61,7 @@ bool VaultDatabase::issueStaffAdvance(const QString& tenantId, StaffSalaryAdvanc
         }});
 }
 
-double VaultDatabase::computeScheduledAdvanceDeduction(const QString& tenantId, const QString& staffId) const
+double VaultCore::computeScheduledAdvanceDeduction(const QString& tenantId, const QString& staffId) const
 {
     double due = 0;
     for (const StaffSalaryAdvance& a : getStaffAdvances(tenantId))
@@ -69,7 +69,7 @@ double VaultDatabase::computeScheduledAdvanceDeduction(const QString& tenantId, 
     return due;
 }
 
-double VaultDatabase::applyPayrollAdvanceRecovery(const QString& tenantId, const QString& staffId, double amount)
+double VaultCore::applyPayrollAdvanceRecovery(const QString& tenantId, const QString& staffId, double amount)
 {
     if (amount <= 0.005 || staffId.trimmed().isEmpty())
         return 0;

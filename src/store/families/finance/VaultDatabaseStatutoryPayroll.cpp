@@ -43,8 +43,8 @@ double incomeTax(double taxable)
 
 } // namespace
 
-StatutoryPayrollBreakdown VaultDatabase::computeStatutoryPayroll(double basicSalary, double allowances,
-                                                                 double manualDeductions, const QString& regime)
+StatutoryPayrollBreakdown VaultCore::computeStatutoryPayroll(double basicSalary, double allowances,
+                                                             double manualDeductions, const QString& regime)
 {
     StatutoryPayrollBreakdown b;
     b.regime = regime.trimmed().isEmpty() ? QStringLiteral("KE_STATUTORY") : regime.trimmed();
@@ -76,8 +76,8 @@ StatutoryPayrollBreakdown VaultDatabase::computeStatutoryPayroll(double basicSal
     return b;
 }
 
-bool VaultDatabase::savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
-                                             const StatutoryPayrollBreakdown& breakdown)
+bool VaultCore::savePayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
+                                         const StatutoryPayrollBreakdown& breakdown)
 {
     if (payrollId.isEmpty())
         return false;
@@ -86,8 +86,8 @@ bool VaultDatabase::savePayrollStatutoryMeta(const QString& tenantId, const QStr
     return meta.set(*this, payrollId, statutoryBreakdownToJson(breakdown));
 }
 
-bool VaultDatabase::recordPayrollPayment(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
-                                         double recovery, QString* error)
+bool VaultCore::recordPayrollPayment(const PayrollRecord& record, const StatutoryPayrollBreakdown& breakdown,
+                                     double recovery, QString* error)
 {
     // The nested writers run in savepoints of this one transaction: a failure of any undoes all.
     QString stepError;
@@ -112,8 +112,8 @@ bool VaultDatabase::recordPayrollPayment(const PayrollRecord& record, const Stat
     return stored;
 }
 
-bool VaultDatabase::getPayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
-                                            StatutoryPayrollBreakdown* out) const
+bool VaultCore::getPayrollStatutoryMeta(const QString& tenantId, const QString& payrollId,
+                                        StatutoryPayrollBreakdown* out) const
 {
     if (payrollId.isEmpty())
         return false;

@@ -63,7 +63,7 @@ FamilyPostings::Document termInvoice(const AcademyFeeEnrollment& e)
 constexpr const char* kTuitionRefusal =
     "Gross tuition must be positive and bursary/scholarship cannot exceed gross tuition.";
 
-bool payOnInvoice(VaultDatabase& store, const QString& tenant, const QString& invoiceId, double amount,
+bool payOnInvoice(VaultCore& store, const QString& tenant, const QString& invoiceId, double amount,
                   const QString& method, const QString& reference, QString* error)
 {
     QString own;
@@ -93,11 +93,11 @@ const industry::Policy<AcademyFeeEnrollment> industry::kAcademyFeePolicy{
     .amount = {.add = {&AcademyFeeEnrollment::gross_tuition_fee},
                .less = {&AcademyFeeEnrollment::bursary_scholarship_amount}},
     .above = 0.005, .document = &AcademyFeeEnrollment::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAcademyFeeEnrollments, kAcademyFeeEnrollments);
+ZUVENIKA_FAMILY_GET(VaultCore::getAcademyFeeEnrollments, kAcademyFeeEnrollments);
 
-bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
-                                                const QString& paymentMethod, FinancialDocument* documentOut,
-                                                QString* error)
+bool VaultCore::enrollAcademyStudentTermFee(const QString& tenantId, AcademyFeeEnrollment& enrollment,
+                                            const QString& paymentMethod, FinancialDocument* documentOut,
+                                            QString* error)
 {
     FinancialDocument invoice;
     // A first payment above the net fee is refused, not cut: the rest would be in hand and on no record.
@@ -128,9 +128,8 @@ bool VaultDatabase::enrollAcademyStudentTermFee(const QString& tenantId, Academy
     return true;
 }
 
-bool VaultDatabase::recordAcademyFeeInstallment(const QString& tenantId, const QString& enrollmentId, double amount,
-                                                const QString& paymentMethod, const QString& reference,
-                                                QString* error)
+bool VaultCore::recordAcademyFeeInstallment(const QString& tenantId, const QString& enrollmentId, double amount,
+                                            const QString& paymentMethod, const QString& reference, QString* error)
 {
     if (!(amount > 0.005))
         return failWith(error, QStringLiteral("Fee installment amount must be greater than zero."));

@@ -90,10 +90,9 @@ const FamilySpec<ChamaWelfareEntry> kChamaWelfareLedger{
 const industry::Policy<ChamaWelfareEntry> industry::kChamaWelfarePolicy{
     .spec = kChamaWelfareLedger, .party = &ChamaWelfareEntry::member_name,
     .amount = {.add = {&ChamaWelfareEntry::amount}}, .above = 0.005};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getChamaWelfareLedger, kChamaWelfareLedger);
+ZUVENIKA_FAMILY_GET(VaultCore::getChamaWelfareLedger, kChamaWelfareLedger);
 
-void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poolCash,
-                                            double* advancesOutstanding) const
+void VaultCore::computeChamaPoolSummary(const QString& tenantId, double* poolCash, double* advancesOutstanding) const
 {
     QHash<QString, WelfareMember> members;
     const double pool = replayPassbook(*Passbook::shared(*this, kChamaWelfareLedger, tenantId), members);
@@ -106,7 +105,7 @@ void VaultDatabase::computeChamaPoolSummary(const QString& tenantId, double* poo
         *advancesOutstanding = outstanding;
 }
 
-bool VaultDatabase::recordChamaWelfareTransaction(const QString& tenantId, ChamaWelfareEntry& entry, QString* error)
+bool VaultCore::recordChamaWelfareTransaction(const QString& tenantId, ChamaWelfareEntry& entry, QString* error)
 {
     const auto post = [&](Passbook& passbook, ChamaWelfareEntry& e) {
         if (e.entry_type != kWelfareAdvance && e.entry_type != kWelfareRepayment)

@@ -34,7 +34,7 @@ const industry::Policy<Deal> industry::kFxBureauDealPolicy{.spec = kFxBureauCoun
                                                           .above = 0.005, .variant = industry::Variant::Receipt,
                                                           .fallbackMethod = "Cash",
                                                           .document = &Deal::spread_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFxBureauCounterDeals, kFxBureauCounterDeals);
+ZUVENIKA_FAMILY_GET(VaultCore::getFxBureauCounterDeals, kFxBureauCounterDeals);
 
 double fxBureauSpread(const Deal& deal)
 {
@@ -43,8 +43,8 @@ double fxBureauSpread(const Deal& deal)
     return std::max(0.0, deal.foreign_amount * perUnit);
 }
 
-bool VaultDatabase::executeFxBureauCounterDeal(const QString& tenantId, Deal& deal, FinancialDocument* receipt,
-                                               QString* error)
+bool VaultCore::executeFxBureauCounterDeal(const QString& tenantId, Deal& deal, FinancialDocument* receipt,
+                                           QString* error)
 {
     const auto notes = [](const Deal& d) {
         return QStringLiteral("FX Bureau %1 (%2 @ %3 vs Mid %4)")

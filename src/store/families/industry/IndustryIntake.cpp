@@ -7,7 +7,7 @@
 
 namespace zuvenika::industry {
 
-bool payOut(VaultDatabase& store, const QString& tenantId, const Payout& payout, const QString& method,
+bool payOut(VaultCore& store, const QString& tenantId, const Payout& payout, const QString& method,
             const QString& currency, QString* voucher, ExpenseBill* posted, QString* error)
 {
     FamilyBills::Spec spec{.vendorName = payout.vendor, .paymentMethod = method, .currency = currency,
@@ -22,11 +22,11 @@ bool payOut(VaultDatabase& store, const QString& tenantId, const Payout& payout,
     return true;
 }
 
-bool takeIn(VaultDatabase& store, const QString& tenantId, const Goods& goods, const QString& currency,
-            QString* itemId, QString* error)
+bool takeIn(VaultCore& store, const QString& tenantId, const Goods& goods, const QString& currency, QString* itemId,
+            QString* error)
 {
     InventoryItem item;
-    item.id = VaultDatabase::newUuid();
+    item.id = VaultCore::newUuid();
     item.sku = goods.sku;
     item.name = goods.name;
     item.unit = QString::fromUtf8(goods.unit);
@@ -41,7 +41,7 @@ bool takeIn(VaultDatabase& store, const QString& tenantId, const Goods& goods, c
     return true;
 }
 
-bool buyIn(VaultDatabase& store, const QString& tenantId, Payout payout, Goods goods, const QString& method,
+bool buyIn(VaultCore& store, const QString& tenantId, Payout payout, Goods goods, const QString& method,
            const QString& currency, QString* voucher, ExpenseBill* posted, QString* itemId, QString* error)
 {
     const bool kept = goods.quantity > 0.01;

@@ -18,7 +18,7 @@ struct Payout
     const char* failure = nullptr;
     FamilyMoney::Kind kind = FamilyMoney::Kind::Intake;
 };
-bool payOut(VaultDatabase& store, const QString& tenantId, const Payout& payout, const QString& method,
+bool payOut(VaultCore& store, const QString& tenantId, const Payout& payout, const QString& method,
             const QString& currency, QString* voucher, ExpenseBill* posted, QString* error);
 
 // A new tracked item of the goods, priced in the record's currency and saved with its opening
@@ -35,13 +35,13 @@ struct Goods
     double cost = 0;
     double paid = 0; // the price paid for the whole lot
 };
-bool takeIn(VaultDatabase& store, const QString& tenantId, const Goods& goods, const QString& currency,
-            QString* itemId, QString* error);
+bool takeIn(VaultCore& store, const QString& tenantId, const Goods& goods, const QString& currency, QString* itemId,
+            QString* error);
 
 // Goods bought from their supplier and taken into stock in one step: the payout on the stock
 // account and a new item of the goods costed at the price paid per unit; with nothing to take in
 // (a quantity of 0.01 or less) the payout is a cost of goods and no item is made.
-bool buyIn(VaultDatabase& store, const QString& tenantId, Payout payout, Goods goods, const QString& method,
+bool buyIn(VaultCore& store, const QString& tenantId, Payout payout, Goods goods, const QString& method,
            const QString& currency, QString* voucher, ExpenseBill* posted, QString* itemId, QString* error);
 
 // The share of a gross weight left once a percentage is deducted, held between `low` and 1.

@@ -17,8 +17,7 @@
 
 namespace zuvenika::industry {
 
-bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
-           QString* error)
+bool issue(VaultCore& store, const QString& tenantId, const Issue& document, FinancialDocument* out, QString* error)
 {
     FamilyPostings::Document doc;
     if (document.variant == Variant::Invoice) {
@@ -52,8 +51,7 @@ bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document,
     return true;
 }
 
-bool returnDeposit(VaultDatabase& store, const QString& tenantId, DepositReturn r, FinancialDocument* out,
-                   QString* error)
+bool returnDeposit(VaultCore& store, const QString& tenantId, DepositReturn r, FinancialDocument* out, QString* error)
 {
     FinancialDocument held;
     const bool onRecord = !r.heldOn.isEmpty()
@@ -95,7 +93,7 @@ bool returnDeposit(VaultDatabase& store, const QString& tenantId, DepositReturn 
                             error);
 }
 
-bool refund(VaultDatabase& store, const QString& tenantId, const Refund& r, QString* error)
+bool refund(VaultCore& store, const QString& tenantId, const Refund& r, QString* error)
 {
     const QString method = r.method.trimmed().isEmpty() ? QStringLiteral("Cash") : r.method.trimmed();
     FamilyPostings::Document note;
@@ -125,8 +123,8 @@ bool refund(VaultDatabase& store, const QString& tenantId, const Refund& r, QStr
     return true;
 }
 
-bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
-              ExpenseBill* out, QString* error)
+bool postBill(VaultCore& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback, ExpenseBill* out,
+              QString* error)
 {
     if (bill.paymentMethod.isEmpty())
         bill.paymentMethod = QString::fromUtf8(fallback);
@@ -138,7 +136,7 @@ bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec b
     return true;
 }
 
-bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
+bool payInvoice(VaultCore& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
                 const QString& method, const char* fallback, const QString& reference, QString* error)
 {
     if (!(amount > 0.005))
@@ -149,7 +147,7 @@ bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDo
         || FamilyFrame::failSaving(error, QStringLiteral("payment"));
 }
 
-bool registerSerials(VaultDatabase& store, const QString& tenantId, const QString& itemId, const QString& variantId,
+bool registerSerials(VaultCore& store, const QString& tenantId, const QString& itemId, const QString& variantId,
                      const QStringList& serials, int warrantyMonths, bool addToStock, QString* error)
 {
     return serials.isEmpty()
@@ -158,18 +156,18 @@ bool registerSerials(VaultDatabase& store, const QString& tenantId, const QStrin
         || FamilyFrame::failSaving(error, QStringLiteral("serial units"));
 }
 
-bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
+bool newItem(VaultCore& store, const QString& tenantId, InventoryItem item, double openingStock,
              const QString& recordCurrency, QString* error)
 {
     if (item.id.isEmpty())
-        item.id = VaultDatabase::newUuid();
+        item.id = VaultCore::newUuid();
     item.tenant_id = tenantId;
     item.currency = FamilyStock::currency(store, recordCurrency);
     return BooksCurrency::costInBooks(store, item.currency, &item.cost_price, error)
         && FamilyStock::createWithStock(store, tenantId, item, openingStock, error);
 }
 
-bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error)
+bool setStock(VaultCore& store, const QString& tenantId, const QString& itemId, double target, QString* error)
 {
     InventoryItem item;
     if (!FamilyStock::find(store, tenantId, itemId, QStringLiteral("Selected product not found."), &item, error))
@@ -179,8 +177,8 @@ bool setStock(VaultDatabase& store, const QString& tenantId, const QString& item
     return std::abs(delta) < 1e-9 || FamilyPostings::stock(store, tenantId, itemId, delta, QString(), error);
 }
 
-bool heldItem(const VaultDatabase& store, const QString& tenantId, const QString& id, const QString& name,
-              bool idFirst, InventoryItem* out)
+bool heldItem(const VaultCore& store, const QString& tenantId, const QString& id, const QString& name, bool idFirst,
+              InventoryItem* out)
 {
     if (idFirst && !id.isEmpty() && store.findInventoryItem(tenantId, id, out))
         return true;
@@ -193,7 +191,7 @@ bool heldItem(const VaultDatabase& store, const QString& tenantId, const QString
     return false;
 }
 
-bool ensureAccount(VaultDatabase& store, const QString& tenantId, const Account& account, const QString& currency,
+bool ensureAccount(VaultCore& store, const QString& tenantId, const Account& account, const QString& currency,
                    QString* error)
 {
     if (!store.ensureDefaultChartOfAccounts(tenantId))
@@ -202,14 +200,14 @@ bool ensureAccount(VaultDatabase& store, const QString& tenantId, const Account&
     return true;
 }
 
-bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error)
+bool refuseKeeping(VaultCore& store, const std::function<bool()>& keep, const QString& refusal, QString* error)
 {
     if (!FamilyFrame::operation(store, keep, error))
         return false;
     return failWith(error, refusal);
 }
 
-bool auditKeptRefusal(VaultDatabase& store, const QString& tenantId, const QString& number, const QString& refusal,
+bool auditKeptRefusal(VaultCore& store, const QString& tenantId, const QString& number, const QString& refusal,
                       QString* error)
 {
     return FamilyPostings::audit(store, tenantId, QStringLiteral("industry_refused_call_kept"), QStringLiteral("warning"),
@@ -230,7 +228,7 @@ bool runMonth(const QString& given, bool currentWhenEmpty, QString* month)
     return true;
 }
 
-QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error)
+QByteArray codeKey(VaultCore& store, const QString& tenantId, QString* error)
 {
     const QString tenant = tenantId.isEmpty() ? store.currentTenantId() : tenantId;
     const QString name = QStringLiteral("industry_code_key_") + tenant;
@@ -246,7 +244,7 @@ QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error
     return text;
 }
 
-QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteArray& text, QString* error)
+QByteArray keyedCode(VaultCore& store, const QString& tenantId, const QByteArray& text, QString* error)
 {
     const QByteArray key = codeKey(store, tenantId, error);
     if (key.isEmpty())

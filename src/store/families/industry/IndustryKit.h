@@ -34,8 +34,7 @@ struct Issue
     double applied = 0;
     bool lineRates = false;
 };
-bool issue(VaultDatabase& store, const QString& tenantId, const Issue& document, FinancialDocument* out,
-           QString* error);
+bool issue(VaultCore& store, const QString& tenantId, const Issue& document, FinancialDocument* out, QString* error);
 
 // A refundable deposit a record took on its receipt (`heldOn`, that receipt's number), settled when
 // the record ends, inside the caller's operation. The charges found then (late days, damage) are
@@ -57,7 +56,7 @@ struct DepositReturn
     QString* chargesNumber = nullptr;
     QString* refundNumber = nullptr;
 };
-bool returnDeposit(VaultDatabase& store, const QString& tenantId, DepositReturn deposit, FinancialDocument* out,
+bool returnDeposit(VaultCore& store, const QString& tenantId, DepositReturn deposit, FinancialDocument* out,
                    QString* error);
 
 // Money a record took above what it came to (a deposit larger than the stay) paid back at once, on a
@@ -79,51 +78,51 @@ struct Refund
     QString* number = nullptr;        // receives the credit note's number
     FinancialDocument* out = nullptr; // receives the credit note
 };
-bool refund(VaultDatabase& store, const QString& tenantId, const Refund& refund, QString* error);
+bool refund(VaultCore& store, const QString& tenantId, const Refund& refund, QString* error);
 
 // A refused call that keeps part of what it was given (a rejected lot on record, a charge the
 // customer still owes): `keep` stores that part and its warning event in one operation, and once it
 // has committed the call answers false with the refusal. A part that cannot be kept changes nothing
 // and answers keep's own failure.
-bool refuseKeeping(VaultDatabase& store, const std::function<bool()>& keep, const QString& refusal, QString* error);
+bool refuseKeeping(VaultCore& store, const std::function<bool()>& keep, const QString& refusal, QString* error);
 // The warning event of such a call whose family has none of its own, inside its operation:
 // "industry_refused_call_kept", naming the record's number and the refusal.
-bool auditKeptRefusal(VaultDatabase& store, const QString& tenantId, const QString& number, const QString& refusal,
+bool auditKeptRefusal(VaultCore& store, const QString& tenantId, const QString& number, const QString& refusal,
                       QString* error);
 
 // The tenant's industry code key: 32 random bytes (written as hex) kept under "industry_code_key_"
 // and the tenant, made inside the caller's operation the first time one is needed, so a refused
 // operation makes none; it travels with the tenant's backups and a transactions-only reset keeps it.
 // Empty, with the reason in error, when it cannot be made. Never shown, logged or put in a text.
-QByteArray codeKey(VaultDatabase& store, const QString& tenantId, QString* error);
+QByteArray codeKey(VaultCore& store, const QString& tenantId, QString* error);
 // The HMAC-SHA-256 of the text under the tenant's code key (empty when there is none to be had): a
 // code that cannot be computed from the record's own data.
-QByteArray keyedCode(VaultDatabase& store, const QString& tenantId, const QByteArray& text, QString* error);
+QByteArray keyedCode(VaultCore& store, const QString& tenantId, const QByteArray& text, QString* error);
 
 // An expense the family pays out (a paid "EXP" on its account) or owes a supplier (an unpaid "BILL"),
 // inside the caller's operation: the method given, else the family's fallback, is the one written
 // and the one whose money account pays it.
-bool postBill(VaultDatabase& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback,
-              ExpenseBill* out, QString* error);
+bool postBill(VaultCore& store, const QString& tenantId, FamilyBills::Spec bill, const char* fallback, ExpenseBill* out,
+              QString* error);
 // A payment on an invoice the operation issued (a deposit or a balance paid at once), inside its
 // operation: the method given, else the family's fallback; nothing for 0.005 or less.
-bool payInvoice(VaultDatabase& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
+bool payInvoice(VaultCore& store, const QString& tenantId, const FinancialDocument& invoice, double amount,
                 const QString& method, const char* fallback, const QString& reference, QString* error);
 // Serial units of an item the operation takes in, every one registered or the operation refused.
-bool registerSerials(VaultDatabase& store, const QString& tenantId, const QString& itemId, const QString& variantId,
+bool registerSerials(VaultCore& store, const QString& tenantId, const QString& itemId, const QString& variantId,
                      const QStringList& serials, int warrantyMonths, bool addToStock, QString* error);
 // A new stock item a family makes, priced in the record's currency (else the tenant's) and costed in the
 // shop's (BooksCurrency::costInBooks), saved with its opening stock: its family's audit event records it.
-bool newItem(VaultDatabase& store, const QString& tenantId, InventoryItem item, double openingStock,
+bool newItem(VaultCore& store, const QString& tenantId, InventoryItem item, double openingStock,
              const QString& recordCurrency, QString* error);
 // The stock of an item already held brought to `target` (a negative stock counting as 0) through the
 // audited adjustment, by the difference; an item kept by variant is refused before anything changes.
-bool setStock(VaultDatabase& store, const QString& tenantId, const QString& itemId, double target, QString* error);
+bool setStock(VaultCore& store, const QString& tenantId, const QString& itemId, double target, QString* error);
 // The held item an operation takes stock into: the first of the tenant's items in name order whose
 // id is `id` (when given) or whose trimmed name is the trimmed `name` in any case; with idFirst an
 // item holding the id wins over an earlier match by name. False when none matches.
-bool heldItem(const VaultDatabase& store, const QString& tenantId, const QString& id, const QString& name,
-              bool idFirst, InventoryItem* out);
+bool heldItem(const VaultCore& store, const QString& tenantId, const QString& id, const QString& name, bool idFirst,
+              InventoryItem* out);
 
 // The tenant's default chart with one account of the family's own beside it (in the given
 // currency), inside the caller's operation, before a journal names it.
@@ -134,7 +133,7 @@ struct Account
     QString type;
     QString subtype;
 };
-bool ensureAccount(VaultDatabase& store, const QString& tenantId, const Account& account, const QString& currency,
+bool ensureAccount(VaultCore& store, const QString& tenantId, const Account& account, const QString& currency,
                    QString* error);
 
 // An operation's answer; once it is saved, out (when given) receives what it posted, when it posted
@@ -158,8 +157,7 @@ struct MonthRun
     enum class EmptyMonth : unsigned char { Current, NoRun } emptyMonth = EmptyMonth::Current;
     std::function<bool(const R&)> due = {};
     // Posts the record's charge for the month (inside its own operation), answering the amount.
-    std::function<bool(VaultDatabase&, const QString& tenant, R&, const QString& month, double* amount,
-                       QString* error)>
+    std::function<bool(VaultCore&, const QString& tenant, R&, const QString& month, double* amount, QString* error)>
         bill = {};
     const char* auditType = nullptr;
     QString (*summary)(const QString& month, int count, double total) = nullptr;
@@ -167,7 +165,7 @@ struct MonthRun
 
 // A record's invoice of a month's run, inside the record's own operation: on its saving the
 // record keeps its number and the run counts its total.
-inline bool issueMonthInvoice(VaultDatabase& store, const QString& tenantId, const Issue& invoice, QString* number,
+inline bool issueMonthInvoice(VaultCore& store, const QString& tenantId, const Issue& invoice, QString* number,
                               double* amount)
 {
     FinancialDocument saved;
@@ -182,8 +180,8 @@ inline bool issueMonthInvoice(VaultDatabase& store, const QString& tenantId, con
 bool runMonth(const QString& given, bool currentWhenEmpty, QString* month);
 
 template <typename R>
-bool billMonth(VaultDatabase& store, const MonthRun<R>& run, const QString& tenantId, const QString& given,
-               int* count, double* total, QString* error)
+bool billMonth(VaultCore& store, const MonthRun<R>& run, const QString& tenantId, const QString& given, int* count,
+               double* total, QString* error)
 {
     int billed = 0;
     double sum = 0;
@@ -230,8 +228,8 @@ bool billMonth(VaultDatabase& store, const MonthRun<R>& run, const QString& tena
 // kept, the audit event written and the record placed first, all in one operation. The record is
 // completed and out filled only once it is saved.
 template <typename R>
-bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tenantId, R& record,
-                   bool enforceComplianceGate, const QString& method, FinancialDocument* out, QString* error)
+bool verifyAndBill(VaultCore& store, const Policy<R>& p, const QString& tenantId, R& record, bool enforceComplianceGate,
+                   const QString& method, FinancialDocument* out, QString* error)
 {
     const auto check = [&](FamilyList<R>&, R& r) {
         if (p.firstCheck
@@ -242,7 +240,7 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
         return true;
     };
     auto posted = std::make_shared<FinancialDocument>();
-    const auto post = [&p, &method, posted](VaultDatabase& s, const FamilySpec<R>& spec, const QString& tenant, R& r,
+    const auto post = [&p, &method, posted](VaultCore& s, const FamilySpec<R>& spec, const QString& tenant, R& r,
                                             QString* e) {
         if (p.cleared)
             r.*(p.cleared) = false;
@@ -298,7 +296,7 @@ bool verifyAndBill(VaultDatabase& store, const Policy<R>& p, const QString& tena
 // first. A document that fails undoes the other, so a retry receipts the patient once; the outs
 // receive the documents made only once all is saved.
 template <typename R>
-bool splitBill(VaultDatabase& store, const Policy<R>& p, const QString& tenantId, R& record, const QString& method,
+bool splitBill(VaultCore& store, const Policy<R>& p, const QString& tenantId, R& record, const QString& method,
                FinancialDocument* outReceipt, FinancialDocument* outClaim, QString* error)
 {
     const Claim<R>& c = *p.claim;
@@ -307,8 +305,8 @@ bool splitBill(VaultDatabase& store, const Policy<R>& p, const QString& tenantId
             || failWith(error, QString::fromUtf8(p.firstCheck));
     };
     const auto receipt = std::make_shared<FinancialDocument>(), claim = std::make_shared<FinancialDocument>();
-    const auto post = [&p, &c, &method, receipt, claim](VaultDatabase& s, const FamilySpec<R>& spec,
-                                                       const QString& tenant, R& r, QString* e) {
+    const auto post = [&p, &c, &method, receipt, claim](VaultCore& s, const FamilySpec<R>& spec, const QString& tenant,
+                                                        R& r, QString* e) {
         if (p.cleared)
             r.*(p.cleared) = false;
         if (c.zeroed)
@@ -363,7 +361,7 @@ struct LaterStep
 };
 
 template <typename R>
-bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenantId, const QString& recordId,
+bool takeStep(VaultCore& store, const LaterStep<R>& s, const QString& tenantId, const QString& recordId,
               const QString& referenceText, QString* error)
 {
     const QString note = referenceText.trimmed();
@@ -390,21 +388,21 @@ bool takeStep(VaultDatabase& store, const LaterStep<R>& s, const QString& tenant
 } // namespace zuvenika::industry
 
 // The getters (a copy, and the cached list shared without one) and the operation of a verify-and-bill
-// family, VaultDatabase members (IndustryBilled.h) each handed its whole name, all read from the
+// family, VaultCore members (IndustryBilled.h) each handed its whole name, all read from the
 // family's policy: an invoice family's operation takes no method, a bill family's
 // does, and a family whose gate always applies takes no switch, nor does one without a gate. The
 // policy, declared with its record, is a constant of its own that the family defines after it:
 //
-//     ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getQuarryBlastingOperationJobs,
-//                               VaultDatabase::sharedQuarryBlastingOperationJobs,
-//                               VaultDatabase::verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy);
+//     ZUVENIKA_INDUSTRY_INVOICE(VaultCore::getQuarryBlastingOperationJobs,
+//                               VaultCore::sharedQuarryBlastingOperationJobs,
+//                               VaultCore::verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy);
 //     const Policy<Blast> industry::kQuarryBlastPolicy{.party = &Blast::quarry_or_mine_operator, ...};
 #define ZUVENIKA_INDUSTRY_OPERATION(getter, sharedGetter, operation, policy, params, gate, method) \
     ZUVENIKA_FAMILY_GETTERS(getter, sharedGetter, policy.spec); \
     bool operation(const QString& tenantId, std::remove_cvref_t<decltype(policy.spec)>::Record& record, \
                    ZUVENIKA_INDUSTRY_UNPAREN params FinancialDocument* outDocument, QString* error) \
     { \
-        return industry::verifyAndBill(*this, policy, tenantId, record, gate, method, outDocument, error); \
+        return industry::verifyAndBill(core(), policy, tenantId, record, gate, method, outDocument, error); \
     } \
     ZUVENIKA_STATEMENT_END
 #define ZUVENIKA_INDUSTRY_UNPAREN(...) __VA_ARGS__

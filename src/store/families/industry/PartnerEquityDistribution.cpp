@@ -86,10 +86,10 @@ const industry::Policy<PartnerEquityDistribution> industry::kPartnerEquityPolicy
     .spec = kPartnerEquityDistributions, .party = &PartnerEquityDistribution::partner_name,
     .amount = {.add = {&PartnerEquityDistribution::partner_gross_share}}, .above = 0.005,
     .document = &PartnerEquityDistribution::journal_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPartnerEquityDistributions, kPartnerEquityDistributions);
+ZUVENIKA_FAMILY_GET(VaultCore::getPartnerEquityDistributions, kPartnerEquityDistributions);
 
-bool VaultDatabase::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
-                                                  JournalEntry* journalOut, QString* error)
+bool VaultCore::recordPartnerEquityOrDividend(const QString& tenantId, PartnerEquityDistribution& entry,
+                                              JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
     const auto check = [&](EquityList&, PartnerEquityDistribution& e) {

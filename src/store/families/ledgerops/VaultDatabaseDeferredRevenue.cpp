@@ -30,7 +30,7 @@ using RetainerSchedules = FamilyList<DeferredRevenueSchedule>;
 const QString kUnearnedCode = QStringLiteral("2400");
 const QString kUnearnedName = QStringLiteral("Unearned Revenue & Retainers");
 
-void ensureUnearnedAccount(VaultDatabase& store, const QString& tenant, const QString& currency)
+void ensureUnearnedAccount(VaultCore& store, const QString& tenant, const QString& currency)
 {
     store.ensureDefaultChartOfAccounts(tenant);
     ensureLedgerAccount(&store, tenant, kUnearnedCode, kUnearnedName, QStringLiteral("Liability"),
@@ -71,10 +71,10 @@ const FamilySpec<DeferredRevenueSchedule> kDeferredRevenueSchedules{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDeferredRevenueSchedules, kDeferredRevenueSchedules);
+ZUVENIKA_FAMILY_GET(VaultCore::getDeferredRevenueSchedules, kDeferredRevenueSchedules);
 
-bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
-                                                  FinancialDocument* outDocument, QString* error)
+bool VaultCore::recordUpfrontCustomerRetainer(const QString& tenantId, DeferredRevenueSchedule& schedule,
+                                              FinancialDocument* outDocument, QString* error)
 {
     FinancialDocument receipt;
     const auto record = [&](RetainerSchedules& list, DeferredRevenueSchedule& done) {
@@ -102,8 +102,8 @@ bool VaultDatabase::recordUpfrontCustomerRetainer(const QString& tenantId, Defer
         outDocument, receipt);
 }
 
-bool VaultDatabase::recognizeDeferredRevenueSlice(const QString& tenantId, const QString& scheduleId, double amount,
-                                                  JournalEntry* outJournal, QString* error)
+bool VaultCore::recognizeDeferredRevenueSlice(const QString& tenantId, const QString& scheduleId, double amount,
+                                              JournalEntry* outJournal, QString* error)
 {
     JournalEntry posted;
     const auto recognize = [&](RetainerSchedules& list, DeferredRevenueSchedule& s) {

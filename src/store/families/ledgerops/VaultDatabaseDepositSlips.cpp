@@ -51,10 +51,10 @@ const FamilySpec<BankDepositSlipRecord> kBankDepositSlips{
               }},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getBankDepositSlips, VaultDatabase::sharedBankDepositSlips, kBankDepositSlips);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getBankDepositSlips, VaultCore::sharedBankDepositSlips, kBankDepositSlips);
 
-bool VaultDatabase::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record,
-                                          bool deductCashFromDrawer, QString* error)
+bool VaultCore::recordBankDepositSlip(const QString& tenantId, BankDepositSlipRecord& record, bool deductCashFromDrawer,
+                                      QString* error)
 {
     const double total = record.cash_amount + record.cheque_amount;
     if (!(total > 0.005))

@@ -52,15 +52,15 @@ const FamilySpec<StaffExpenseClaim> kStaffExpenseClaims{
     .guard = {.member = &StaffExpenseClaim::status, .never = {"reimbursed"}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStaffExpenseClaims, kStaffExpenseClaims);
+ZUVENIKA_FAMILY_GET(VaultCore::getStaffExpenseClaims, kStaffExpenseClaims);
 
-bool VaultDatabase::submitStaffExpenseClaim(const QString& tenantId, StaffExpenseClaim& claim)
+bool VaultCore::submitStaffExpenseClaim(const QString& tenantId, StaffExpenseClaim& claim)
 {
     return ExpenseClaims::create(*this, kStaffExpenseClaims, tenantId, claim, nullptr, {});
 }
 
-bool VaultDatabase::approveAndReimburseClaim(const QString& tenantId, const QString& claimId,
-                                             const QString& paymentMethod, ExpenseBill* outBill)
+bool VaultCore::approveAndReimburseClaim(const QString& tenantId, const QString& claimId, const QString& paymentMethod,
+                                         ExpenseBill* outBill)
 {
     ExpenseBill bill;
     const auto reimburse = [&](ExpenseClaims& claims, StaffExpenseClaim& c) {

@@ -25,7 +25,7 @@ struct PettyBox
     FamilyNumber ceilingValue;
     FamilyNumber balanceValue;
 
-    PettyBox(const VaultDatabase& store, const QString& tenantId)
+    PettyBox(const VaultCore& store, const QString& tenantId)
         : ceilingValue(store, FamilyRegistry::pettyCashCeiling, tenantId)
         , balanceValue(store, FamilyRegistry::pettyCashBalance, tenantId)
     {
@@ -50,7 +50,7 @@ struct PettyFigures
     QString balanceKey;
 
     // False (with the frame's text) while either number cannot be read.
-    bool read(const VaultDatabase& store, const QString& tenantId, QString* error)
+    bool read(const VaultCore& store, const QString& tenantId, QString* error)
     {
         const PettyBox box(store, tenantId);
         if (box.unreadable(error))
@@ -62,7 +62,7 @@ struct PettyFigures
     }
 };
 
-bool storePettyBalance(VaultDatabase& store, const QString& key, double value, QString* error)
+bool storePettyBalance(VaultCore& store, const QString& key, double value, QString* error)
 {
     return FamilyNumber::write(store, FamilyRegistry::pettyCashBalance, key, value, error);
 }
@@ -72,19 +72,19 @@ bool storePettyBalance(VaultDatabase& store, const QString& key, double value, Q
 // Payouts and top-ups share the one "PCV" counter.
 const FamilySpec<PettyCashVoucherEntry> kPettyCashVouchers{.family = FamilyRegistry::pettyCashVouchers};
 
-double VaultDatabase::getPettyCashImprestCeiling(const QString& tenantId) const
+double VaultCore::getPettyCashImprestCeiling(const QString& tenantId) const
 {
     const PettyBox box(*this, tenantId);
     return box.ceilingValue.unreadable() ? 0 : box.ceiling();
 }
 
-double VaultDatabase::getPettyCashCustodianBalance(const QString& tenantId) const
+double VaultCore::getPettyCashCustodianBalance(const QString& tenantId) const
 {
     const PettyBox box(*this, tenantId);
     return box.unreadable(nullptr) ? 0 : box.balance();
 }
 
-void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double ceiling)
+void VaultCore::setPettyCashImprestCeiling(const QString& tenantId, double ceiling)
 {
     FamilyFrame::operation(*this, [&] {
         const FamilyNumber stored(*this, FamilyRegistry::pettyCashCeiling, tenantId);
@@ -97,10 +97,10 @@ void VaultDatabase::setPettyCashImprestCeiling(const QString& tenantId, double c
     });
 }
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPettyCashVouchers, kPettyCashVouchers);
+ZUVENIKA_FAMILY_GET(VaultCore::getPettyCashVouchers, kPettyCashVouchers);
 
-bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher,
-                                          ExpenseBill* outBill, QString* error)
+bool VaultCore::issuePettyCashVoucher(const QString& tenantId, PettyCashVoucherEntry& voucher, ExpenseBill* outBill,
+                                      QString* error)
 {
     if (!FamilyFrame::filled({voucher.payee_or_source}, voucher.amount, 0.005))
         return failWith(error, QStringLiteral("Enter petty cash payee and positive voucher amount."));
@@ -139,8 +139,8 @@ bool VaultDatabase::issuePettyCashVoucher(const QString& tenantId, PettyCashVouc
         outBill, bill);
 }
 
-bool VaultDatabase::replenishPettyCashToCeiling(const QString& tenantId, const QString& fundingAccountCode,
-                                                PettyCashVoucherEntry* outVoucher, QString* error)
+bool VaultCore::replenishPettyCashToCeiling(const QString& tenantId, const QString& fundingAccountCode,
+                                            PettyCashVoucherEntry* outVoucher, QString* error)
 {
     PettyFigures box;
     double topUp = 0;

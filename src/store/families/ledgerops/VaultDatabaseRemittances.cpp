@@ -22,7 +22,7 @@ using RemittanceVouchers = FamilyList<StatutoryRemittanceVoucher>;
 
 // Paid payroll holds its deductions in 2200 and its salaries in 6200: the remittance clears the one
 // and expenses the employer's match beside the other, both from the money account of the method.
-bool postRemittance(VaultDatabase& store, const QString& tenant, StatutoryRemittanceVoucher& v, ExpenseBill* bill,
+bool postRemittance(VaultCore& store, const QString& tenant, StatutoryRemittanceVoucher& v, ExpenseBill* bill,
                     QString* error)
 {
     const QString money = cashAccountCodeForPaymentMethod(v.payment_method);
@@ -64,8 +64,8 @@ const FamilySpec<StatutoryRemittanceVoucher> kStatutoryRemittances{
               }},
 };
 
-StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(const QString& tenantId,
-                                                                            const QString& yearMonth) const
+StatutoryRemittanceSummary VaultCore::computeMonthlyStatutoryRemittance(const QString& tenantId,
+                                                                        const QString& yearMonth) const
 {
     const QString tenant = tenantOr(tenantId);
     StatutoryRemittanceSummary s;
@@ -89,10 +89,10 @@ StatutoryRemittanceSummary VaultDatabase::computeMonthlyStatutoryRemittance(cons
     return s;
 }
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryRemittanceVouchers, kStatutoryRemittances);
+ZUVENIKA_FAMILY_GET(VaultCore::getStatutoryRemittanceVouchers, kStatutoryRemittances);
 
-bool VaultDatabase::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
-                                                     ExpenseBill* outBill, QString* error)
+bool VaultCore::recordStatutoryRemittancePayment(const QString& tenantId, StatutoryRemittanceVoucher& voucher,
+                                                 ExpenseBill* outBill, QString* error)
 {
     bool computed = false;
     const auto check = [&](RemittanceVouchers&, StatutoryRemittanceVoucher& done) {

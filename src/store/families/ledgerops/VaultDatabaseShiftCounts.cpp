@@ -85,9 +85,9 @@ const FamilySpec<ShiftCashDenominationCount> kShiftCashCounts{
     .operatorName = &ShiftCashDenominationCount::cashier_name,
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getShiftCashCounts, kShiftCashCounts);
+ZUVENIKA_FAMILY_GET(VaultCore::getShiftCashCounts, kShiftCashCounts);
 
-double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) const
+double VaultCore::computeExpectedShiftDrawerCash(const QString& tenantId) const
 {
     const QString tenant = tenantOr(tenantId);
     double cash = 0;
@@ -97,7 +97,7 @@ double VaultDatabase::computeExpectedShiftDrawerCash(const QString& tenantId) co
                              - computeOpenPeriodBackOfficeCashPaid(tenant));
 }
 
-bool VaultDatabase::recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count)
+bool VaultCore::recordShiftCashDenominationCount(const QString& tenantId, ShiftCashDenominationCount& count)
 {
     const auto record = [&](ShiftCounts& counts, ShiftCashDenominationCount& done) {
         if (!(done.system_expected_cash > 0.001))

@@ -4,15 +4,15 @@
 
 namespace zuvenika {
 
-void VaultDatabase::setItemBinLocation(const QString& tenantId, const QString& itemId, const QString& binCode)
+void VaultCore::setItemBinLocation(const QString& tenantId, const QString& itemId, const QString& binCode)
 {
     if (itemId.trimmed().isEmpty())
         return;
     setItemBinLocations(tenantId, {{itemId, binCode}});
 }
 
-bool VaultDatabase::setItemBinLocations(const QString& tenantId, const QList<std::pair<QString, QString>>& codes,
-                                        QString* error)
+bool VaultCore::setItemBinLocations(const QString& tenantId, const QList<std::pair<QString, QString>>& codes,
+                                    QString* error)
 {
     return FamilyFrame::operation(
         *this,

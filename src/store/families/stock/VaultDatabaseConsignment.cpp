@@ -24,7 +24,7 @@ bool outward(const ConsignmentLoadout& l)
 }
 
 // What sold on the route is a paid receipt; a shortfall in the cash handed over is a warning.
-bool settleOutward(VaultDatabase& store, const QString& tenant, ConsignmentLoadout& l, const QString& paymentMethod,
+bool settleOutward(VaultCore& store, const QString& tenant, ConsignmentLoadout& l, const QString& paymentMethod,
                    FinancialDocument* receipt)
 {
     const double expected = l.sold_qty * l.unit_price;
@@ -59,7 +59,7 @@ bool settleOutward(VaultDatabase& store, const QString& tenant, ConsignmentLoado
 // two weeks, and stock at the price paid. The goods came into the item's stock with the loadout
 // (and may be sold by now), so the price is weighted into its cost price over the units kept and
 // the stock held beside them; the till has costed those sold, so nothing more is a cost of goods.
-bool settleInward(VaultDatabase& store, const QString& tenant, ConsignmentLoadout& l)
+bool settleInward(VaultCore& store, const QString& tenant, ConsignmentLoadout& l)
 {
     const double owed = l.sold_qty * l.unit_price;
     if (owed <= 0.005)
@@ -99,10 +99,9 @@ const FamilySpec<ConsignmentLoadout> kConsignmentLoadouts{
     .guard = {.member = &ConsignmentLoadout::status, .never = {"reconciled"}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getConsignmentLoadouts, VaultDatabase::sharedConsignmentLoadouts,
-                        kConsignmentLoadouts);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getConsignmentLoadouts, VaultCore::sharedConsignmentLoadouts, kConsignmentLoadouts);
 
-bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
+bool VaultCore::dispatchConsignmentLoadout(const QString& tenantId, ConsignmentLoadout& loadout, QString* error)
 {
     InventoryItem item;
     const auto check = [&](Loadouts& list, ConsignmentLoadout& done) {
@@ -127,9 +126,9 @@ bool VaultDatabase::dispatchConsignmentLoadout(const QString& tenantId, Consignm
     return Loadouts::create(*this, kConsignmentLoadouts, tenantId, loadout, error, {.check = check, .step = load});
 }
 
-bool VaultDatabase::reconcileConsignmentLoadout(const QString& tenantId, const QString& loadoutId, double returnedQty,
-                                                double cashRemitted, const QString& paymentMethod,
-                                                FinancialDocument* receiptOut)
+bool VaultCore::reconcileConsignmentLoadout(const QString& tenantId, const QString& loadoutId, double returnedQty,
+                                            double cashRemitted, const QString& paymentMethod,
+                                            FinancialDocument* receiptOut)
 {
     FinancialDocument receipt;
     const auto settle = [&](Loadouts& list, ConsignmentLoadout& l) {

@@ -31,10 +31,9 @@ const FamilySpec<ProductKitBundle> kProductKitBundles{
     .require = {{.texts = {&ProductKitBundle::kit_name}, .above = {{&ProductKitBundle::bundle_price, 0}}}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProductKitBundles, VaultDatabase::sharedProductKitBundles,
-                        kProductKitBundles);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getProductKitBundles, VaultCore::sharedProductKitBundles, kProductKitBundles);
 
-bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
+bool VaultCore::upsertProductKitBundle(const QString& tenantId, ProductKitBundle& kit)
 {
     if (kit.components.isEmpty())
         return false;
@@ -59,9 +58,9 @@ bool VaultDatabase::upsertProductKitBundle(const QString& tenantId, ProductKitBu
                          .place = Kits::Place::Put});
 }
 
-bool VaultDatabase::sellProductKitBundle(const QString& tenantId, const QString& kitId, double quantity,
-                                         const QString& paymentMethod, const QString& customerName,
-                                         FinancialDocument* outDocument, QString* error)
+bool VaultCore::sellProductKitBundle(const QString& tenantId, const QString& kitId, double quantity,
+                                     const QString& paymentMethod, const QString& customerName,
+                                     FinancialDocument* outDocument, QString* error)
 {
     if (!(quantity > 0))
         return failWith(error, QStringLiteral("Enter a positive kit bundle quantity."));

@@ -27,7 +27,7 @@ struct Consumption
 
 // Checks every component before anything changes and costs the batch; a raw material listed on
 // several components must cover the sum of their needs.
-bool checkComponents(const VaultDatabase& store, const QString& tenant, const ProductionBatchOrder& order,
+bool checkComponents(const VaultCore& store, const QString& tenant, const ProductionBatchOrder& order,
                      std::vector<Consumption>& out, double& rawCost, QString* error)
 {
     QHash<QString, double> needed;
@@ -52,7 +52,7 @@ bool checkComponents(const VaultDatabase& store, const QString& tenant, const Pr
     return true;
 }
 
-bool consume(VaultDatabase& store, const QString& tenant, const Consumption& c, QString* error)
+bool consume(VaultCore& store, const QString& tenant, const Consumption& c, QString* error)
 {
     InventoryItem raw;
     if (c.componentCost > 0 && store.findInventoryItem(tenant, c.itemId, &raw)
@@ -74,11 +74,10 @@ const FamilySpec<ProductionBatchOrder> kProductionBatches{
                  .message = "Select a finished product and batch quantity > 0."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getProductionBatches, VaultDatabase::sharedProductionBatches,
-                        kProductionBatches);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getProductionBatches, VaultCore::sharedProductionBatches, kProductionBatches);
 
-bool VaultDatabase::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
-                                           bool saveRecipe, double retailPrice, double wholesalePrice)
+bool VaultCore::executeProductionBatch(const QString& tenantId, ProductionBatchOrder& order, QString* error,
+                                       bool saveRecipe, double retailPrice, double wholesalePrice)
 {
     InventoryItem product;
     std::vector<Consumption> consumptions;

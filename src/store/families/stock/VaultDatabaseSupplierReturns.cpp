@@ -26,7 +26,7 @@ bool ofSupplier(const ExpenseBill& bill, const SupplierPurchaseReturn& r)
 
 // Settles what the return is worth on the supplier's open bills, newest first. Each bill reached
 // is paid by the amount applied without money changing hands, so the offset is kept beside it.
-bool offsetOpenBills(VaultDatabase& store, const QString& tenant, const SupplierPurchaseReturn& r, QString* error)
+bool offsetOpenBills(VaultCore& store, const QString& tenant, const SupplierPurchaseReturn& r, QString* error)
 {
     double remaining = r.total_return_amount;
     for (ExpenseBill bill : store.getExpensesAndBills(tenant, QStringLiteral("bill"))) {
@@ -64,10 +64,9 @@ const FamilySpec<SupplierPurchaseReturn> kSupplierPurchaseReturns{
               }},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSupplierPurchaseReturns, kSupplierPurchaseReturns);
+ZUVENIKA_FAMILY_GET(VaultCore::getSupplierPurchaseReturns, kSupplierPurchaseReturns);
 
-bool VaultDatabase::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record,
-                                                 QString* error)
+bool VaultCore::recordSupplierPurchaseReturn(const QString& tenantId, SupplierPurchaseReturn& record, QString* error)
 {
     InventoryItem item;
     const auto check = [&](Returns& list, SupplierPurchaseReturn& done) {

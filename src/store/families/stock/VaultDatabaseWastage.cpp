@@ -24,9 +24,9 @@ const FamilySpec<StockWastageRecord> kStockWastage{
     .operatorName = &StockWastageRecord::approved_by,
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getStockWastageRecords, VaultDatabase::sharedStockWastageRecords, kStockWastage);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getStockWastageRecords, VaultCore::sharedStockWastageRecords, kStockWastage);
 
-bool VaultDatabase::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
+bool VaultCore::recordStockWastageWriteOff(const QString& tenantId, StockWastageRecord& record, QString* error)
 {
     InventoryItem item;
     const auto check = [&](WriteOffs& list, StockWastageRecord& done) {

@@ -65,10 +65,10 @@ const FamilySpec<FleetVehicleLogEntry> kFleetVehicleLogs{
                  .message = "Enter vehicle registration plate and positive fuel / maintenance cost."}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFleetVehicleLogs, kFleetVehicleLogs);
+ZUVENIKA_FAMILY_GET(VaultCore::getFleetVehicleLogs, kFleetVehicleLogs);
 
-bool VaultDatabase::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
-                                          QString* error)
+bool VaultCore::recordFleetVehicleLog(const QString& tenantId, FleetVehicleLogEntry& entry, ExpenseBill* outBill,
+                                      QString* error)
 {
     const auto log = [](FleetLogs& logs, FleetVehicleLogEntry& done) {
         fillPreviousReading(logs.records(), done);

@@ -27,7 +27,7 @@ QString fourDecimals(double v)
 
 // The payable at its booked value against the bank at the settled value; the rest is the realised
 // difference, on an account ensured first so that it stands in the balances.
-bool postFxSettlement(VaultDatabase& store, const QString& tenant, ForeignVendorBillSettlement& b, QString* error)
+bool postFxSettlement(VaultCore& store, const QString& tenant, ForeignVendorBillSettlement& b, QString* error)
 {
     const double booked = b.foreign_amount * b.booking_spot_rate;
     const double settled = b.foreign_amount * b.settlement_spot_rate;
@@ -65,9 +65,9 @@ const FamilySpec<ForeignVendorBillSettlement> kForeignVendorBills{
               .message = "Foreign vendor bill is already settled."},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getForeignVendorBills, kForeignVendorBills);
+ZUVENIKA_FAMILY_GET(VaultCore::getForeignVendorBills, kForeignVendorBills);
 
-bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendorBillSettlement& record, QString* error)
+bool VaultCore::bookForeignVendorBill(const QString& tenantId, ForeignVendorBillSettlement& record, QString* error)
 {
     if (!FamilyFrame::filled({record.supplier_name}, record.foreign_amount) || record.booking_spot_rate <= 0)
         return failWith(error,
@@ -91,9 +91,9 @@ bool VaultDatabase::bookForeignVendorBill(const QString& tenantId, ForeignVendor
     return ForeignBills::create(*this, kForeignVendorBills, tenantId, record, error, {.step = book});
 }
 
-bool VaultDatabase::settleForeignVendorBillWithRealizedFx(const QString& tenantId, const QString& billId,
-                                                          double settlementSpotRate,
-                                                          ForeignVendorBillSettlement* outRecord, QString* error)
+bool VaultCore::settleForeignVendorBillWithRealizedFx(const QString& tenantId, const QString& billId,
+                                                      double settlementSpotRate, ForeignVendorBillSettlement* outRecord,
+                                                      QString* error)
 {
     if (settlementSpotRate <= 0)
         return failWith(error, QStringLiteral("Enter a positive settlement-date FX spot rate."));

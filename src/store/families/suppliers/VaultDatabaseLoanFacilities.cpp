@@ -69,7 +69,7 @@ const QString kLoanInterest = QStringLiteral("6900");
 const QString kLoanInterestName = QStringLiteral("Loan Interest & Finance Charges");
 
 // The chart (seeded when the tenant has none) with the loan's two accounts, before a journal names them.
-bool ensureLoanAccounts(VaultDatabase& store, const QString& tenant, const QString& currency)
+bool ensureLoanAccounts(VaultCore& store, const QString& tenant, const QString& currency)
 {
     if (!store.ensureDefaultChartOfAccounts(tenant))
         return false;
@@ -97,11 +97,11 @@ const FamilySpec<BusinessLoanFacility> kBusinessLoanFacilities{
               }},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getBusinessLoanFacilities, VaultDatabase::sharedBusinessLoanFacilities,
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getBusinessLoanFacilities, VaultCore::sharedBusinessLoanFacilities,
                         kBusinessLoanFacilities);
 
-bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
-                                                     JournalEntry* journalOut, QString* error)
+bool VaultCore::registerBusinessLoanDisbursement(const QString& tenantId, BusinessLoanFacility& facility,
+                                                 JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
     const auto post = [&](LoanList& list, BusinessLoanFacility& f) {
@@ -127,9 +127,9 @@ bool VaultDatabase::registerBusinessLoanDisbursement(const QString& tenantId, Bu
     return true;
 }
 
-bool VaultDatabase::recordLoanInstallmentRepayment(const QString& tenantId, const QString& facilityId,
-                                                   const QString& paymentMethod, JournalEntry* journalOut,
-                                                   ExpenseBill* billOut, QString* error)
+bool VaultCore::recordLoanInstallmentRepayment(const QString& tenantId, const QString& facilityId,
+                                               const QString& paymentMethod, JournalEntry* journalOut,
+                                               ExpenseBill* billOut, QString* error)
 {
     JournalEntry journal;
     ExpenseBill bill;

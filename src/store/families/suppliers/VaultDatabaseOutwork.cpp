@@ -36,15 +36,15 @@ const FamilySpec<ExternalOutworkOrder> kExternalOutworkOrders{
     .guard = {.member = &ExternalOutworkOrder::status, .only = "sent_out"},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getExternalOutworkOrders, kExternalOutworkOrders);
+ZUVENIKA_FAMILY_GET(VaultCore::getExternalOutworkOrders, kExternalOutworkOrders);
 
-bool VaultDatabase::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
+bool VaultCore::upsertExternalOutworkOrder(const QString& tenantId, ExternalOutworkOrder& order)
 {
     return OutworkOrders::create(*this, kExternalOutworkOrders, tenantId, order, nullptr,
                                  {.place = OutworkOrders::Place::Put});
 }
 
-bool VaultDatabase::receiveOutworkAndPostVendorBill(const QString& tenantId, const QString& outworkId, ExpenseBill* out)
+bool VaultCore::receiveOutworkAndPostVendorBill(const QString& tenantId, const QString& outworkId, ExpenseBill* out)
 {
     const auto receive = [&](OutworkOrders&, ExternalOutworkOrder& o) {
         o.status = QStringLiteral("returned_ready");

@@ -43,17 +43,17 @@ const FamilySpec<ExternalReferralPayout> kExternalReferralPayouts{
     .guard = {.member = &ExternalReferralPayout::status, .never = {"paid"}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getExternalReferralPayouts, kExternalReferralPayouts);
+ZUVENIKA_FAMILY_GET(VaultCore::getExternalReferralPayouts, kExternalReferralPayouts);
 
-bool VaultDatabase::logExternalReferralCommission(const QString& tenantId, ExternalReferralPayout& payout)
+bool VaultCore::logExternalReferralCommission(const QString& tenantId, ExternalReferralPayout& payout)
 {
     if (payout.commission_percent <= 0)
         return false;
     return ReferralPayouts::create(*this, kExternalReferralPayouts, tenantId, payout, nullptr, {});
 }
 
-bool VaultDatabase::settleExternalReferralPayout(const QString& tenantId, const QString& payoutId,
-                                                 const QString& paymentMethod, ExpenseBill* outBill)
+bool VaultCore::settleExternalReferralPayout(const QString& tenantId, const QString& payoutId,
+                                             const QString& paymentMethod, ExpenseBill* outBill)
 {
     const auto settle = [&](ReferralPayouts&, ExternalReferralPayout& p) {
         p.status = QStringLiteral("paid");

@@ -21,8 +21,8 @@ QString quotaKey(const QString& staffId, const QString& month)
 
 } // namespace
 
-bool VaultDatabase::setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
-                                         double targetRevenue, double acceleratorBonusPct)
+bool VaultCore::setStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
+                                     double targetRevenue, double acceleratorBonusPct)
 {
     if (staffId.trimmed().isEmpty() || month.trimmed().isEmpty())
         return false;
@@ -37,8 +37,8 @@ bool VaultDatabase::setStaffMonthlyQuota(const QString& tenantId, const QString&
     });
 }
 
-double VaultDatabase::getStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
-                                           double* outBonusPct) const
+double VaultCore::getStaffMonthlyQuota(const QString& tenantId, const QString& staffId, const QString& month,
+                                       double* outBonusPct) const
 {
     if (outBonusPct)
         *outBonusPct = 0;
@@ -52,8 +52,8 @@ double VaultDatabase::getStaffMonthlyQuota(const QString& tenantId, const QStrin
     return entry.value(QLatin1String("target_revenue")).toDouble();
 }
 
-std::vector<StaffQuotaLeaderboardEntry> VaultDatabase::computeStaffQuotaLeaderboard(const QString& tenantId,
-                                                                                    const QString& month) const
+std::vector<StaffQuotaLeaderboardEntry> VaultCore::computeStaffQuotaLeaderboard(const QString& tenantId,
+                                                                                const QString& month) const
 {
     const QString tenant = tenantOr(tenantId);
     const QString fallbackCurrency = FamilyStock::currency(*this, QString());

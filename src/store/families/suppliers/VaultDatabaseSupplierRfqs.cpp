@@ -49,15 +49,15 @@ const FamilySpec<SupplierRfqSheet> kSupplierRfqs{
               .message = "This RFQ has already been awarded to an LPO."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierRfqs, VaultDatabase::sharedSupplierRfqs, kSupplierRfqs);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getSupplierRfqs, VaultCore::sharedSupplierRfqs, kSupplierRfqs);
 
-bool VaultDatabase::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
+bool VaultCore::upsertSupplierRfq(const QString& tenantId, SupplierRfqSheet& sheet)
 {
     return RfqSheets::create(*this, kSupplierRfqs, tenantId, sheet, nullptr, {.place = RfqSheets::Place::Put});
 }
 
-bool VaultDatabase::awardSupplierRfqToLpo(const QString& tenantId, const QString& rfqId, int bidIndex,
-                                          FinancialDocument* out, QString* error)
+bool VaultCore::awardSupplierRfqToLpo(const QString& tenantId, const QString& rfqId, int bidIndex,
+                                      FinancialDocument* out, QString* error)
 {
     FinancialDocument po;
     const auto award = [&](RfqSheets& sheets, SupplierRfqSheet& sheet) {

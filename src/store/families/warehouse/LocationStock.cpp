@@ -17,7 +17,7 @@ double locationQuantity(const QJsonValue& v)
 
 } // namespace
 
-LocationStock::LocationStock(const VaultDatabase& store, const QString& tenantId)
+LocationStock::LocationStock(const VaultCore& store, const QString& tenantId)
     : frame(store, FamilyRegistry::warehouseStock, tenantId)
 {
     frame.read();
@@ -81,7 +81,7 @@ void LocationStock::recountTotal(const QString& itemId)
     changed->totals.insert(itemId, total);
 }
 
-bool LocationStock::save(VaultDatabase& writable, QString* error)
+bool LocationStock::save(VaultCore& writable, QString* error)
 {
     if (unreadable())
         return frame.refuseUnreadable(error);

@@ -16,7 +16,7 @@ namespace zuvenika {
 class LocationStock
 {
 public:
-    LocationStock(const VaultDatabase& store, const QString& tenantId);
+    LocationStock(const VaultCore& store, const QString& tenantId);
 
     const QString& tenant() const { return frame.tenant(); }
     FamilyFrame& scope() { return frame; }
@@ -30,7 +30,7 @@ public:
 
     // Gives the location an entry for the item (never below 0).
     void set(const QString& locationId, const QString& itemId, double quantity);
-    bool save(VaultDatabase& writable, QString* error = nullptr);
+    bool save(VaultCore& writable, QString* error = nullptr);
 
 private:
     struct Parsed final : FamilyCached

@@ -42,7 +42,7 @@ double apportionOverheads(LandedCostShipment& s)
 
 // A line whose item is stored takes its name and unit and raises its stock; one that names no
 // stored item changes no stock. Read afresh, an item named again builds on the earlier lines.
-bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLine& line, QString* error)
+bool receiveLandedLine(VaultCore& store, const QString& tenant, LandedCostLine& line, QString* error)
 {
     InventoryItem item;
     if (line.item_id.isEmpty() || !store.findInventoryItem(tenant, line.item_id, &item))
@@ -61,10 +61,9 @@ bool receiveLandedLine(VaultDatabase& store, const QString& tenant, LandedCostLi
 
 const FamilySpec<LandedCostShipment> kLandedCostShipments{.family = FamilyRegistry::landedCostShipments};
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getLandedCostShipments, VaultDatabase::sharedLandedCostShipments,
-                        kLandedCostShipments);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getLandedCostShipments, VaultCore::sharedLandedCostShipments, kLandedCostShipments);
 
-bool VaultDatabase::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
+bool VaultCore::receiveLandedCostShipment(const QString& tenantId, LandedCostShipment& shipment, QString* error)
 {
     if (shipment.lines.isEmpty())
         return failWith(error, QStringLiteral("Add at least one imported product line to apportion landed costs."));

@@ -31,7 +31,7 @@ double payableWeight(const OutgrowerProduceDelivery& d)
 // The first item (by name) that is the target or bears the commodity's name takes the produce; a
 // new item in kilograms is made only when none does. A matched item that cannot be saved fails the
 // intake rather than making a second one.
-bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, OutgrowerProduceDelivery& d, double weight,
+bool takeProduceIntoStock(VaultCore& store, const QString& tenant, OutgrowerProduceDelivery& d, double weight,
                           double cost, QString* error)
 {
     const QString commodity = d.commodity_name.trimmed();
@@ -46,7 +46,7 @@ bool takeProduceIntoStock(VaultDatabase& store, const QString& tenant, Outgrower
         return true;
     }
     InventoryItem item;
-    item.id = VaultDatabase::newUuid();
+    item.id = VaultCore::newUuid();
     item.tenant_id = tenant;
     item.sku = d.delivery_number;
     item.name = commodity;
@@ -89,11 +89,11 @@ const FamilySpec<OutgrowerProduceDelivery> kOutgrowerProduceDeliveries{
                  .message = "Enter farmer name and commodity produce name."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getOutgrowerProduceDeliveries, VaultDatabase::sharedOutgrowerProduceDeliveries,
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getOutgrowerProduceDeliveries, VaultCore::sharedOutgrowerProduceDeliveries,
                         kOutgrowerProduceDeliveries);
 
-bool VaultDatabase::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
-                                                 ExpenseBill* outBill, QString* error)
+bool VaultCore::recordOutgrowerProduceIntake(const QString& tenantId, OutgrowerProduceDelivery& delivery,
+                                             ExpenseBill* outBill, QString* error)
 {
     const double weight = payableWeight(delivery);
     const auto check = [&](ProduceDeliveries&, const OutgrowerProduceDelivery& d) {

@@ -16,7 +16,7 @@ namespace {
 using QcLotList = FamilyList<SupplierQcInspectionLot>;
 
 // Passed units become sellable stock through the audited adjustment.
-bool releasePassedUnits(VaultDatabase& store, const QString& tenant, const SupplierQcInspectionLot& lot, QString* error)
+bool releasePassedUnits(VaultCore& store, const QString& tenant, const SupplierQcInspectionLot& lot, QString* error)
 {
     InventoryItem item;
     if (store.findInventoryItem(tenant, lot.item_id, &item) && !FamilyStock::refuseVariants(item, error))
@@ -26,13 +26,13 @@ bool releasePassedUnits(VaultDatabase& store, const QString& tenant, const Suppl
 
 // Rejected units go back to the supplier: a return at the lot's cost, first among the supplier
 // returns, with its debit on the payables. Quarantined units were never in stock, so none leave it.
-bool returnRejectedUnits(VaultDatabase& store, const QString& tenant, SupplierQcInspectionLot& lot, QString* error)
+bool returnRejectedUnits(VaultCore& store, const QString& tenant, SupplierQcInspectionLot& lot, QString* error)
 {
     FamilyList<SupplierPurchaseReturn> returns(store, kSupplierPurchaseReturns, tenant);
     if (returns.unreadable())
         return returns.refuseUnreadable(error);
     SupplierPurchaseReturn r;
-    r.id = VaultDatabase::newUuid();
+    r.id = VaultCore::newUuid();
     r.tenant_id = tenant;
     r.return_number = returns.nextNumber(QStringLiteral("PRN"));
     r.vendor_id = lot.supplier_id;
@@ -48,7 +48,7 @@ bool returnRejectedUnits(VaultDatabase& store, const QString& tenant, SupplierQc
     if (!lot.defect_notes.isEmpty())
         r.reason += QStringLiteral(": ") + lot.defect_notes;
     r.currency = lot.currency;
-    r.created_at = VaultDatabase::nowIsoUtc();
+    r.created_at = VaultCore::nowIsoUtc();
 
     FamilyPostings::Journal journal;
     journal.memo = r.return_number + QStringLiteral(" \u2014 ") + r.reason;
@@ -78,9 +78,9 @@ const FamilySpec<SupplierQcInspectionLot> kSupplierQcLots{
               .message = "This QC Quarantine lot has already been inspected."},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSupplierQcLots, VaultDatabase::sharedSupplierQcLots, kSupplierQcLots);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getSupplierQcLots, VaultCore::sharedSupplierQcLots, kSupplierQcLots);
 
-bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
+bool VaultCore::logQuarantineQcLot(const QString& tenantId, SupplierQcInspectionLot& lot)
 {
     if (lot.item_id.isEmpty())
         return false;
@@ -97,9 +97,9 @@ bool VaultDatabase::logQuarantineQcLot(const QString& tenantId, SupplierQcInspec
                              }});
 }
 
-bool VaultDatabase::completeSupplierQcInspection(const QString& tenantId, const QString& lotId, double passedQty,
-                                                 double rejectedQty, const QString& notes,
-                                                 SupplierQcInspectionLot* outLot, QString* error)
+bool VaultCore::completeSupplierQcInspection(const QString& tenantId, const QString& lotId, double passedQty,
+                                             double rejectedQty, const QString& notes, SupplierQcInspectionLot* outLot,
+                                             QString* error)
 {
     if (passedQty < 0 || rejectedQty < 0 || !(passedQty + rejectedQty > 0))
         return failWith(error, QStringLiteral("Enter valid passed and/or rejected quantities."));

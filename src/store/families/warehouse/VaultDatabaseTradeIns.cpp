@@ -23,7 +23,7 @@ using TradeInList = FamilyList<CustomerTradeInRecord>;
 InventoryItem tradeInItem(const CustomerTradeInRecord& r, const QString& tenant)
 {
     InventoryItem item;
-    item.id = VaultDatabase::newUuid();
+    item.id = VaultCore::newUuid();
     item.tenant_id = tenant;
     item.sku = r.trade_in_number;
     item.name = r.traded_item_name.trimmed() + QStringLiteral(" [") + r.condition_grade + QStringLiteral(" Trade-In]");
@@ -73,11 +73,11 @@ const FamilySpec<CustomerTradeInRecord> kCustomerTradeIns{
                  .message = "Enter traded-in item description and agreed trade-in credit valuation."}},
 };
 
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getCustomerTradeIns, VaultDatabase::sharedCustomerTradeIns, kCustomerTradeIns);
+ZUVENIKA_FAMILY_GETTERS(VaultCore::getCustomerTradeIns, VaultCore::sharedCustomerTradeIns, kCustomerTradeIns);
 
-bool VaultDatabase::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
-                                                  const QString& purchaseDescription, FinancialDocument* outDocument,
-                                                  QString* error)
+bool VaultCore::recordCustomerTradeInExchange(const QString& tenantId, CustomerTradeInRecord& record,
+                                              const QString& purchaseDescription, FinancialDocument* outDocument,
+                                              QString* error)
 {
     FinancialDocument receipt;
     const QString serial = record.serial_or_imei.trimmed();

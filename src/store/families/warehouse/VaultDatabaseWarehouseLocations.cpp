@@ -28,13 +28,13 @@ void seedLocations(LocationList& list)
     } seeds[] = {{"Main Shop Counter", "retail_floor", true}, {"Backroom Warehouse Store", "warehouse", false}};
     for (const auto& s : seeds) {
         WarehouseLocation loc;
-        loc.id = VaultDatabase::newUuid();
+        loc.id = VaultCore::newUuid();
         loc.tenant_id = list.tenant();
         loc.location_code = list.nextNumber(QStringLiteral("LOC"));
         loc.name = QString::fromLatin1(s.name);
         loc.location_type = QString::fromLatin1(s.type);
         loc.is_default = s.isDefault;
-        loc.created_at = VaultDatabase::nowIsoUtc();
+        loc.created_at = VaultCore::nowIsoUtc();
         list.append(loc);
     }
 }
@@ -48,7 +48,7 @@ const WarehouseLocation* warehouseLocationOf(const std::vector<WarehouseLocation
 
 // What the location holds of the item: its own entry, else (the default location) the catalogue
 // stock less what every other entry holds, else nothing. Only the one item is read.
-double locationQuantityAt(const VaultDatabase& store, const LocationStock& stock,
+double locationQuantityAt(const VaultCore& store, const LocationStock& stock,
                           const std::vector<WarehouseLocation>& locations, const QString& locationId,
                           const QString& itemId)
 {
@@ -62,7 +62,7 @@ double locationQuantityAt(const VaultDatabase& store, const LocationStock& stock
 }
 
 // The transfer as handed back; location transfers are not stored.
-StockTransferRecord locationTransfer(const VaultDatabase& store, const QString& tenant,
+StockTransferRecord locationTransfer(const VaultCore& store, const QString& tenant,
                                      const std::vector<WarehouseLocation>& locations, const QString& fromId,
                                      const QString& toId, const QString& itemId, double quantity)
 {
@@ -71,13 +71,13 @@ StockTransferRecord locationTransfer(const VaultDatabase& store, const QString& 
         return loc ? loc->name : id;
     };
     StockTransferRecord t;
-    t.id = VaultDatabase::newUuid();
+    t.id = VaultCore::newUuid();
     t.tenant_id = tenant;
     t.from_branch = nameOf(fromId);
     t.to_branch = nameOf(toId);
     t.direction = QStringLiteral("internal");
     t.status = QStringLiteral("completed");
-    t.created_at = VaultDatabase::nowIsoUtc();
+    t.created_at = VaultCore::nowIsoUtc();
     StockTransferItem line;
     line.item_id = itemId;
     line.qty = quantity;
@@ -97,9 +97,9 @@ const FamilySpec<WarehouseLocation> kWarehouseLocations{
     .require = {{.texts = {&WarehouseLocation::name}}},
 };
 
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWarehouseLocations, kWarehouseLocations);
+ZUVENIKA_FAMILY_GET(VaultCore::getWarehouseLocations, kWarehouseLocations);
 
-void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
+void VaultCore::ensureDefaultWarehouseLocations(const QString& tenantId)
 {
     {
         const LocationList read(*this, kWarehouseLocations, tenantId);
@@ -115,14 +115,13 @@ void VaultDatabase::ensureDefaultWarehouseLocations(const QString& tenantId)
     });
 }
 
-bool VaultDatabase::upsertWarehouseLocation(const QString& tenantId, WarehouseLocation& location)
+bool VaultCore::upsertWarehouseLocation(const QString& tenantId, WarehouseLocation& location)
 {
     return LocationList::create(*this, kWarehouseLocations, tenantId, location, nullptr,
                                 {.place = LocationList::Place::PutLast});
 }
 
-double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString& locationId,
-                                          const QString& itemId) const
+double VaultCore::getLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId) const
 {
     const LocationStock stock(*this, tenantId);
     if (stock.unreadable())
@@ -133,8 +132,8 @@ double VaultDatabase::getLocationStockQty(const QString& tenantId, const QString
     return locationQuantityAt(*this, stock, locations.records(), locationId, itemId);
 }
 
-void VaultDatabase::setLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId,
-                                        double quantity)
+void VaultCore::setLocationStockQty(const QString& tenantId, const QString& locationId, const QString& itemId,
+                                    double quantity)
 {
     if (locationId.isEmpty() || itemId.isEmpty())
         return;
@@ -147,9 +146,9 @@ void VaultDatabase::setLocationStockQty(const QString& tenantId, const QString& 
     });
 }
 
-bool VaultDatabase::transferBetweenLocations(const QString& tenantId, const QString& fromLocationId,
-                                             const QString& toLocationId, const QString& itemId, double quantity,
-                                             const QString& notes, StockTransferRecord* outTransfer, QString* error)
+bool VaultCore::transferBetweenLocations(const QString& tenantId, const QString& fromLocationId,
+                                         const QString& toLocationId, const QString& itemId, double quantity,
+                                         const QString& notes, StockTransferRecord* outTransfer, QString* error)
 {
     if (fromLocationId.isEmpty() || toLocationId.isEmpty() || fromLocationId == toLocationId || !(quantity > 0)
         || itemId.isEmpty())

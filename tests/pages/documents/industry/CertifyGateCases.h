@@ -63,7 +63,7 @@ struct CertifyRegister
     CertifySeed seed;
 };
 
-template <typename R, std::vector<R> (VaultDatabase::*get)(const QString&) const, QString R::*reference,
+template <typename R, auto get, QString R::*reference,
           auto quantity>
 inline CertifyStored certifyStoredOf(VaultDatabase& db)
 {

@@ -31,8 +31,8 @@ const QString kBgcCncGate = QStringLiteral(
     "CAD Tolerance QC Gate Blocked: Passed dimensional tolerance inspection and engineer sign-off are required.");
 const QString kBgcSignOff = QStringLiteral("Eng. W. Achieng \u00B7 \u00B10.05mm OK");
 
-template <typename R>
-inline int bgcCount(std::vector<R> (VaultDatabase::*get)(const QString&) const, InventoryFixture& f)
+template <typename Face, typename R>
+inline int bgcCount(std::vector<R> (Face::*get)(const QString&) const, InventoryFixture& f)
 {
     return int((f.store().*get)(InventoryFixture::kTenant).size());
 }

@@ -30,7 +30,7 @@ constexpr double kGateLotUnset = -1;
 const QString kGateLotNotMeasured = QStringLiteral("\u2014 not measured \u2014");
 
 // The newest stored record's reference and invoice number (nothing stored: none).
-template <typename R, std::vector<R> (VaultDatabase::*get)(const QString&) const, QString R::*reference>
+template <typename R, auto get, QString R::*reference>
 inline QStringList gateLotNewest(VaultDatabase& db)
 {
     const std::vector<R> list = (db.*get)(InventoryFixture::kTenant);

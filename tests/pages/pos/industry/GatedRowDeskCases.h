@@ -30,8 +30,8 @@ struct CgpsDesk
     bool (*newestVerified)(VaultDatabase&);
 };
 
-template <typename R>
-std::vector<R> cgpsList(std::vector<R> (VaultDatabase::*get)(const QString&) const, VaultDatabase& db)
+template <typename Face, typename R>
+std::vector<R> cgpsList(std::vector<R> (Face::*get)(const QString&) const, VaultDatabase& db)
 {
     return (db.*get)(PosFixture::kTenant);
 }

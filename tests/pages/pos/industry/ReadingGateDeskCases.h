@@ -56,13 +56,13 @@ struct NtcDesk
     NtcNewest (*newest)(VaultDatabase&);
 };
 
-template <typename R, std::vector<R> (VaultDatabase::*get)(const QString&) const>
+template <typename R, auto get>
 int ntcCount(VaultDatabase& db)
 {
     return int((db.*get)(PosFixture::kTenant).size());
 }
 
-template <typename R, std::vector<R> (VaultDatabase::*get)(const QString&) const, QString R::*number,
+template <typename R, auto get, QString R::*number,
           QString R::*reference, auto evidence>
 NtcNewest ntcNewest(VaultDatabase& db)
 {

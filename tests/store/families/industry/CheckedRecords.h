@@ -72,7 +72,7 @@ R checkedRecord(const industry::Policy<R>& p, const QVariantMap& values, bool ev
 // How a test reaches one family: its policy, its operation (an invoice's without a method, a
 // receipt's with one, with or without a gate switch) and its getter.
 template <typename R, const industry::Policy<R>& Policy, auto Op,
-          std::vector<R> (VaultDatabase::*Get)(const QString&) const>
+          auto Get>
 struct VerifiedJob
 {
     using Record = R;

@@ -36,7 +36,7 @@ namespace {
 using CounterValues = QVariantMap; // field key -> value, set on the record as it stands (no reader clamps)
 
 template <typename R, const industry::Policy<R>& Policy, auto Op,
-          std::vector<R> (VaultDatabase::*Get)(const QString&) const>
+          auto Get>
 using CounterJob = VerifiedJob<R, Policy, Op, Get>;
 #define ZUVENIKA_COUNTER_JOB(code, R, policy, op, getter)                                                              \
     if (family == QLatin1String(code))                                                                                 \

@@ -61,9 +61,9 @@ QString keyOf(const json::FieldTable<R>& table, auto R::*member)
 template <typename R, typename Call>
 IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call);
 
-template <typename R, typename... Rest>
+template <typename Face, typename R, typename... Rest>
 IndustryFamily industryFamily(const industry::Policy<R>& p,
-                              bool (VaultDatabase::*op)(const QString&, R&, bool, Rest...))
+                              bool (Face::*op)(const QString&, R&, bool, Rest...))
 {
     return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool gate,
                                          FinancialDocument* out, QString* error) {
@@ -74,9 +74,9 @@ IndustryFamily industryFamily(const industry::Policy<R>& p,
     });
 }
 // A family whose gate always applies.
-template <typename R>
+template <typename Face, typename R>
 IndustryFamily industryFamily(const industry::Policy<R>& p,
-                              bool (VaultDatabase::*op)(const QString&, R&, FinancialDocument*, QString*))
+                              bool (Face::*op)(const QString&, R&, FinancialDocument*, QString*))
 {
     return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool,
                                          FinancialDocument* out, QString* error) {
@@ -84,9 +84,9 @@ IndustryFamily industryFamily(const industry::Policy<R>& p,
     });
 }
 // A receipt family without a gate switch (the method left empty).
-template <typename R>
+template <typename Face, typename R>
 IndustryFamily industryFamily(const industry::Policy<R>& p,
-                              bool (VaultDatabase::*op)(const QString&, R&, const QString&, FinancialDocument*,
+                              bool (Face::*op)(const QString&, R&, const QString&, FinancialDocument*,
                                                         QString*))
 {
     return industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool,
@@ -194,9 +194,9 @@ IndustryFamily industryFamilyWithoutDocument(const industry::Policy<R>& p, Call 
 
 // A family released into stock behind its gate, whose operation takes the switch and the error: no
 // document to check.
-template <typename R>
+template <typename Face, typename R>
 IndustryFamily releasedIntoStock(const industry::Policy<R>& p,
-                                 bool (VaultDatabase::*op)(const QString&, R&, bool, QString*))
+                                 bool (Face::*op)(const QString&, R&, bool, QString*))
 {
     IndustryFamily f = industryFamilyCalling(p, [op](VaultDatabase& db, const QString& tenant, R& r, bool gate,
                                                      FinancialDocument*, QString* error) {
@@ -207,8 +207,8 @@ IndustryFamily releasedIntoStock(const industry::Policy<R>& p,
 }
 
 // A family released into stock as above, refused with these values over its defaults.
-template <typename R>
-IndustryFamily stockedFamily(const industry::Policy<R>& p, bool (VaultDatabase::*op)(const QString&, R&, bool, QString*),
+template <typename Face, typename R>
+IndustryFamily stockedFamily(const industry::Policy<R>& p, bool (Face::*op)(const QString&, R&, bool, QString*),
                              const QJsonObject& refused)
 {
     return refusedWith(releasedIntoStock(p, op), refused);

@@ -44,8 +44,8 @@ struct Invoiced
         bill;
 };
 
-template <typename R, typename... Rest>
-Invoiced invoiced(bool (VaultDatabase::*op)(const QString&, R&, Rest...), QJsonObject evidence)
+template <typename Face, typename R, typename... Rest>
+Invoiced invoiced(bool (Face::*op)(const QString&, R&, Rest...), QJsonObject evidence)
 {
     return {[op, evidence](VaultDatabase& db, const QJsonObject& given, bool gate, FinancialDocument* doc,
                            QString* error, QString* status = nullptr) {

@@ -34,7 +34,7 @@ namespace {
 using ReceiptValues = JobValues;
 
 template <typename R, const industry::Policy<R>& Policy, auto Op,
-          std::vector<R> (VaultDatabase::*Get)(const QString&) const>
+          auto Get>
 using ReceiptedJob = VerifiedJob<R, Policy, Op, Get>;
 #define ZUVENIKA_RECEIPTED_JOB(code, R, policy, op, getter)                                                            \
     if (family == QLatin1String(code))                                                                                 \

@@ -34,7 +34,7 @@ using namespace zuvenika::test;
 namespace {
 
 template <typename R, const industry::Policy<R>& Policy, auto Op,
-          std::vector<R> (VaultDatabase::*Get)(const QString&) const>
+          auto Get>
 using TradeJob = VerifiedJob<R, Policy, Op, Get>;
 #define ZUVENIKA_TRADE_JOB(code, R, policy, op, getter)                                                                \
     if (family == QLatin1String(code))                                                                                 \

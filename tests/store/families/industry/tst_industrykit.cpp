@@ -93,7 +93,7 @@ industry::MonthRun<KitInspection> monthRun(industry::MonthRun<KitInspection>::Em
 {
     industry::MonthRun<KitInspection> run{.spec = kInspectionSpec, .lastBilled = &KitInspection::billed_month,
                                           .emptyMonth = empty};
-    run.bill = [](VaultDatabase& db, const QString& tenant, KitInspection& r, const QString& month, double* amount,
+    run.bill = [](VaultCore& db, const QString& tenant, KitInspection& r, const QString& month, double* amount,
                   QString* error) {
         if (r.site == QLatin1String("fail"))
             return false;

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/agro/AgriDroneSprayMission.h"
+#include "store/families/industry/agro/AgroOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DroneMission = AgriDroneSprayMission;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAgriDroneSprayMissions, VaultDatabase::sharedAgriDroneSprayMissions,
-                       VaultDatabase::verifyRpaAndBillDroneMission, kDroneMissionPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getAgriDroneSprayMissions, AgroVault::sharedAgriDroneSprayMissions,
+                       AgroVault::verifyRpaAndBillDroneMission, kDroneMissionPolicy);
 const Policy<DroneMission> industry::kDroneMissionPolicy{
     .party = &DroneMission::estate_or_farm_client, .amount = {.quantity = &DroneMission::acres_sprayed, .floor = 1,
                .rate = &DroneMission::rate_per_acre, .fee = &DroneMission::chemical_mix_handling_fee},

@@ -1,15 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Honey = ApiaryHoneyExportBatch;
 // The list key and getter read "extraction" while the bottled honey batches keep "apiary_honey_batches_".
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getApiaryHoneyExtractionBatches,
-                          VaultDatabase::sharedApiaryHoneyExtractionBatches,
-                          VaultDatabase::verifyMoistureAndInvoiceHoney, kHoneyExportPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getApiaryHoneyExtractionBatches, AgroVault::sharedApiaryHoneyExtractionBatches,
+                          AgroVault::verifyMoistureAndInvoiceHoney, kHoneyExportPolicy);
 const Policy<Honey> industry::kHoneyExportPolicy{
     .party = &Honey::buyer_or_export_packer,
     .amount = {.quantity = &Honey::net_kilograms_packed, .floor = 1, .rate = &Honey::price_per_kilogram,

@@ -1,6 +1,7 @@
 // Apiary honey extraction: honey dry enough to keep is paid for as raw comb and its jars taken into
 // stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using HoneyBatch = ApiaryHoneyExtractionBatch;
 
 ZUVENIKA_RECORD_DEFINE(ApiaryHoneyExtractionBatch, ZUVENIKA_APIARY_HONEY_EXTRACTION_BATCH);
@@ -48,7 +48,7 @@ const FamilySpec<HoneyBatch> kApiaryHoneyBatches{
 const Policy<HoneyBatch> industry::kApiaryHoneyPolicy{.spec = kApiaryHoneyBatches,
                                                       .party = &HoneyBatch::beekeeper_or_apiary_name,
                                                       .document = &HoneyBatch::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getApiaryHoneyBatches, kApiaryHoneyBatches);
+ZUVENIKA_FAMILY_GET(AgroVault::getApiaryHoneyBatches, kApiaryHoneyBatches);
 
 // The limit is the batch's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const HoneyBatch& h)
@@ -60,9 +60,8 @@ QString industry::referenceSample(const HoneyBatch&)
     return {};
 }
 
-bool VaultDatabase::extractHoneyQcPayAndBottleStock(const QString& tenantId, HoneyBatch& batch,
-                                                    bool enforceComplianceGate, const QString& paymentMethod,
-                                                    ExpenseBill* billOut, QString* error)
+bool AgroVault::extractHoneyQcPayAndBottleStock(const QString& tenantId, HoneyBatch& batch, bool enforceComplianceGate,
+                                                const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     const auto valid = [&](FamilyList<HoneyBatch>&, HoneyBatch& h) {
         if (h.extracted_clean_honey_kg > h.raw_comb_delivered_kg + 0.0001)
@@ -81,14 +80,14 @@ bool VaultDatabase::extractHoneyQcPayAndBottleStock(const QString& tenantId, Hon
                          .arg(h.batch_number, fixed(h.raw_comb_delivered_kg, 1), fixed(h.extracted_clean_honey_kg, 1),
                               fixed(h.moisture_refractometer_pct, 1), QString::number(jars)),
             .failure = "Failed to post beekeeper raw comb acquisition voucher."};
-        return buyIn(*this, list.tenant(), payout,
+        return buyIn(core(), list.tenant(), payout,
                      {.sku = QStringLiteral("HNY-") + h.batch_number,
                            .name = QStringLiteral("Pure %1 Honey (%2g Jar · %3)")
                                        .arg(h.floral_source_and_region, fixed(h.jar_net_weight_grams, 0), h.batch_number),
                            .unit = "jars", .quantity = double(jars), .price = std::max(h.retail_price_per_jar, 1.0)},
                      paymentMethod, h.currency, &h.payout_voucher_ref, &bill, &h.bottled_stock_item_id, error);
     };
-    return postedOut(FamilyList<HoneyBatch>::create(*this, kApiaryHoneyBatches, tenantId, batch, error,
+    return postedOut(FamilyList<HoneyBatch>::create(core(), kApiaryHoneyBatches, tenantId, batch, error,
                                                     {.check = valid, .step = post}),
                      billOut, bill);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/AquacultureHatcheryBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using HatcheryBatch = AquacultureHatcheryBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getAquacultureHatcheryBatches, VaultDatabase::sharedAquacultureHatcheryBatches,
-                          VaultDatabase::verifyOxygenAndInvoiceFingerlings, kHatcheryBatchPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getAquacultureHatcheryBatches, AgroVault::sharedAquacultureHatcheryBatches,
+                          AgroVault::verifyOxygenAndInvoiceFingerlings, kHatcheryBatchPolicy);
 const Policy<HatcheryBatch> industry::kHatcheryBatchPolicy{
     .party = &HatcheryBatch::fish_farmer_or_cage_client,
     .amount = {.count = &HatcheryBatch::fingerlings_count, .minimum = 100, .rate = &HatcheryBatch::price_per_fingerling,

@@ -1,13 +1,12 @@
 // Auction consignment lots: catalogued with nothing posted; knocked down once at a hammer price no
 // more than a cent below the reserve, the premium and the commission receipted in two lines.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using AuctionLot = AuctionConsignmentLot;
 
 ZUVENIKA_RECORD_DEFINE(AuctionConsignmentLot, ZUVENIKA_AUCTION_CONSIGNMENT_LOT);
@@ -26,17 +25,16 @@ const Policy<AuctionLot> industry::kAuctionLotPolicy{.spec = kAuctionConsignment
                                                      .party = &AuctionLot::consignor_seller_name,
                                                      .variant = Variant::Receipt,
                                                      .document = &AuctionLot::commission_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAuctionConsignmentLots, kAuctionConsignmentLots);
+ZUVENIKA_FAMILY_GET(AgroVault::getAuctionConsignmentLots, kAuctionConsignmentLots);
 
-bool VaultDatabase::registerAuctionConsignmentLot(const QString& tenantId, AuctionLot& lot, QString* error)
+bool AgroVault::registerAuctionConsignmentLot(const QString& tenantId, AuctionLot& lot, QString* error)
 {
-    return FamilyList<AuctionLot>::create(*this, kAuctionConsignmentLots, tenantId, lot, error, {});
+    return FamilyList<AuctionLot>::create(core(), kAuctionConsignmentLots, tenantId, lot, error, {});
 }
 
-bool VaultDatabase::knockDownHammerAndSettleLot(const QString& tenantId, const QString& lotId,
-                                                const QString& winningBidder, double hammerPrice,
-                                                const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                QString* error)
+bool AgroVault::knockDownHammerAndSettleLot(const QString& tenantId, const QString& lotId, const QString& winningBidder,
+                                            double hammerPrice, const QString& paymentMethod,
+                                            FinancialDocument* receiptOut, QString* error)
 {
     if (winningBidder.trimmed().isEmpty() || !(hammerPrice > 0.01))
         return failWith(error, QStringLiteral("Enter winning bidder name and hammer price."));
@@ -58,7 +56,7 @@ bool VaultDatabase::knockDownHammerAndSettleLot(const QString& tenantId, const Q
         const double premium = hammerPrice * std::max(l.buyers_premium_percent, 0.0) / 100;
         const double commission = hammerPrice * std::max(l.seller_commission_percent, 0.0) / 100;
         const QString fee = QStringLiteral("fee");
-        return issue(*this, list.tenant(),
+        return issue(core(), list.tenant(),
                      {.method = paymentMethod, .currency = l.currency, .customer = l.winning_bidder_name,
                       .notes = QStringLiteral("Auction Hammer Settlement %1 (Hammer %2 %3 · Net Seller Payout %2 %4)")
                                    .arg(l.lot_number, l.currency, fixed(hammerPrice, 0),
@@ -78,7 +76,7 @@ bool VaultDatabase::knockDownHammerAndSettleLot(const QString& tenantId, const Q
                                             return QStringLiteral("Knocked down %1 @ %2 -> Commission %3")
                                                 .arg(l.lot_number, fixed(l.hammer_price, 0), l.commission_receipt_doc);
                                         }};
-    return postedOut(FamilyList<AuctionLot>::update(*this, kAuctionConsignmentLots, tenantId, lotId, nullptr, error,
+    return postedOut(FamilyList<AuctionLot>::update(core(), kAuctionConsignmentLots, tenantId, lotId, nullptr, error,
                                                     {.step = settle, .audit = audit,
                                                      .repeat = {&AuctionLot::status,
                                                                 kAuctionConsignmentLotSoldHammerSettled,

@@ -1,7 +1,7 @@
 // Bakery and kitchen yield batches: a bake's units taken into its item's stock, the item marked
 // down in the evening and, at closing, the unsold units written off and the regular price back.
 #include "store/families/FamilyStock.h"
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
 #include "store/items/InventoryItem.h"
 
@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Bake = BakeryKitchenYieldBatch;
 
 ZUVENIKA_RECORD_DEFINE(BakeryKitchenYieldBatch, ZUVENIKA_BAKERY_KITCHEN_YIELD_BATCH);
@@ -28,16 +27,16 @@ const FamilySpec<Bake> kBakeryKitchenYieldBatches{
                            fixed(b.expected_yield_units, 0), fixed(yield, 1));
               }}};
 const Policy<Bake> industry::kBakeryYieldPolicy{.spec = kBakeryKitchenYieldBatches, .party = &Bake::product_name};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBakeryKitchenYieldBatches, kBakeryKitchenYieldBatches);
+ZUVENIKA_FAMILY_GET(AgroVault::getBakeryKitchenYieldBatches, kBakeryKitchenYieldBatches);
 
-bool VaultDatabase::logBakeryKitchenYieldBatch(const QString& tenantId, Bake& batch, QString* error)
+bool AgroVault::logBakeryKitchenYieldBatch(const QString& tenantId, Bake& batch, QString* error)
 {
     // The item the batch names, when the tenant holds it, else the first of that name; the price
     // is saved on it and the units move through the audited adjustment.
     const auto shelve = [this, error](FamilyList<Bake>& list, Bake& b) {
         InventoryItem item;
-        if (!heldItem(*this, list.tenant(), b.item_id, b.product_name, true, &item)) {
-            item.id = VaultDatabase::newUuid();
+        if (!heldItem(core(), list.tenant(), b.item_id, b.product_name, true, &item)) {
+            item.id = VaultCore::newUuid();
             item.sku = b.batch_number;
             item.name = b.product_name.trimmed();
             item.unit = QStringLiteral("pcs");
@@ -45,20 +44,20 @@ bool VaultDatabase::logBakeryKitchenYieldBatch(const QString& tenantId, Bake& ba
             item.cost_price = b.unit_production_cost;
             item.track_inventory = true;
             b.item_id = item.id;
-            return newItem(*this, list.tenant(), item, b.actual_produced_units, b.currency, error);
+            return newItem(core(), list.tenant(), item, b.actual_produced_units, b.currency, error);
         }
         if (!FamilyStock::refuseVariants(item, error))
             return false;
         item.unit_price = b.regular_selling_price;
         b.item_id = item.id;
-        return FamilyStock::saveItem(*this, item, error)
-            && setStock(*this, list.tenant(), item.id, std::max(item.stock_qty, 0.0) + b.actual_produced_units, error);
+        return FamilyStock::saveItem(core(), item, error)
+            && setStock(core(), list.tenant(), item.id, std::max(item.stock_qty, 0.0) + b.actual_produced_units, error);
     };
-    return FamilyList<Bake>::create(*this, kBakeryKitchenYieldBatches, tenantId, batch, error, {.step = shelve});
+    return FamilyList<Bake>::create(core(), kBakeryKitchenYieldBatches, tenantId, batch, error, {.step = shelve});
 }
 
-bool VaultDatabase::applyBakeryEveningMarkdownOrClose(const QString& tenantId, const QString& batchId,
-                                                      const QString& action, double unsoldUnits, QString* error)
+bool AgroVault::applyBakeryEveningMarkdownOrClose(const QString& tenantId, const QString& batchId,
+                                                  const QString& action, double unsoldUnits, QString* error)
 {
     const bool closing = action == QLatin1String(kBakeryKitchenYieldBatchDayClosed);
     const double unsold = std::max(unsoldUnits, 0.0);
@@ -66,15 +65,15 @@ bool VaultDatabase::applyBakeryEveningMarkdownOrClose(const QString& tenantId, c
     // still changes its state.
     const auto apply = [&](FamilyList<Bake>& list, Bake& b) {
         InventoryItem item;
-        if (!b.item_id.isEmpty() && findInventoryItem(list.tenant(), b.item_id, &item)) {
+        if (!b.item_id.isEmpty() && core().findInventoryItem(list.tenant(), b.item_id, &item)) {
             if (closing && unsold > 0 && !FamilyStock::refuseVariants(item, error))
                 return false;
             item.unit_price = closing ? b.regular_selling_price
                                       : b.regular_selling_price
                                             * (1 - std::clamp(b.evening_markdown_percent, 0.0, 90.0) / 100);
-            if (!FamilyStock::saveItem(*this, item, error)
+            if (!FamilyStock::saveItem(core(), item, error)
                 || (closing && unsold > 0
-                    && !setStock(*this, list.tenant(), item.id, std::max(item.stock_qty, 0.0) - unsold, error)))
+                    && !setStock(core(), list.tenant(), item.id, std::max(item.stock_qty, 0.0) - unsold, error)))
                 return false;
         }
         if (closing)
@@ -87,7 +86,7 @@ bool VaultDatabase::applyBakeryEveningMarkdownOrClose(const QString& tenantId, c
                                        return QStringLiteral("Updated %1 -> %2 (%3)")
                                            .arg(b.batch_number, b.status, b.product_name);
                                    }};
-    return FamilyList<Bake>::update(*this, kBakeryKitchenYieldBatches, tenantId, batchId, nullptr, error,
+    return FamilyList<Bake>::update(core(), kBakeryKitchenYieldBatches, tenantId, batchId, nullptr, error,
                                      {.step = apply, .audit = audit});
 }
 

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/CamelMilkSprayDryLot.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Powder = CamelMilkSprayDryLot;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCamelMilkSprayDryLots, VaultDatabase::sharedCamelMilkSprayDryLots,
-                       VaultDatabase::verifyAflatoxinAndBillMilkPowder, kMilkPowderPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getCamelMilkSprayDryLots, AgroVault::sharedCamelMilkSprayDryLots,
+                       AgroVault::verifyAflatoxinAndBillMilkPowder, kMilkPowderPolicy);
 const Policy<Powder> industry::kMilkPowderPolicy{
     .party = &Powder::gulf_or_specialty_dairy_buyer, .amount = {.count = &Powder::export_tins_packed,
                .rate = &Powder::price_per_export_tin, .fee = &Powder::spray_dry_and_aflatoxin_lab_fee},

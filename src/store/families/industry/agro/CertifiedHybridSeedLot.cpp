@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/CertifiedHybridSeedLot.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SeedLot = CertifiedHybridSeedLot;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCertifiedHybridSeedLots, VaultDatabase::sharedCertifiedHybridSeedLots,
-                          VaultDatabase::verifyGerminationAndInvoiceSeeds, kSeedLotPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getCertifiedHybridSeedLots, AgroVault::sharedCertifiedHybridSeedLots,
+                          AgroVault::verifyGerminationAndInvoiceSeeds, kSeedLotPolicy);
 const Policy<SeedLot> industry::kSeedLotPolicy{
     .party = &SeedLot::agro_dealer_or_coop_buyer,
     .amount = {.count = &SeedLot::packets_dispatched, .rate = &SeedLot::price_per_packet,

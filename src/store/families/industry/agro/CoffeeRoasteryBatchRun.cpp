@@ -1,6 +1,7 @@
 // Coffee roastery batches: a roast that passes its cupping gate is kept and its packs taken into
 // stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/CoffeeRoasteryBatchRun.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using RoastBatch = CoffeeRoasteryBatchRun;
 
 ZUVENIKA_RECORD_DEFINE(CoffeeRoasteryBatchRun, ZUVENIKA_COFFEE_ROASTERY_BATCH_RUN);
@@ -45,7 +45,7 @@ const FamilySpec<RoastBatch> kCoffeeRoasteryBatches{
               }}};
 const Policy<RoastBatch> industry::kCoffeeRoastPolicy{.spec = kCoffeeRoasteryBatches,
                                                       .party = &RoastBatch::origin_and_roast_profile};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCoffeeRoasteryBatches, kCoffeeRoasteryBatches);
+ZUVENIKA_FAMILY_GET(AgroVault::getCoffeeRoasteryBatches, kCoffeeRoasteryBatches);
 
 // The threshold is the batch's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const RoastBatch& b)
@@ -57,8 +57,8 @@ QString industry::referenceSample(const RoastBatch&)
     return {};
 }
 
-bool VaultDatabase::roastAndQcReleaseCoffeeBatch(const QString& tenantId, RoastBatch& batch, bool enforceComplianceGate,
-                                                 QString* error)
+bool AgroVault::roastAndQcReleaseCoffeeBatch(const QString& tenantId, RoastBatch& batch, bool enforceComplianceGate,
+                                             QString* error)
 {
     const auto valid = [&](FamilyList<RoastBatch>&, RoastBatch& b) {
         if (b.roasted_output_kg > b.green_bean_input_kg + 0.0001)
@@ -71,7 +71,7 @@ bool VaultDatabase::roastAndQcReleaseCoffeeBatch(const QString& tenantId, RoastB
     const auto pack = [&](FamilyList<RoastBatch>& list, RoastBatch& b) {
         const double cost = std::max(b.unit_cost_per_pack, 0.0);
         return coffeeRoastPacks(b) < 1
-            || takeIn(*this, list.tenant(),
+            || takeIn(core(), list.tenant(),
                       {.sku = QStringLiteral("COF-") + b.roast_batch_number,
                        .name = QStringLiteral("%1 (%2g Pack · %3)")
                                    .arg(b.origin_and_roast_profile, fixed(b.pack_weight_grams, 0), b.roast_batch_number),
@@ -79,7 +79,7 @@ bool VaultDatabase::roastAndQcReleaseCoffeeBatch(const QString& tenantId, RoastB
                        .price = std::max(b.retail_price_per_pack, cost), .cost = cost},
                       b.currency, &b.packaged_stock_item_id, error);
     };
-    return FamilyList<RoastBatch>::create(*this, kCoffeeRoasteryBatches, tenantId, batch, error,
+    return FamilyList<RoastBatch>::create(core(), kCoffeeRoasteryBatches, tenantId, batch, error,
                                           {.check = valid, .step = pack});
 }
 

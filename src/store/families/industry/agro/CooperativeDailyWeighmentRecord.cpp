@@ -1,6 +1,6 @@
 // A produce cooperative's daily intake: each member farmer's morning and evening weights at the
 // rate, settled as a paid bill on cost of goods less the store advance taken.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Weighment = CooperativeDailyWeighmentRecord;
 
 ZUVENIKA_RECORD_DEFINE(CooperativeDailyWeighmentRecord, ZUVENIKA_COOPERATIVE_DAILY_WEIGHMENT_RECORD);
@@ -43,9 +42,9 @@ const FamilySpec<Weighment> kCooperativeWeighments{
               }}};
 const Policy<Weighment> industry::kCooperativeWeighmentPolicy{
     .spec = kCooperativeWeighments, .party = &Weighment::farmer_name, .document = &Weighment::settlement_bill_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCooperativeWeighments, kCooperativeWeighments);
+ZUVENIKA_FAMILY_GET(AgroVault::getCooperativeWeighments, kCooperativeWeighments);
 
-bool VaultDatabase::recordCooperativeDailyWeighment(const QString& tenantId, Weighment& record, QString* error)
+bool AgroVault::recordCooperativeDailyWeighment(const QString& tenantId, Weighment& record, QString* error)
 {
     const auto weighed = [error](FamilyList<Weighment>&, Weighment& w) {
         return cooperativeTotalKg(w) > 0.005 || failWith(error, QString::fromUtf8(kEnterWeighment));
@@ -58,16 +57,16 @@ bool VaultDatabase::recordCooperativeDailyWeighment(const QString& tenantId, Wei
                                         : QStringLiteral("MBR-") + w.cumulator_number;
         return true;
     };
-    return FamilyList<Weighment>::create(*this, kCooperativeWeighments, tenantId, record, error,
+    return FamilyList<Weighment>::create(core(), kCooperativeWeighments, tenantId, record, error,
                                          {.check = weighed, .step = member});
 }
 
-bool VaultDatabase::settleCooperativeFarmerPayout(const QString& tenantId, const QString& weighmentId,
-                                                  const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+bool AgroVault::settleCooperativeFarmerPayout(const QString& tenantId, const QString& weighmentId,
+                                              const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     ExpenseBill bill;
     const auto settle = [&](FamilyList<Weighment>& list, Weighment& w) {
-        if (!ensureDefaultChartOfAccounts(list.tenant()))
+        if (!core().ensureDefaultChartOfAccounts(list.tenant()))
             return FamilyFrame::failSaving(error, QStringLiteral("bill"));
         const double net = cooperativeNetPayout(w);
         if (net > 0.01) {
@@ -79,7 +78,7 @@ bool VaultDatabase::settleCooperativeFarmerPayout(const QString& tenantId, const
                              .arg(w.cumulator_number, fixed(cooperativeTotalKg(w), 1), w.commodity_type,
                                   fixed(w.rate_per_kg, 2), fixed(w.agro_store_advance_deducted, 2))};
             FamilyBills::bookTo(spec, FamilyMoney::Kind::CostOfGoods);
-            if (!postBill(*this, list.tenant(), spec, "M-Pesa", &bill, error))
+            if (!postBill(core(), list.tenant(), spec, "M-Pesa", &bill, error))
                 return false;
             w.settlement_bill_ref = bill.ref_number;
         }
@@ -91,7 +90,7 @@ bool VaultDatabase::settleCooperativeFarmerPayout(const QString& tenantId, const
                                                .arg(w.cumulator_number, w.farmer_name, w.currency,
                                                     fixed(cooperativeNetPayout(w), 2));
                                        }};
-    return postedOut(FamilyList<Weighment>::update(*this, kCooperativeWeighments, tenantId, weighmentId, nullptr,
+    return postedOut(FamilyList<Weighment>::update(core(), kCooperativeWeighments, tenantId, weighmentId, nullptr,
                                                    error, {.step = settle, .audit = audit}),
                      billOut, bill);
 }

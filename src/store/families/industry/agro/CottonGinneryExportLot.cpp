@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/CottonGinneryExportLot.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Cotton = CottonGinneryExportLot;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCottonGinneryExportLots, VaultDatabase::sharedCottonGinneryExportLots,
-                          VaultDatabase::verifyStapleAndInvoiceCottonLot, kCottonLotPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getCottonGinneryExportLots, AgroVault::sharedCottonGinneryExportLots,
+                          AgroVault::verifyStapleAndInvoiceCottonLot, kCottonLotPolicy);
 const Policy<Cotton> industry::kCottonLotPolicy{
     .party = &Cotton::textile_mill_or_export_buyer, .amount = {.count = &Cotton::bales_dispatched,
                .rate = &Cotton::price_per_lint_bale, .fee = &Cotton::hvi_grading_and_afa_levy_fee},

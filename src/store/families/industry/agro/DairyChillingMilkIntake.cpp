@@ -1,13 +1,13 @@
 // Dairy chilling intake: milk that passed its alcohol test at a safe density is paid for by the raw
 // litre and its chilled litres taken into stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/DairyChillingMilkIntake.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using MilkIntake = DairyChillingMilkIntake;
 
 ZUVENIKA_RECORD_DEFINE(DairyChillingMilkIntake, ZUVENIKA_DAIRY_CHILLING_MILK_INTAKE);
@@ -41,7 +41,7 @@ const Policy<MilkIntake> industry::kDairyChillingPolicy{.spec = kDairyChillingIn
                                                         .party = &MilkIntake::farmer_or_coop_supplier_name,
                                                         .gate = {.flag = &MilkIntake::alcohol_clot_test_passed},
                                                         .document = &MilkIntake::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDairyChillingIntakes, kDairyChillingIntakes);
+ZUVENIKA_FAMILY_GET(AgroVault::getDairyChillingIntakes, kDairyChillingIntakes);
 
 // The minimum density is the intake's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const MilkIntake& m)
@@ -53,9 +53,8 @@ QString industry::referenceSample(const MilkIntake&)
     return {};
 }
 
-bool VaultDatabase::intakeRawMilkQcPayAndChillStock(const QString& tenantId, MilkIntake& intake,
-                                                    bool enforceComplianceGate, const QString& paymentMethod,
-                                                    ExpenseBill* billOut, QString* error)
+bool AgroVault::intakeRawMilkQcPayAndChillStock(const QString& tenantId, MilkIntake& intake, bool enforceComplianceGate,
+                                                const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     const auto gate = [&](FamilyList<MilkIntake>&, MilkIntake& m) {
         return !enforceComplianceGate || passesGate(m)
@@ -71,14 +70,14 @@ bool VaultDatabase::intakeRawMilkQcPayAndChillStock(const QString& tenantId, Mil
                                          .arg(m.intake_batch_number, fixed(m.raw_milk_delivered_liters, 1),
                                               fixed(liters, 1), fixed(m.lactometer_density_reading, 3)),
                             .failure = "Failed to post dairy farmer milk purchase voucher."};
-        return buyIn(*this, list.tenant(), payout,
+        return buyIn(core(), list.tenant(), payout,
                      {.sku = QStringLiteral("MLK-") + m.intake_batch_number,
                            .name = QStringLiteral("Chilled Bulk Milk 4C (%1 · %2)")
                                        .arg(m.chiller_tank_and_route, m.intake_batch_number),
                            .unit = "L", .quantity = liters, .price = std::max(m.bulk_chilled_sell_price_per_liter, 1.0)},
                      paymentMethod, m.currency, &m.payout_voucher_ref, &bill, &m.chilled_stock_item_id, error);
     };
-    return postedOut(FamilyList<MilkIntake>::create(*this, kDairyChillingIntakes, tenantId, intake, error,
+    return postedOut(FamilyList<MilkIntake>::create(core(), kDairyChillingIntakes, tenantId, intake, error,
                                                     {.check = gate, .step = post}),
                      billOut, bill);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/EdibleOilMillBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using MillBatch = EdibleOilMillBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEdibleOilMillBatches, VaultDatabase::sharedEdibleOilMillBatches,
-                          VaultDatabase::verifyPeroxideAndInvoiceOilMill, kOilMillPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getEdibleOilMillBatches, AgroVault::sharedEdibleOilMillBatches,
+                          AgroVault::verifyPeroxideAndInvoiceOilMill, kOilMillPolicy);
 const Policy<MillBatch> industry::kOilMillPolicy{
     .party = &MillBatch::export_buyer_or_food_processor,
     .amount = {.count = &MillBatch::drums_packed, .rate = &MillBatch::price_per_drum,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/EdibleOilRefineryBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RefineryBatch = EdibleOilRefineryBatch;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getEdibleOilRefineryBatches, VaultDatabase::sharedEdibleOilRefineryBatches,
-                       VaultDatabase::verifyFfaAndBillRefinedOil, kOilRefineryPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getEdibleOilRefineryBatches, AgroVault::sharedEdibleOilRefineryBatches,
+                       AgroVault::verifyFfaAndBillRefinedOil, kOilRefineryPolicy);
 const Policy<RefineryBatch> industry::kOilRefineryPolicy{
     .party = &RefineryBatch::fmcg_distributor_or_soap_maker,
     .amount = {.quantity = &RefineryBatch::metric_tonnes_refined, .floor = 1, .rate = &RefineryBatch::price_per_refined_tonne,

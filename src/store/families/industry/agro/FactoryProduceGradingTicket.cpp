@@ -1,13 +1,13 @@
 // Factory produce grading: the grower's advance paid and the graded produce taken into stock at
 // delivery, the accrued bonus paid once at the season's end; each in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/FactoryProduceGradingTicket.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using GradingTicket = FactoryProduceGradingTicket;
 
 ZUVENIKA_RECORD_DEFINE(FactoryProduceGradingTicket, ZUVENIKA_FACTORY_PRODUCE_GRADING_TICKET);
@@ -42,15 +42,14 @@ const FamilySpec<GradingTicket> kFactoryGradingTickets{
               }}};
 const Policy<GradingTicket> industry::kFactoryGradingPolicy{
     .spec = kFactoryGradingTickets, .party = &GradingTicket::grower_name, .document = &GradingTicket::advance_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFactoryProduceGradingTickets, kFactoryGradingTickets);
-SharedRecords<GradingTicket> sharedFactoryProduceGradingTickets(const VaultDatabase& store, const QString& tenantId)
+ZUVENIKA_FAMILY_GET(AgroVault::getFactoryProduceGradingTickets, kFactoryGradingTickets);
+SharedRecords<GradingTicket> sharedFactoryProduceGradingTickets(const VaultCore& store, const QString& tenantId)
 {
     return FamilyList<GradingTicket>::shared(store, kFactoryGradingTickets, tenantId);
 }
 
-bool VaultDatabase::gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, GradingTicket& ticket,
-                                                         const QString& paymentMethod, ExpenseBill* billOut,
-                                                         QString* error)
+bool AgroVault::gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, GradingTicket& ticket,
+                                                     const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     const auto valid = [error](FamilyList<GradingTicket>&, GradingTicket& g) {
         return (g.moisture_tare_pct >= 0 && g.moisture_tare_pct < 80) || failWith(error, QString::fromUtf8(kEnterGrading));
@@ -62,19 +61,19 @@ bool VaultDatabase::gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId
                              .notes = QStringLiteral("Factory Grading Initial Advance %1 — %2 (%3 kg net after %4% moisture)")
                                           .arg(g.ticket_number, g.crop_grade, fixed(net, 1), fixed(g.moisture_tare_pct, 1)),
                              .failure = "Failed to post grower initial advance voucher."};
-        return buyIn(*this, list.tenant(), advance,
+        return buyIn(core(), list.tenant(), advance,
                      {.sku = QStringLiteral("FAC-") + g.ticket_number,
                        .name = QStringLiteral("Factory Graded %1 (%2)").arg(g.crop_grade, g.ticket_number),
                        .quantity = net, .price = std::max(g.sorted_sell_price_per_kg, 1.0)},
                      paymentMethod, g.currency, &g.advance_voucher_ref, &bill, &g.stock_item_id, error);
     };
-    return postedOut(FamilyList<GradingTicket>::create(*this, kFactoryGradingTickets, tenantId, ticket, error,
+    return postedOut(FamilyList<GradingTicket>::create(core(), kFactoryGradingTickets, tenantId, ticket, error,
                                                        {.check = valid, .step = post}),
                      billOut, bill);
 }
 
-bool VaultDatabase::settleFactoryGrowerBonus(const QString& tenantId, const QString& ticketId,
-                                             const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+bool AgroVault::settleFactoryGrowerBonus(const QString& tenantId, const QString& ticketId, const QString& paymentMethod,
+                                         ExpenseBill* billOut, QString* error)
 {
     ExpenseBill bill;
     const auto settle = [&](FamilyList<GradingTicket>& list, GradingTicket& g) {
@@ -86,7 +85,7 @@ bool VaultDatabase::settleFactoryGrowerBonus(const QString& tenantId, const QStr
                            .failure = "Failed to post grower bonus voucher.",
                            // Paid once the season's goods are sold or long mixed in: a cost of goods.
                            .kind = FamilyMoney::Kind::CostOfGoods};
-        if (!payOut(*this, list.tenant(), bonus, paymentMethod, g.currency, &g.bonus_voucher_ref, &bill, error))
+        if (!payOut(core(), list.tenant(), bonus, paymentMethod, g.currency, &g.bonus_voucher_ref, &bill, error))
             return false;
         g.status = QString::fromLatin1(kFactoryProduceGradingTicketBonusSettled);
         return true;
@@ -96,7 +95,7 @@ bool VaultDatabase::settleFactoryGrowerBonus(const QString& tenantId, const QStr
                                                    .arg(g.currency, fixed(factoryBonus(g), 2), g.ticket_number);
                                            }};
     return postedOut(FamilyList<GradingTicket>::update(
-                         *this, kFactoryGradingTickets, tenantId, ticketId, nullptr, error,
+                         core(), kFactoryGradingTickets, tenantId, ticketId, nullptr, error,
                          {.step = settle, .audit = audit,
                           .repeat = {&GradingTicket::status, kFactoryProduceGradingTicketBonusSettled,
                                      "End-of-season bonus for %1 has already been settled."}}),

@@ -10,7 +10,7 @@ namespace zuvenika {
 inline constexpr char kFactoryProduceGradingTicketAdvancePaidBonusAccrued[] = "advance_paid_bonus_accrued";
 inline constexpr char kFactoryProduceGradingTicketBonusSettled[] = "bonus_settled";
 
-class VaultDatabase;
+class VaultCore;
 
 // A factory's grading of a grower's delivery: the moisture tare deducted, an advance per net kg
 // paid at once, a bonus per net kg accrued for the season's end, the graded produce taken into
@@ -41,6 +41,7 @@ double factoryBonus(const FactoryProduceGradingTicket& ticket);
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).
-SharedRecords<FactoryProduceGradingTicket> sharedFactoryProduceGradingTickets(const VaultDatabase& store, const QString& tenantId);
+SharedRecords<FactoryProduceGradingTicket> sharedFactoryProduceGradingTickets(const VaultCore& store,
+                                                                              const QString& tenantId);
 
 } // namespace zuvenika

@@ -1,13 +1,13 @@
 // Fishery catch landings: the fisher paid for the whole catch and its fillets taken into stock as a
 // new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/FisheryCatchLandingFilletBatch.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Landing = FisheryCatchLandingFilletBatch;
 
 ZUVENIKA_RECORD_DEFINE(FisheryCatchLandingFilletBatch, ZUVENIKA_FISHERY_CATCH_LANDING_FILLET_BATCH);
@@ -36,11 +36,11 @@ const FamilySpec<Landing> kFisheryCatchLandings{
 const Policy<Landing> industry::kFisheryLandingPolicy{.spec = kFisheryCatchLandings,
                                                       .party = &Landing::boat_or_fisherman_name,
                                                       .document = &Landing::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFisheryCatchLandings, kFisheryCatchLandings);
+ZUVENIKA_FAMILY_GET(AgroVault::getFisheryCatchLandings, kFisheryCatchLandings);
 
-bool VaultDatabase::weighFishLandingPayoutAndIntakeFillets(const QString& tenantId, Landing& landing,
-                                                           const QString& paymentMethod, ExpenseBill* billOut,
-                                                           QString* error)
+bool AgroVault::weighFishLandingPayoutAndIntakeFillets(const QString& tenantId, Landing& landing,
+                                                       const QString& paymentMethod, ExpenseBill* billOut,
+                                                       QString* error)
 {
     const auto valid = [error](FamilyList<Landing>&, Landing& l) {
         return (l.ice_and_gutting_loss_pct >= 0 && l.ice_and_gutting_loss_pct < 80)
@@ -54,13 +54,13 @@ bool VaultDatabase::weighFishLandingPayoutAndIntakeFillets(const QString& tenant
                                          .arg(l.landing_number, fixed(l.whole_catch_gross_kg, 1), l.species_name,
                                               fixed(fillets, 1)),
                             .failure = "Failed to post boat catch landing payout voucher."};
-        return buyIn(*this, list.tenant(), payout,
+        return buyIn(core(), list.tenant(), payout,
                      {.sku = QStringLiteral("FIL-") + l.landing_number,
                        .name = QStringLiteral("Cold Chilled %1 Fillets (%2)").arg(l.species_name, l.landing_number),
                        .quantity = fillets, .price = std::max(l.fillet_sell_price_per_kg, 1.0)},
                      paymentMethod, l.currency, &l.payout_voucher_ref, &bill, &l.fillet_stock_item_id, error);
     };
-    return postedOut(FamilyList<Landing>::create(*this, kFisheryCatchLandings, tenantId, landing, error,
+    return postedOut(FamilyList<Landing>::create(core(), kFisheryCatchLandings, tenantId, landing, error,
                                                  {.check = valid, .step = post}),
                      billOut, bill);
 }

@@ -1,13 +1,12 @@
 // Floriculture export batches: graded, packed and invoiced to the buyer in one commit, every
 // export stem billed whether or not it fills a box.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/FloricultureExportPackBatch.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using FlowerBatch = FloricultureExportPackBatch;
 
 ZUVENIKA_RECORD_DEFINE(FloricultureExportPackBatch, ZUVENIKA_FLORICULTURE_EXPORT_PACK_BATCH);
@@ -32,7 +31,7 @@ const Policy<FlowerBatch> industry::kFlowerExportPolicy{.spec = kFloricultureExp
                                                         .party = &FlowerBatch::buyer_or_auction_consignee,
                                                         .document = &FlowerBatch::invoice_doc_number,
                                                         .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFloricultureExportBatches, kFloricultureExportBatches);
+ZUVENIKA_FAMILY_GET(AgroVault::getFloricultureExportBatches, kFloricultureExportBatches);
 
 int flowerExportStems(const FlowerBatch& b)
 {
@@ -44,8 +43,8 @@ int flowerExportBoxes(const FlowerBatch& b)
     return b.stems_per_export_box < 1 ? 0 : flowerExportStems(b) / b.stems_per_export_box;
 }
 
-bool VaultDatabase::gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FlowerBatch& batch,
-                                                           FinancialDocument* outDocument, QString* error)
+bool AgroVault::gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FlowerBatch& batch,
+                                                       FinancialDocument* outDocument, QString* error)
 {
     const auto counted = [error](FamilyList<FlowerBatch>&, FlowerBatch& b) {
         return (b.harvested_stems_gross >= 1 && b.rejected_defect_stems >= 0
@@ -68,12 +67,12 @@ bool VaultDatabase::gradeAndInvoiceFloricultureExportBatch(const QString& tenant
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Graded %2 (%3 cold boxes)")
                                               .arg(b.export_batch_number, b.variety_and_length_grade, boxes),
                                           QStringLiteral("stems"), stems, b.fob_price_per_stem)};
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         b.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    return postedOut(FamilyList<FlowerBatch>::create(*this, kFloricultureExportBatches, tenantId, batch, error,
+    return postedOut(FamilyList<FlowerBatch>::create(core(), kFloricultureExportBatches, tenantId, batch, error,
                                                      {.check = counted, .step = pack}),
                      outDocument, invoice);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/FlowerColdChainExportLot.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FlowerLot = FlowerColdChainExportLot;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFlowerColdChainExportLots, VaultDatabase::sharedFlowerColdChainExportLots,
-                          VaultDatabase::verifyColdChainAndInvoiceFlowerLot, kColdChainFlowerPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getFlowerColdChainExportLots, AgroVault::sharedFlowerColdChainExportLots,
+                          AgroVault::verifyColdChainAndInvoiceFlowerLot, kColdChainFlowerPolicy);
 const Policy<FlowerLot> industry::kColdChainFlowerPolicy{
     .party = &FlowerLot::eu_auction_or_air_freight_buyer,
     .amount = {.count = &FlowerLot::export_cartons_packed, .rate = &FlowerLot::fob_price_per_carton,

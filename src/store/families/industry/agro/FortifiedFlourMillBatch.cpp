@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/FortifiedFlourMillBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FlourBatch = FortifiedFlourMillBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFortifiedFlourMillBatches, VaultDatabase::sharedFortifiedFlourMillBatches,
-                          VaultDatabase::verifyFortificationAndInvoiceFlour, kFlourMillPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getFortifiedFlourMillBatches, AgroVault::sharedFortifiedFlourMillBatches,
+                          AgroVault::verifyFortificationAndInvoiceFlour, kFlourMillPolicy);
 const Policy<FlourBatch> industry::kFlourMillPolicy{
     .party = &FlourBatch::wholesale_chain_or_distributor,
     .amount = {.quantity = &FlourBatch::metric_tonnes_milled, .floor = 1, .rate = &FlourBatch::price_per_metric_tonne,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/GeotechSoilCoreSurveyJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SoilCoreJob = GeotechSoilCoreSurveyJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGeotechSoilCoreJobs, VaultDatabase::sharedGeotechSoilCoreJobs,
-                          VaultDatabase::certifyGeotechAndInvoiceReport, kSoilCorePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getGeotechSoilCoreJobs, AgroVault::sharedGeotechSoilCoreJobs,
+                          AgroVault::certifyGeotechAndInvoiceReport, kSoilCorePolicy);
 const Policy<SoilCoreJob> industry::kSoilCorePolicy{
     .party = &SoilCoreJob::developer_or_tower_project,
     .amount = {.quantity = &SoilCoreJob::drilled_meters_total, .floor = 1, .rate = &SoilCoreJob::rate_per_meter_drilled,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/GeothermalWellheadServiceJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Wellhead = GeothermalWellheadServiceJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getGeothermalWellheadJobs, VaultDatabase::sharedGeothermalWellheadJobs,
-                       VaultDatabase::verifySteamPressureAndBillGeo, kGeothermalWellheadPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getGeothermalWellheadJobs, AgroVault::sharedGeothermalWellheadJobs,
+                       AgroVault::verifySteamPressureAndBillGeo, kGeothermalWellheadPolicy);
 const Policy<Wellhead> industry::kGeothermalWellheadPolicy{
     .party = &Wellhead::geothermal_utility_client, .amount = {.count = &Wellhead::wellheads_tested,
                .rate = &Wellhead::rate_per_wellhead, .fee = &Wellhead::silica_descaling_and_valves_fee},

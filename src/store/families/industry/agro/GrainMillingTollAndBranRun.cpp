@@ -1,13 +1,13 @@
 // Grain milling runs: a toll run receipted for its fee, an own-grain run taken into stock as new
 // flour and by-product items, in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/GrainMillingTollAndBranRun.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using MillRun = GrainMillingTollAndBranRun;
 
 ZUVENIKA_RECORD_DEFINE(GrainMillingTollAndBranRun, ZUVENIKA_GRAIN_MILLING_TOLL_AND_BRAN_RUN);
@@ -48,10 +48,10 @@ const FamilySpec<MillRun> kGrainMillingRuns{
 const Policy<MillRun> industry::kGrainMillingPolicy{.spec = kGrainMillingRuns, .party = &MillRun::customer_or_batch_name,
                                                     .variant = Variant::Receipt, .fallbackMethod = "Cash",
                                                     .document = &MillRun::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getGrainMillingRuns, kGrainMillingRuns);
+ZUVENIKA_FAMILY_GET(AgroVault::getGrainMillingRuns, kGrainMillingRuns);
 
-bool VaultDatabase::recordGrainMillingTollOrBranRun(const QString& tenantId, MillRun& run, const QString& paymentMethod,
-                                                    FinancialDocument* receiptOut, QString* error)
+bool AgroVault::recordGrainMillingTollOrBranRun(const QString& tenantId, MillRun& run, const QString& paymentMethod,
+                                                FinancialDocument* receiptOut, QString* error)
 {
     const auto weighed = [error](FamilyList<MillRun>&, MillRun& m) {
         return m.main_flour_or_oil_output_kg + std::max(m.bran_or_cake_byproduct_kg, 0.0)
@@ -62,12 +62,12 @@ bool VaultDatabase::recordGrainMillingTollOrBranRun(const QString& tenantId, Mil
     FinancialDocument receipt;
     const auto post = [&](FamilyList<MillRun>& list, MillRun& m) {
         if (m.run_mode != QLatin1String("customer_toll_milling"))
-            return takeIn(*this, list.tenant(),
+            return takeIn(core(), list.tenant(),
                           milled("FLR-", "Milled Flour / Cold-Pressed Oil (%1)", m, m.main_flour_or_oil_output_kg,
                                  m.flour_unit_cost, m.flour_sell_price),
                           m.currency, &m.flour_item_id, error)
                 && (!(m.bran_or_cake_byproduct_kg > 0.01)
-                    || takeIn(*this, list.tenant(),
+                    || takeIn(core(), list.tenant(),
                               milled("BRN-", "Milling Bran / Seed-Cake By-Product (%1)", m, m.bran_or_cake_byproduct_kg,
                                      m.bran_unit_cost, m.bran_sell_price),
                               m.currency, &m.bran_item_id, error));
@@ -81,12 +81,12 @@ bool VaultDatabase::recordGrainMillingTollOrBranRun(const QString& tenantId, Mil
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Custom Grain / Seed Toll Milling (%2 kg)")
                                               .arg(m.run_number, fixed(m.raw_grain_input_kg, 1)),
                                           QStringLiteral("run"), 1, m.toll_fee_charged)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         m.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<MillRun>::create(*this, kGrainMillingRuns, tenantId, run, error,
+    return postedOut(FamilyList<MillRun>::create(core(), kGrainMillingRuns, tenantId, run, error,
                                                  {.check = weighed, .step = post}),
                      receiptOut, receipt);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/HvTransformerServiceJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TransformerJob = HvTransformerServiceJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getHvTransformerServiceJobs, VaultDatabase::sharedHvTransformerServiceJobs,
-                       VaultDatabase::verifyBdvAndBillHvTransformer, kHvTransformerPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getHvTransformerServiceJobs, AgroVault::sharedHvTransformerServiceJobs,
+                       AgroVault::verifyBdvAndBillHvTransformer, kHvTransformerPolicy);
 const Policy<TransformerJob> industry::kHvTransformerPolicy{
     .party = &TransformerJob::utility_or_industrial_substation,
     .amount = {.quantity = &TransformerJob::oil_liters_filtered, .floor = 50,

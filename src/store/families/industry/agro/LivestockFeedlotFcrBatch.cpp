@@ -1,13 +1,13 @@
 // Livestock feedlot batches: a batch enrolled, or harvested with its dressed meat taken into the
 // cold room as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/LivestockFeedlotFcrBatch.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using FeedlotBatch = LivestockFeedlotFcrBatch;
 
 ZUVENIKA_RECORD_DEFINE(LivestockFeedlotFcrBatch, ZUVENIKA_LIVESTOCK_FEEDLOT_FCR_BATCH);
@@ -54,14 +54,14 @@ const FamilySpec<FeedlotBatch> kLivestockFeedlotBatches{
               }}};
 const Policy<FeedlotBatch> industry::kLivestockFeedlotPolicy{.spec = kLivestockFeedlotBatches,
                                                              .party = &FeedlotBatch::flock_or_herd_title};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getLivestockFeedlotBatches, kLivestockFeedlotBatches);
-SharedRecords<FeedlotBatch> sharedLivestockFeedlotBatches(const VaultDatabase& store, const QString& tenantId)
+ZUVENIKA_FAMILY_GET(AgroVault::getLivestockFeedlotBatches, kLivestockFeedlotBatches);
+SharedRecords<FeedlotBatch> sharedLivestockFeedlotBatches(const VaultCore& store, const QString& tenantId)
 {
     return FamilyList<FeedlotBatch>::shared(store, kLivestockFeedlotBatches, tenantId);
 }
 
-bool VaultDatabase::enrollOrHarvestLivestockFcrBatch(const QString& tenantId, FeedlotBatch& batch, bool harvest,
-                                                     QString* error)
+bool AgroVault::enrollOrHarvestLivestockFcrBatch(const QString& tenantId, FeedlotBatch& batch, bool harvest,
+                                                 QString* error)
 {
     const auto counted = [error](FamilyList<FeedlotBatch>&, FeedlotBatch& b) {
         return (b.initial_head_count >= 1 && b.mortality_count >= 0 && b.mortality_count < b.initial_head_count)
@@ -73,14 +73,14 @@ bool VaultDatabase::enrollOrHarvestLivestockFcrBatch(const QString& tenantId, Fe
             return true;
         }
         const double cost = std::max(b.unit_cost_per_dressed_kg, 0.0);
-        return takeIn(*this, list.tenant(),
+        return takeIn(core(), list.tenant(),
                       {.sku = QStringLiteral("LVS-") + b.batch_number,
                        .name = QStringLiteral("Dressed Harvest — %1 (%2)").arg(b.flock_or_herd_title, b.batch_number),
                        .quantity = livestockDressedKg(b), .price = std::max(b.selling_price_per_dressed_kg, cost),
                        .cost = cost},
                       b.currency, &b.harvested_item_id, error);
     };
-    return FamilyList<FeedlotBatch>::create(*this, kLivestockFeedlotBatches, tenantId, batch, error,
+    return FamilyList<FeedlotBatch>::create(core(), kLivestockFeedlotBatches, tenantId, batch, error,
                                             {.check = counted, .step = harvested});
 }
 

@@ -10,7 +10,7 @@ namespace zuvenika {
 inline constexpr char kLivestockFeedlotFcrBatchGrowing[] = "growing";
 inline constexpr char kLivestockFeedlotFcrBatchHarvestedToColdroom[] = "harvested_to_coldroom";
 
-class VaultDatabase;
+class VaultCore;
 
 // A feedlot's flock or herd: its head count and losses, the feed it ate and its live weight at
 // harvest; a harvest takes the dressed meat into the cold room as a new stock item.
@@ -40,6 +40,6 @@ double livestockDressedKg(const LivestockFeedlotFcrBatch& batch);
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).
-SharedRecords<LivestockFeedlotFcrBatch> sharedLivestockFeedlotBatches(const VaultDatabase& store, const QString& tenantId);
+SharedRecords<LivestockFeedlotFcrBatch> sharedLivestockFeedlotBatches(const VaultCore& store, const QString& tenantId);
 
 } // namespace zuvenika

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/LivestockVetVaccinationJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using VetJob = LivestockVetVaccinationJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getLivestockVetVaccinationJobs, VaultDatabase::sharedLivestockVetVaccinationJobs,
-                       VaultDatabase::verifyKvbAndBillLivestockVet, kHerdVaccinationPolicy);
+ZUVENIKA_INDUSTRY_BILL(AgroVault::getLivestockVetVaccinationJobs, AgroVault::sharedLivestockVetVaccinationJobs,
+                       AgroVault::verifyKvbAndBillLivestockVet, kHerdVaccinationPolicy);
 const Policy<VetJob> industry::kHerdVaccinationPolicy{
     .party = &VetJob::ranch_or_dairy_farm_client,
     .amount = {.count = &VetJob::animals_vaccinated, .rate = &VetJob::fee_per_head,

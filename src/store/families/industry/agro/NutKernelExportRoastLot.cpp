@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/NutKernelExportRoastLot.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using NutLot = NutKernelExportRoastLot;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getNutKernelExportRoastLots, VaultDatabase::sharedNutKernelExportRoastLots,
-                          VaultDatabase::verifyPeroxideAndInvoiceNutLot, kNutKernelPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getNutKernelExportRoastLots, AgroVault::sharedNutKernelExportRoastLots,
+                          AgroVault::verifyPeroxideAndInvoiceNutLot, kNutKernelPolicy);
 const Policy<NutLot> industry::kNutKernelPolicy{
     .party = &NutLot::export_roaster_or_retail_buyer,
     .amount = {.count = &NutLot::vacuum_cartons_packed, .rate = &NutLot::fob_price_per_carton,

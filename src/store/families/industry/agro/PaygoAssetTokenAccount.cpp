@@ -1,8 +1,7 @@
 // Pay-as-you-go asset accounts: a kit enrolled with the days its deposit buys, instalments applied
 // up to the balance, each payment receipted with the keyed token it mints, and the kit owned for
 // good once paid in full.
-#include "store/families/FamilyOperations.h"
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 
 #include <QMessageAuthenticationCode>
@@ -12,7 +11,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using PaygoAccount = PaygoAssetTokenAccount;
 
 ZUVENIKA_RECORD_DEFINE(PaygoAssetTokenAccount, ZUVENIKA_PAYGO_ASSET_TOKEN_ACCOUNT);
@@ -51,7 +49,7 @@ qint64 paygoDays(double paid, double rate)
 }
 
 // The unlock date from `start`, the token and the status, once the amount paid has changed.
-bool unlockPaygo(VaultDatabase& store, const QString& tenant, PaygoAccount& a, const QDate& start, double paid,
+bool unlockPaygo(VaultCore& store, const QString& tenant, PaygoAccount& a, const QDate& start, double paid,
                  QString* error)
 {
     const QByteArray key = codeKey(store, tenant, error);
@@ -80,15 +78,15 @@ const FamilySpec<PaygoAccount> kPaygoAssetAccounts{
 const Policy<PaygoAccount> industry::kPaygoAccountPolicy{
     .spec = kPaygoAssetAccounts, .party = &PaygoAccount::customer_name,
     .amount = {.add = {&PaygoAccount::amount_paid_to_date}}, .variant = Variant::Receipt};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPaygoAssetAccounts, kPaygoAssetAccounts);
+ZUVENIKA_FAMILY_GET(AgroVault::getPaygoAssetAccounts, kPaygoAssetAccounts);
 
-bool VaultDatabase::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccount& account,
-                                            const QString& paymentMethod, FinancialDocument* receiptOut, QString* error)
+bool AgroVault::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccount& account, const QString& paymentMethod,
+                                        FinancialDocument* receiptOut, QString* error)
 {
     const auto enrol = [this, error](FamilyList<PaygoAccount>& list, PaygoAccount& a) {
         a.device_serial_number = a.device_serial_number.trimmed().toUpper();
         a.daily_rate_for_unlock = std::max(a.daily_rate_for_unlock, 1.0);
-        return unlockPaygo(*this, list.tenant(), a, Clock::today(), a.amount_paid_to_date, error);
+        return unlockPaygo(core(), list.tenant(), a, Clock::today(), a.amount_paid_to_date, error);
     };
     const FamilyDocument<PaygoAccount> deposit{
         .amount = [](const PaygoAccount& a) { return a.amount_paid_to_date; }, .above = kPaygoCent,
@@ -101,13 +99,13 @@ bool VaultDatabase::enrollPaygoAssetAccount(const QString& tenantId, PaygoAccoun
             return a.account_number + QStringLiteral(" — ") + a.kit_description + QStringLiteral(" (Initial Deposit)");
         },
         .unit = "paygo", .out = receiptOut, .kind = kPaygoAccountPolicy.money};
-    return FamilyList<PaygoAccount>::create(*this, kPaygoAssetAccounts, tenantId, account, error,
+    return FamilyList<PaygoAccount>::create(core(), kPaygoAssetAccounts, tenantId, account, error,
                                             {.step = enrol, .document = deposit});
 }
 
-bool VaultDatabase::topUpPaygoInstallmentAndMintToken(const QString& tenantId, const QString& accountId, double amount,
-                                                      const QString& paymentMethod, QString* tokenOut,
-                                                      FinancialDocument* receiptOut, QString* error)
+bool AgroVault::topUpPaygoInstallmentAndMintToken(const QString& tenantId, const QString& accountId, double amount,
+                                                  const QString& paymentMethod, QString* tokenOut,
+                                                  FinancialDocument* receiptOut, QString* error)
 {
     if (!(amount > kPaygoCent))
         return failWith(error, QStringLiteral("PAYGO installment amount must be positive."));
@@ -123,7 +121,7 @@ bool VaultDatabase::topUpPaygoInstallmentAndMintToken(const QString& tenantId, c
         a.amount_paid_to_date += applied;
         const QDate stored = QDate::fromString(a.unlocked_until_date, QStringLiteral("yyyy-MM-dd"));
         const QDate start = stored.isValid() && stored >= Clock::today() ? stored : Clock::today();
-        return unlockPaygo(*this, list.tenant(), a, start, applied, error);
+        return unlockPaygo(core(), list.tenant(), a, start, applied, error);
     };
     const FamilyDocument<PaygoAccount> receipt{
         .amount = [&applied](const PaygoAccount&) { return applied; },
@@ -142,7 +140,7 @@ bool VaultDatabase::topUpPaygoInstallmentAndMintToken(const QString& tenantId, c
                                                    .arg(a.last_generated_unlock_token, a.account_number,
                                                         a.customer_name);
                                            }};
-    const bool saved = FamilyList<PaygoAccount>::update(*this, kPaygoAssetAccounts, tenantId, accountId, &after, error,
+    const bool saved = FamilyList<PaygoAccount>::update(core(), kPaygoAssetAccounts, tenantId, accountId, &after, error,
                                                         {.step = pay, .document = receipt, .audit = minted});
     if (saved && tokenOut)
         *tokenOut = after.last_generated_unlock_token;

@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/PrecisionDripIrrigationProject.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DripProject = PrecisionDripIrrigationProject;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getPrecisionDripIrrigationProjects,
-                          VaultDatabase::sharedPrecisionDripIrrigationProjects,
-                          VaultDatabase::verifyUniformityAndInvoiceIrrigation, kDripIrrigationPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getPrecisionDripIrrigationProjects,
+                          AgroVault::sharedPrecisionDripIrrigationProjects,
+                          AgroVault::verifyUniformityAndInvoiceIrrigation, kDripIrrigationPolicy);
 const Policy<DripProject> industry::kDripIrrigationPolicy{
     .party = &DripProject::farm_or_greenhouse_client,
     .amount = {.quantity = &DripProject::irrigated_acres, .floor = 0.25, .rate = &DripProject::cost_per_acre,

@@ -2,6 +2,7 @@
 // a new item of its sawn volume. A probe the kiln gate blocks keeps its reading, with its warning
 // event, and is refused.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/SawmillRecoveryKilnBatch.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using KilnBatch = SawmillRecoveryKilnBatch;
 
 ZUVENIKA_RECORD_DEFINE(SawmillRecoveryKilnBatch, ZUVENIKA_SAWMILL_RECOVERY_KILN_BATCH);
@@ -33,15 +33,15 @@ const FamilySpec<KilnBatch> kSawmillKilnBatches{
                            fixed(b.current_moisture_percent, 1));
               }}};
 const Policy<KilnBatch> industry::kSawmillKilnPolicy{.spec = kSawmillKilnBatches, .party = &KilnBatch::species_and_grade};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSawmillKilnBatches, kSawmillKilnBatches);
+ZUVENIKA_FAMILY_GET(AgroVault::getSawmillKilnBatches, kSawmillKilnBatches);
 
-bool VaultDatabase::logSawmillRecoveryBatch(const QString& tenantId, KilnBatch& batch, QString* error)
+bool AgroVault::logSawmillRecoveryBatch(const QString& tenantId, KilnBatch& batch, QString* error)
 {
-    return FamilyList<KilnBatch>::create(*this, kSawmillKilnBatches, tenantId, batch, error, {});
+    return FamilyList<KilnBatch>::create(core(), kSawmillKilnBatches, tenantId, batch, error, {});
 }
 
-bool VaultDatabase::updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId,
-                                                      double moisturePercent, bool release, QString* error)
+bool AgroVault::updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId,
+                                                  double moisturePercent, bool release, QString* error)
 {
     // A reading that is no number is kept as no reading, and never releases the batch.
     const double reading = std::isnan(moisturePercent) ? moisturePercent : std::max(moisturePercent, 0.0);
@@ -53,23 +53,22 @@ bool VaultDatabase::updateKilnMoistureOrReleaseToYard(const QString& tenantId, c
                                      "seasoning!")
                           .arg(std::isnan(reading) ? QStringLiteral("not measured") : fixed(reading, 1) + u'%',
                                fixed(b.target_kiln_moisture_percent, 1));
-            return auditKeptRefusal(*this, list.tenant(), b.batch_number, refusal, error);
+            return auditKeptRefusal(core(), list.tenant(), b.batch_number, refusal, error);
         }
         if (release) {
             const double price = b.sawn_unit_selling_price_per_cubic_m;
-            if (!takeIn(*this, list.tenant(),
+            if (!takeIn(core(), list.tenant(),
                         {.sku = b.batch_number, .name = b.species_and_grade.trimmed() + QStringLiteral(" [Kiln-Dried]"),
                          .unit = "m3", .quantity = b.sawn_timber_output_cubic_m, .price = price, .cost = 0.55 * price},
                         b.currency, &b.released_item_id, error))
                 return false;
             b.status = QString::fromLatin1(kSawmillRecoveryKilnBatchReleasedToYard);
         }
-        return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("sawmill_kiln_updated"), QStringLiteral("info"),
-                                     QStringLiteral("Updated %1 -> %2 (%3% MC)")
-                                         .arg(b.batch_number, b.status, fixed(reading, 1)),
-                                     error);
+        return FamilyPostings::audit(
+            core(), list.tenant(), QStringLiteral("sawmill_kiln_updated"), QStringLiteral("info"),
+            QStringLiteral("Updated %1 -> %2 (%3% MC)").arg(b.batch_number, b.status, fixed(reading, 1)), error);
     };
-    const bool saved = FamilyList<KilnBatch>::update(*this, kSawmillKilnBatches, tenantId, batchId, nullptr, error,
+    const bool saved = FamilyList<KilnBatch>::update(core(), kSawmillKilnBatches, tenantId, batchId, nullptr, error,
                                                      {.step = probe});
     return saved && (refusal.isEmpty() || failWith(error, refusal));
 }

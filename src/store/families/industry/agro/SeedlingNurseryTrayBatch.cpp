@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/SeedlingNurseryTrayBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TrayBatch = SeedlingNurseryTrayBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSeedlingNurseryBatches, VaultDatabase::sharedSeedlingNurseryBatches,
-                          VaultDatabase::certifyPhytoAndInvoiceSeedlings, kNurseryTrayPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getSeedlingNurseryBatches, AgroVault::sharedSeedlingNurseryBatches,
+                          AgroVault::certifyPhytoAndInvoiceSeedlings, kNurseryTrayPolicy);
 const Policy<TrayBatch> industry::kNurseryTrayPolicy{
     .party = &TrayBatch::commercial_grower_name,
     .amount = {.count = &TrayBatch::trays_propagated_count, .rate = &TrayBatch::price_per_tray},

@@ -1,13 +1,13 @@
 // Tannery hide lots: the butcher paid for the accepted hides and those hides taken into stock as a
 // new wet-blue item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using HideLot = TanneryHideCuringLot;
 
 ZUVENIKA_RECORD_DEFINE(TanneryHideCuringLot, ZUVENIKA_TANNERY_HIDE_CURING_LOT);
@@ -38,11 +38,11 @@ const Policy<HideLot> industry::kTanneryHidePolicy{
              .text = "Tannery Curing Gate Blocked: Raw hides must pass salt-curing preservation check before wet-blue "
                      "drum intake."},
     .document = &HideLot::payout_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getTanneryHideLots, kTanneryHideLots);
+ZUVENIKA_FAMILY_GET(AgroVault::getTanneryHideLots, kTanneryHideLots);
 
-bool VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, HideLot& lot,
-                                                         bool enforceComplianceGate, const QString& paymentMethod,
-                                                         ExpenseBill* outExpenseBill, QString* error)
+bool AgroVault::gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, HideLot& lot, bool enforceComplianceGate,
+                                                     const QString& paymentMethod, ExpenseBill* outExpenseBill,
+                                                     QString* error)
 {
     const auto valid = [&](FamilyList<HideLot>&, HideLot& l) {
         if (l.abattoir_or_butcher_supplier.trimmed().isEmpty()
@@ -61,13 +61,13 @@ bool VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId
                                          .arg(l.lot_number, QString::number(hides),
                                               QString::number(l.raw_hides_delivered_count), l.species_and_quality_grade),
                             .failure = "Failed to post butcher raw hide acquisition voucher."};
-        return buyIn(*this, list.tenant(), payout,
+        return buyIn(core(), list.tenant(), payout,
                      {.sku = QStringLiteral("WBL-") + l.lot_number,
                        .name = QStringLiteral("Wet-Blue Leather (%1 · %2)").arg(l.species_and_quality_grade, l.lot_number),
                        .unit = "hides", .quantity = double(hides), .price = std::max(l.wet_blue_sell_price_per_hide, 1.0)},
                      paymentMethod, l.currency, &l.payout_voucher_ref, &bill, &l.wet_blue_stock_item_id, error);
     };
-    return postedOut(FamilyList<HideLot>::create(*this, kTanneryHideLots, tenantId, lot, error,
+    return postedOut(FamilyList<HideLot>::create(core(), kTanneryHideLots, tenantId, lot, error,
                                                  {.check = valid, .step = post}),
                      outExpenseBill, bill);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/TeaFactoryAuctionLot.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TeaLot = TeaFactoryAuctionLot;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getTeaFactoryAuctionLots, VaultDatabase::sharedTeaFactoryAuctionLots,
-                          VaultDatabase::verifyMoistureAndInvoiceTeaLot, kTeaAuctionLotPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getTeaFactoryAuctionLots, AgroVault::sharedTeaFactoryAuctionLots,
+                          AgroVault::verifyMoistureAndInvoiceTeaLot, kTeaAuctionLotPolicy);
 const Policy<TeaLot> industry::kTeaAuctionLotPolicy{
     .party = &TeaLot::mombasa_broker_or_export_buyer,
     .amount = {.quantity = &TeaLot::net_kilograms_graded, .floor = 10, .rate = &TeaLot::auction_price_per_kg,

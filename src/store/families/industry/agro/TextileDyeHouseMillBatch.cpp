@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/TextileDyeHouseMillBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DyeBatch = TextileDyeHouseMillBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getTextileDyeHouseBatches, VaultDatabase::sharedTextileDyeHouseBatches,
-                          VaultDatabase::verifyColorfastAndInvoiceDyeBatch, kDyeBatchPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getTextileDyeHouseBatches, AgroVault::sharedTextileDyeHouseBatches,
+                          AgroVault::verifyColorfastAndInvoiceDyeBatch, kDyeBatchPolicy);
 const Policy<DyeBatch> industry::kDyeBatchPolicy{
     .party = &DyeBatch::garment_buyer_or_apparel_client,
     .amount = {.quantity = &DyeBatch::yards_dyed_and_finished, .floor = 10, .rate = &DyeBatch::rate_per_yard},

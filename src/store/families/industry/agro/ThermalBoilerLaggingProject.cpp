@@ -1,14 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/ThermalBoilerLaggingProject.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Lagging = ThermalBoilerLaggingProject;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getThermalBoilerLaggingProjects,
-                          VaultDatabase::sharedThermalBoilerLaggingProjects,
-                          VaultDatabase::certifyDoshAndInvoiceBoilerLagging, kBoilerLaggingPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(AgroVault::getThermalBoilerLaggingProjects, AgroVault::sharedThermalBoilerLaggingProjects,
+                          AgroVault::certifyDoshAndInvoiceBoilerLagging, kBoilerLaggingPolicy);
 const Policy<Lagging> industry::kBoilerLaggingPolicy{
     .party = &Lagging::factory_or_plant_client,
     .amount = {.quantity = &Lagging::insulated_area_sqm, .floor = 1, .rate = &Lagging::rate_per_sqm,

@@ -1,13 +1,12 @@
 // Third-party pallet storage lots: taken in without posting, released and invoiced once for the
 // days stored and the handling, in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/ThirdPartyPalletStorageLot.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using StorageLot = ThirdPartyPalletStorageLot;
 
 ZUVENIKA_RECORD_DEFINE(ThirdPartyPalletStorageLot, ZUVENIKA_THIRD_PARTY_PALLET_STORAGE_LOT);
@@ -26,20 +25,20 @@ const FamilySpec<StorageLot> kThirdPartyStorageLots{
 const Policy<StorageLot> industry::kStorageLotPolicy{.spec = kThirdPartyStorageLots,
                                                      .party = &StorageLot::depositor_client_name,
                                                      .document = &StorageLot::billed_invoice_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getThirdPartyStorageLots, kThirdPartyStorageLots);
+ZUVENIKA_FAMILY_GET(AgroVault::getThirdPartyStorageLots, kThirdPartyStorageLots);
 
 double storageLotCharge(const StorageLot& l)
 {
     return l.rate_per_unit_per_day * std::max(l.pallet_or_bag_count, 0.0) * std::max(l.storage_days, 1);
 }
 
-bool VaultDatabase::intakeThirdPartyStorageLot(const QString& tenantId, StorageLot& lot, QString* error)
+bool AgroVault::intakeThirdPartyStorageLot(const QString& tenantId, StorageLot& lot, QString* error)
 {
-    return FamilyList<StorageLot>::create(*this, kThirdPartyStorageLots, tenantId, lot, error, {});
+    return FamilyList<StorageLot>::create(core(), kThirdPartyStorageLots, tenantId, lot, error, {});
 }
 
-bool VaultDatabase::releaseAndBillThirdPartyStorageLot(const QString& tenantId, const QString& lotId, int storageDays,
-                                                       FinancialDocument* invoiceOut, QString* error)
+bool AgroVault::releaseAndBillThirdPartyStorageLot(const QString& tenantId, const QString& lotId, int storageDays,
+                                                   FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     const auto release = [&](FamilyList<StorageLot>& list, StorageLot& l) {
@@ -56,7 +55,7 @@ bool VaultDatabase::releaseAndBillThirdPartyStorageLot(const QString& tenantId, 
         if (l.in_out_handling_fee > 0.005)
             doc.lines.append(FamilyPostings::line(l.storage_lot_number + QStringLiteral(" — Forklift / Bag In-Out Handling Fee"),
                                                   QStringLiteral("fee"), 1, l.in_out_handling_fee));
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         l.billed_invoice_number = invoice.doc_number;
         l.status = QString::fromLatin1(kThirdPartyPalletStorageLotReleasedBilled);
@@ -67,7 +66,7 @@ bool VaultDatabase::releaseAndBillThirdPartyStorageLot(const QString& tenantId, 
                                                 .arg(l.storage_lot_number, l.billed_invoice_number);
                                         }};
     return postedOut(FamilyList<StorageLot>::update(
-                         *this, kThirdPartyStorageLots, tenantId, lotId, nullptr, error,
+                         core(), kThirdPartyStorageLots, tenantId, lotId, nullptr, error,
                          {.step = release, .audit = audit,
                           .repeat = {&StorageLot::status, kThirdPartyPalletStorageLotReleasedBilled,
                                      "This 3PL storage lot has already been released and billed."}}),

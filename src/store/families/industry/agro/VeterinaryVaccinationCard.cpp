@@ -1,13 +1,12 @@
 // Veterinary vaccination cards: each card issued with its booster date and its fee receipted, the
 // safe milk and meat date in its audit event; the card and its receipt are kept together or not at all.
-#include "store/families/FamilyOperations.h"
+#include "store/families/industry/agro/AgroOperations.h"
 #include "store/families/industry/agro/VeterinaryVaccinationCard.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using VetCard = VeterinaryVaccinationCard;
 
 ZUVENIKA_RECORD_DEFINE(VeterinaryVaccinationCard, ZUVENIKA_VETERINARY_VACCINATION_CARD);
@@ -33,11 +32,10 @@ const Policy<VetCard> industry::kVaccinationCardPolicy{
     .spec = kVeterinaryVaccinationCards, .party = &VetCard::owner_name,
     .amount = {.add = {&VetCard::consultation_and_dose_fee}}, .above = 0.005, .variant = Variant::Receipt,
     .document = &VetCard::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getVeterinaryVaccinationCards, kVeterinaryVaccinationCards);
+ZUVENIKA_FAMILY_GET(AgroVault::getVeterinaryVaccinationCards, kVeterinaryVaccinationCards);
 
-bool VaultDatabase::recordVeterinaryVaccinationCard(const QString& tenantId, VetCard& card,
-                                                    const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                    QString* error)
+bool AgroVault::recordVeterinaryVaccinationCard(const QString& tenantId, VetCard& card, const QString& paymentMethod,
+                                                FinancialDocument* receiptOut, QString* error)
 {
     const auto booster = [](FamilyList<VetCard>&, VetCard& c) {
         if (c.next_booster_due_date.isEmpty())
@@ -58,7 +56,7 @@ bool VaultDatabase::recordVeterinaryVaccinationCard(const QString& tenantId, Vet
         },
         .unit = "dose", .number = &VetCard::receipt_doc_number, .out = receiptOut,
         .kind = kVaccinationCardPolicy.money};
-    return FamilyList<VetCard>::create(*this, kVeterinaryVaccinationCards, tenantId, card, error,
+    return FamilyList<VetCard>::create(core(), kVeterinaryVaccinationCards, tenantId, card, error,
                                        {.step = booster, .document = fee});
 }
 

@@ -1,15 +1,13 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/ArchitecturalDesignMilestone.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DesignMilestone = ArchitecturalDesignMilestone;
 // The budget at the percentage held between 0 and 20, per hundred.
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getArchitecturalDesignMilestones,
-                          VaultDatabase::sharedArchitecturalDesignMilestones,
-                          VaultDatabase::approveBoraqsAndInvoiceDesign, kDesignMilestonePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getArchitecturalDesignMilestones,
+                          ConstructionVault::sharedArchitecturalDesignMilestones,
+                          ConstructionVault::approveBoraqsAndInvoiceDesign, kDesignMilestonePolicy);
 const Policy<DesignMilestone> industry::kDesignMilestonePolicy{
     .party = &DesignMilestone::developer_client_name,
     .amount = {.quantity = &DesignMilestone::milestone_fee_percent, .rate = &DesignMilestone::construction_budget_estimate,

@@ -1,13 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/AsphaltRoadPavingSection.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RoadSection = AsphaltRoadPavingSection;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getAsphaltRoadPavingSections, VaultDatabase::sharedAsphaltRoadPavingSections,
-                          VaultDatabase::verifyCompactionAndInvoiceAsphalt, kAsphaltPavingPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getAsphaltRoadPavingSections,
+                          ConstructionVault::sharedAsphaltRoadPavingSections,
+                          ConstructionVault::verifyCompactionAndInvoiceAsphalt, kAsphaltPavingPolicy);
 const Policy<RoadSection> industry::kAsphaltPavingPolicy{
     .party = &RoadSection::authority_or_main_contractor,
     .amount = {.quantity = &RoadSection::paved_area_sqm, .floor = 10, .rate = &RoadSection::rate_per_sqm,

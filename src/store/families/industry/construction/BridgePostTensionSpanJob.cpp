@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/BridgePostTensionSpanJob.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Span = BridgePostTensionSpanJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBridgePostTensionJobs, VaultDatabase::sharedBridgePostTensionJobs,
-                          VaultDatabase::verifyDeflectionAndInvoiceBridge, kBridgeSpanPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getBridgePostTensionJobs, ConstructionVault::sharedBridgePostTensionJobs,
+                          ConstructionVault::verifyDeflectionAndInvoiceBridge, kBridgeSpanPolicy);
 const Policy<Span> industry::kBridgeSpanPolicy{
     .party = &Span::highway_authority_or_epc_client,
     .amount = {.count = &Span::spans_stressed_count, .rate = &Span::rate_per_bridge_span,

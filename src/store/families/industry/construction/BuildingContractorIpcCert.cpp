@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/BuildingContractorIpcCert.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Ipc = BuildingContractorIpcCert;
 namespace {
@@ -20,8 +18,8 @@ Charges ipcNet(const Ipc& r)
     return {{{1, std::max(ipcGross(r) - ipcRetention(r), 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBuildingContractorIpcs, VaultDatabase::sharedBuildingContractorIpcs,
-                          VaultDatabase::certifyAndInvoiceBuildingIpc, kBuildingIpcPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getBuildingContractorIpcs, ConstructionVault::sharedBuildingContractorIpcs,
+                          ConstructionVault::certifyAndInvoiceBuildingIpc, kBuildingIpcPolicy);
 const Policy<Ipc> industry::kBuildingIpcPolicy{
     .party = &Ipc::client_employer_name,
     .gate = {.reference = &Ipc::qs_certifier_name_and_reg,
@@ -40,9 +38,9 @@ const Policy<Ipc> industry::kBuildingIpcPolicy{
     .checked = ipcGross};
 
 // The release has no switch: a completion certificate is always asked for, before the list is read.
-bool VaultDatabase::releaseDlpRetentionAndBill(const QString& tenantId, const QString& recordId,
-                                               const QString& referenceText, FinancialDocument* outDocument,
-                                               QString* error)
+bool ConstructionVault::releaseDlpRetentionAndBill(const QString& tenantId, const QString& recordId,
+                                                   const QString& referenceText, FinancialDocument* outDocument,
+                                                   QString* error)
 {
     const QString reference = referenceText.trimmed();
     if (reference.isEmpty())
@@ -60,19 +58,19 @@ bool VaultDatabase::releaseDlpRetentionAndBill(const QString& tenantId, const QS
                                                                .arg(r.ipc_number, reference),
                                                            QStringLiteral("ret"), 1, amount)},
                             .total = amount, .failure = QStringLiteral("Failed to issue DLP retention release invoice.")};
-            if (!issue(*this, list.tenant(), doc, &invoice, error))
+            if (!issue(core(), list.tenant(), doc, &invoice, error))
                 return false;
             r.retention_release_invoice_doc = invoice.doc_number;
         }
         r.status = QString::fromLatin1(kBuildingContractorIpcCertRetentionReleased);
-        return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("building_dlp_retention_released"),
+        return FamilyPostings::audit(core(), list.tenant(), QStringLiteral("building_dlp_retention_released"),
                                      QStringLiteral("info"),
                                      LabelledText::fill(QStringLiteral("Released %1 retention (%2 · Cert %3)"),
                                                         {r.ipc_number, fixed(amount, 0), reference}),
                                      error);
     };
     const bool released = FamilyList<Ipc>::update(
-        *this, kBuildingContractorIpcs, tenantId, recordId, nullptr, error,
+        core(), kBuildingContractorIpcs, tenantId, recordId, nullptr, error,
         {.step = release,
          .repeat = {&Ipc::status, kBuildingContractorIpcCertRetentionReleased,
                     "Retention for %1 has already been released."}});

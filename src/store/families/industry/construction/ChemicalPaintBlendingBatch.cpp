@@ -2,13 +2,13 @@
 // is kept and its whole pails taken into stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
 
-using namespace industry;
 using PaintBatch = ChemicalPaintBlendingBatch;
 
 ZUVENIKA_RECORD_DEFINE(ChemicalPaintBlendingBatch, ZUVENIKA_CHEMICAL_PAINT_BLENDING_BATCH);
@@ -33,10 +33,10 @@ const Policy<PaintBatch> industry::kChemicalPaintPolicy{
              .atLeast = 21,
              .text = "Chemical SDS Gate Blocked: Verified Material Safety Data Sheet (SDS) & safe flashpoint "
                      "(>= 21C) required before filling drums."}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getChemicalPaintBatches, kChemicalPaintBatches);
+ZUVENIKA_FAMILY_GET(ConstructionVault::getChemicalPaintBatches, kChemicalPaintBatches);
 
-bool VaultDatabase::blendVerifySdsAndStockPaintBatch(const QString& tenantId, PaintBatch& batch,
-                                                     bool enforceComplianceGate, QString* error)
+bool ConstructionVault::blendVerifySdsAndStockPaintBatch(const QString& tenantId, PaintBatch& batch,
+                                                         bool enforceComplianceGate, QString* error)
 {
     const auto valid = [&](FamilyList<PaintBatch>&, PaintBatch& b) {
         if (b.product_shade_and_formula.trimmed().isEmpty() || chemicalPaintPails(b) < 1)
@@ -47,7 +47,7 @@ bool VaultDatabase::blendVerifySdsAndStockPaintBatch(const QString& tenantId, Pa
     };
     const auto stock = [&](FamilyList<PaintBatch>& list, PaintBatch& b) {
         const double cost = std::max(b.unit_cost_per_pail, 0.0);
-        return takeIn(*this, list.tenant(),
+        return takeIn(core(), list.tenant(),
                       {.sku = QStringLiteral("PNT-") + b.batch_number,
                        .name = QStringLiteral("%1 (%2L Pail · %3)")
                                    .arg(b.product_shade_and_formula, fixed(b.pail_size_liters, 0), b.batch_number),
@@ -55,7 +55,7 @@ bool VaultDatabase::blendVerifySdsAndStockPaintBatch(const QString& tenantId, Pa
                        .price = std::max(b.wholesale_price_per_pail, cost), .cost = cost},
                       b.currency, &b.packaged_stock_item_id, error);
     };
-    return FamilyList<PaintBatch>::create(*this, kChemicalPaintBatches, tenantId, batch, error,
+    return FamilyList<PaintBatch>::create(core(), kChemicalPaintBatches, tenantId, batch, error,
                                           {.check = valid, .step = stock});
 }
 

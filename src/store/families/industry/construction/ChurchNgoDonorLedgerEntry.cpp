@@ -1,10 +1,8 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 namespace {
 
@@ -36,8 +34,8 @@ QString donorFundAndCert(const ChurchNgoDonorLedgerEntry& e)
 } // namespace
 
 using DonorGift = ChurchNgoDonorLedgerEntry;
-ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getChurchNgoDonorEntries, VaultDatabase::sharedChurchNgoDonorEntries,
-                          VaultDatabase::recordDonorContributionOrPledge, kDonorLedgerPolicy);
+ZUVENIKA_INDUSTRY_RECEIPT(ConstructionVault::getChurchNgoDonorEntries, ConstructionVault::sharedChurchNgoDonorEntries,
+                          ConstructionVault::recordDonorContributionOrPledge, kDonorLedgerPolicy);
 const Policy<DonorGift> industry::kDonorLedgerPolicy{
     .party = &DonorGift::donor_or_member_name, .amount = {.reckon = donorChecked},
     .gate = {.sample = "KRA-EXEMPT-NGO-2026"}, .variant = Variant::Receipt, .document = &DonorGift::receipt_doc_number,

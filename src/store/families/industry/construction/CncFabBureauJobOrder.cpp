@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/CncFabBureauJobOrder.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CncJob = CncFabBureauJobOrder;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCncFabBureauJobs, VaultDatabase::sharedCncFabBureauJobs,
-                          VaultDatabase::inspectToleranceAndInvoiceCncJob, kCncJobPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getCncFabBureauJobs, ConstructionVault::sharedCncFabBureauJobs,
+                          ConstructionVault::inspectToleranceAndInvoiceCncJob, kCncJobPolicy);
 const Policy<CncJob> industry::kCncJobPolicy{
     .party = &CncJob::client_or_engineer_name,
     .amount = {.quantity = &CncJob::spindle_or_print_hours, .floor = 0.25, .rate = &CncJob::hourly_machine_rate,

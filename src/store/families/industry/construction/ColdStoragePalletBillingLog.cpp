@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/construction/ColdStoragePalletBillingLog.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using PalletLog = ColdStoragePalletBillingLog;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getColdStoragePalletLogs, VaultDatabase::sharedColdStoragePalletLogs,
-                          VaultDatabase::verifyCoreTempAndBillColdStorage, kColdStoragePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getColdStoragePalletLogs, ConstructionVault::sharedColdStoragePalletLogs,
+                          ConstructionVault::verifyCoreTempAndBillColdStorage, kColdStoragePolicy);
 const Policy<PalletLog> industry::kColdStoragePolicy{
     .party = &PalletLog::exporter_or_food_client,
     .amount = {.count = &PalletLog::pallets_stored_count, .rate = &PalletLog::rate_per_pallet_day,

@@ -1,7 +1,7 @@
 // Dimensional cut orders: sheet and bar material priced per square or linear metre with the kerf
 // allowance, the chargeable units drawn from the material's stock and receipted in one commit.
 #include "store/families/FamilyStock.h"
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 #include "store/items/InventoryItem.h"
 
@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Cut = DimensionalCutOrderRecord;
 
 ZUVENIKA_RECORD_DEFINE(DimensionalCutOrderRecord, ZUVENIKA_DIMENSIONAL_CUT_ORDER_RECORD);
@@ -64,10 +63,10 @@ const Policy<Cut> industry::kDimensionalCutPolicy{
               {&Cut::cut_order_number, &Cut::material_name, {&Cut::width_meters, 2}, {&Cut::height_or_length_meters, 2},
                &Cut::pieces_count, {&Cut::kerf_wastage_percent, 1}}},
     .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDimensionalCutOrders, kDimensionalCutOrders);
+ZUVENIKA_FAMILY_GET(ConstructionVault::getDimensionalCutOrders, kDimensionalCutOrders);
 
-bool VaultDatabase::recordDimensionalCutOrder(const QString& tenantId, Cut& record, const QString& paymentMethod,
-                                              FinancialDocument* receipt, QString* error)
+bool ConstructionVault::recordDimensionalCutOrder(const QString& tenantId, Cut& record, const QString& paymentMethod,
+                                                  FinancialDocument* receipt, QString* error)
 {
     const auto sized = [error](FamilyList<Cut>&, Cut& c) {
         return dimensionalCutChargeableUnits(c) > 0.0001
@@ -81,10 +80,11 @@ bool VaultDatabase::recordDimensionalCutOrder(const QString& tenantId, Cut& reco
         const double units = dimensionalCutChargeableUnits(c);
         const double amount = dimensionalCutAmount(c);
         InventoryItem material;
-        const bool held = !c.material_item_id.isEmpty() && findInventoryItem(list.tenant(), c.material_item_id, &material);
+        const bool held =
+            !c.material_item_id.isEmpty() && core().findInventoryItem(list.tenant(), c.material_item_id, &material);
         if (held
             && (!FamilyStock::refuseVariants(material, error)
-                || !setStock(*this, list.tenant(), material.id, std::max(material.stock_qty, 0.0) - units, error)))
+                || !setStock(core(), list.tenant(), material.id, std::max(material.stock_qty, 0.0) - units, error)))
             return false;
         // Goods from the catalogue: the material's tax added to the price as the till adds it, and
         // the units drawn costed at the material's cost.
@@ -99,12 +99,12 @@ bool VaultDatabase::recordDimensionalCutOrder(const QString& tenantId, Cut& reco
         if (held)
             line.unit_cost = units * std::max(material.cost_price, 0.0);
         doc.lines = {line};
-        if (!issue(*this, list.tenant(), doc, &posted, error))
+        if (!issue(core(), list.tenant(), doc, &posted, error))
             return false;
         c.receipt_doc_number = posted.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Cut>::create(*this, kDimensionalCutOrders, tenantId, record, error,
+    return postedOut(FamilyList<Cut>::create(core(), kDimensionalCutOrders, tenantId, record, error,
                                              {.check = sized, .step = cut}),
                      receipt, posted);
 }

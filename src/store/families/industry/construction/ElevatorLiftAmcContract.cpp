@@ -1,13 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/ElevatorLiftAmcContract.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using LiftContract = ElevatorLiftAmcContract;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getElevatorLiftAmcContracts, VaultDatabase::sharedElevatorLiftAmcContracts,
-                       VaultDatabase::inspectDoshAndBillLiftAmc, kLiftAmcPolicy);
+ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getElevatorLiftAmcContracts,
+                       ConstructionVault::sharedElevatorLiftAmcContracts, ConstructionVault::inspectDoshAndBillLiftAmc,
+                       kLiftAmcPolicy);
 const Policy<LiftContract> industry::kLiftAmcPolicy{
     .party = &LiftContract::building_or_tower_name, .amount = {.count = &LiftContract::elevator_units_count,
                .rate = &LiftContract::monthly_retainer_per_unit},

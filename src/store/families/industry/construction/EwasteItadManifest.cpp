@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/EwasteItadManifest.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Ewaste = EwasteItadManifest;
 namespace {
@@ -12,8 +10,8 @@ Charges ewasteWeight(const Ewaste& r)
     return {{{std::max(r.gross_ewaste_weight_kg, 1.0), std::max(r.disposal_fee_per_kg, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEwasteItadManifests, VaultDatabase::sharedEwasteItadManifests,
-                          VaultDatabase::certifyWipeAndInvoiceEwasteLot, kEwasteLotPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getEwasteItadManifests, ConstructionVault::sharedEwasteItadManifests,
+                          ConstructionVault::certifyWipeAndInvoiceEwasteLot, kEwasteLotPolicy);
 const Policy<Ewaste> industry::kEwasteLotPolicy{
     .party = &Ewaste::corporate_client_name,
     .gate = {.flag = &Ewaste::nema_ewaste_permit_cleared, .reference = &Ewaste::nist_data_wipe_cert_ref,

@@ -1,13 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/GlassBottleFurnaceBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Glass = GlassBottleFurnaceBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGlassBottleFurnaceBatches, VaultDatabase::sharedGlassBottleFurnaceBatches,
-                          VaultDatabase::verifyBurstPressureAndInvoiceGlass, kGlassBottlePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getGlassBottleFurnaceBatches,
+                          ConstructionVault::sharedGlassBottleFurnaceBatches,
+                          ConstructionVault::verifyBurstPressureAndInvoiceGlass, kGlassBottlePolicy);
 const Policy<Glass> industry::kGlassBottlePolicy{
     .party = &Glass::beverage_bottler_client, .amount = {.count = &Glass::pallets_dispatched,
                .rate = &Glass::price_per_glass_pallet, .fee = &Glass::annealing_and_burst_test_fee},

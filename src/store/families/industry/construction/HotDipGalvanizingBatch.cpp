@@ -1,14 +1,13 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/HotDipGalvanizingBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Galv = HotDipGalvanizingBatch;
 // The summary shows the measured coating where the others show the reference.
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getHotDipGalvanizingBatches, VaultDatabase::sharedHotDipGalvanizingBatches,
-                          VaultDatabase::verifyMicronsAndInvoiceGalvanizing, kGalvanizingBatchPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getHotDipGalvanizingBatches,
+                          ConstructionVault::sharedHotDipGalvanizingBatches,
+                          ConstructionVault::verifyMicronsAndInvoiceGalvanizing, kGalvanizingBatchPolicy);
 const Policy<Galv> industry::kGalvanizingBatchPolicy{
     .party = &Galv::steel_fabricator_client,
     .amount = {.quantity = &Galv::metric_tonnes_coated, .floor = 0.5, .rate = &Galv::rate_per_metric_tonne,

@@ -1,13 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/IndustrialWeldingNdtOrder.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using WeldOrder = IndustrialWeldingNdtOrder;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getIndustrialWeldingNdtOrders, VaultDatabase::sharedIndustrialWeldingNdtOrders,
-                          VaultDatabase::verifyNdtAndInvoiceWeldOrder, kWeldNdtPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getIndustrialWeldingNdtOrders,
+                          ConstructionVault::sharedIndustrialWeldingNdtOrders,
+                          ConstructionVault::verifyNdtAndInvoiceWeldOrder, kWeldNdtPolicy);
 const Policy<WeldOrder> industry::kWeldNdtPolicy{
     .party = &WeldOrder::epc_contractor_client,
     .amount = {.count = &WeldOrder::weld_joints_tested_count, .rate = &WeldOrder::fee_per_weld_and_ndt},

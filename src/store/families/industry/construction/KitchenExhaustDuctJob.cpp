@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/KitchenExhaustDuctJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DuctJob = KitchenExhaustDuctJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getKitchenExhaustDuctJobs, VaultDatabase::sharedKitchenExhaustDuctJobs,
-                       VaultDatabase::certifyNfpaAndBillKitchenDuct, kKitchenDuctPolicy);
+ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getKitchenExhaustDuctJobs, ConstructionVault::sharedKitchenExhaustDuctJobs,
+                       ConstructionVault::certifyNfpaAndBillKitchenDuct, kKitchenDuctPolicy);
 const Policy<DuctJob> industry::kKitchenDuctPolicy{
     .party = &DuctJob::restaurant_or_hotel_name,
     .amount = {.quantity = &DuctJob::linear_meters_cleaned, .floor = 1, .rate = &DuctJob::rate_per_linear_meter,

@@ -1,14 +1,13 @@
 // Land plot sales: opened with a receipt of the booking deposit, paid by instalments up to the
 // price, and transferred once paid in full and surveyed, with an "unpaid" invoice of the transfer
 // charges; an instalment and the transfer that follows it commit together or not at all.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/LandSubdivisionPlotSale.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using PlotSale = LandSubdivisionPlotSale;
 
 ZUVENIKA_RECORD_DEFINE(LandSubdivisionPlotSale, ZUVENIKA_LAND_SUBDIVISION_PLOT_SALE);
@@ -27,7 +26,7 @@ const Policy<PlotSale> industry::kLandPlotSalePolicy{.spec = kLandPlotSales, .pa
                                                      .variant = Variant::Receipt, .fallbackMethod = "Bank Transfer",
                                                      .document = &PlotSale::last_receipt_doc,
                                                      .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getLandPlotSales, VaultDatabase::sharedLandPlotSales, kLandPlotSales);
+ZUVENIKA_FAMILY_GETTERS(ConstructionVault::getLandPlotSales, ConstructionVault::sharedLandPlotSales, kLandPlotSales);
 
 double landPlotBalance(const PlotSale& s)
 {
@@ -43,7 +42,7 @@ double landPlotPaidPercent(const PlotSale& s)
 namespace {
 
 // A receipt of money paid on the plot, its number kept as the sale's latest.
-bool receiptPlotMoney(VaultDatabase& store, const QString& tenant, PlotSale& s, Issue doc, const QString& line,
+bool receiptPlotMoney(VaultCore& store, const QString& tenant, PlotSale& s, Issue doc, const QString& line,
                       const char* unit, double amount, FinancialDocument* receipt, QString* error)
 {
     doc.fallback = kLandPlotSalePolicy.fallbackMethod, doc.currency = s.currency;
@@ -58,15 +57,15 @@ bool receiptPlotMoney(VaultDatabase& store, const QString& tenant, PlotSale& s, 
 
 } // namespace
 
-bool VaultDatabase::openLandPlotSaleAndReceiptDeposit(const QString& tenantId, PlotSale& sale,
-                                                      const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                      QString* error)
+bool ConstructionVault::openLandPlotSaleAndReceiptDeposit(const QString& tenantId, PlotSale& sale,
+                                                          const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                          QString* error)
 {
     FinancialDocument receipt;
     const auto open = [&](FamilyList<PlotSale>& list, PlotSale& s) {
         s.amount_paid_to_date = std::clamp(s.amount_paid_to_date, 0.0, s.agreed_plot_price);
         return !(s.amount_paid_to_date > 0.01)
-            || receiptPlotMoney(*this, list.tenant(), s,
+            || receiptPlotMoney(core(), list.tenant(), s,
                                 {.method = paymentMethod,
                                  .notes = QStringLiteral("Land Plot Booking Deposit %1 (%2 · %3% Paid)")
                                               .arg(s.plot_sale_number, s.project_and_plot_beacon_ref,
@@ -81,16 +80,16 @@ bool VaultDatabase::openLandPlotSaleAndReceiptDeposit(const QString& tenantId, P
         return FamilyMoney::withinOwed(FamilyMoney::Taken::Deposit, s.amount_paid_to_date, s.agreed_plot_price,
                                        s.currency, error);
     };
-    return postedOut(FamilyList<PlotSale>::create(*this, kLandPlotSales, tenantId, sale, error,
+    return postedOut(FamilyList<PlotSale>::create(core(), kLandPlotSales, tenantId, sale, error,
                                                   {.check = withinPrice, .step = open}),
                      receiptOut, receipt);
 }
 
-bool VaultDatabase::recordPlotInstallmentOrTransferTitleDeed(const QString& tenantId, const QString& saleId,
-                                                             double amount, const QString& surveyorBeaconRef,
-                                                             const QString& titleDeedNumber, bool transferTitle,
-                                                             const QString& paymentMethod, FinancialDocument* out,
-                                                             QString* error)
+bool ConstructionVault::recordPlotInstallmentOrTransferTitleDeed(const QString& tenantId, const QString& saleId,
+                                                                 double amount, const QString& surveyorBeaconRef,
+                                                                 const QString& titleDeedNumber, bool transferTitle,
+                                                                 const QString& paymentMethod, FinancialDocument* out,
+                                                                 QString* error)
 {
     FinancialDocument receipt, invoice;
     const auto pay = [&](FamilyList<PlotSale>& list, PlotSale& s) {
@@ -110,7 +109,7 @@ bool VaultDatabase::recordPlotInstallmentOrTransferTitleDeed(const QString& tena
                                                   "title deed number are mandatory."));
         if (instalment > 0.01) {
             const QString what = QStringLiteral("(%1)").arg(s.project_and_plot_beacon_ref);
-            if (!receiptPlotMoney(*this, list.tenant(), s,
+            if (!receiptPlotMoney(core(), list.tenant(), s,
                                   {.method = paymentMethod,
                                    .notes = QStringLiteral("Land Plot Installment %1 ").arg(s.plot_sale_number) + what,
                                    .failure = QStringLiteral("Failed to issue land plot installment receipt.")},
@@ -134,19 +133,19 @@ bool VaultDatabase::recordPlotInstallmentOrTransferTitleDeed(const QString& tena
                 doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Stamp Duty, Consent & Title Transfer (%2)")
                                                       .arg(s.plot_sale_number, s.title_deed_number),
                                                   QStringLiteral("deed"), 1, s.stamp_duty_and_transfer_fee)};
-                if (!issue(*this, list.tenant(), doc, &invoice, error))
+                if (!issue(core(), list.tenant(), doc, &invoice, error))
                     return false;
                 s.transfer_invoice_doc = invoice.doc_number;
             }
         }
-        return FamilyPostings::audit(*this, list.tenant(),
+        return FamilyPostings::audit(core(), list.tenant(),
                                      QLatin1String(transferTitle ? "land_plot_title_transferred" : "land_plot_installment_paid"),
                                      QStringLiteral("info"),
                                      QStringLiteral("Updated %1 (Paid %2 · Status %3)")
                                          .arg(s.plot_sale_number, fixed(s.amount_paid_to_date, 0), s.status),
                                      error);
     };
-    return postedOut(FamilyList<PlotSale>::update(*this, kLandPlotSales, tenantId, saleId, nullptr, error,
+    return postedOut(FamilyList<PlotSale>::update(core(), kLandPlotSales, tenantId, saleId, nullptr, error,
                                                   {.step = pay,
                                                    .repeat = {&PlotSale::status,
                                                               kLandSubdivisionPlotSaleTitleTransferredCleared,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/LandSurveyDeedPlanJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SurveyJob = LandSurveyDeedPlanJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getLandSurveyDeedJobs, VaultDatabase::sharedLandSurveyDeedJobs,
-                          VaultDatabase::certifyBeaconsAndInvoiceSurvey, kLandSurveyPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getLandSurveyDeedJobs, ConstructionVault::sharedLandSurveyDeedJobs,
+                          ConstructionVault::certifyBeaconsAndInvoiceSurvey, kLandSurveyPolicy);
 const Policy<SurveyJob> industry::kLandSurveyPolicy{
     .party = &SurveyJob::land_owner_or_developer,
     .amount = {.quantity = &SurveyJob::acres_surveyed, .floor = 0.1, .rate = &SurveyJob::survey_fee_per_acre,

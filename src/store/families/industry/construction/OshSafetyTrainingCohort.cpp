@@ -1,13 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/OshSafetyTrainingCohort.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Cohort = OshSafetyTrainingCohort;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getOshSafetyTrainingCohorts, VaultDatabase::sharedOshSafetyTrainingCohorts,
-                       VaultDatabase::certifyCohortAndBillOshTraining, kOshTrainingPolicy);
+ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getOshSafetyTrainingCohorts,
+                       ConstructionVault::sharedOshSafetyTrainingCohorts,
+                       ConstructionVault::certifyCohortAndBillOshTraining, kOshTrainingPolicy);
 const Policy<Cohort> industry::kOshTrainingPolicy{
     .party = &Cohort::corporate_client_name,
     .amount = {.count = &Cohort::trainees_certified_count, .rate = &Cohort::fee_per_trainee},

@@ -1,14 +1,13 @@
 // The rent roll: units enrolled, each billed once a month on an "unpaid" invoice of its rent and
 // service charge (the run in one commit, a unit whose invoice fails left unbilled), and the base
 // rent raised by the unit's annual escalation.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using LeaseUnit = PropertyLeaseUnitRecord;
 
 ZUVENIKA_RECORD_DEFINE(PropertyLeaseUnitRecord, ZUVENIKA_PROPERTY_LEASE_UNIT_RECORD);
@@ -26,7 +25,7 @@ const Policy<LeaseUnit> industry::kPropertyLeasePolicy{
     .spec = kPropertyLeaseUnits, .party = &LeaseUnit::lessee_tenant_name,
     .amount = {.rate = &LeaseUnit::monthly_base_rent, .fee = &LeaseUnit::monthly_cam_service_charge}, .above = 0.005,
     .document = &LeaseUnit::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPropertyLeaseUnits, kPropertyLeaseUnits);
+ZUVENIKA_FAMILY_GET(ConstructionVault::getPropertyLeaseUnits, kPropertyLeaseUnits);
 
 double propertyMonthlyCharge(const LeaseUnit& u)
 {
@@ -35,8 +34,8 @@ double propertyMonthlyCharge(const LeaseUnit& u)
 
 namespace {
 
-bool billLeaseUnit(VaultDatabase& store, const QString& tenant, LeaseUnit& u, const QString& month, double* amount,
-              QString* error)
+bool billLeaseUnit(VaultCore& store, const QString& tenant, LeaseUnit& u, const QString& month, double* amount,
+                   QString* error)
 {
     Issue doc{.variant = Variant::Invoice, .currency = u.currency,
               .customer = QStringLiteral("%1 (%2)").arg(u.lessee_tenant_name, u.unit_label), .phone = u.lessee_phone,
@@ -66,18 +65,18 @@ const MonthRun<LeaseUnit> kRentRollRun{
 
 } // namespace
 
-bool VaultDatabase::enrollPropertyLeaseUnit(const QString& tenantId, LeaseUnit& unit, QString* error)
+bool ConstructionVault::enrollPropertyLeaseUnit(const QString& tenantId, LeaseUnit& unit, QString* error)
 {
-    return FamilyList<LeaseUnit>::create(*this, kPropertyLeaseUnits, tenantId, unit, error, {});
+    return FamilyList<LeaseUnit>::create(core(), kPropertyLeaseUnits, tenantId, unit, error, {});
 }
 
-bool VaultDatabase::billPropertyRentRollMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount,
-                                              double* invoicedTotal)
+bool ConstructionVault::billPropertyRentRollMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount,
+                                                  double* invoicedTotal)
 {
-    return billMonth(*this, kRentRollRun, tenantId, yearMonth, invoiceCount, invoicedTotal, nullptr);
+    return billMonth(core(), kRentRollRun, tenantId, yearMonth, invoiceCount, invoicedTotal, nullptr);
 }
 
-bool VaultDatabase::applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error)
+bool ConstructionVault::applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error)
 {
     const auto escalate = [](FamilyList<LeaseUnit>&, LeaseUnit& u) {
         u.monthly_base_rent *= 1 + std::clamp(u.annual_escalation_percent, 0.0, 100.0) / 100;
@@ -88,7 +87,7 @@ bool VaultDatabase::applyAnnualLeaseEscalation(const QString& tenantId, const QS
                                           .arg(u.unit_code, u.unit_label, fixed(u.annual_escalation_percent, 1),
                                                u.currency, fixed(u.monthly_base_rent, 2));
                                   }};
-    return FamilyList<LeaseUnit>::update(*this, kPropertyLeaseUnits, tenantId, unitId, nullptr, error,
+    return FamilyList<LeaseUnit>::update(core(), kPropertyLeaseUnits, tenantId, unitId, nullptr, error,
                                     {.step = escalate, .audit = audit});
 }
 

@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Haul = QuarryAggregateDispatchTicket;
 namespace {
@@ -17,8 +15,8 @@ Charges haulLines(const Haul& r)
     return {{{net, std::max(r.rate_per_tonne, 0.0)}, {net, std::max(r.mining_royalty_cess_per_tonne, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getQuarryDispatchTickets, VaultDatabase::sharedQuarryDispatchTickets,
-                          VaultDatabase::weighAndInvoiceQuarryDispatch, kQuarryDispatchPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getQuarryDispatchTickets, ConstructionVault::sharedQuarryDispatchTickets,
+                          ConstructionVault::weighAndInvoiceQuarryDispatch, kQuarryDispatchPolicy);
 const Policy<Haul> industry::kQuarryDispatchPolicy{
     .party = &Haul::contractor_client_name,
     .gate = {.reference = &Haul::weighbridge_cert_ref,

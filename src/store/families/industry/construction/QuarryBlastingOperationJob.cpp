@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/QuarryBlastingOperationJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Blast = QuarryBlastingOperationJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getQuarryBlastingOperationJobs,
-                          VaultDatabase::sharedQuarryBlastingOperationJobs,
-                          VaultDatabase::verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ConstructionVault::getQuarryBlastingOperationJobs,
+                          ConstructionVault::sharedQuarryBlastingOperationJobs,
+                          ConstructionVault::verifySeismoAndInvoiceQuarryBlast, kQuarryBlastPolicy);
 const Policy<Blast> industry::kQuarryBlastPolicy{
     .party = &Blast::quarry_or_mine_operator, .amount = {.quantity = &Blast::emulsion_kg_detonated, .floor = 10,
                .rate = &Blast::rate_per_kg_blasted, .fee = &Blast::drilling_and_seismo_monitor_fee},

@@ -1,10 +1,9 @@
 // The ready-mix plant's batch tickets: each dispatch invoiced at once, the pump on its own line.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
 
 namespace zuvenika {
 
-using namespace industry;
 using Ticket = ReadyMixConcreteBatchTicket;
 
 ZUVENIKA_RECORD_DEFINE(ReadyMixConcreteBatchTicket, ZUVENIKA_READY_MIX_CONCRETE_BATCH_TICKET);
@@ -15,8 +14,8 @@ const FamilySpec<Ticket> kReadyMixConcreteTickets{
                  .message = "Enter project site name, concrete volume (m³), and rate per m³."}}};
 
 // The slump gate always applies.
-ZUVENIKA_INDUSTRY_GATED(VaultDatabase::getReadyMixConcreteTickets, VaultDatabase::sharedReadyMixConcreteTickets,
-                        VaultDatabase::dispatchReadyMixBatchWithSlumpGate, kReadyMixPolicy);
+ZUVENIKA_INDUSTRY_GATED(ConstructionVault::getReadyMixConcreteTickets, ConstructionVault::sharedReadyMixConcreteTickets,
+                        ConstructionVault::dispatchReadyMixBatchWithSlumpGate, kReadyMixPolicy);
 const Policy<Ticket> industry::kReadyMixPolicy{
     .spec = kReadyMixConcreteTickets, .party = &Ticket::project_site_name,
     .amount = {.quantity = &Ticket::dispatched_volume_cubic_m, .rate = &Ticket::rate_per_cubic_m,

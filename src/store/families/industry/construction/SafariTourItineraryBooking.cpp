@@ -1,13 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/SafariTourItineraryBooking.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Itinerary = SafariTourItineraryBooking;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSafariTourItineraryBookings, VaultDatabase::sharedSafariTourItineraryBookings,
-                       VaultDatabase::clearKatoAndBillSafariTour, kSafariItineraryPolicy);
+ZUVENIKA_INDUSTRY_BILL(ConstructionVault::getSafariTourItineraryBookings,
+                       ConstructionVault::sharedSafariTourItineraryBookings,
+                       ConstructionVault::clearKatoAndBillSafariTour, kSafariItineraryPolicy);
 const Policy<Itinerary> industry::kSafariItineraryPolicy{
     .party = &Itinerary::corporate_or_travel_group_name,
     .amount = {.count = &Itinerary::travelers_count, .rate = &Itinerary::package_fee_per_traveler,

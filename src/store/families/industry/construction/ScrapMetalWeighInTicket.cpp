@@ -1,13 +1,13 @@
 // Scrap metal weigh-ins: the collector paid on the net weight and the sorted material taken into
 // stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using ScrapTicket = ScrapMetalWeighInTicket;
 
 ZUVENIKA_RECORD_DEFINE(ScrapMetalWeighInTicket, ZUVENIKA_SCRAP_METAL_WEIGH_IN_TICKET);
@@ -41,14 +41,14 @@ const FamilySpec<ScrapTicket> kScrapMetalTickets{
               }}};
 const Policy<ScrapTicket> industry::kScrapMetalPolicy{.spec = kScrapMetalTickets, .party = &ScrapTicket::collector_name,
                                                       .document = &ScrapTicket::expense_voucher_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getScrapMetalWeighInTickets, kScrapMetalTickets);
-SharedRecords<ScrapTicket> sharedScrapMetalWeighInTickets(const VaultDatabase& store, const QString& tenantId)
+ZUVENIKA_FAMILY_GET(ConstructionVault::getScrapMetalWeighInTickets, kScrapMetalTickets);
+SharedRecords<ScrapTicket> sharedScrapMetalWeighInTickets(const VaultCore& store, const QString& tenantId)
 {
     return FamilyList<ScrapTicket>::shared(store, kScrapMetalTickets, tenantId);
 }
 
-bool VaultDatabase::weighAndPayoutScrapCollector(const QString& tenantId, ScrapTicket& ticket,
-                                                 const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+bool ConstructionVault::weighAndPayoutScrapCollector(const QString& tenantId, ScrapTicket& ticket,
+                                                     const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     const auto valid = [error](FamilyList<ScrapTicket>&, ScrapTicket& s) {
         const double pct = s.contamination_or_moisture_pct;
@@ -64,13 +64,13 @@ bool VaultDatabase::weighAndPayoutScrapCollector(const QString& tenantId, ScrapT
                               fixed(s.contamination_or_moisture_pct, 1)),
             .failure = "Failed to post scrap collector payout voucher."};
         const double price = s.bale_sell_price_per_kg > 0.01 ? s.bale_sell_price_per_kg : s.buy_rate_per_net_kg * 1.25;
-        return buyIn(*this, list.tenant(), payout,
+        return buyIn(core(), list.tenant(), payout,
                      {.sku = QStringLiteral("SCRAP-") + s.ticket_number,
                        .name = QStringLiteral("Sorted %1 (%2)").arg(s.material_category, s.ticket_number),
                        .quantity = net, .price = price},
                      paymentMethod, s.currency, &s.expense_voucher_ref, &bill, &s.stock_item_id, error);
     };
-    return postedOut(FamilyList<ScrapTicket>::create(*this, kScrapMetalTickets, tenantId, ticket, error,
+    return postedOut(FamilyList<ScrapTicket>::create(core(), kScrapMetalTickets, tenantId, ticket, error,
                                                      {.check = valid, .step = post}),
                      billOut, bill);
 }

@@ -6,7 +6,7 @@
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // A scrap yard's weigh-in: the collector paid the buying rate on the weight left after the
 // contamination or moisture deduction, the sorted material taken into stock as a new item.
@@ -30,6 +30,6 @@ double scrapNetKg(const ScrapMetalWeighInTicket& ticket);
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).
-SharedRecords<ScrapMetalWeighInTicket> sharedScrapMetalWeighInTickets(const VaultDatabase& store, const QString& tenantId);
+SharedRecords<ScrapMetalWeighInTicket> sharedScrapMetalWeighInTickets(const VaultCore& store, const QString& tenantId);
 
 } // namespace zuvenika

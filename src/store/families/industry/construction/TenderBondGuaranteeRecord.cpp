@@ -1,6 +1,6 @@
 // Tender bonds and performance guarantees: registered with the issuer's commission paid from the
 // bank, released once the tender is over.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Bond = TenderBondGuaranteeRecord;
 
 ZUVENIKA_RECORD_DEFINE(TenderBondGuaranteeRecord, ZUVENIKA_TENDER_BOND_GUARANTEE_RECORD);
@@ -30,7 +29,7 @@ const Policy<Bond> industry::kTenderBondPolicy{.spec = kTenderBondGuarantees, .p
                                                .amount = {.add = {&Bond::guarantee_amount}},
                                                .above = 0.005, .fallbackMethod = "Bank Transfer",
                                                .document = &Bond::bank_fee_expense_ref};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getTenderBondGuarantees, kTenderBondGuarantees);
+ZUVENIKA_FAMILY_GET(ConstructionVault::getTenderBondGuarantees, kTenderBondGuarantees);
 
 namespace {
 
@@ -38,7 +37,7 @@ const FamilyMoney::Account kMargins = FamilyMoney::account(FamilyMoney::Kind::Ma
 
 // The cash margin between the money account and the margins the issuers hold: lodged (out of the
 // money account) or freed (back into it).
-bool moveMargin(VaultDatabase& store, const QString& tenant, Bond& b, bool lodged, QString* error)
+bool moveMargin(VaultCore& store, const QString& tenant, Bond& b, bool lodged, QString* error)
 {
     if (!(b.cash_margin_held > 0.005))
         return true;
@@ -69,15 +68,15 @@ bool moveMargin(VaultDatabase& store, const QString& tenant, Bond& b, bool lodge
 
 } // namespace
 
-bool VaultDatabase::registerTenderBondGuarantee(const QString& tenantId, Bond& bond, double commission,
-                                                const QString& paymentMethod, ExpenseBill* billOut, QString* error)
+bool ConstructionVault::registerTenderBondGuarantee(const QString& tenantId, Bond& bond, double commission,
+                                                    const QString& paymentMethod, ExpenseBill* billOut, QString* error)
 {
     ExpenseBill bill;
     const auto payCommission = [&](FamilyList<Bond>& list, Bond& b) {
         b.cash_margin_held = std::max(b.cash_margin_held, 0.0);
         b.margin_account_code = cashAccountCodeForPaymentMethod(
             paymentMethod.trimmed().isEmpty() ? QString::fromUtf8(kTenderBondPolicy.fallbackMethod) : paymentMethod);
-        if (!moveMargin(*this, list.tenant(), b, true, error))
+        if (!moveMargin(core(), list.tenant(), b, true, error))
             return false;
         if (!(commission > 0.005))
             return true;
@@ -88,17 +87,17 @@ bool VaultDatabase::registerTenderBondGuarantee(const QString& tenantId, Bond& b
             .notes = QStringLiteral("BG / Tender Bond Issuance Commission — %1 (%2 · Face %3 %4)")
                          .arg(b.bond_number, b.procuring_entity_name, b.currency, fixed(b.guarantee_amount, 2))};
         FamilyBills::bookTo(spec, FamilyMoney::Kind::Fees);
-        if (!postBill(*this, list.tenant(), spec, kTenderBondPolicy.fallbackMethod, &bill, error))
+        if (!postBill(core(), list.tenant(), spec, kTenderBondPolicy.fallbackMethod, &bill, error))
             return false;
         b.bank_fee_expense_ref = bill.ref_number;
         return true;
     };
     return postedOut(
-        FamilyList<Bond>::create(*this, kTenderBondGuarantees, tenantId, bond, error, {.step = payCommission}), billOut,
-        bill);
+        FamilyList<Bond>::create(core(), kTenderBondGuarantees, tenantId, bond, error, {.step = payCommission}),
+        billOut, bill);
 }
 
-bool VaultDatabase::releaseTenderBondGuarantee(const QString& tenantId, const QString& bondId, QString* error)
+bool ConstructionVault::releaseTenderBondGuarantee(const QString& tenantId, const QString& bondId, QString* error)
 {
     const auto release = [&](FamilyList<Bond>& list, Bond& b) {
         const bool wasHeld = b.status != QLatin1String(kTenderBondGuaranteeRecordReleased);
@@ -106,7 +105,7 @@ bool VaultDatabase::releaseTenderBondGuarantee(const QString& tenantId, const QS
         if (b.margin_account_code.isEmpty())
             b.margin_account_code = cashAccountCodeForPaymentMethod(QString::fromUtf8(kTenderBondPolicy.fallbackMethod));
         // A margin lodged before margins were posted was never paid out of the books: nothing comes back.
-        return !wasHeld || b.margin_journal_ref.isEmpty() || moveMargin(*this, list.tenant(), b, false, error);
+        return !wasHeld || b.margin_journal_ref.isEmpty() || moveMargin(core(), list.tenant(), b, false, error);
     };
     const FamilyAudit<Bond> audit{.type = "tender_bond_released", .summary = [](const Bond& b) {
                                       return QStringLiteral("Released Tender / Performance Bond %1 (%2 · Collateral "
@@ -114,7 +113,7 @@ bool VaultDatabase::releaseTenderBondGuarantee(const QString& tenantId, const QS
                                           .arg(b.bond_number, b.procuring_entity_name, b.currency,
                                                fixed(b.cash_margin_held, 2));
                                   }};
-    return FamilyList<Bond>::update(*this, kTenderBondGuarantees, tenantId, bondId, nullptr, error,
+    return FamilyList<Bond>::update(core(), kTenderBondGuarantees, tenantId, bondId, nullptr, error,
                                     {.step = release, .audit = audit});
 }
 

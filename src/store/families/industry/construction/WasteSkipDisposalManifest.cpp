@@ -1,13 +1,12 @@
 // Waste skip manifests: logged and invoiced in one commit, once the landfill's weighbridge ticket
 // is referenced.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/WasteSkipDisposalManifest.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using SkipManifest = WasteSkipDisposalManifest;
 
 ZUVENIKA_RECORD_DEFINE(WasteSkipDisposalManifest, ZUVENIKA_WASTE_SKIP_DISPOSAL_MANIFEST);
@@ -32,7 +31,7 @@ const Policy<SkipManifest> industry::kWasteSkipPolicy{
              .text = "Waste Disposal Gate Blocked: Licensed landfill weighbridge / NEMA tipping ticket reference is "
                      "mandatory before billing."},
     .document = &SkipManifest::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWasteSkipManifests, kWasteSkipManifests);
+ZUVENIKA_FAMILY_GET(ConstructionVault::getWasteSkipManifests, kWasteSkipManifests);
 
 int wasteSkipSwapsBilled(const SkipManifest& m)
 {
@@ -49,9 +48,9 @@ double wasteSkipAmount(const SkipManifest& m)
     return std::max(m.rate_per_skip_swap, 0.0) * wasteSkipSwapsBilled(m) + wasteSkipTippingCharge(m);
 }
 
-bool VaultDatabase::logAndInvoiceWasteSkipDisposal(const QString& tenantId, SkipManifest& manifest,
-                                                   bool enforceComplianceGate, FinancialDocument* outDocument,
-                                                   QString* error)
+bool ConstructionVault::logAndInvoiceWasteSkipDisposal(const QString& tenantId, SkipManifest& manifest,
+                                                       bool enforceComplianceGate, FinancialDocument* outDocument,
+                                                       QString* error)
 {
     const auto checked = [&](FamilyList<SkipManifest>&, SkipManifest& m) {
         if (!(wasteSkipAmount(m) > 0.01))
@@ -74,12 +73,12 @@ bool VaultDatabase::logAndInvoiceWasteSkipDisposal(const QString& tenantId, Skip
                                                       .arg(m.manifest_number, m.nema_disposal_ticket_ref),
                                                   QStringLiteral("tonnes"), std::max(m.landfill_tipping_tonnes, 0.0),
                                                   std::max(m.tipping_fee_per_tonne, 0.0)));
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         m.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    return postedOut(FamilyList<SkipManifest>::create(*this, kWasteSkipManifests, tenantId, manifest, error,
+    return postedOut(FamilyList<SkipManifest>::create(core(), kWasteSkipManifests, tenantId, manifest, error,
                                                   {.check = checked, .step = bill}),
                      outDocument, invoice);
 }

@@ -1,13 +1,12 @@
 // Weighbridge tonnage tickets: each weighing numbered, its net payload receipted at the rate per
 // tonne, in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/construction/ConstructionOperations.h"
 #include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using WeighTicket = WeighbridgeTonnageTicket;
 
 ZUVENIKA_RECORD_DEFINE(WeighbridgeTonnageTicket, ZUVENIKA_WEIGHBRIDGE_TONNAGE_TICKET);
@@ -36,16 +35,16 @@ const Policy<WeighTicket> industry::kWeighbridgeTicketPolicy{.spec = kWeighbridg
                                                              .party = &WeighTicket::tipper_plate_number,
                                                              .variant = Variant::Receipt,
                                                              .document = &WeighTicket::invoice_or_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWeighbridgeTonnageTickets, kWeighbridgeTonnageTickets);
+ZUVENIKA_FAMILY_GET(ConstructionVault::getWeighbridgeTonnageTickets, kWeighbridgeTonnageTickets);
 
 double weighbridgeNetTonnes(const WeighTicket& w)
 {
     return std::max(w.gross_weight_tonnes - w.tare_weight_tonnes, 0.0);
 }
 
-bool VaultDatabase::issueWeighbridgeTonnageTicket(const QString& tenantId, WeighTicket& ticket,
-                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                  QString* error)
+bool ConstructionVault::issueWeighbridgeTonnageTicket(const QString& tenantId, WeighTicket& ticket,
+                                                      const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                      QString* error)
 {
     const auto payload = [error](FamilyList<WeighTicket>&, WeighTicket& w) {
         return weighbridgeNetTonnes(w) > 0.005 || failWith(error, QString::fromUtf8(kEnterWeighing));
@@ -63,12 +62,12 @@ bool VaultDatabase::issueWeighbridgeTonnageTicket(const QString& tenantId, Weigh
                              fixed(w.tare_weight_tonnes, 2), fixed(net, 2), w.material_grade);
         doc.lines = {FamilyPostings::line(w.tipper_plate_number + QStringLiteral(" — ") + w.material_grade,
                                           QStringLiteral("t"), net, w.rate_per_tonne)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         w.invoice_or_receipt_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<WeighTicket>::create(*this, kWeighbridgeTonnageTickets, tenantId, ticket, error,
+    return postedOut(FamilyList<WeighTicket>::create(core(), kWeighbridgeTonnageTickets, tenantId, ticket, error,
                                                      {.check = payload, .step = weigh}),
                      receiptOut, receipt);
 }

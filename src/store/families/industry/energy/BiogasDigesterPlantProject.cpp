@@ -1,14 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/energy/BiogasDigesterPlantProject.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using BiogasPlant = BiogasDigesterPlantProject;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBiogasDigesterPlantProjects,
-                          VaultDatabase::sharedBiogasDigesterPlantProjects,
-                          VaultDatabase::certifyPressureAndInvoiceBiogasPlant, kBiogasPlantPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getBiogasDigesterPlantProjects, EnergyVault::sharedBiogasDigesterPlantProjects,
+                          EnergyVault::certifyPressureAndInvoiceBiogasPlant, kBiogasPlantPolicy);
 const Policy<BiogasPlant> industry::kBiogasPlantPolicy{
     .party = &BiogasPlant::farm_or_agro_industrial_client,
     .amount = {.quantity = &BiogasPlant::digester_volume_m3, .floor = 5, .rate = &BiogasPlant::cost_per_cubic_meter,

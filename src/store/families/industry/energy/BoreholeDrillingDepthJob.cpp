@@ -1,13 +1,12 @@
 // Borehole drilling jobs: each job kept as drilling, or completed and invoiced by its depth, casing
 // and test pumping, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Job = BoreholeDrillingDepthJob;
 
 ZUVENIKA_RECORD_DEFINE(BoreholeDrillingDepthJob, ZUVENIKA_BOREHOLE_DRILLING_DEPTH_JOB);
@@ -35,10 +34,10 @@ const FamilySpec<Job> kBoreholeDrillingJobs{
               }}};
 const Policy<Job> industry::kBoreholeDrillingPolicy{.spec = kBoreholeDrillingJobs, .party = &Job::client_site_name,
                                                     .document = &Job::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBoreholeDrillingJobs, kBoreholeDrillingJobs);
+ZUVENIKA_FAMILY_GET(EnergyVault::getBoreholeDrillingJobs, kBoreholeDrillingJobs);
 
-bool VaultDatabase::openOrBillBoreholeDrillingJob(const QString& tenantId, Job& job, bool bill,
-                                                  FinancialDocument* invoiceOut, QString* error)
+bool EnergyVault::openOrBillBoreholeDrillingJob(const QString& tenantId, Job& job, bool bill,
+                                                FinancialDocument* invoiceOut, QString* error)
 {
     const auto cased = [error](FamilyList<Job>&, Job& j) {
         return j.casing_installed_meters <= j.drilled_depth_meters + 0.0001
@@ -65,12 +64,12 @@ bool VaultDatabase::openOrBillBoreholeDrillingJob(const QString& tenantId, Job& 
             doc.lines.append(FamilyPostings::line(
                 j.job_number + QStringLiteral(" — 24h Test-Pumping, Recovery Log & Hydrogeological Survey"),
                 QStringLiteral("job"), 1, j.test_pumping_and_hydro_fee));
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         j.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Job>::create(*this, kBoreholeDrillingJobs, tenantId, job, error,
+    return postedOut(FamilyList<Job>::create(core(), kBoreholeDrillingJobs, tenantId, job, error,
                                              {.check = cased, .step = complete}),
                      invoiceOut, invoice);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/energy/BoreholeDrillingProject.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Borehole = BoreholeDrillingProject;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBoreholeDrillingProjects, VaultDatabase::sharedBoreholeDrillingProjects,
-                          VaultDatabase::verifyWraAndInvoiceBorehole, kBoreholeProjectPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getBoreholeDrillingProjects, EnergyVault::sharedBoreholeDrillingProjects,
+                          EnergyVault::verifyWraAndInvoiceBorehole, kBoreholeProjectPolicy);
 const Policy<Borehole> industry::kBoreholeProjectPolicy{
     .party = &Borehole::estate_or_farm_client,
     .amount = {.quantity = &Borehole::drilled_meters, .floor = 10, .rate = &Borehole::rate_per_meter,

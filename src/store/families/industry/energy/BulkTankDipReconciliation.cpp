@@ -1,14 +1,13 @@
 // Bulk tank dip reconciliation: every dip of a named tank is kept, a shortage beyond the tolerance
 // audited as a warning. Nothing is posted and nothing is refused for its litres.
-#include "store/families/FamilyOperations.h"
 #include "store/families/industry/energy/BulkTankDipReconciliation.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
 
-using namespace industry;
 using Dip = BulkTankDipReconciliation;
 
 ZUVENIKA_RECORD_DEFINE(BulkTankDipReconciliation, ZUVENIKA_BULK_TANK_DIP_RECONCILIATION);
@@ -36,11 +35,11 @@ const FamilySpec<Dip> kBulkTankDipLogs{
               .severityOf = [](const Dip& d) { return tankDipShrinkage(d) ? "warning" : "info"; }},
     .operatorName = &Dip::inspector_name};
 const Policy<Dip> industry::kTankDipPolicy{.spec = kBulkTankDipLogs, .party = &Dip::tank_name};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBulkTankDipLogs, kBulkTankDipLogs);
+ZUVENIKA_FAMILY_GET(EnergyVault::getBulkTankDipLogs, kBulkTankDipLogs);
 
-bool VaultDatabase::recordBulkTankDipReconciliation(const QString& tenantId, Dip& record, QString* error)
+bool EnergyVault::recordBulkTankDipReconciliation(const QString& tenantId, Dip& record, QString* error)
 {
-    return FamilyList<Dip>::create(*this, kBulkTankDipLogs, tenantId, record, error, {});
+    return FamilyList<Dip>::create(core(), kBulkTankDipLogs, tenantId, record, error, {});
 }
 
 } // namespace zuvenika

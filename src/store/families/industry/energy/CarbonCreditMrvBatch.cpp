@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/energy/CarbonCreditMrvBatch.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CarbonBatch = CarbonCreditMrvBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getCarbonCreditMrvBatches, VaultDatabase::sharedCarbonCreditMrvBatches,
-                          VaultDatabase::verifyMrvAndInvoiceCarbonOffsets, kCarbonMrvPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getCarbonCreditMrvBatches, EnergyVault::sharedCarbonCreditMrvBatches,
+                          EnergyVault::verifyMrvAndInvoiceCarbonOffsets, kCarbonMrvPolicy);
 const Policy<CarbonBatch> industry::kCarbonMrvPolicy{
     .party = &CarbonBatch::offset_buyer_or_corporate_esg,
     .amount = {.quantity = &CarbonBatch::verified_tonnes_co2e, .floor = 1, .rate = &CarbonBatch::price_per_tonne_co2e,

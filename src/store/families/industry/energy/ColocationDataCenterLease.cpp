@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/energy/ColocationDataCenterLease.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Colo = ColocationDataCenterLease;
 namespace {
@@ -31,8 +29,8 @@ const char* coloStatus(const Colo& r)
                            : kColocationDataCenterLeaseBilledSlaCompliant;
 }
 } // namespace
-ZUVENIKA_INDUSTRY_UNGATED(VaultDatabase::getColocationDataCenterLeases, VaultDatabase::sharedColocationDataCenterLeases,
-                          VaultDatabase::billColocationRackAndSlaUptime, kColocationLeasePolicy);
+ZUVENIKA_INDUSTRY_UNGATED(EnergyVault::getColocationDataCenterLeases, EnergyVault::sharedColocationDataCenterLeases,
+                          EnergyVault::billColocationRackAndSlaUptime, kColocationLeasePolicy);
 const Policy<Colo> industry::kColocationLeasePolicy{
     .party = &Colo::enterprise_tenant_name, .document = &Colo::invoice_doc_number,
     .notes = {"Data Center Colocation %1 (%2 · %3 kW × PUE %4 · Uptime %5% · SLA Credit %6)",

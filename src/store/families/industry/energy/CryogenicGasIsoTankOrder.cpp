@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/energy/CryogenicGasIsoTankOrder.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Cryo = CryogenicGasIsoTankOrder;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCryogenicGasIsoTankOrders, VaultDatabase::sharedCryogenicGasIsoTankOrders,
-                       VaultDatabase::verifyPrvAndBillCryogenicTank, kCryoTankPolicy);
+ZUVENIKA_INDUSTRY_BILL(EnergyVault::getCryogenicGasIsoTankOrders, EnergyVault::sharedCryogenicGasIsoTankOrders,
+                       EnergyVault::verifyPrvAndBillCryogenicTank, kCryoTankPolicy);
 const Policy<Cryo> industry::kCryoTankPolicy{
     .party = &Cryo::hospital_or_industrial_plant_client, .amount = {.quantity = &Cryo::cryo_tonnes_filled, .floor = 1,
                .rate = &Cryo::rate_per_cryo_tonne, .fee = &Cryo::iso_tank_lease_and_prv_test_fee},

@@ -1,13 +1,12 @@
 // Equipment maintenance contracts: enrolled with an "unpaid" invoice of the annual fee; each
 // preventive visit or call-out logged with its response time, which decides the contract's standing.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using AmcContract = EquipmentAmcSlaContract;
 
 ZUVENIKA_RECORD_DEFINE(EquipmentAmcSlaContract, ZUVENIKA_EQUIPMENT_AMC_SLA_CONTRACT);
@@ -32,10 +31,10 @@ const Policy<AmcContract> industry::kEquipmentAmcPolicy{
                         {&AmcContract::amc_number, &AmcContract::covered_equipment_model}},
                .unit = "yr", .price = &AmcContract::annual_contract_fee}},
     .failure = "Failed to generate AMC contract invoice."};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentAmcSlaContracts, kEquipmentAmcSlaContracts);
+ZUVENIKA_FAMILY_GET(EnergyVault::getEquipmentAmcSlaContracts, kEquipmentAmcSlaContracts);
 
-bool VaultDatabase::enrollAndBillEquipmentAmcContract(const QString& tenantId, AmcContract& contract,
-                                                      FinancialDocument* invoiceOut, QString* error)
+bool EnergyVault::enrollAndBillEquipmentAmcContract(const QString& tenantId, AmcContract& contract,
+                                                    FinancialDocument* invoiceOut, QString* error)
 {
     const Policy<AmcContract>& p = kEquipmentAmcPolicy;
     FinancialDocument invoice;
@@ -44,18 +43,18 @@ bool VaultDatabase::enrollAndBillEquipmentAmcContract(const QString& tenantId, A
                   .notes = fill(p, p.notes, c), .total = c.annual_contract_fee,
                   .failure = QString::fromUtf8(p.failure)};
         doc.lines = {FamilyPostings::line(fill(p, p.lines[0].name, c), QStringLiteral("yr"), 1, c.annual_contract_fee)};
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         c.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    return postedOut(FamilyList<AmcContract>::create(*this, kEquipmentAmcSlaContracts, tenantId, contract, error,
+    return postedOut(FamilyList<AmcContract>::create(core(), kEquipmentAmcSlaContracts, tenantId, contract, error,
                                                      {.step = bill}),
                      invoiceOut, invoice);
 }
 
-bool VaultDatabase::logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId,
-                                                   bool preventiveVisit, double responseHours, QString* error)
+bool EnergyVault::logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId,
+                                                 bool preventiveVisit, double responseHours, QString* error)
 {
     // Each log decides the standing afresh; the summary shows the hours as they were given.
     const auto log = [&](FamilyList<AmcContract>& list, AmcContract& c) {
@@ -64,12 +63,12 @@ bool VaultDatabase::logAmcPreventiveVisitOrCallout(const QString& tenantId, cons
         c.status = QLatin1String(c.last_callout_response_hours <= c.sla_max_response_hours + 0.0001
                                      ? kEquipmentAmcSlaContractActiveSlaCompliant
                                      : "sla_breach_flagged");
-        return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("amc_sla_visit_logged"), QStringLiteral("info"),
-                                     QStringLiteral("Logged AMC visit on %1 (%2h -> %3)")
-                                         .arg(c.amc_number, fixed(responseHours, 1), c.status),
-                                     error);
+        return FamilyPostings::audit(
+            core(), list.tenant(), QStringLiteral("amc_sla_visit_logged"), QStringLiteral("info"),
+            QStringLiteral("Logged AMC visit on %1 (%2h -> %3)").arg(c.amc_number, fixed(responseHours, 1), c.status),
+            error);
     };
-    return FamilyList<AmcContract>::update(*this, kEquipmentAmcSlaContracts, tenantId, contractId, nullptr, error,
+    return FamilyList<AmcContract>::update(core(), kEquipmentAmcSlaContracts, tenantId, contractId, nullptr, error,
                                            {.step = log});
 }
 

@@ -1,6 +1,6 @@
 // Equipment hour-meter logs: the hours run and fuel burnt between two readings, and a preventive
 // service paid as a bill with the next service point moved on.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -8,7 +8,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using MeterLog = EquipmentRuntimeMeterLog;
 
 ZUVENIKA_RECORD_DEFINE(EquipmentRuntimeMeterLog, ZUVENIKA_EQUIPMENT_RUNTIME_METER_LOG);
@@ -36,10 +35,10 @@ const Policy<MeterLog> industry::kRuntimeMeterPolicy{.spec = kEquipmentRuntimeMe
                                                 .party = &MeterLog::equipment_asset_name,
                                                 .amount = {.add = {&MeterLog::maintenance_expense_amount}},
                                                 .fallbackMethod = "M-Pesa", .document = &MeterLog::expense_ref_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getEquipmentRuntimeMeterLogs, kEquipmentRuntimeMeterLogs);
+ZUVENIKA_FAMILY_GET(EnergyVault::getEquipmentRuntimeMeterLogs, kEquipmentRuntimeMeterLogs);
 
-bool VaultDatabase::recordEquipmentRuntimeMeterLog(const QString& tenantId, MeterLog& log, bool serviced,
-                                                   double serviceIntervalHours, ExpenseBill* billOut, QString* error)
+bool EnergyVault::recordEquipmentRuntimeMeterLog(const QString& tenantId, MeterLog& log, bool serviced,
+                                                 double serviceIntervalHours, ExpenseBill* billOut, QString* error)
 {
     const auto readings = [error](FamilyList<MeterLog>&, MeterLog& l) {
         return l.current_hour_meter >= l.previous_hour_meter
@@ -49,7 +48,7 @@ bool VaultDatabase::recordEquipmentRuntimeMeterLog(const QString& tenantId, Mete
     const auto service = [&](FamilyList<MeterLog>& list, MeterLog& l) {
         if (!serviced)
             return true;
-        if (!ensureDefaultChartOfAccounts(list.tenant()))
+        if (!core().ensureDefaultChartOfAccounts(list.tenant()))
             return FamilyFrame::failSaving(error, QStringLiteral("bill"));
         if (l.maintenance_expense_amount > 0.01) {
             const FamilyBills::Spec spec{
@@ -60,14 +59,14 @@ bool VaultDatabase::recordEquipmentRuntimeMeterLog(const QString& tenantId, Mete
                 .amount = l.maintenance_expense_amount,
                 .notes = QStringLiteral("Preventive Oil/Filter Service %1 at %2 hrs")
                              .arg(l.log_number, fixed(l.current_hour_meter, 1))};
-            if (!postBill(*this, list.tenant(), spec, kRuntimeMeterPolicy.fallbackMethod, &bill, error))
+            if (!postBill(core(), list.tenant(), spec, kRuntimeMeterPolicy.fallbackMethod, &bill, error))
                 return false;
             l.expense_ref_number = bill.ref_number;
         }
         l.next_service_due_hours = l.current_hour_meter + std::max(serviceIntervalHours, 50.0);
         return true;
     };
-    return postedOut(FamilyList<MeterLog>::create(*this, kEquipmentRuntimeMeterLogs, tenantId, log, error,
+    return postedOut(FamilyList<MeterLog>::create(core(), kEquipmentRuntimeMeterLogs, tenantId, log, error,
                                              {.check = readings, .step = service}),
                      billOut, bill);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/EvBatterySwapStationLog.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SwapLog = EvBatterySwapStationLog;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEvBatterySwapLogs, VaultDatabase::sharedEvBatterySwapLogs,
-                          VaultDatabase::verifySohAndInvoiceBatterySwap, kBatterySwapPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getEvBatterySwapLogs, EnergyVault::sharedEvBatterySwapLogs,
+                          EnergyVault::verifySohAndInvoiceBatterySwap, kBatterySwapPolicy);
 const Policy<SwapLog> industry::kBatterySwapPolicy{
     .party = &SwapLog::rider_or_fleet_account,
     .amount = {.count = &SwapLog::swaps_billed_count, .rate = &SwapLog::fee_per_swap},

@@ -1,10 +1,8 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/EvChargingStationSession.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 namespace {
 
@@ -36,8 +34,8 @@ double evTotal(const EvChargingStationSession& s)
 } // namespace
 
 using EvCharge = EvChargingStationSession;
-ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getEvChargingSessions, VaultDatabase::sharedEvChargingSessions,
-                          VaultDatabase::settleEvChargingSession, kEvChargingPolicy);
+ZUVENIKA_INDUSTRY_RECEIPT(EnergyVault::getEvChargingSessions, EnergyVault::sharedEvChargingSessions,
+                          EnergyVault::settleEvChargingSession, kEvChargingPolicy);
 const Policy<EvCharge> industry::kEvChargingPolicy{
     .party = &EvCharge::driver_or_fleet_rfid_tag, .amount = {.reckon = evTotal}, .variant = Variant::Receipt,
     .document = &EvCharge::receipt_doc_number,

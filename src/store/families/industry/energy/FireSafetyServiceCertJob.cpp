@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/FireSafetyServiceCertJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FireJob = FireSafetyServiceCertJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFireSafetyServiceJobs, VaultDatabase::sharedFireSafetyServiceJobs,
-                          VaultDatabase::certifyFireSafetyAndInvoice, kFireSafetyPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getFireSafetyServiceJobs, EnergyVault::sharedFireSafetyServiceJobs,
+                          EnergyVault::certifyFireSafetyAndInvoice, kFireSafetyPolicy);
 const Policy<FireJob> industry::kFireSafetyPolicy{
     .party = &FireJob::premises_client_name,
     .amount = {.count = &FireJob::cylinders_serviced_count, .rate = &FireJob::service_refill_fee_per_unit},

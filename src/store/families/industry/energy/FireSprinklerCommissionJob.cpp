@@ -1,14 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/FireSprinklerCommissionJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SprinklerJob = FireSprinklerCommissionJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getFireSprinklerCommissionJobs,
-                          VaultDatabase::sharedFireSprinklerCommissionJobs,
-                          VaultDatabase::verifyHydrostaticAndInvoiceSprinkler, kSprinklerCommissionPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getFireSprinklerCommissionJobs, EnergyVault::sharedFireSprinklerCommissionJobs,
+                          EnergyVault::verifyHydrostaticAndInvoiceSprinkler, kSprinklerCommissionPolicy);
 const Policy<SprinklerJob> industry::kSprinklerCommissionPolicy{
     .party = &SprinklerJob::commercial_tower_or_mall_client,
     .amount = {.count = &SprinklerJob::suppression_zones_commissioned, .rate = &SprinklerJob::fee_per_zone,

@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/GlassAluminumFabOrder.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Glazing = GlassAluminumFabOrder;
 namespace {
@@ -15,8 +13,8 @@ Charges glazingArea(const Glazing& r)
     return {{{area, std::max(r.rate_per_sq_meter_installed, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGlassAluminumFabOrders, VaultDatabase::sharedGlassAluminumFabOrders,
-                          VaultDatabase::certifyAndInvoiceGlassFabOrder, kGlazingOrderPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getGlassAluminumFabOrders, EnergyVault::sharedGlassAluminumFabOrders,
+                          EnergyVault::certifyAndInvoiceGlassFabOrder, kGlazingOrderPolicy);
 const Policy<Glazing> industry::kGlazingOrderPolicy{
     .party = &Glazing::client_or_site_name,
     .gate = {.flag = &Glazing::tempered_safety_certified,

@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/HvacPumpCommissioningJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using PlantJob = HvacPumpCommissioningJob;
 // The labour is the amount's rate (one job), the consumables its fee: each counts at least 0.
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getHvacPumpCommissionings, VaultDatabase::sharedHvacPumpCommissionings,
-                       VaultDatabase::verifyLoadTestAndBillCommissioning, kCommissioningPolicy);
+ZUVENIKA_INDUSTRY_BILL(EnergyVault::getHvacPumpCommissionings, EnergyVault::sharedHvacPumpCommissionings,
+                       EnergyVault::verifyLoadTestAndBillCommissioning, kCommissioningPolicy);
 const Policy<PlantJob> industry::kCommissioningPolicy{
     .party = &PlantJob::site_client_name, .amount = {.rate = &PlantJob::commissioning_labor_fee,
                .fee = &PlantJob::consumables_and_switchgear_fee},

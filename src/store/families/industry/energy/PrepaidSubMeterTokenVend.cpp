@@ -1,13 +1,12 @@
 // Prepaid sub-meter vends: the tender less the standing charge buys kWh, and the receipt carries a
 // token keyed by the tenant's code key, so nobody can work it out from the sale's own data.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Vend = PrepaidSubMeterTokenVend;
 
 ZUVENIKA_RECORD_DEFINE(PrepaidSubMeterTokenVend, ZUVENIKA_PREPAID_SUB_METER_TOKEN_VEND);
@@ -30,7 +29,7 @@ const FamilySpec<Vend> kPrepaidSubMeterVends{
 const Policy<Vend> industry::kMeterVendPolicy{.spec = kPrepaidSubMeterVends, .party = &Vend::tenant_or_unit_name,
                                               .variant = Variant::Receipt, .document = &Vend::receipt_doc_number,
                                               .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPrepaidSubMeterTokenVends, kPrepaidSubMeterVends);
+ZUVENIKA_FAMILY_GET(EnergyVault::getPrepaidSubMeterTokenVends, kPrepaidSubMeterVends);
 
 double meterVendKwh(const Vend& v)
 {
@@ -54,8 +53,8 @@ QString meterTokenDigits(const std::function<QByteArray(int)>& block)
     return digits;
 }
 
-bool VaultDatabase::vendPrepaidElectricityToken(const QString& tenantId, Vend& vend, const QString& paymentMethod,
-                                                FinancialDocument* outDocument, QString* error)
+bool EnergyVault::vendPrepaidElectricityToken(const QString& tenantId, Vend& vend, const QString& paymentMethod,
+                                              FinancialDocument* outDocument, QString* error)
 {
     const auto covered = [error](FamilyList<Vend>&, Vend& v) {
         return v.amount_tendered > v.standing_charge_deducted + 0.01 || failWith(error, QString::fromUtf8(kEnterVend));
@@ -68,7 +67,7 @@ bool VaultDatabase::vendPrepaidElectricityToken(const QString& tenantId, Vend& v
                                     .toUtf8();
         QString why;
         const QString digits = meterTokenDigits([&](int i) {
-            return keyedCode(*this, list.tenant(), i == 0 ? text : text + '|' + QByteArray::number(i), &why);
+            return keyedCode(core(), list.tenant(), i == 0 ? text : text + '|' + QByteArray::number(i), &why);
         });
         if (digits.isEmpty())
             return failWith(error, why);
@@ -86,12 +85,12 @@ bool VaultDatabase::vendPrepaidElectricityToken(const QString& tenantId, Vend& v
         if (v.standing_charge_deducted > 0.01)
             doc.lines.append(FamilyPostings::line(v.vend_number + QStringLiteral(" — Mini-Grid / Meter Standing Charge"),
                                                   QStringLiteral("fee"), 1, v.standing_charge_deducted));
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         v.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Vend>::create(*this, kPrepaidSubMeterVends, tenantId, vend, error,
+    return postedOut(FamilyList<Vend>::create(core(), kPrepaidSubMeterVends, tenantId, vend, error,
                                               {.check = covered, .step = vendToken}),
                      outDocument, receipt);
 }

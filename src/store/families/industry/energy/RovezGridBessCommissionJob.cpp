@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/RovezGridBessCommissionJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Bess = RovezGridBessCommissionJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getRovezGridBessJobs, VaultDatabase::sharedRovezGridBessJobs,
-                          VaultDatabase::verifyIeee1547AndInvoiceBess, kGridBessPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getRovezGridBessJobs, EnergyVault::sharedRovezGridBessJobs,
+                          EnergyVault::verifyIeee1547AndInvoiceBess, kGridBessPolicy);
 const Policy<Bess> industry::kGridBessPolicy{
     .party = &Bess::grid_utility_or_industrial_park_client,
     .amount = {.quantity = &Bess::megawatt_hours_commissioned, .floor = 1, .rate = &Bess::rate_per_mwh_commission,

@@ -1,12 +1,11 @@
 // The serialised cylinder fleet: vessels registered by serial with their hydrostatic test date, and
 // custody moves between the depot and customers. A dispatch is refused when the test has passed or
 // its date cannot be read; a re-certification names its test certificate. Nothing is posted.
-#include "store/families/FamilyOperations.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/SerializedCylinderAssetRecord.h"
 
 namespace zuvenika {
 
-using namespace industry;
 using Vessel = SerializedCylinderAssetRecord;
 
 ZUVENIKA_RECORD_DEFINE(SerializedCylinderAssetRecord, ZUVENIKA_SERIALIZED_CYLINDER_ASSET_RECORD);
@@ -52,10 +51,10 @@ const FamilySpec<Vessel> kSerializedCylinderFleet{
               }}};
 const Policy<Vessel> industry::kCylinderFleetPolicy{.spec = kSerializedCylinderFleet,
                                                     .party = &Vessel::stamped_serial_number};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSerializedCylinderFleet, VaultDatabase::sharedSerializedCylinderFleet,
+ZUVENIKA_FAMILY_GETTERS(EnergyVault::getSerializedCylinderFleet, EnergyVault::sharedSerializedCylinderFleet,
                         kSerializedCylinderFleet);
 
-bool VaultDatabase::registerSerializedCylinderVessel(const QString& tenantId, Vessel& vessel, QString* error)
+bool EnergyVault::registerSerializedCylinderVessel(const QString& tenantId, Vessel& vessel, QString* error)
 {
     const auto intake = [](FamilyList<Vessel>&, Vessel& v) {
         if (v.next_hydro_test_date.isEmpty())
@@ -65,11 +64,11 @@ bool VaultDatabase::registerSerializedCylinderVessel(const QString& tenantId, Ve
                                    : QString::fromLatin1(kSerializedCylinderAssetRecordAtDepotFull);
         return true;
     };
-    return FamilyList<Vessel>::create(*this, kSerializedCylinderFleet, tenantId, vessel, error, {.step = intake});
+    return FamilyList<Vessel>::create(core(), kSerializedCylinderFleet, tenantId, vessel, error, {.step = intake});
 }
 
-bool VaultDatabase::dispatchOrReturnCylinderVessel(const QString& tenantId, const QString& vesselId,
-                                                   const QString& action, const QString& holder, QString* error)
+bool EnergyVault::dispatchOrReturnCylinderVessel(const QString& tenantId, const QString& vesselId,
+                                                 const QString& action, const QString& holder, QString* error)
 {
     const auto move = [&](FamilyList<Vessel>&, Vessel& v) {
         if (action == QLatin1String("dispatch_customer")) {
@@ -101,7 +100,7 @@ bool VaultDatabase::dispatchOrReturnCylinderVessel(const QString& tenantId, cons
                                             .arg(v.cylinder_code, v.stamped_serial_number, v.status,
                                                  v.current_custody_holder);
                                     }};
-    return FamilyList<Vessel>::update(*this, kSerializedCylinderFleet, tenantId, vesselId, nullptr, error,
+    return FamilyList<Vessel>::update(core(), kSerializedCylinderFleet, tenantId, vesselId, nullptr, error,
                                       {.step = move, .audit = moved});
 }
 

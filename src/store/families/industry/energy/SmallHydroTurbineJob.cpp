@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/SmallHydroTurbineJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Hydro = SmallHydroTurbineJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSmallHydroTurbineJobs, VaultDatabase::sharedSmallHydroTurbineJobs,
-                       VaultDatabase::verifyPenstockAndBillHydroTurbine, kHydroTurbinePolicy);
+ZUVENIKA_INDUSTRY_BILL(EnergyVault::getSmallHydroTurbineJobs, EnergyVault::sharedSmallHydroTurbineJobs,
+                       EnergyVault::verifyPenstockAndBillHydroTurbine, kHydroTurbinePolicy);
 const Policy<Hydro> industry::kHydroTurbinePolicy{
     .party = &Hydro::mini_hydro_ipp_client, .amount = {.count = &Hydro::turbines_overhauled,
                .rate = &Hydro::rate_per_turbine_overhaul, .fee = &Hydro::penstock_and_grid_sync_fee},

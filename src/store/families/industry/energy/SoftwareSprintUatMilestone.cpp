@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/SoftwareSprintUatMilestone.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SprintMilestone = SoftwareSprintUatMilestone;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSoftwareSprintUatMilestones, VaultDatabase::sharedSoftwareSprintUatMilestones,
-                       VaultDatabase::verifyUatAndBillSoftwareSprint, kSprintUatPolicy);
+ZUVENIKA_INDUSTRY_BILL(EnergyVault::getSoftwareSprintUatMilestones, EnergyVault::sharedSoftwareSprintUatMilestones,
+                       EnergyVault::verifyUatAndBillSoftwareSprint, kSprintUatPolicy);
 const Policy<SprintMilestone> industry::kSprintUatPolicy{
     .party = &SprintMilestone::enterprise_client_name,
     .amount = {.quantity = &SprintMilestone::engineering_hours_logged, .floor = 1,

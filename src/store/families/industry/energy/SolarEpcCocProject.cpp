@@ -1,13 +1,12 @@
 // Solar installation projects: the deposit (held between 0 and the contract value) invoiced at
 // opening, the rest once the certificate and the engineer's sign-off are given.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/SolarEpcCocProject.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using SolarProject = SolarEpcCocProject;
 
 ZUVENIKA_RECORD_DEFINE(SolarEpcCocProject, ZUVENIKA_SOLAR_EPC_COC_PROJECT);
@@ -25,12 +24,12 @@ const FamilySpec<SolarProject> kSolarEpcCocProjects{
 const Policy<SolarProject> industry::kSolarEpcPolicy{.spec = kSolarEpcCocProjects,
                                                      .party = &SolarProject::client_premises_name,
                                                      .document = &SolarProject::deposit_invoice_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSolarEpcCocProjects, kSolarEpcCocProjects);
+ZUVENIKA_FAMILY_GET(EnergyVault::getSolarEpcCocProjects, kSolarEpcCocProjects);
 
 namespace {
 
 // A milestone invoiced to the client in one line, its number kept in `number`.
-bool invoiceSolarMilestone(VaultDatabase& store, const QString& tenant, SolarProject& p, const QString& notes,
+bool invoiceSolarMilestone(VaultCore& store, const QString& tenant, SolarProject& p, const QString& notes,
                            const QString& line, double amount, const char* failure, QString* number,
                            FinancialDocument* invoice, QString* error)
 {
@@ -43,15 +42,15 @@ bool invoiceSolarMilestone(VaultDatabase& store, const QString& tenant, SolarPro
 
 } // namespace
 
-bool VaultDatabase::openSolarEpcProjectAndBillDeposit(const QString& tenantId, SolarProject& project,
-                                                      FinancialDocument* invoiceOut, QString* error)
+bool EnergyVault::openSolarEpcProjectAndBillDeposit(const QString& tenantId, SolarProject& project,
+                                                    FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     const auto open = [&](FamilyList<SolarProject>& list, SolarProject& p) {
         p.deposit_billed_amount = std::clamp(p.deposit_billed_amount, 0.0, p.total_turnkey_contract_amount);
         const QString kwp = fixed(p.system_capacity_kwp, 1);
         return !(p.deposit_billed_amount > 0.01)
-            || invoiceSolarMilestone(*this, list.tenant(), p,
+            || invoiceSolarMilestone(core(), list.tenant(), p,
                                      QStringLiteral("Solar EPC Deposit Milestone %1 (%2 kWp · Inverter %3)")
                                          .arg(p.epc_number, kwp, p.inverter_serial_number),
                                      QStringLiteral("%1 — Solar EPC Equipment & Installation Deposit (%2 kWp)")
@@ -59,15 +58,14 @@ bool VaultDatabase::openSolarEpcProjectAndBillDeposit(const QString& tenantId, S
                                      p.deposit_billed_amount, "Failed to issue Solar EPC deposit invoice.",
                                      &p.deposit_invoice_doc, &invoice, error);
     };
-    return postedOut(FamilyList<SolarProject>::create(*this, kSolarEpcCocProjects, tenantId, project, error,
+    return postedOut(FamilyList<SolarProject>::create(core(), kSolarEpcCocProjects, tenantId, project, error,
                                                       {.step = open}),
                      invoiceOut, invoice);
 }
 
-bool VaultDatabase::certifySolarCocAndBillCommissioning(const QString& tenantId, const QString& projectId,
-                                                        const QString& cocCertificateRef,
-                                                        const QString& licensedEngineer, FinancialDocument* invoiceOut,
-                                                        QString* error)
+bool EnergyVault::certifySolarCocAndBillCommissioning(const QString& tenantId, const QString& projectId,
+                                                      const QString& cocCertificateRef, const QString& licensedEngineer,
+                                                      FinancialDocument* invoiceOut, QString* error)
 {
     // The certificate and its sign-off come before any project is looked at.
     if (cocCertificateRef.trimmed().isEmpty() || licensedEngineer.trimmed().isEmpty())
@@ -81,7 +79,7 @@ bool VaultDatabase::certifySolarCocAndBillCommissioning(const QString& tenantId,
         const double balance = std::max(p.total_turnkey_contract_amount - std::max(p.deposit_billed_amount, 0.0), 0.0);
         // A balance is a difference of amounts: a cent left is never exactly 0.01.
         return !(balance > 0.01 + 1e-6)
-            || invoiceSolarMilestone(*this, list.tenant(), p,
+            || invoiceSolarMilestone(core(), list.tenant(), p,
                                      LabelledText::fill(
                                          QStringLiteral("Solar EPC Final Commissioning & Net-Metering CoC %1 (CoC %2 · %3)"),
                                          {p.epc_number, p.coc_certificate_ref, p.epra_licensed_engineer}),
@@ -94,7 +92,7 @@ bool VaultDatabase::certifySolarCocAndBillCommissioning(const QString& tenantId,
                                               return LabelledText::fill(QStringLiteral("Commissioned %1 (CoC %2)"),
                                                                         {p.epc_number, p.coc_certificate_ref});
                                           }};
-    return postedOut(FamilyList<SolarProject>::update(*this, kSolarEpcCocProjects, tenantId, projectId, nullptr, error,
+    return postedOut(FamilyList<SolarProject>::update(core(), kSolarEpcCocProjects, tenantId, projectId, nullptr, error,
                                                       {.step = certify, .audit = audit,
                                                        .repeat = {&SolarProject::status,
                                                                   kSolarEpcCocProjectCocCommissionedBilled,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/WastewaterRoDesalPlantJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RoPlant = WastewaterRoDesalPlantJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getWastewaterRoDesalPlantJobs, VaultDatabase::sharedWastewaterRoDesalPlantJobs,
-                          VaultDatabase::verifyTdsAndInvoiceRoStpPlant, kRoPlantPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(EnergyVault::getWastewaterRoDesalPlantJobs, EnergyVault::sharedWastewaterRoDesalPlantJobs,
+                          EnergyVault::verifyTdsAndInvoiceRoStpPlant, kRoPlantPolicy);
 const Policy<RoPlant> industry::kRoPlantPolicy{
     .party = &RoPlant::resort_or_industrial_park,
     .amount = {.quantity = &RoPlant::capacity_m3_per_day, .floor = 5, .rate = &RoPlant::cost_per_m3_capacity,

@@ -1,13 +1,12 @@
 // Water kiosk and bowser shifts: each shift's takings worked out from the meter and the bulk sales,
 // what was handed in receipted, in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Shift = WaterKioskAndBowserShiftLog;
 
 ZUVENIKA_RECORD_DEFINE(WaterKioskAndBowserShiftLog, ZUVENIKA_WATER_KIOSK_AND_BOWSER_SHIFT_LOG);
@@ -45,10 +44,10 @@ const Policy<Shift> industry::kWaterKioskShiftPolicy{.spec = kWaterKioskShiftLog
                                                      .variant = Variant::Receipt,
                                                      .document = &Shift::receipt_doc_number,
                                                      .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getWaterKioskShiftLogs, kWaterKioskShiftLogs);
+ZUVENIKA_FAMILY_GET(EnergyVault::getWaterKioskShiftLogs, kWaterKioskShiftLogs);
 
-bool VaultDatabase::reconcileWaterKioskAndBowserShift(const QString& tenantId, Shift& log, const QString& paymentMethod,
-                                                      FinancialDocument* receiptOut, QString* error)
+bool EnergyVault::reconcileWaterKioskAndBowserShift(const QString& tenantId, Shift& log, const QString& paymentMethod,
+                                                    FinancialDocument* receiptOut, QString* error)
 {
     // A reading 0.005 m³ on is no sale, whatever the meter's size in binary.
     const auto metered = [error](FamilyList<Shift>&, Shift& s) {
@@ -68,12 +67,12 @@ bool VaultDatabase::reconcileWaterKioskAndBowserShift(const QString& tenantId, S
                         .arg(s.shift_log_number, fixed(meteredCubicM(s), 1));
         doc.lines = {FamilyPostings::line(s.shift_log_number + QStringLiteral(" — 20L Kiosk Taps & Bowser Water Shift"),
                                           QStringLiteral("shift"), 1, s.cash_and_mpesa_remitted)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         s.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Shift>::create(*this, kWaterKioskShiftLogs, tenantId, log, error,
+    return postedOut(FamilyList<Shift>::create(core(), kWaterKioskShiftLogs, tenantId, log, error,
                                                {.check = metered, .step = reconcile}),
                      receiptOut, receipt);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/energy/EnergyOperations.h"
 #include "store/families/industry/energy/WindTurbineMaintenanceJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Turbine = WindTurbineMaintenanceJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getWindTurbineMaintenanceJobs, VaultDatabase::sharedWindTurbineMaintenanceJobs,
-                       VaultDatabase::verifyGwoTorqueAndBillTurbine, kWindTurbinePolicy);
+ZUVENIKA_INDUSTRY_BILL(EnergyVault::getWindTurbineMaintenanceJobs, EnergyVault::sharedWindTurbineMaintenanceJobs,
+                       EnergyVault::verifyGwoTorqueAndBillTurbine, kWindTurbinePolicy);
 const Policy<Turbine> industry::kWindTurbinePolicy{
     .party = &Turbine::wind_farm_operator_client, .amount = {.count = &Turbine::turbines_serviced,
                .rate = &Turbine::service_rate_per_turbine, .fee = &Turbine::rope_access_and_torque_cal_fee},

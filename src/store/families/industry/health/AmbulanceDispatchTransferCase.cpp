@@ -1,13 +1,12 @@
 // Ambulance transfers: priced from the tariff and billed at once, a receipt to the patient or an
 // unpaid invoice to the insurer, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Transfer = AmbulanceDispatchTransferCase;
 
 ZUVENIKA_RECORD_DEFINE(AmbulanceDispatchTransferCase, ZUVENIKA_AMBULANCE_DISPATCH_TRANSFER_CASE);
@@ -34,7 +33,7 @@ const FamilySpec<Transfer> kAmbulanceDispatchCases{
 const Policy<Transfer> industry::kAmbulanceTransferPolicy{.spec = kAmbulanceDispatchCases,
                                                           .party = &Transfer::patient_or_insurer_name,
                                                           .document = &Transfer::doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAmbulanceDispatchCases, kAmbulanceDispatchCases);
+ZUVENIKA_FAMILY_GET(HealthVault::getAmbulanceDispatchCases, kAmbulanceDispatchCases);
 
 double ambulanceTariffTotal(const Transfer& c)
 {
@@ -42,9 +41,9 @@ double ambulanceTariffTotal(const Transfer& c)
         + positive(c.oxygen_liters_consumed) * positive(c.rate_per_oxygen_liter) + positive(c.icu_paramedic_standby_fee);
 }
 
-bool VaultDatabase::dispatchAndBillAmbulanceTransfer(const QString& tenantId, Transfer& transfer,
-                                                     const QString& paymentMethod, FinancialDocument* outDocument,
-                                                     QString* error)
+bool HealthVault::dispatchAndBillAmbulanceTransfer(const QString& tenantId, Transfer& transfer,
+                                                   const QString& paymentMethod, FinancialDocument* outDocument,
+                                                   QString* error)
 {
     const auto charged = [error](FamilyList<Transfer>&, Transfer& c) {
         return ambulanceTariffTotal(c) > 0.01 || failWith(error, QString::fromUtf8(kEnterTransfer));
@@ -72,12 +71,12 @@ bool VaultDatabase::dispatchAndBillAmbulanceTransfer(const QString& tenantId, Tr
             QStringLiteral("Medical Oxygen Therapy Consumption"), "L", c.oxygen_liters_consumed, c.rate_per_oxygen_liter);
         add(c.icu_paramedic_standby_fee > 0.01, QStringLiteral("ICU Paramedic & Life-Support Standby"), "case", 1,
             c.icu_paramedic_standby_fee);
-        if (!issue(*this, list.tenant(), doc, &posted, error))
+        if (!issue(core(), list.tenant(), doc, &posted, error))
             return false;
         c.doc_number = posted.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Transfer>::create(*this, kAmbulanceDispatchCases, tenantId, transfer, error,
+    return postedOut(FamilyList<Transfer>::create(core(), kAmbulanceDispatchCases, tenantId, transfer, error,
                                                   {.check = charged, .step = bill}),
                      outDocument, posted);
 }

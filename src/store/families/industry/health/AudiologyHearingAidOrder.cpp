@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/AudiologyHearingAidOrder.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Aid = AudiologyHearingAidOrder;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAudiologyHearingAidOrders, VaultDatabase::sharedAudiologyHearingAidOrders,
-                       VaultDatabase::verifyAudiogramAndBillHearingAid, kHearingAidPolicy);
+ZUVENIKA_INDUSTRY_BILL(HealthVault::getAudiologyHearingAidOrders, HealthVault::sharedAudiologyHearingAidOrders,
+                       HealthVault::verifyAudiogramAndBillHearingAid, kHearingAidPolicy);
 const Policy<Aid> industry::kHearingAidPolicy{
     .party = &Aid::patient_or_ent_clinic_name, .amount = {.count = &Aid::devices_dispensed,
                .rate = &Aid::price_per_hearing_aid, .fee = &Aid::audiogram_and_rem_fitting_fee},

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/BiomedicalWasteAutoclaveLot.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using WasteLot = BiomedicalWasteAutoclaveLot;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBiomedicalWasteLots, VaultDatabase::sharedBiomedicalWasteLots,
-                          VaultDatabase::verifySporeTestAndInvoiceBioWaste, kBioWastePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getBiomedicalWasteLots, HealthVault::sharedBiomedicalWasteLots,
+                          HealthVault::verifySporeTestAndInvoiceBioWaste, kBioWastePolicy);
 const Policy<WasteLot> industry::kBioWastePolicy{
     .party = &WasteLot::hospital_or_clinic_client,
     .amount = {.quantity = &WasteLot::gross_weight_kg, .floor = 1, .rate = &WasteLot::treatment_fee_per_kg},

@@ -1,15 +1,13 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/BottledWaterFillingBatch.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using FillingBatch = BottledWaterFillingBatch;
 // The notes and the summary say "0 CFU" also when a caller switched the gate off: every dialog
 // asks for the count, and the dispatch papers print the cleared figure.
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getBottledWaterFillingBatches, VaultDatabase::sharedBottledWaterFillingBatches,
-                          VaultDatabase::verifyMicrobialZeroAndInvoiceWater, kFillingBatchPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getBottledWaterFillingBatches, HealthVault::sharedBottledWaterFillingBatches,
+                          HealthVault::verifyMicrobialZeroAndInvoiceWater, kFillingBatchPolicy);
 const Policy<FillingBatch> industry::kFillingBatchPolicy{
     .party = &FillingBatch::distributor_or_retail_chain,
     .amount = {.count = &FillingBatch::cases_produced, .rate = &FillingBatch::price_per_case,

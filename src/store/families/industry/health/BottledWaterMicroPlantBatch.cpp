@@ -2,12 +2,12 @@
 // as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using WaterBatch = BottledWaterMicroPlantBatch;
 
 ZUVENIKA_RECORD_DEFINE(BottledWaterMicroPlantBatch, ZUVENIKA_BOTTLED_WATER_MICROPLANT_BATCH);
@@ -41,7 +41,7 @@ const FamilySpec<WaterBatch> kBottledWaterBatches{
 const Policy<WaterBatch> industry::kBottledWaterPolicy{.spec = kBottledWaterBatches,
                                                        .party = &WaterBatch::brand_and_bottle_size,
                                                        .gate = {.flag = &WaterBatch::ozone_micro_lab_passed}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBottledWaterBatches, kBottledWaterBatches);
+ZUVENIKA_FAMILY_GET(HealthVault::getBottledWaterBatches, kBottledWaterBatches);
 
 // The limit is the batch's own, so the gate is written out rather than as bounds.
 bool industry::passesGate(const WaterBatch& b)
@@ -53,8 +53,8 @@ QString industry::referenceSample(const WaterBatch&)
     return {};
 }
 
-bool VaultDatabase::qcReleaseAndStockWaterBatch(const QString& tenantId, WaterBatch& batch, bool enforceComplianceGate,
-                                                QString* error)
+bool HealthVault::qcReleaseAndStockWaterBatch(const QString& tenantId, WaterBatch& batch, bool enforceComplianceGate,
+                                              QString* error)
 {
     const auto valid = [&](FamilyList<WaterBatch>&, WaterBatch& b) {
         if (b.brand_and_bottle_size.trimmed().isEmpty() || b.bottles_per_retail_case < 1
@@ -68,7 +68,7 @@ bool VaultDatabase::qcReleaseAndStockWaterBatch(const QString& tenantId, WaterBa
     };
     const auto stock = [&](FamilyList<WaterBatch>& list, WaterBatch& b) {
         const double cost = std::max(b.unit_cost_per_case, 0.0);
-        return takeIn(*this, list.tenant(),
+        return takeIn(core(), list.tenant(),
                       {.sku = QStringLiteral("WTR-") + b.batch_number,
                        .name = QStringLiteral("%1 (%2 · TDS %3ppm)")
                                    .arg(b.brand_and_bottle_size, b.batch_number, fixed(b.tds_lab_reading_ppm, 0)),
@@ -76,7 +76,7 @@ bool VaultDatabase::qcReleaseAndStockWaterBatch(const QString& tenantId, WaterBa
                        .price = std::max(b.wholesale_price_per_case, cost), .cost = cost},
                       b.currency, &b.packaged_stock_item_id, error);
     };
-    return FamilyList<WaterBatch>::create(*this, kBottledWaterBatches, tenantId, batch, error,
+    return FamilyList<WaterBatch>::create(core(), kBottledWaterBatches, tenantId, batch, error,
                                           {.check = valid, .step = stock});
 }
 

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/CleanroomHepaValidationJob.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Cleanroom = CleanroomHepaValidationJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCleanroomHepaValidationJobs, VaultDatabase::sharedCleanroomHepaValidationJobs,
-                       VaultDatabase::verifyParticleCountAndBillCleanroom, kCleanroomPolicy);
+ZUVENIKA_INDUSTRY_BILL(HealthVault::getCleanroomHepaValidationJobs, HealthVault::sharedCleanroomHepaValidationJobs,
+                       HealthVault::verifyParticleCountAndBillCleanroom, kCleanroomPolicy);
 const Policy<Cleanroom> industry::kCleanroomPolicy{
     .party = &Cleanroom::pharma_or_semicon_facility_client,
     .amount = {.count = &Cleanroom::hepa_filters_validated, .rate = &Cleanroom::rate_per_hepa_filter_test,

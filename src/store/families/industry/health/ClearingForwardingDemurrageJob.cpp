@@ -1,13 +1,12 @@
 // The clearing and forwarding files: a container opened at the port and, at gate-out, billed once
 // in one unpaid invoice for the disbursements, the demurrage and the agency fee, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using ClearingJob = ClearingForwardingDemurrageJob;
 
 ZUVENIKA_RECORD_DEFINE(ClearingForwardingDemurrageJob, ZUVENIKA_CLEARING_FORWARDING_DEMURRAGE_JOB);
@@ -24,7 +23,7 @@ const FamilySpec<ClearingJob> kClearingForwardingJobs{
 const Policy<ClearingJob> industry::kClearingForwardingPolicy{.spec = kClearingForwardingJobs,
                                                       .party = &ClearingJob::importer_client_name,
                                                       .document = &ClearingJob::settlement_invoice_number};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getClearingForwardingJobs, VaultDatabase::sharedClearingForwardingJobs,
+ZUVENIKA_FAMILY_GETTERS(HealthVault::getClearingForwardingJobs, HealthVault::sharedClearingForwardingJobs,
                         kClearingForwardingJobs);
 
 int clearingOverstayDays(const ClearingJob& j)
@@ -38,17 +37,17 @@ double clearingInvoiceTotal(const ClearingJob& j)
         + j.demurrage_rate_per_day * clearingOverstayDays(j);
 }
 
-bool VaultDatabase::openClearingForwardingJob(const QString& tenantId, ClearingJob& job, QString* error)
+bool HealthVault::openClearingForwardingJob(const QString& tenantId, ClearingJob& job, QString* error)
 {
     const auto normalise = [](FamilyList<ClearingJob>&, ClearingJob& j) {
         j.container_number = j.container_number.trimmed().toUpper();
         return true;
     };
-    return FamilyList<ClearingJob>::create(*this, kClearingForwardingJobs, tenantId, job, error, {.step = normalise});
+    return FamilyList<ClearingJob>::create(core(), kClearingForwardingJobs, tenantId, job, error, {.step = normalise});
 }
 
-bool VaultDatabase::clearAndBillContainerJob(const QString& tenantId, const QString& jobId, int dwellDays,
-                                             FinancialDocument* invoiceOut, QString* error)
+bool HealthVault::clearAndBillContainerJob(const QString& tenantId, const QString& jobId, int dwellDays,
+                                           FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     const auto bill = [&](FamilyList<ClearingJob>& list, ClearingJob& j) {
@@ -73,7 +72,7 @@ bool VaultDatabase::clearAndBillContainerJob(const QString& tenantId, const QStr
             doc.lines.append(FamilyPostings::line(j.job_file_number + QStringLiteral(" — Agency Clearing & Forwarding Fee"),
                                                   QStringLiteral("fee"), 1,
                                                   doc.lines.isEmpty() ? doc.total : j.agency_clearing_fee));
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         j.settlement_invoice_number = invoice.doc_number;
         j.status = QString::fromLatin1(kClearingForwardingDemurrageJobClearedBilled);
@@ -84,7 +83,7 @@ bool VaultDatabase::clearAndBillContainerJob(const QString& tenantId, const QStr
                                          .arg(j.job_file_number, j.container_number,
                                               QString::number(clearingOverstayDays(j)), j.settlement_invoice_number);
                                  }};
-    return postedOut(FamilyList<ClearingJob>::update(*this, kClearingForwardingJobs, tenantId, jobId, nullptr, error,
+    return postedOut(FamilyList<ClearingJob>::update(core(), kClearingForwardingJobs, tenantId, jobId, nullptr, error,
                                              {.step = bill, .audit = audit,
                                               .repeat = {&ClearingJob::status,
                                                          kClearingForwardingDemurrageJobClearedBilled,

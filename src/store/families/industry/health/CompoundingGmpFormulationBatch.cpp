@@ -2,13 +2,13 @@
 // and its whole bottles taken into stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
 
-using namespace industry;
 using GmpBatch = CompoundingGmpFormulationBatch;
 
 ZUVENIKA_RECORD_DEFINE(CompoundingGmpFormulationBatch, ZUVENIKA_COMPOUNDING_GMP_FORMULATION_BATCH);
@@ -43,10 +43,10 @@ const Policy<GmpBatch> industry::kCompoundingGmpPolicy{
     .gate = {.flag = &GmpBatch::gmp_stability_passed, .reference = &GmpBatch::pharmacist_qa_sign_off,
              .text = "GMP Stability Gate Blocked: Passed stability test and licensed Pharmacist/QA sign-off are "
                      "mandatory before releasing compounded units."}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCompoundingGmpBatches, kCompoundingGmpBatches);
+ZUVENIKA_FAMILY_GET(HealthVault::getCompoundingGmpBatches, kCompoundingGmpBatches);
 
-bool VaultDatabase::releaseGmpFormulationAndStockUnits(const QString& tenantId, GmpBatch& batch,
-                                                       bool enforceComplianceGate, QString* error)
+bool HealthVault::releaseGmpFormulationAndStockUnits(const QString& tenantId, GmpBatch& batch,
+                                                     bool enforceComplianceGate, QString* error)
 {
     const auto valid = [&](FamilyList<GmpBatch>&, GmpBatch& b) {
         if (b.formula_name_and_strength.trimmed().isEmpty() || compoundingGmpBottles(b) < 1)
@@ -57,7 +57,7 @@ bool VaultDatabase::releaseGmpFormulationAndStockUnits(const QString& tenantId, 
     };
     const auto stock = [&](FamilyList<GmpBatch>& list, GmpBatch& b) {
         const double cost = std::max(b.unit_cost_per_bottle, 0.0);
-        return takeIn(*this, list.tenant(),
+        return takeIn(core(), list.tenant(),
                       {.sku = QStringLiteral("GMP-") + b.batch_number,
                        .name = QStringLiteral("%1 (%2%3)")
                                    .arg(b.formula_name_and_strength, b.batch_number, gmpSignOffPart(b)),
@@ -65,7 +65,7 @@ bool VaultDatabase::releaseGmpFormulationAndStockUnits(const QString& tenantId, 
                        .price = std::max(b.retail_price_per_bottle, cost), .cost = cost},
                       b.currency, &b.bottled_stock_item_id, error);
     };
-    return FamilyList<GmpBatch>::create(*this, kCompoundingGmpBatches, tenantId, batch, error,
+    return FamilyList<GmpBatch>::create(core(), kCompoundingGmpBatches, tenantId, batch, error,
                                         {.check = valid, .step = stock});
 }
 

@@ -1,14 +1,13 @@
 // Dental tooth chart procedures: the fee split between the patient's co-pay receipt and the
 // insurer's claim invoice, both saved with the procedure in one commit, so a claim that fails
 // leaves no receipt behind for a retry to repeat.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Procedure = DentalToothChartProcedure;
 
 ZUVENIKA_RECORD_DEFINE(DentalToothChartProcedure, ZUVENIKA_DENTAL_TOOTH_CHART_PROCEDURE);
@@ -39,12 +38,12 @@ const Policy<Procedure> industry::kDentalSplitCoverPolicy{.spec = kDentalToothCh
                                                           .party = &Procedure::patient_name,
                                                           .variant = Variant::Receipt,
                                                           .document = &Procedure::patient_copay_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDentalToothChartProcedures, kDentalToothChartProcedures);
+ZUVENIKA_FAMILY_GET(HealthVault::getDentalToothChartProcedures, kDentalToothChartProcedures);
 
-bool VaultDatabase::recordDentalProcedureWithSplitCover(const QString& tenantId, Procedure& procedure,
-                                                        const QString& insurerName, const QString& paymentMethod,
-                                                        FinancialDocument* receiptOut, FinancialDocument* claimOut,
-                                                        QString* error)
+bool HealthVault::recordDentalProcedureWithSplitCover(const QString& tenantId, Procedure& procedure,
+                                                      const QString& insurerName, const QString& paymentMethod,
+                                                      FinancialDocument* receiptOut, FinancialDocument* claimOut,
+                                                      QString* error)
 {
     const auto cover = [error](FamilyList<Procedure>&, Procedure& d) {
         return (d.insurer_approved_cover >= 0 && d.insurer_approved_cover <= d.gross_treatment_fee + 0.0001)
@@ -63,7 +62,7 @@ bool VaultDatabase::recordDentalProcedureWithSplitCover(const QString& tenantId,
                                                         d.clinical_procedure_and_lab),
                                                QStringLiteral("proc"), 1, copay)},
                 .total = copay, .failure = QStringLiteral("Failed to issue dental patient co-pay receipt.")};
-            if (!issue(*this, list.tenant(), doc, &receipt, error))
+            if (!issue(core(), list.tenant(), doc, &receipt, error))
                 return false;
             d.patient_copay_receipt_doc = receipt.doc_number;
         }
@@ -79,12 +78,12 @@ bool VaultDatabase::recordDentalProcedureWithSplitCover(const QString& tenantId,
                                                .arg(d.procedure_number, d.patient_name, d.fdi_tooth_numbers),
                                            QStringLiteral("claim"), 1, d.insurer_approved_cover)},
             .total = d.insurer_approved_cover, .failure = QStringLiteral("Failed to generate dental insurer claim invoice.")};
-        if (!issue(*this, list.tenant(), doc, &claim, error))
+        if (!issue(core(), list.tenant(), doc, &claim, error))
             return false;
         d.insurer_claim_invoice_doc = claim.doc_number;
         return true;
     };
-    const bool saved = FamilyList<Procedure>::create(*this, kDentalToothChartProcedures, tenantId, procedure, error,
+    const bool saved = FamilyList<Procedure>::create(core(), kDentalToothChartProcedures, tenantId, procedure, error,
                                                      {.check = cover, .step = split});
     postedOut(saved, claimOut, claim);
     return postedOut(saved, receiptOut, receipt);

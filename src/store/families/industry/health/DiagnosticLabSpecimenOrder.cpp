@@ -1,11 +1,10 @@
 // Diagnostic lab specimens: logged with a receipt of the panel fee, then released on a sign-off
 // with the result, the audit event flagging it against the range.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
 using LabSpecimen = DiagnosticLabSpecimenOrder;
 
 ZUVENIKA_RECORD_DEFINE(DiagnosticLabSpecimenOrder, ZUVENIKA_DIAGNOSTIC_LAB_SPECIMEN_ORDER);
@@ -25,7 +24,7 @@ const Policy<LabSpecimen> industry::kLabSpecimenPolicy{.spec = kLabSpecimens,
                                                        .party = &LabSpecimen::patient_name,
                                                        .variant = Variant::Receipt,
                                                        .document = &LabSpecimen::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDiagnosticLabSpecimens, kLabSpecimens);
+ZUVENIKA_FAMILY_GET(HealthVault::getDiagnosticLabSpecimens, kLabSpecimens);
 
 QString labResultFlag(const LabSpecimen& s)
 {
@@ -34,9 +33,9 @@ QString labResultFlag(const LabSpecimen& s)
     return QLatin1String(s.measured_result_value > s.ref_range_max ? "HIGH / CRITICAL (H)" : "NORMAL");
 }
 
-bool VaultDatabase::registerLabSpecimenAndReceipt(const QString& tenantId, LabSpecimen& order,
-                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                  QString* error)
+bool HealthVault::registerLabSpecimenAndReceipt(const QString& tenantId, LabSpecimen& order,
+                                                const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                QString* error)
 {
     FinancialDocument receipt;
     const auto range = [error](FamilyList<LabSpecimen>&, LabSpecimen& s) {
@@ -52,18 +51,18 @@ bool VaultDatabase::registerLabSpecimenAndReceipt(const QString& tenantId, LabSp
                         .lines = {FamilyPostings::line(what, QStringLiteral("panel"), 1, s.panel_fee)},
                         .total = s.panel_fee,
                         .failure = QStringLiteral("Failed to issue lab specimen receipt.")};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         s.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<LabSpecimen>::create(*this, kLabSpecimens, tenantId, order, error,
+    return postedOut(FamilyList<LabSpecimen>::create(core(), kLabSpecimens, tenantId, order, error,
                                                      {.check = range, .step = collect}),
                      receiptOut, receipt);
 }
 
-bool VaultDatabase::enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId,
-                                                         double measuredValue, const QString& signedBy, QString* error)
+bool HealthVault::enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId,
+                                                       double measuredValue, const QString& signedBy, QString* error)
 {
     const QString signer = signedBy.trimmed();
     if (signer.isEmpty())
@@ -80,7 +79,7 @@ bool VaultDatabase::enterLabResultAndReleaseSignedReport(const QString& tenantId
                                              return QStringLiteral("Released %1 (%2 · %3)")
                                                  .arg(s.specimen_barcode, labResultFlag(s), s.pathologist_signed_by);
                                          }};
-    return FamilyList<LabSpecimen>::update(*this, kLabSpecimens, tenantId, specimenId, nullptr, error,
+    return FamilyList<LabSpecimen>::update(core(), kLabSpecimens, tenantId, specimenId, nullptr, error,
                                            {.step = release, .audit = audit});
 }
 

@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/DiagnosticRadiologyOrder.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Scan = DiagnosticRadiologyOrder;
 namespace {
@@ -25,7 +23,7 @@ const LaterStep<Scan> kRadiologyRelease{
     .auditType = "radiology_report_released",
     .summary = {"Released %1 signed by %2", {&Scan::scan_order_number, &Scan::radiologist_sign_off_ref}}};
 } // namespace
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getDiagnosticRadiologyOrders, VaultDatabase::sharedDiagnosticRadiologyOrders,
+ZUVENIKA_FAMILY_GETTERS(HealthVault::getDiagnosticRadiologyOrders, HealthVault::sharedDiagnosticRadiologyOrders,
                         kDiagnosticRadiologyOrders);
 const Policy<Scan> industry::kRadiologyScanPolicy{
     .party = &Scan::patient_and_modality,
@@ -40,17 +38,17 @@ const Policy<Scan> industry::kRadiologyScanPolicy{
     .failure = "Failed to issue radiology co-pay receipt.", .auditType = "radiology_scan_billed",
     .cleared = &Scan::report_released, .claim = &kRadiologyClaim};
 
-bool VaultDatabase::billRadiologyScanAndSplitClaim(const QString& tenantId, Scan& record, const QString& paymentMethod,
-                                                   FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
-                                                   QString* error)
+bool HealthVault::billRadiologyScanAndSplitClaim(const QString& tenantId, Scan& record, const QString& paymentMethod,
+                                                 FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
+                                                 QString* error)
 {
-    return splitBill(*this, kRadiologyScanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
+    return splitBill(core(), kRadiologyScanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
 }
 
-bool VaultDatabase::releaseRadiologistSignedReport(const QString& tenantId, const QString& recordId,
-                                                   const QString& referenceText, QString* error)
+bool HealthVault::releaseRadiologistSignedReport(const QString& tenantId, const QString& recordId,
+                                                 const QString& referenceText, QString* error)
 {
-    return takeStep(*this, kRadiologyRelease, tenantId, recordId, referenceText, error);
+    return takeStep(core(), kRadiologyRelease, tenantId, recordId, referenceText, error);
 }
 
 } // namespace zuvenika

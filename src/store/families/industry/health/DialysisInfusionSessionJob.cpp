@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/DialysisInfusionSessionJob.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TherapySession = DialysisInfusionSessionJob;
 // A count of one or fewer bills one session, as raising it to a minimum of one does.
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getDialysisInfusionSessionJobs, VaultDatabase::sharedDialysisInfusionSessionJobs,
-                       VaultDatabase::verifyRxVitalsAndBillTherapySession, kDialysisSessionPolicy);
+ZUVENIKA_INDUSTRY_BILL(HealthVault::getDialysisInfusionSessionJobs, HealthVault::sharedDialysisInfusionSessionJobs,
+                       HealthVault::verifyRxVitalsAndBillTherapySession, kDialysisSessionPolicy);
 const Policy<TherapySession> industry::kDialysisSessionPolicy{
     .party = &TherapySession::patient_or_medical_panel_name,
     .amount = {.count = &TherapySession::sessions_billed, .rate = &TherapySession::fee_per_session,

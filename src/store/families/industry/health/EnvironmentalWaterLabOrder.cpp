@@ -1,14 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/EnvironmentalWaterLabOrder.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using LabOrder = EnvironmentalWaterLabOrder;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getEnvironmentalWaterLabOrders,
-                          VaultDatabase::sharedEnvironmentalWaterLabOrders,
-                          VaultDatabase::verifyNemaLimitsAndInvoiceLab, kWaterLabPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getEnvironmentalWaterLabOrders, HealthVault::sharedEnvironmentalWaterLabOrders,
+                          HealthVault::verifyNemaLimitsAndInvoiceLab, kWaterLabPolicy);
 const Policy<LabOrder> industry::kWaterLabPolicy{
     .party = &LabOrder::client_factory_or_estate,
     .amount = {.count = &LabOrder::samples_analyzed_count, .rate = &LabOrder::fee_per_sample_suite},

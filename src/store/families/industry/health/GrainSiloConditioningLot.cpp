@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/health/GrainSiloConditioningLot.h"
+#include "store/families/industry/health/HealthOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SiloLot = GrainSiloConditioningLot;
 // The aflatoxin is the gate's measurement; the moisture, the second reading it holds to.
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getGrainSiloConditioningLots, VaultDatabase::sharedGrainSiloConditioningLots,
-                          VaultDatabase::verifyLabAndBillGrainSiloLot, kGrainSiloPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getGrainSiloConditioningLots, HealthVault::sharedGrainSiloConditioningLots,
+                          HealthVault::verifyLabAndBillGrainSiloLot, kGrainSiloPolicy);
 const Policy<SiloLot> industry::kGrainSiloPolicy{
     .party = &SiloLot::miller_or_trader_client,
     .amount = {.quantity = &SiloLot::metric_tons_conditioned, .floor = 0.5,

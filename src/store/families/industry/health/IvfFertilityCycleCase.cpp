@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/IvfFertilityCycleCase.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using IvfCycle = IvfFertilityCycleCase;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getIvfFertilityCycleCases, VaultDatabase::sharedIvfFertilityCycleCases,
-                       VaultDatabase::verifyWitnessAndBillIvfCycle, kIvfCyclePolicy);
+ZUVENIKA_INDUSTRY_BILL(HealthVault::getIvfFertilityCycleCases, HealthVault::sharedIvfFertilityCycleCases,
+                       HealthVault::verifyWitnessAndBillIvfCycle, kIvfCyclePolicy);
 const Policy<IvfCycle> industry::kIvfCyclePolicy{
     .party = &IvfCycle::patient_couple_or_panel,
     .amount = {.count = &IvfCycle::cycles_billed, .rate = &IvfCycle::fee_per_ivf_cycle,

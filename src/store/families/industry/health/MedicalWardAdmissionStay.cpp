@@ -1,13 +1,12 @@
 // Medical ward admissions: the deposit receipted at admission; discharged once on the clearance, the
 // stay less the deposit receipted to the patient or invoiced to the insurer, else covered.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using WardStay = MedicalWardAdmissionStay;
 
 ZUVENIKA_RECORD_DEFINE(MedicalWardAdmissionStay, ZUVENIKA_MEDICAL_WARD_ADMISSION_STAY);
@@ -25,7 +24,7 @@ const FamilySpec<WardStay> kMedicalWardAdmissions{
 const Policy<WardStay> industry::kWardAdmissionPolicy{.spec = kMedicalWardAdmissions, .party = &WardStay::patient_name,
                                                       .variant = Variant::Receipt,
                                                       .document = &WardStay::interim_deposit_receipt_doc};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getMedicalWardAdmissions, VaultDatabase::sharedMedicalWardAdmissions,
+ZUVENIKA_FAMILY_GETTERS(HealthVault::getMedicalWardAdmissions, HealthVault::sharedMedicalWardAdmissions,
                         kMedicalWardAdmissions);
 
 double wardGrossCharge(const WardStay& s)
@@ -39,13 +38,13 @@ double wardBalanceDue(const WardStay& s)
     return std::max(wardGrossCharge(s) - std::max(s.interim_deposit_paid, 0.0), 0.0);
 }
 
-bool VaultDatabase::admitWardPatientWithDeposit(const QString& tenantId, WardStay& stay, const QString& paymentMethod,
-                                                FinancialDocument* receiptOut, QString* error)
+bool HealthVault::admitWardPatientWithDeposit(const QString& tenantId, WardStay& stay, const QString& paymentMethod,
+                                              FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     const auto admit = [&](FamilyList<WardStay>& list, WardStay& s) {
         return !(s.interim_deposit_paid > 0.01)
-            || issue(*this, list.tenant(),
+            || issue(core(), list.tenant(),
                      {.method = paymentMethod, .currency = s.currency, .customer = s.patient_name,
                       .notes = QStringLiteral("Ward Admission Interim Deposit %1 (%2)")
                                    .arg(s.admission_number, s.ward_and_bed_label),
@@ -57,15 +56,16 @@ bool VaultDatabase::admitWardPatientWithDeposit(const QString& tenantId, WardSta
                       .number = &s.interim_deposit_receipt_doc},
                      &receipt, error);
     };
-    return postedOut(FamilyList<WardStay>::create(*this, kMedicalWardAdmissions, tenantId, stay, error, {.step = admit}),
-                     receiptOut, receipt);
+    return postedOut(
+        FamilyList<WardStay>::create(core(), kMedicalWardAdmissions, tenantId, stay, error, {.step = admit}),
+        receiptOut, receipt);
 }
 
-bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, const QString& stayId, int bedDaysStayed,
-                                                     double theatreAndConsumablesFee, double nursingAndLabFee,
-                                                     const QString& clearedBy, const QString& settlementMode,
-                                                     const QString& paymentMethod, FinancialDocument* documentOut,
-                                                     QString* error)
+bool HealthVault::dischargeWardPatientAndClearBill(const QString& tenantId, const QString& stayId, int bedDaysStayed,
+                                                   double theatreAndConsumablesFee, double nursingAndLabFee,
+                                                   const QString& clearedBy, const QString& settlementMode,
+                                                   const QString& paymentMethod, FinancialDocument* documentOut,
+                                                   QString* error)
 {
     // The clearance is signed before any stay is looked at.
     if (clearedBy.trimmed().isEmpty())
@@ -85,8 +85,9 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
         const double above = std::max(s.interim_deposit_paid, 0.0) - wardGrossCharge(s);
         if (above > 0.01 + 1e-6) {
             FinancialDocument deposit;
-            findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), s.interim_deposit_receipt_doc, &deposit);
-            return industry::refund(*this, list.tenant(),
+            core().findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), s.interim_deposit_receipt_doc,
+                                        &deposit);
+            return industry::refund(core(), list.tenant(),
                           {.method = paymentMethod.trimmed().isEmpty() ? deposit.payment_method : paymentMethod,
                            .currency = s.currency,
                            .customer = s.patient_name,
@@ -103,7 +104,7 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
             return true;
         const bool insurer = settlementMode == QLatin1String("insurer_invoice");
         const QString days = QString::number(s.bed_days_stayed);
-        return issue(*this, list.tenant(),
+        return issue(core(), list.tenant(),
                      {.variant = insurer ? Variant::Invoice : Variant::Receipt,
                       .method = insurer ? QStringLiteral("Insurance / NHIF") : paymentMethod, .currency = s.currency,
                       .customer = s.patient_name,
@@ -124,7 +125,7 @@ bool VaultDatabase::dischargeWardPatientAndClearBill(const QString& tenantId, co
                                               {s.admission_number, fixed(wardGrossCharge(s), 0),
                                                fixed(wardBalanceDue(s), 0), s.discharge_cleared_by});
                                       }};
-    return postedOut(FamilyList<WardStay>::update(*this, kMedicalWardAdmissions, tenantId, stayId, nullptr, error,
+    return postedOut(FamilyList<WardStay>::update(core(), kMedicalWardAdmissions, tenantId, stayId, nullptr, error,
                                                   {.step = discharge, .audit = audit,
                                                    .repeat = {&WardStay::status,
                                                               kMedicalWardAdmissionStayDischargedCleared,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/MetrologyCalibrationCertJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CalJob = MetrologyCalibrationCertJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getMetrologyCalibrationJobs, VaultDatabase::sharedMetrologyCalibrationJobs,
-                          VaultDatabase::certifyIso17025AndInvoice, kCalibrationPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getMetrologyCalibrationJobs, HealthVault::sharedMetrologyCalibrationJobs,
+                          HealthVault::certifyIso17025AndInvoice, kCalibrationPolicy);
 const Policy<CalJob> industry::kCalibrationPolicy{
     .party = &CalJob::client_lab_or_factory,
     .amount = {.count = &CalJob::instruments_calibrated_count, .rate = &CalJob::fee_per_instrument},

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/MineralAssayLabBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using AssayBatch = MineralAssayLabBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getMineralAssayLabBatches, VaultDatabase::sharedMineralAssayLabBatches,
-                          VaultDatabase::certifyAssayAndInvoiceMinerals, kMineralAssayPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getMineralAssayLabBatches, HealthVault::sharedMineralAssayLabBatches,
+                          HealthVault::certifyAssayAndInvoiceMinerals, kMineralAssayPolicy);
 const Policy<AssayBatch> industry::kMineralAssayPolicy{
     .party = &AssayBatch::miner_or_bullion_client,
     .amount = {.count = &AssayBatch::samples_assayed, .rate = &AssayBatch::fee_per_sample,

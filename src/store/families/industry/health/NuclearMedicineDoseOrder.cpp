@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/NuclearMedicineDoseOrder.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Dose = NuclearMedicineDoseOrder;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getNuclearMedicineDoseOrders, VaultDatabase::sharedNuclearMedicineDoseOrders,
-                       VaultDatabase::verifyKnraAssayAndBillIsotope, kIsotopeDosePolicy);
+ZUVENIKA_INDUSTRY_BILL(HealthVault::getNuclearMedicineDoseOrders, HealthVault::sharedNuclearMedicineDoseOrders,
+                       HealthVault::verifyKnraAssayAndBillIsotope, kIsotopeDosePolicy);
 const Policy<Dose> industry::kIsotopeDosePolicy{
     .party = &Dose::oncology_hospital_or_patient_name, .amount = {.count = &Dose::isotope_doses_dispensed,
                .rate = &Dose::fee_per_isotope_dose, .fee = &Dose::cyclotron_shielding_and_physicist_fee},

@@ -1,13 +1,12 @@
 // Optical lab orders: opened with a receipt of the deposit (held between 0 and the price), and
 // dispensed once the lens check passed and the price is paid, the balance receipted, in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/OpticalRefractionLabOrder.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using OpticalOrder = OpticalRefractionLabOrder;
 
 ZUVENIKA_RECORD_DEFINE(OpticalRefractionLabOrder, ZUVENIKA_OPTICAL_REFRACTION_LAB_ORDER);
@@ -28,11 +27,11 @@ const Policy<OpticalOrder> industry::kOpticalLabOrderPolicy{.spec = kOpticalLabO
                                                             .variant = Variant::Receipt,
                                                             .document = &OpticalOrder::deposit_receipt_doc,
                                                             .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getOpticalRefractionLabOrders, kOpticalLabOrders);
+ZUVENIKA_FAMILY_GET(HealthVault::getOpticalRefractionLabOrders, kOpticalLabOrders);
 
-bool VaultDatabase::openOpticalRefractionLabOrder(const QString& tenantId, OpticalOrder& order,
-                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                  QString* error)
+bool HealthVault::openOpticalRefractionLabOrder(const QString& tenantId, OpticalOrder& order,
+                                                const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                QString* error)
 {
     FinancialDocument receipt;
     // A deposit above the price is refused, not cut: the rest would be in hand and on no record.
@@ -57,19 +56,19 @@ bool VaultDatabase::openOpticalRefractionLabOrder(const QString& tenantId, Optic
             .total = o.deposit_paid,
             .failure = QStringLiteral("Failed to issue optical deposit receipt."),
             .kind = kOpticalLabOrderPolicy.money};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         o.deposit_receipt_doc = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<OpticalOrder>::create(*this, kOpticalLabOrders, tenantId, order, error,
+    return postedOut(FamilyList<OpticalOrder>::create(core(), kOpticalLabOrders, tenantId, order, error,
                                                       {.check = checkPd, .step = deposit}),
                      receiptOut, receipt);
 }
 
-bool VaultDatabase::verifyLensQcAndDispenseEyewear(const QString& tenantId, const QString& orderId, bool lensQcVerified,
-                                                   double balancePayment, const QString& paymentMethod,
-                                                   FinancialDocument* receiptOut, QString* error)
+bool HealthVault::verifyLensQcAndDispenseEyewear(const QString& tenantId, const QString& orderId, bool lensQcVerified,
+                                                 double balancePayment, const QString& paymentMethod,
+                                                 FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     const auto dispense = [&](FamilyList<OpticalOrder>& list, OpticalOrder& o) {
@@ -97,7 +96,7 @@ bool VaultDatabase::verifyLensQcAndDispenseEyewear(const QString& tenantId, cons
                             .total = balancePayment,
                             .failure = QStringLiteral("Failed to issue optical balance receipt."),
                             .kind = kOpticalLabOrderPolicy.money};
-            if (!issue(*this, list.tenant(), doc, &receipt, error))
+            if (!issue(core(), list.tenant(), doc, &receipt, error))
                 return false;
             o.deposit_paid += balancePayment;
             o.balance_receipt_doc = receipt.doc_number;
@@ -109,7 +108,7 @@ bool VaultDatabase::verifyLensQcAndDispenseEyewear(const QString& tenantId, cons
         .type = "optical_eyewear_dispensed", .summary = [](const OpticalOrder& o) {
             return QStringLiteral("Dispensed %1 (%2)").arg(o.order_number, o.patient_name);
         }};
-    return postedOut(FamilyList<OpticalOrder>::update(*this, kOpticalLabOrders, tenantId, orderId, nullptr, error,
+    return postedOut(FamilyList<OpticalOrder>::update(core(), kOpticalLabOrders, tenantId, orderId, nullptr, error,
                                                       {.step = dispense,
                                                        .audit = audit,
                                                        .repeat = {&OpticalOrder::status,

@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/PackagingPrintRunOrder.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using PrintRun = PackagingPrintRunOrder;
 // One line at the whole amount, although it is reckoned per unit.
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getPackagingPrintRunOrders, VaultDatabase::sharedPackagingPrintRunOrders,
-                          VaultDatabase::verifyFoodGradeAndInvoicePrintRun, kPrintRunPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getPackagingPrintRunOrders, HealthVault::sharedPackagingPrintRunOrders,
+                          HealthVault::verifyFoodGradeAndInvoicePrintRun, kPrintRunPolicy);
 const Policy<PrintRun> industry::kPrintRunPolicy{
     .party = &PrintRun::fmcg_brand_client,
     .amount = {.count = &PrintRun::carton_units_ordered, .minimum = 100, .rate = &PrintRun::unit_print_price,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/PathologyPcrLabBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using PcrBatch = PathologyPcrLabBatch;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getPathologyPcrLabBatches, VaultDatabase::sharedPathologyPcrLabBatches,
-                       VaultDatabase::verifyIso15189AndBillPcrBatch, kPcrLabBatchPolicy);
+ZUVENIKA_INDUSTRY_BILL(HealthVault::getPathologyPcrLabBatches, HealthVault::sharedPathologyPcrLabBatches,
+                       HealthVault::verifyIso15189AndBillPcrBatch, kPcrLabBatchPolicy);
 const Policy<PcrBatch> industry::kPcrLabBatchPolicy{
     .party = &PcrBatch::hospital_or_referral_clinic,
     .amount = {.count = &PcrBatch::specimens_tested, .rate = &PcrBatch::fee_per_specimen,

@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/PediatricTherapyIepPlan.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Iep = PediatricTherapyIepPlan;
 namespace {
@@ -27,7 +25,7 @@ const LaterStep<Iep> kIepSession{
                 {&Iep::sessions_logged_count, &Iep::sessions_booked_count, &Iep::iep_plan_number,
                  &Iep::latest_iep_milestone_note}}};
 } // namespace
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPediatricTherapyIepPlans, VaultDatabase::sharedPediatricTherapyIepPlans,
+ZUVENIKA_FAMILY_GETTERS(HealthVault::getPediatricTherapyIepPlans, HealthVault::sharedPediatricTherapyIepPlans,
                         kPediatricTherapyIepPlans);
 const Policy<Iep> industry::kPediatricIepPolicy{
     .party = &Iep::child_and_therapy_track,
@@ -42,17 +40,17 @@ const Policy<Iep> industry::kPediatricIepPolicy{
     .failure = "Failed to issue pediatric IEP co-pay receipt.", .auditType = "pediatric_iep_enrolled",
     .claim = &kIepClaim};
 
-bool VaultDatabase::enrollPediatricIepAndSplitBill(const QString& tenantId, Iep& record, const QString& paymentMethod,
-                                                   FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
-                                                   QString* error)
+bool HealthVault::enrollPediatricIepAndSplitBill(const QString& tenantId, Iep& record, const QString& paymentMethod,
+                                                 FinancialDocument* outReceipt, FinancialDocument* outClaimInvoice,
+                                                 QString* error)
 {
-    return splitBill(*this, kPediatricIepPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
+    return splitBill(core(), kPediatricIepPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
 }
 
-bool VaultDatabase::logPediatricIepMilestone(const QString& tenantId, const QString& recordId,
-                                             const QString& referenceText, QString* error)
+bool HealthVault::logPediatricIepMilestone(const QString& tenantId, const QString& recordId,
+                                           const QString& referenceText, QString* error)
 {
-    return takeStep(*this, kIepSession, tenantId, recordId, referenceText, error);
+    return takeStep(core(), kIepSession, tenantId, recordId, referenceText, error);
 }
 
 } // namespace zuvenika

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/PharmaGmpContractBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using ContractBatch = PharmaGmpContractBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getPharmaGmpContractBatches, VaultDatabase::sharedPharmaGmpContractBatches,
-                          VaultDatabase::verifyQpAndInvoicePharmaGmp, kPharmaGmpContractPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getPharmaGmpContractBatches, HealthVault::sharedPharmaGmpContractBatches,
+                          HealthVault::verifyQpAndInvoicePharmaGmp, kPharmaGmpContractPolicy);
 const Policy<ContractBatch> industry::kPharmaGmpContractPolicy{
     .party = &ContractBatch::pharma_distributor_or_hospital,
     .amount = {.count = &ContractBatch::blister_packs_released, .minimum = 100, .rate = &ContractBatch::unit_contract_price,

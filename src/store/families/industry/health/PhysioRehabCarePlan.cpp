@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/PhysioRehabCarePlan.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Physio = PhysioRehabCarePlan;
 namespace {
@@ -26,7 +24,7 @@ const LaterStep<Physio> kPhysioSession{
     .summary = {"Signed session %1/%2 for %3",
                 {&Physio::sessions_completed_count, &Physio::sessions_booked_count, &Physio::care_plan_number}}};
 } // namespace
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPhysioRehabCarePlans, kPhysioRehabCarePlans);
+ZUVENIKA_FAMILY_GET(HealthVault::getPhysioRehabCarePlans, kPhysioRehabCarePlans);
 const Policy<Physio> industry::kPhysioCarePlanPolicy{
     .party = &Physio::patient_name_and_diagnosis,
     .amount = {.count = &Physio::sessions_booked_count, .rate = &Physio::fee_per_session},
@@ -40,17 +38,18 @@ const Policy<Physio> industry::kPhysioCarePlanPolicy{
     .failure = "Failed to issue physiotherapy co-pay receipt.", .auditType = "physio_care_plan_enrolled",
     .claim = &kPhysioClaim};
 
-bool VaultDatabase::enrollPhysioCarePlanAndSplitBill(const QString& tenantId, Physio& record,
-                                                     const QString& paymentMethod, FinancialDocument* outReceipt,
-                                                     FinancialDocument* outClaimInvoice, QString* error)
+bool HealthVault::enrollPhysioCarePlanAndSplitBill(const QString& tenantId, Physio& record,
+                                                   const QString& paymentMethod, FinancialDocument* outReceipt,
+                                                   FinancialDocument* outClaimInvoice, QString* error)
 {
-    return splitBill(*this, kPhysioCarePlanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice, error);
+    return splitBill(core(), kPhysioCarePlanPolicy, tenantId, record, paymentMethod, outReceipt, outClaimInvoice,
+                     error);
 }
 
-bool VaultDatabase::logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId,
-                                                const QString& referenceText, QString* error)
+bool HealthVault::logPhysioSessionRomProgress(const QString& tenantId, const QString& recordId,
+                                              const QString& referenceText, QString* error)
 {
-    return takeStep(*this, kPhysioSession, tenantId, recordId, referenceText, error);
+    return takeStep(core(), kPhysioSession, tenantId, recordId, referenceText, error);
 }
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 // Prepaid session punch passes: the package price held as unearned revenue when sold and one
 // session's share recognised as income at each punch, each in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/PrepaidSessionPunchPass.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -10,7 +10,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using PunchPass = PrepaidSessionPunchPass;
 
 ZUVENIKA_RECORD_DEFINE(PrepaidSessionPunchPass, ZUVENIKA_PREPAID_SESSION_PUNCH_PASS);
@@ -39,10 +38,10 @@ const FamilySpec<PunchPass> kPrepaidSessionPunchPasses{
 const Policy<PunchPass> industry::kPunchPassPolicy{.spec = kPrepaidSessionPunchPasses, .party = &PunchPass::client_name,
                                               .amount = {.add = {&PunchPass::package_price_paid}}, .above = 0.005,
                                               .variant = Variant::Receipt, .document = &PunchPass::upfront_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getPrepaidSessionPunchPasses, kPrepaidSessionPunchPasses);
+ZUVENIKA_FAMILY_GET(HealthVault::getPrepaidSessionPunchPasses, kPrepaidSessionPunchPasses);
 
-bool VaultDatabase::sellPrepaidSessionPunchPass(const QString& tenantId, PunchPass& pass, const QString& paymentMethod,
-                                                FinancialDocument* receiptOut, QString* error)
+bool HealthVault::sellPrepaidSessionPunchPass(const QString& tenantId, PunchPass& pass, const QString& paymentMethod,
+                                              FinancialDocument* receiptOut, QString* error)
 {
     const auto counted = [error](FamilyList<PunchPass>&, PunchPass& p) {
         return p.total_sessions >= 1 || failWith(error, QString::fromUtf8(kEnterPunchPass));
@@ -68,20 +67,20 @@ bool VaultDatabase::sellPrepaidSessionPunchPass(const QString& tenantId, PunchPa
                                            QStringLiteral("pack"), 1, p.package_price_paid)},
             .total = p.package_price_paid,
             .metadata = QString::fromUtf8(QJsonDocument(metadata).toJson(QJsonDocument::Compact))};
-        if (!ensureAccount(*this, list.tenant(), kPunchUnearnedAccount, p.currency, error)
-            || !FamilyPostings::journal(*this, list.tenant(), deferral, error)
-            || !issue(*this, list.tenant(), doc, &receipt, error))
+        if (!ensureAccount(core(), list.tenant(), kPunchUnearnedAccount, p.currency, error)
+            || !FamilyPostings::journal(core(), list.tenant(), deferral, error)
+            || !issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         p.upfront_receipt_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<PunchPass>::create(*this, kPrepaidSessionPunchPasses, tenantId, pass, error,
+    return postedOut(FamilyList<PunchPass>::create(core(), kPrepaidSessionPunchPasses, tenantId, pass, error,
                                               {.check = counted, .step = sell}),
                      receiptOut, receipt);
 }
 
-bool VaultDatabase::redeemPrepaidSessionPunch(const QString& tenantId, const QString& passId,
-                                              const QString& practitioner, JournalEntry* journalOut, QString* error)
+bool HealthVault::redeemPrepaidSessionPunch(const QString& tenantId, const QString& passId, const QString& practitioner,
+                                            JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
     // One session's share of the price, unrounded, so the punches release the whole of it.
@@ -89,7 +88,7 @@ bool VaultDatabase::redeemPrepaidSessionPunch(const QString& tenantId, const QSt
         if (p.redeemed_sessions >= p.total_sessions)
             return failWith(error,
                             QStringLiteral("All prepaid sessions on this punch-pass have already been redeemed."));
-        if (!ensureAccount(*this, list.tenant(), kPunchUnearnedAccount, p.currency, error))
+        if (!ensureAccount(core(), list.tenant(), kPunchUnearnedAccount, p.currency, error))
             return false;
         ++p.redeemed_sessions;
         if (!practitioner.trimmed().isEmpty())
@@ -106,14 +105,14 @@ bool VaultDatabase::redeemPrepaidSessionPunch(const QString& tenantId, const QSt
             .debitCode = kPunchUnearnedCode, .debitName = kPunchUnearnedName,
             .creditCode = QString::fromUtf8(FamilyMoney::account(kPunchPassPolicy.money).code),
             .creditName = QString::fromUtf8(FamilyMoney::account(kPunchPassPolicy.money).name), .amount = share};
-        return FamilyPostings::journal(*this, list.tenant(), recognition, error, nullptr, &journal);
+        return FamilyPostings::journal(core(), list.tenant(), recognition, error, nullptr, &journal);
     };
     const FamilyAudit<PunchPass> audit{.type = "spa_punch_pass_redeemed", .summary = [](const PunchPass& p) {
                                       return QStringLiteral("Punched %1 (%2/%3 · %4)")
                                           .arg(p.pass_number, QString::number(p.redeemed_sessions),
                                                QString::number(p.total_sessions), p.client_name);
                                   }};
-    return postedOut(FamilyList<PunchPass>::update(*this, kPrepaidSessionPunchPasses, tenantId, passId, nullptr, error,
+    return postedOut(FamilyList<PunchPass>::update(core(), kPrepaidSessionPunchPasses, tenantId, passId, nullptr, error,
                                               {.step = punch, .audit = audit}),
                      journalOut, journal);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/ProstheticsOrthoticsCase.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FitCase = ProstheticsOrthoticsCase;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getProstheticsOrthoticsCases, VaultDatabase::sharedProstheticsOrthoticsCases,
-                       VaultDatabase::approveFitAndBillOrthotics, kOrthoticsCasePolicy);
+ZUVENIKA_INDUSTRY_BILL(HealthVault::getProstheticsOrthoticsCases, HealthVault::sharedProstheticsOrthoticsCases,
+                       HealthVault::approveFitAndBillOrthotics, kOrthoticsCasePolicy);
 const Policy<FitCase> industry::kOrthoticsCasePolicy{
     .party = &FitCase::patient_or_rehab_center,
     .amount = {.count = &FitCase::devices_fabricated, .rate = &FitCase::unit_fabrication_fee,

@@ -1,13 +1,12 @@
 // Regulated prescriptions and permits: registered with the first fill counted, refilled one at a
 // time until the authorised fills are used up. Nothing is posted; each change is audited.
-#include "store/families/FamilyOperations.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/RegulatedPrescriptionRecord.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Rx = RegulatedPrescriptionRecord;
 
 ZUVENIKA_RECORD_DEFINE(RegulatedPrescriptionRecord, ZUVENIKA_REGULATED_PRESCRIPTION_RECORD);
@@ -29,9 +28,9 @@ const FamilySpec<Rx> kRegulatedPrescriptions{
                            r.prescriber_or_permit_ref, QString::number(prescriptionFillsLeft(r)));
               }}};
 const Policy<Rx> industry::kPrescriptionPolicy{.spec = kRegulatedPrescriptions, .party = &Rx::patient_or_buyer_name};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getRegulatedPrescriptions, kRegulatedPrescriptions);
+ZUVENIKA_FAMILY_GET(HealthVault::getRegulatedPrescriptions, kRegulatedPrescriptions);
 
-bool VaultDatabase::registerPrescriptionDispense(const QString& tenantId, Rx& record, QString* error)
+bool HealthVault::registerPrescriptionDispense(const QString& tenantId, Rx& record, QString* error)
 {
     const auto firstFill = [](FamilyList<Rx>&, Rx& r) {
         r.authorized_refills = std::max(r.authorized_refills, 1);
@@ -39,17 +38,17 @@ bool VaultDatabase::registerPrescriptionDispense(const QString& tenantId, Rx& re
         r.last_dispensed_at = r.created_at;
         return true;
     };
-    return FamilyList<Rx>::create(*this, kRegulatedPrescriptions, tenantId, record, error, {.step = firstFill});
+    return FamilyList<Rx>::create(core(), kRegulatedPrescriptions, tenantId, record, error, {.step = firstFill});
 }
 
-bool VaultDatabase::dispensePrescriptionRefill(const QString& tenantId, const QString& prescriptionId, QString* error)
+bool HealthVault::dispensePrescriptionRefill(const QString& tenantId, const QString& prescriptionId, QString* error)
 {
     const auto refill = [error](FamilyList<Rx>&, Rx& r) {
         if (r.authorized_refills <= r.dispenses_completed)
             return failWith(error, QStringLiteral("All authorized prescription refills have been exhausted — new "
                                                   "clinician Rx required."));
         ++r.dispenses_completed;
-        r.last_dispensed_at = nowIsoUtc();
+        r.last_dispensed_at = VaultCore::nowIsoUtc();
         return true;
     };
     const FamilyAudit<Rx> refilled{.type = "regulated_rx_refill", .summary = [](const Rx& r) {
@@ -58,7 +57,7 @@ bool VaultDatabase::dispensePrescriptionRefill(const QString& tenantId, const QS
                                                 QString::number(r.authorized_refills), r.rx_number,
                                                 r.patient_or_buyer_name, QString::number(prescriptionFillsLeft(r)));
                                    }};
-    return FamilyList<Rx>::update(*this, kRegulatedPrescriptions, tenantId, prescriptionId, nullptr, error,
+    return FamilyList<Rx>::update(core(), kRegulatedPrescriptions, tenantId, prescriptionId, nullptr, error,
                                   {.step = refill, .audit = refilled});
 }
 

@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/SportsAcademyEnrollment.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Enrolment = SportsAcademyEnrollment;
 // The notes say "Medical Waiver Signed" also when a caller switched the gate off.
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSportsAcademyEnrollments, VaultDatabase::sharedSportsAcademyEnrollments,
-                       VaultDatabase::verifyMedicalAndEnrollAthlete, kSportsAcademyPolicy);
+ZUVENIKA_INDUSTRY_BILL(HealthVault::getSportsAcademyEnrollments, HealthVault::sharedSportsAcademyEnrollments,
+                       HealthVault::verifyMedicalAndEnrollAthlete, kSportsAcademyPolicy);
 const Policy<Enrolment> industry::kSportsAcademyPolicy{
     .party = &Enrolment::athlete_and_guardian_name,
     .amount = {.rate = &Enrolment::term_coaching_fee, .fee = &Enrolment::kit_and_jersey_bundle_fee},

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/health/HealthOperations.h"
 #include "store/families/industry/health/SugarMillCrushingBatch.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Sugar = SugarMillCrushingBatch;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSugarMillCrushingBatches, VaultDatabase::sharedSugarMillCrushingBatches,
-                          VaultDatabase::verifyPolSucroseAndInvoiceSugar, kSugarMillPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(HealthVault::getSugarMillCrushingBatches, HealthVault::sharedSugarMillCrushingBatches,
+                          HealthVault::verifyPolSucroseAndInvoiceSugar, kSugarMillPolicy);
 const Policy<Sugar> industry::kSugarMillPolicy{
     .party = &Sugar::wholesale_distributor_or_outgrower, .amount = {.count = &Sugar::fifty_kg_bags_produced,
                .rate = &Sugar::mill_gate_price_per_bag, .fee = &Sugar::cane_lab_and_afa_levy_fee},

@@ -1,14 +1,13 @@
 // Banquet event orders: a booking invoices the event (an "unpaid" invoice of a catering line and
 // the package) and pays the deposit on it; a settlement pays the balance on the same invoice. Each
 // call commits whole: an invoice or a payment that cannot be saved takes it all back.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using BanquetOrder = BanquetEventOrderRecord;
 
 ZUVENIKA_RECORD_DEFINE(BanquetEventOrderRecord, ZUVENIKA_BANQUET_EVENT_ORDER_RECORD);
@@ -28,15 +27,15 @@ const Policy<BanquetOrder> industry::kBanquetOrderPolicy{
     .spec = kBanquetEventOrders, .party = &BanquetOrder::client_or_org_name,
     .amount = {.count = &BanquetOrder::pax_headcount, .rate = &BanquetOrder::rate_per_plate_or_pax, .fee = &BanquetOrder::venue_av_decor_addons},
     .above = 0.005, .document = &BanquetOrder::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBanquetEventOrders, kBanquetEventOrders);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getBanquetEventOrders, kBanquetEventOrders);
 
 double banquetEventTotal(const BanquetOrder& o)
 {
     return amountOf(kBanquetOrderPolicy.amount, o);
 }
 
-bool VaultDatabase::bookBanquetEventOrder(const QString& tenantId, BanquetOrder& order, const QString& paymentMethod,
-                                          FinancialDocument* invoiceOut, QString* error)
+bool HospitalityVault::bookBanquetEventOrder(const QString& tenantId, BanquetOrder& order, const QString& paymentMethod,
+                                             FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     // A deposit above the event is refused, not cut: the rest would be in hand and on no record.
@@ -62,20 +61,20 @@ bool VaultDatabase::bookBanquetEventOrder(const QString& tenantId, BanquetOrder&
         if (o.venue_av_decor_addons > 0.005)
             doc.lines.append(FamilyPostings::line(o.hall_or_venue_name + QStringLiteral(" — Hall Hire, AV & Decor Package"),
                                                   QStringLiteral("pkg"), 1, o.venue_av_decor_addons));
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         o.invoice_id = invoice.id;
         o.invoice_doc_number = invoice.doc_number;
-        return payInvoice(*this, list.tenant(), invoice, o.deposit_paid, paymentMethod, "M-Pesa", o.beo_number, error)
-            && findDocument(list.tenant(), invoice.id, &invoice);
+        return payInvoice(core(), list.tenant(), invoice, o.deposit_paid, paymentMethod, "M-Pesa", o.beo_number, error)
+            && core().findDocument(list.tenant(), invoice.id, &invoice);
     };
-    return postedOut(FamilyList<BanquetOrder>::create(*this, kBanquetEventOrders, tenantId, order, error,
+    return postedOut(FamilyList<BanquetOrder>::create(core(), kBanquetEventOrders, tenantId, order, error,
                                                       {.check = priced, .step = book}),
                      invoiceOut, invoice);
 }
 
-bool VaultDatabase::settleBanquetEventBalance(const QString& tenantId, const QString& beoId,
-                                              const QString& paymentMethod, QString* error)
+bool HospitalityVault::settleBanquetEventBalance(const QString& tenantId, const QString& beoId,
+                                                 const QString& paymentMethod, QString* error)
 {
     // A settled order is refused: it was paid once.
     const auto settle = [&](FamilyList<BanquetOrder>& list, BanquetOrder& o) {
@@ -84,7 +83,7 @@ bool VaultDatabase::settleBanquetEventBalance(const QString& tenantId, const QSt
         FinancialDocument invoice;
         if (balance > 0.005 && !o.invoice_id.isEmpty()) {
             invoice.id = o.invoice_id;
-            if (!payInvoice(*this, list.tenant(), invoice, balance, paymentMethod, "M-Pesa", o.beo_number, error))
+            if (!payInvoice(core(), list.tenant(), invoice, balance, paymentMethod, "M-Pesa", o.beo_number, error))
                 return false;
         }
         o.deposit_paid = total;
@@ -96,7 +95,7 @@ bool VaultDatabase::settleBanquetEventBalance(const QString& tenantId, const QSt
                                            .arg(o.beo_number, o.client_or_org_name);
                                    }};
     return FamilyList<BanquetOrder>::update(
-        *this, kBanquetEventOrders, tenantId, beoId, nullptr, error,
+        core(), kBanquetEventOrders, tenantId, beoId, nullptr, error,
         {.step = settle, .audit = audit,
          .repeat = {&BanquetOrder::status, kBanquetEventOrderRecordCompleted,
                     "This banquet event order is already settled."}});

@@ -1,13 +1,12 @@
 // Car park barrier exits: the fee of the ticket's mode receipted as the barrier opens, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/CarParkBarrierTicket.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
 
-using namespace industry;
 using ParkingTicket = CarParkBarrierTicket;
 
 ZUVENIKA_RECORD_DEFINE(CarParkBarrierTicket, ZUVENIKA_CAR_PARK_BARRIER_TICKET);
@@ -29,7 +28,7 @@ const Policy<ParkingTicket> industry::kCarParkExitPolicy{.spec = kCarParkBarrier
                                                          .party = &ParkingTicket::vehicle_plate_number,
                                                          .variant = Variant::Receipt,
                                                          .document = &ParkingTicket::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCarParkBarrierTickets, kCarParkBarrierTickets);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getCarParkBarrierTickets, kCarParkBarrierTickets);
 
 double carParkBilledHours(const ParkingTicket& p)
 {
@@ -45,9 +44,9 @@ double carParkBarrierFee(const ParkingTicket& p)
     return carParkBilledHours(p) * std::max(p.hourly_rate, 0.0);
 }
 
-bool VaultDatabase::settleCarParkBarrierExit(const QString& tenantId, ParkingTicket& ticket,
-                                             const QString& paymentMethod, FinancialDocument* outDocument,
-                                             QString* error)
+bool HospitalityVault::settleCarParkBarrierExit(const QString& tenantId, ParkingTicket& ticket,
+                                                const QString& paymentMethod, FinancialDocument* outDocument,
+                                                QString* error)
 {
     const auto tariffed = [error](FamilyList<ParkingTicket>&, ParkingTicket& p) {
         return carParkBarrierFee(p) > 0.01 || failWith(error, QString::fromUtf8(kEnterExit));
@@ -62,12 +61,12 @@ bool VaultDatabase::settleCarParkBarrierExit(const QString& tenantId, ParkingTic
         doc.lines = {FamilyPostings::line(
             QStringLiteral("%1 — Parking Barrier Tariff (%2)").arg(p.ticket_number, p.ticket_mode),
             QStringLiteral("tkt"), 1, fee)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         p.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<ParkingTicket>::create(*this, kCarParkBarrierTickets, tenantId, ticket, error,
+    return postedOut(FamilyList<ParkingTicket>::create(core(), kCarParkBarrierTickets, tenantId, ticket, error,
                                                        {.check = tariffed, .step = settle}),
                      outDocument, receipt);
 }

@@ -1,14 +1,13 @@
 // The car-wash bay tickets: a vehicle queued at intake, receipted at checkout with the washer's
 // commission paid in cash; read also by the kiosk, the status boards and the LAN workshop board.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using WashTicket = CarWashBayQueueTicket;
 
 ZUVENIKA_RECORD_DEFINE(CarWashBayQueueTicket, ZUVENIKA_CAR_WASH_BAY_QUEUE_TICKET);
@@ -27,7 +26,7 @@ const FamilySpec<WashTicket> kCarWashBayTickets{
 const Policy<WashTicket> industry::kCarWashPolicy{.spec = kCarWashBayTickets, .party = &WashTicket::vehicle_plate_number,
                                               .amount = {.add = {&WashTicket::package_price}}, .above = 0.005,
                                               .variant = Variant::Receipt, .document = &WashTicket::receipt_doc_number};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getCarWashBayTickets, VaultDatabase::sharedCarWashBayTickets,
+ZUVENIKA_FAMILY_GETTERS(HospitalityVault::getCarWashBayTickets, HospitalityVault::sharedCarWashBayTickets,
                         kCarWashBayTickets);
 
 double carWashCommission(const WashTicket& t)
@@ -35,7 +34,7 @@ double carWashCommission(const WashTicket& t)
     return std::clamp(t.washer_commission_percent, 0.0, 100.0) / 100 * t.package_price;
 }
 
-bool VaultDatabase::intakeCarWashBayTicket(const QString& tenantId, WashTicket& ticket, QString* error)
+bool HospitalityVault::intakeCarWashBayTicket(const QString& tenantId, WashTicket& ticket, QString* error)
 {
     const auto normalise = [](FamilyList<WashTicket>&, WashTicket& t) {
         t.vehicle_plate_number = t.vehicle_plate_number.trimmed().toUpper();
@@ -43,17 +42,17 @@ bool VaultDatabase::intakeCarWashBayTicket(const QString& tenantId, WashTicket& 
             t.customer_name = QStringLiteral("Motorist (%1)").arg(t.vehicle_plate_number);
         return true;
     };
-    return FamilyList<WashTicket>::create(*this, kCarWashBayTickets, tenantId, ticket, error, {.step = normalise});
+    return FamilyList<WashTicket>::create(core(), kCarWashBayTickets, tenantId, ticket, error, {.step = normalise});
 }
 
-bool VaultDatabase::completeCarWashBayCheckout(const QString& tenantId, const QString& ticketId,
-                                               const QString& paymentMethod, FinancialDocument* receiptOut,
-                                               ExpenseBill* billOut, QString* error)
+bool HospitalityVault::completeCarWashBayCheckout(const QString& tenantId, const QString& ticketId,
+                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                  ExpenseBill* billOut, QString* error)
 {
     FinancialDocument receipt;
     ExpenseBill bill;
     const auto checkout = [&](FamilyList<WashTicket>& list, WashTicket& t) {
-        if (!ensureDefaultChartOfAccounts(list.tenant()))
+        if (!core().ensureDefaultChartOfAccounts(list.tenant()))
             return FamilyFrame::failSaving(error, QStringLiteral("receipt"));
         const Issue doc{
             .method = paymentMethod, .currency = t.currency, .customer = t.customer_name,
@@ -62,7 +61,7 @@ bool VaultDatabase::completeCarWashBayCheckout(const QString& tenantId, const QS
             .lines = {FamilyPostings::line(t.vehicle_plate_number + QStringLiteral(" — ") + t.package_title,
                                            QStringLiteral("wash"), 1, t.package_price)},
             .total = t.package_price};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         t.receipt_doc_number = receipt.doc_number;
         const double commission = carWashCommission(t);
@@ -75,7 +74,7 @@ bool VaultDatabase::completeCarWashBayCheckout(const QString& tenantId, const QS
                 .notes = QStringLiteral("Washer Commission (%1%) on %2 (%3)")
                              .arg(fixed(t.washer_commission_percent, 0), t.ticket_number, t.vehicle_plate_number)};
             FamilyBills::bookTo(spec, FamilyMoney::Kind::Commission);
-            if (!postBill(*this, list.tenant(), spec, "Cash", &bill, error))
+            if (!postBill(core(), list.tenant(), spec, "Cash", &bill, error))
                 return false;
         }
         t.status = QString::fromLatin1(kCarWashBayQueueTicketCompleted);
@@ -85,7 +84,7 @@ bool VaultDatabase::completeCarWashBayCheckout(const QString& tenantId, const QS
                                         return QStringLiteral("Completed %1 (%2 · Receipt %3)")
                                             .arg(t.ticket_number, t.vehicle_plate_number, t.receipt_doc_number);
                                     }};
-    const bool saved = FamilyList<WashTicket>::update(*this, kCarWashBayTickets, tenantId, ticketId, nullptr, error,
+    const bool saved = FamilyList<WashTicket>::update(core(), kCarWashBayTickets, tenantId, ticketId, nullptr, error,
                                                   {.step = checkout, .audit = audit});
     return postedOut(saved, receiptOut, receipt) && postedOut(saved, billOut, bill);
 }

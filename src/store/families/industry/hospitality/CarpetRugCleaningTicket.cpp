@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/CarpetRugCleaningTicket.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RugTicket = CarpetRugCleaningTicket;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCarpetRugCleaningTickets, VaultDatabase::sharedCarpetRugCleaningTickets,
-                       VaultDatabase::intakeVerifyAndBillCarpetRug, kCarpetRugPolicy);
+ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getCarpetRugCleaningTickets, HospitalityVault::sharedCarpetRugCleaningTickets,
+                       HospitalityVault::intakeVerifyAndBillCarpetRug, kCarpetRugPolicy);
 const Policy<RugTicket> industry::kCarpetRugPolicy{
     .party = &RugTicket::client_name_and_phone, .amount = {.quantity = &RugTicket::area_sq_feet, .floor = 1,
                .rate = &RugTicket::rate_per_sq_foot, .fee = &RugTicket::stain_treatment_addon},

@@ -1,13 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/ConcertStageRiggingOrder.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using RiggingOrder = ConcertStageRiggingOrder;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getConcertStageRiggingOrders, VaultDatabase::sharedConcertStageRiggingOrders,
-                       VaultDatabase::certifyLoadAndBillStageRigging, kStageRiggingPolicy);
+ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getConcertStageRiggingOrders,
+                       HospitalityVault::sharedConcertStageRiggingOrders,
+                       HospitalityVault::certifyLoadAndBillStageRigging, kStageRiggingPolicy);
 const Policy<RiggingOrder> industry::kStageRiggingPolicy{
     .party = &RiggingOrder::promoter_or_event_client,
     .amount = {.count = &RiggingOrder::show_days_booked, .rate = &RiggingOrder::rate_per_show_day,

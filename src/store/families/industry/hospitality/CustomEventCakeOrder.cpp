@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/CustomEventCakeOrder.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CakeOrder = CustomEventCakeOrder;
 // The notes say the proof is signed also when a caller switched the gate off: every desk asks for it.
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCustomEventCakeOrders, VaultDatabase::sharedCustomEventCakeOrders,
-                       VaultDatabase::confirmAllergenAndBillEventCake, kEventCakePolicy);
+ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getCustomEventCakeOrders, HospitalityVault::sharedCustomEventCakeOrders,
+                       HospitalityVault::confirmAllergenAndBillEventCake, kEventCakePolicy);
 const Policy<CakeOrder> industry::kEventCakePolicy{
     .party = &CakeOrder::couple_or_event_client, .amount = {.count = &CakeOrder::cake_tiers_count,
                .rate = &CakeOrder::price_per_tier, .fee = &CakeOrder::cold_van_delivery_setup_fee},

@@ -1,14 +1,13 @@
 // Driving school logbooks: a learner enrolled with the deposit receipted, lessons logged up to the
 // requirement, tuition receipted up to the balance and the exam clearance gated on both. A blocked
 // clearance keeps the lessons and payment of its own call, with its warning event, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using LogbookCard = DrivingPracticalLogbookCard;
 
 ZUVENIKA_RECORD_DEFINE(DrivingPracticalLogbookCard, ZUVENIKA_DRIVING_PRACTICAL_LOGBOOK_CARD);
@@ -33,16 +32,16 @@ const Policy<LogbookCard> industry::kDrivingLogbookPolicy{
     .spec = kDrivingPracticalLogbooks, .party = &LogbookCard::learner_full_name,
     .amount = {.add = {&LogbookCard::tuition_paid_to_date}}, .variant = Variant::Receipt,
     .document = &LogbookCard::last_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getDrivingPracticalLogbooks, kDrivingPracticalLogbooks);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getDrivingPracticalLogbooks, kDrivingPracticalLogbooks);
 
 double drivingTuitionBalance(const LogbookCard& c)
 {
     return std::max(c.course_tuition_total - std::max(c.tuition_paid_to_date, 0.0), 0.0);
 }
 
-bool VaultDatabase::enrollDrivingLearnerLogbook(const QString& tenantId, LogbookCard& card,
-                                                const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                QString* error)
+bool HospitalityVault::enrollDrivingLearnerLogbook(const QString& tenantId, LogbookCard& card,
+                                                   const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                   QString* error)
 {
     const auto atLeastOneLesson = [](FamilyList<LogbookCard>&, LogbookCard& c) {
         c.required_practical_lessons = std::max(c.required_practical_lessons, 1);
@@ -59,13 +58,13 @@ bool VaultDatabase::enrollDrivingLearnerLogbook(const QString& tenantId, Logbook
         },
         .unit = "course", .number = &LogbookCard::last_receipt_number, .out = receiptOut,
         .kind = kDrivingLogbookPolicy.money};
-    return FamilyList<LogbookCard>::create(*this, kDrivingPracticalLogbooks, tenantId, card, error,
+    return FamilyList<LogbookCard>::create(core(), kDrivingPracticalLogbooks, tenantId, card, error,
                                            {.step = atLeastOneLesson, .document = deposit});
 }
 
-bool VaultDatabase::logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons,
-                                                   double payment, bool clearForExam, const QString& paymentMethod,
-                                                   FinancialDocument* receiptOut, QString* error)
+bool HospitalityVault::logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons,
+                                                      double payment, bool clearForExam, const QString& paymentMethod,
+                                                      FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     QString refusal;
@@ -86,7 +85,7 @@ bool VaultDatabase::logPracticalLessonsOrClearExam(const QString& tenantId, cons
                             .lines = {FamilyPostings::line(c.logbook_number + QStringLiteral(" — Practical Tuition Settlement"),
                                                            QStringLiteral("course"), 1, applied)},
                             .total = applied};
-            if (!issue(*this, list.tenant(), doc, &receipt, error))
+            if (!issue(core(), list.tenant(), doc, &receipt, error))
                 return false;
             // The balance counted a negative sum as 0, so the sum starts there too.
             c.tuition_paid_to_date = std::max(c.tuition_paid_to_date, 0.0) + applied;
@@ -103,18 +102,18 @@ bool VaultDatabase::logPracticalLessonsOrClearExam(const QString& tenantId, cons
                 if (c.completed_practical_lessons == loggedBefore && receipt.id.isEmpty())
                     return failWith(error, blocked);
                 refusal = blocked;
-                return auditKeptRefusal(*this, list.tenant(), c.logbook_number, refusal, error);
+                return auditKeptRefusal(core(), list.tenant(), c.logbook_number, refusal, error);
             }
             c.status = QString::fromLatin1(kDrivingPracticalLogbookCardClearedForExam);
         }
-        return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("driving_logbook_updated"),
+        return FamilyPostings::audit(core(), list.tenant(), QStringLiteral("driving_logbook_updated"),
                                      QStringLiteral("info"),
                                      QStringLiteral("Updated %1 -> %2 (%3/%4 lessons)")
                                          .arg(c.logbook_number, c.status, QString::number(c.completed_practical_lessons),
                                               QString::number(c.required_practical_lessons)),
                                      error);
     };
-    const bool saved = FamilyList<LogbookCard>::update(*this, kDrivingPracticalLogbooks, tenantId, logbookId, nullptr,
+    const bool saved = FamilyList<LogbookCard>::update(core(), kDrivingPracticalLogbooks, tenantId, logbookId, nullptr,
                                                        error, {.step = step});
     postedOut(saved, receiptOut, receipt);
     return saved && (refusal.isEmpty() || failWith(error, refusal));

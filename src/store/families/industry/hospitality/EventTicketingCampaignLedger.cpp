@@ -1,13 +1,12 @@
 // Event ticketing campaigns: opened with nothing posted; tickets sold within the venue's ceiling
 // and scans counted up to the tickets sold; settled once with a receipt of the platform's commission.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using TicketCampaign = EventTicketingCampaignLedger;
 
 ZUVENIKA_RECORD_DEFINE(EventTicketingCampaignLedger, ZUVENIKA_EVENT_TICKETING_CAMPAIGN_LEDGER);
@@ -25,7 +24,7 @@ const Policy<TicketCampaign> industry::kEventTicketingPolicy{.spec = kEventTicke
                                                        .party = &TicketCampaign::promoter_client_name,
                                                        .variant = Variant::Receipt,
                                                        .document = &TicketCampaign::commission_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getEventTicketingCampaigns, kEventTicketingCampaigns);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getEventTicketingCampaigns, kEventTicketingCampaigns);
 
 int eventTicketsSold(const TicketCampaign& c)
 {
@@ -43,18 +42,19 @@ double eventCommissionPercent(const TicketCampaign& c)
     return std::clamp(c.platform_commission_percent, 0.0, 50.0);
 }
 
-bool VaultDatabase::createEventTicketingCampaign(const QString& tenantId, TicketCampaign& campaign, QString* error)
+bool HospitalityVault::createEventTicketingCampaign(const QString& tenantId, TicketCampaign& campaign, QString* error)
 {
     const auto seated = [error](FamilyList<TicketCampaign>&, TicketCampaign& c) {
         return c.venue_capacity_ceiling >= 1 || failWith(error, QString::fromUtf8(kEventTicketingCampaigns.require[0].message));
     };
-    return FamilyList<TicketCampaign>::create(*this, kEventTicketingCampaigns, tenantId, campaign, error, {.check = seated});
+    return FamilyList<TicketCampaign>::create(core(), kEventTicketingCampaigns, tenantId, campaign, error,
+                                              {.check = seated});
 }
 
-bool VaultDatabase::sellAndRedeemEventTicketsOrSettlePromoter(const QString& tenantId, const QString& campaignId,
-                                                              int vipTickets, int regularTickets, int qrScans,
-                                                              bool settle, const QString& paymentMethod,
-                                                              FinancialDocument* receiptOut, QString* error)
+bool HospitalityVault::sellAndRedeemEventTicketsOrSettlePromoter(const QString& tenantId, const QString& campaignId,
+                                                                 int vipTickets, int regularTickets, int qrScans,
+                                                                 bool settle, const QString& paymentMethod,
+                                                                 FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     const auto sell = [&](FamilyList<TicketCampaign>& list, TicketCampaign& c) {
@@ -82,12 +82,12 @@ bool VaultDatabase::sellAndRedeemEventTicketsOrSettlePromoter(const QString& ten
                 doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Event Ticketing Commission (%2% of %3)")
                                                       .arg(c.event_code, fixed(share, 1), fixed(gross, 0)),
                                                   QStringLiteral("comm"), 1, commission)};
-                if (!issue(*this, list.tenant(), doc, &receipt, error))
+                if (!issue(core(), list.tenant(), doc, &receipt, error))
                     return false;
                 c.commission_receipt_doc = receipt.doc_number;
             }
         }
-        return FamilyPostings::audit(*this, list.tenant(),
+        return FamilyPostings::audit(core(), list.tenant(),
                                      QLatin1String(settle ? "event_promoter_settled" : "event_tickets_updated"),
                                      QStringLiteral("info"),
                                      QStringLiteral("Event %1 (Sold %2/%3 · QR Scanned %4 · Status %5)")
@@ -96,11 +96,11 @@ bool VaultDatabase::sellAndRedeemEventTicketsOrSettlePromoter(const QString& ten
                                               QString::number(c.qr_tickets_scanned_at_gate), c.status),
                                      error);
     };
-    return postedOut(FamilyList<TicketCampaign>::update(*this, kEventTicketingCampaigns, tenantId, campaignId, nullptr, error,
-                                                  {.step = sell,
-                                                   .repeat = {&TicketCampaign::status,
-                                                              kEventTicketingCampaignLedgerSettledClosed,
-                                                              "Event campaign %1 is already settled and closed."}}),
+    return postedOut(FamilyList<TicketCampaign>::update(
+                         core(), kEventTicketingCampaigns, tenantId, campaignId, nullptr, error,
+                         {.step = sell,
+                          .repeat = {&TicketCampaign::status, kEventTicketingCampaignLedgerSettledClosed,
+                                     "Event campaign %1 is already settled and closed."}}),
                      receiptOut, receipt);
 }
 

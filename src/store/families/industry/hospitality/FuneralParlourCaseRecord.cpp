@@ -1,14 +1,13 @@
 // The funeral parlour's cases: admitted without posting, paid in receipted contributions up to
 // the balance, released only once nothing is owed. A blocked release keeps the contribution
 // receipted in the same call, with its warning event, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using FuneralCase = FuneralParlourCaseRecord;
 
 // A cent and its rounding noise count as nothing owed and nothing to receipt.
@@ -28,7 +27,7 @@ const FamilySpec<FuneralCase> kFuneralParlourCases{
 const Policy<FuneralCase> industry::kFuneralCasePolicy{.spec = kFuneralParlourCases, .party = &FuneralCase::next_of_kin_name,
                                                 .variant = Variant::Receipt,
                                                 .document = &FuneralCase::clearance_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFuneralParlourCases, kFuneralParlourCases);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getFuneralParlourCases, kFuneralParlourCases);
 
 double funeralCaseTotal(const FuneralCase& c)
 {
@@ -41,18 +40,19 @@ double funeralOutstandingBalance(const FuneralCase& c)
     return std::max(funeralCaseTotal(c) - std::max(c.family_contributions_paid, 0.0), 0.0);
 }
 
-bool VaultDatabase::intakeFuneralParlourCase(const QString& tenantId, FuneralCase& record, QString* error)
+bool HospitalityVault::intakeFuneralParlourCase(const QString& tenantId, FuneralCase& record, QString* error)
 {
     const auto atLeastOneDay = [](FamilyList<FuneralCase>&, FuneralCase& c) {
         c.preservation_days = std::max(c.preservation_days, 1);
         return true;
     };
-    return FamilyList<FuneralCase>::create(*this, kFuneralParlourCases, tenantId, record, error, {.step = atLeastOneDay});
+    return FamilyList<FuneralCase>::create(core(), kFuneralParlourCases, tenantId, record, error,
+                                           {.step = atLeastOneDay});
 }
 
-bool VaultDatabase::recordFuneralContributionOrRelease(const QString& tenantId, const QString& caseId, double amount,
-                                                       bool release, const QString& paymentMethod,
-                                                       FinancialDocument* receiptOut, QString* error)
+bool HospitalityVault::recordFuneralContributionOrRelease(const QString& tenantId, const QString& caseId, double amount,
+                                                          bool release, const QString& paymentMethod,
+                                                          FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     QString refusal;
@@ -70,7 +70,7 @@ bool VaultDatabase::recordFuneralContributionOrRelease(const QString& tenantId, 
             doc.notes = QStringLiteral("Funeral Parlour Contribution %1 (%2)").arg(c.case_number, c.deceased_full_name);
             doc.lines = {FamilyPostings::line(c.case_number + QStringLiteral(" — Preservation, Casket & Hearse Settlement"),
                                               QStringLiteral("case"), 1, applied)};
-            if (!issue(*this, list.tenant(), doc, &receipt, error))
+            if (!issue(core(), list.tenant(), doc, &receipt, error))
                 return false;
             // The balance counted a negative sum as 0, so the sum starts there too.
             c.family_contributions_paid = std::max(c.family_contributions_paid, 0.0) + applied;
@@ -86,18 +86,18 @@ bool VaultDatabase::recordFuneralContributionOrRelease(const QString& tenantId, 
                 if (receipt.id.isEmpty())
                     return failWith(error, blocked);
                 refusal = blocked;
-                return auditKeptRefusal(*this, list.tenant(), c.case_number, refusal, error);
+                return auditKeptRefusal(core(), list.tenant(), c.case_number, refusal, error);
             }
             c.status = QString::fromLatin1(kFuneralParlourCaseRecordClearedReleased);
         }
-        return FamilyPostings::audit(*this, list.tenant(), QStringLiteral("funeral_parlour_update"),
+        return FamilyPostings::audit(core(), list.tenant(), QStringLiteral("funeral_parlour_update"),
                                      QStringLiteral("info"),
                                      QStringLiteral("Updated %1 -> %2 (Paid %3 %4)")
                                          .arg(c.case_number, c.status, c.currency, fixed(c.family_contributions_paid, 2)),
                                      error);
     };
     const bool saved = FamilyList<FuneralCase>::update(
-        *this, kFuneralParlourCases, tenantId, caseId, nullptr, error,
+        core(), kFuneralParlourCases, tenantId, caseId, nullptr, error,
         {.step = step, .repeat = {&FuneralCase::status, kFuneralParlourCaseRecordClearedReleased,
                                   "This funeral parlour case has already been cleared and released."}});
     postedOut(saved, receiptOut, receipt);

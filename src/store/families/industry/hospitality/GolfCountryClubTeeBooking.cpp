@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/GolfCountryClubTeeBooking.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using TeeBooking = GolfCountryClubTeeBooking;
 // The notes say "Handicap OK" also when a caller switched the gate off: every desk asks for it.
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getGolfClubTeeBookings, VaultDatabase::sharedGolfClubTeeBookings,
-                       VaultDatabase::checkInAndBillGolfTeeTime, kGolfTeePolicy);
+ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getGolfClubTeeBookings, HospitalityVault::sharedGolfClubTeeBookings,
+                       HospitalityVault::checkInAndBillGolfTeeTime, kGolfTeePolicy);
 const Policy<TeeBooking> industry::kGolfTeePolicy{
     .party = &TeeBooking::member_or_guest_name, .amount = {.count = &TeeBooking::players_count,
                .rate = &TeeBooking::green_fee_per_player, .fee = &TeeBooking::caddie_and_buggy_fee},

@@ -1,8 +1,8 @@
 // Gym and co-working passes: sold with a receipt of the fee and the locker deposit; frozen,
 // unfrozen, extended and checked at the turnstile, a change stored and audited whichever way the
 // gate then decides.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 
 #include "core/Clock.h"
 
@@ -10,7 +10,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using GymPass = GymCoworkAccessPass;
 
 ZUVENIKA_RECORD_DEFINE(GymCoworkAccessPass, ZUVENIKA_GYM_COWORK_ACCESS_PASS);
@@ -27,15 +26,15 @@ const FamilySpec<GymPass> kGymCoworkAccessPasses{
 const Policy<GymPass> industry::kGymAccessPassPolicy{.spec = kGymCoworkAccessPasses, .party = &GymPass::member_name,
                                                      .variant = Variant::Receipt,
                                                      .document = &GymPass::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getGymCoworkAccessPasses, kGymCoworkAccessPasses);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getGymCoworkAccessPasses, kGymCoworkAccessPasses);
 
 QDate gymPassExpiry(const GymPass& p)
 {
     return QDate::fromString(p.expiry_date.trimmed().left(10), Qt::ISODate);
 }
 
-bool VaultDatabase::enrollGymCoworkAccessPass(const QString& tenantId, GymPass& pass, const QString& paymentMethod,
-                                              FinancialDocument* receiptOut, QString* error)
+bool HospitalityVault::enrollGymCoworkAccessPass(const QString& tenantId, GymPass& pass, const QString& paymentMethod,
+                                                 FinancialDocument* receiptOut, QString* error)
 {
     FinancialDocument receipt;
     const auto sell = [&](FamilyList<GymPass>& list, GymPass& p) {
@@ -53,12 +52,12 @@ bool VaultDatabase::enrollGymCoworkAccessPass(const QString& tenantId, GymPass& 
                 QStringLiteral("Locker %1 Key & Security Deposit")
                     .arg(p.locker_number.isEmpty() ? QStringLiteral("#L-01") : p.locker_number),
                 QStringLiteral("locker"), 1, p.locker_deposit_held));
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         p.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<GymPass>::create(*this, kGymCoworkAccessPasses, tenantId, pass, error, {.step = sell}),
+    return postedOut(FamilyList<GymPass>::create(core(), kGymCoworkAccessPasses, tenantId, pass, error, {.step = sell}),
                      receiptOut, receipt);
 }
 
@@ -99,23 +98,23 @@ QString turnstileRefusal(const GymPass& p, const QDate& checkDate)
 
 } // namespace
 
-bool VaultDatabase::freezeExtendOrCheckGymTurnstile(const QString& tenantId, const QString& passId, int days,
-                                                    bool keepActive, const QDate& checkDate, QString* error)
+bool HospitalityVault::freezeExtendOrCheckGymTurnstile(const QString& tenantId, const QString& passId, int days,
+                                                       bool keepActive, const QDate& checkDate, QString* error)
 {
     // What the action changed is kept, with its audit event, however the turnstile then decides.
     QString refusal;
     const bool kept = FamilyFrame::operation(
-        *this,
+        core(),
         [&] {
-            FamilyList<GymPass> list(*this, kGymCoworkAccessPasses, tenantId);
+            FamilyList<GymPass> list(core(), kGymCoworkAccessPasses, tenantId);
             const int at = list.find(passId, QString::fromUtf8(kGymCoworkAccessPasses.notFound), error);
             if (at < 0)
                 return false;
             GymPass p = list.records()[std::size_t(at)];
             if (applyPassAction(p, days, keepActive, checkDate)) {
                 list.edit(std::size_t(at)) = p;
-                if (!list.save(*this, error)
-                    || !FamilyPostings::audit(*this, list.tenant(), QStringLiteral("gym_pass_updated"),
+                if (!list.save(core(), error)
+                    || !FamilyPostings::audit(core(), list.tenant(), QStringLiteral("gym_pass_updated"),
                                               QStringLiteral("info"),
                                               QStringLiteral("Updated %1 -> status=%2 exp=%3")
                                                   .arg(p.pass_number, p.status, p.expiry_date),

@@ -1,14 +1,13 @@
 // The hotel's room folios: a check-in receipts its deposit (held for the guest), a night audit adds
 // nights and charges, and a checkout receipts the stay less the deposit already receipted, the
 // deposit earned with it, each in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 
 #include <limits>
 
 namespace zuvenika {
 
-using namespace industry;
 using Folio = HotelGuestRoomFolio;
 
 ZUVENIKA_RECORD_DEFINE(HotelGuestRoomFolio, ZUVENIKA_HOTEL_GUEST_ROOM_FOLIO);
@@ -38,15 +37,16 @@ const Policy<Folio> industry::kHotelFolioPolicy{
     .spec = kHotelRoomFolios, .party = &Folio::guest_full_name,
     .amount = {.count = &Folio::nights_stayed, .rate = &Folio::nightly_room_rate, .fee = &Folio::room_service_charges},
     .variant = Variant::Receipt, .document = &Folio::settlement_invoice_number};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getHotelRoomFolios, VaultDatabase::sharedHotelRoomFolios, kHotelRoomFolios);
+ZUVENIKA_FAMILY_GETTERS(HospitalityVault::getHotelRoomFolios, HospitalityVault::sharedHotelRoomFolios,
+                        kHotelRoomFolios);
 
 double hotelFolioGross(const Folio& folio)
 {
     return amountOf(kHotelFolioPolicy.amount, folio);
 }
 
-bool VaultDatabase::checkInHotelGuestFolio(const QString& tenantId, Folio& folio, const QString& paymentMethod,
-                                           QString* error)
+bool HospitalityVault::checkInHotelGuestFolio(const QString& tenantId, Folio& folio, const QString& paymentMethod,
+                                              QString* error)
 {
     const auto atLeastOneNight = [](FamilyList<Folio>&, Folio& f) {
         f.nights_stayed = std::max(f.nights_stayed, 1);
@@ -58,12 +58,12 @@ bool VaultDatabase::checkInHotelGuestFolio(const QString& tenantId, Folio& folio
         .notes = [](const Folio& f) { return QStringLiteral("Hotel Folio Deposit %1 (%2)").arg(f.folio_number, f.room_number); },
         .line = [](const Folio& f) { return f.room_number + QStringLiteral(" — Room Deposit"); }, .unit = "deposit",
         .number = &Folio::deposit_receipt_number, .kind = FamilyMoney::Kind::Deposit};
-    return FamilyList<Folio>::create(*this, kHotelRoomFolios, tenantId, folio, error,
+    return FamilyList<Folio>::create(core(), kHotelRoomFolios, tenantId, folio, error,
                                      {.step = atLeastOneNight, .document = deposit});
 }
 
-bool VaultDatabase::postHotelNightAuditOrCharge(const QString& tenantId, const QString& folioId, int extraNights,
-                                                double extraCharge, QString* error)
+bool HospitalityVault::postHotelNightAuditOrCharge(const QString& tenantId, const QString& folioId, int extraNights,
+                                                   double extraCharge, QString* error)
 {
     const auto add = [&](FamilyList<Folio>&, Folio& f) {
         f.nights_stayed = int(std::min<qint64>(qint64(f.nights_stayed) + std::max(extraNights, 0),
@@ -76,18 +76,18 @@ bool VaultDatabase::postHotelNightAuditOrCharge(const QString& tenantId, const Q
                                            .arg(f.folio_number, f.room_number, QString::number(f.nights_stayed),
                                                 f.currency, fixed(hotelFolioGross(f), 2));
                                    }};
-    return FamilyList<Folio>::update(*this, kHotelRoomFolios, tenantId, folioId, nullptr, error,
+    return FamilyList<Folio>::update(core(), kHotelRoomFolios, tenantId, folioId, nullptr, error,
                                      {.step = add, .audit = audit, .guard = kOpenFolio});
 }
 
-bool VaultDatabase::checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId,
-                                            const QString& paymentMethod, FinancialDocument* receiptOut,
-                                            QString* error)
+bool HospitalityVault::checkoutHotelGuestFolio(const QString& tenantId, const QString& folioId,
+                                               const QString& paymentMethod, FinancialDocument* receiptOut,
+                                               QString* error)
 {
     auto posted = std::make_shared<FinancialDocument>();
     // The stay less the deposit its own receipt already holds, so that the two receipts hold it once.
-    const auto receipt = [&paymentMethod, posted](VaultDatabase& store, const FamilySpec<Folio>&,
-                                                  const QString& tenant, Folio& f, QString* e) {
+    const auto receipt = [&paymentMethod, posted](VaultCore& store, const FamilySpec<Folio>&, const QString& tenant,
+                                                  Folio& f, QString* e) {
         Issue doc{.method = paymentMethod, .currency = f.currency, .customer = guestOf(f), .total = hotelFolioGross(f)};
         doc.notes = QStringLiteral("Hotel Folio Checkout %1 (%2 · %3 night(s))")
                         .arg(f.folio_number, f.room_number, QString::number(f.nights_stayed));
@@ -143,7 +143,7 @@ bool VaultDatabase::checkoutHotelGuestFolio(const QString& tenantId, const QStri
             *receiptOut = *posted;
     };
     return FamilyList<Folio>::update(
-        *this, kHotelRoomFolios, tenantId, folioId, nullptr, error,
+        core(), kHotelRoomFolios, tenantId, folioId, nullptr, error,
         {.step = close, .document = {receipt, saved}, .audit = audit,
          .repeat = {&Folio::status, kHotelGuestRoomFolioCheckedOut, "This guest folio is already checked out."}});
 }

@@ -1,13 +1,12 @@
 // The laundry counter's garment tags: a drop-off receipts its deposit, a status change hangs the
 // ticket on the rack, and "collected" receipts what is left of the charge, each in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using LaundryTag = LaundryGarmentTicket;
 
 ZUVENIKA_RECORD_DEFINE(LaundryGarmentTicket, ZUVENIKA_LAUNDRY_GARMENT_TICKET);
@@ -26,10 +25,11 @@ const FamilySpec<LaundryTag> kLaundryGarmentTickets{
 const Policy<LaundryTag> industry::kLaundryTicketPolicy{.spec = kLaundryGarmentTickets, .party = &LaundryTag::customer_name,
                                                  .amount = {.add = {&LaundryTag::total_charge}}, .above = 0.005,
                                                  .variant = Variant::Receipt, .document = &LaundryTag::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getLaundryGarmentTickets, kLaundryGarmentTickets);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getLaundryGarmentTickets, kLaundryGarmentTickets);
 
-bool VaultDatabase::intakeLaundryGarmentTicket(const QString& tenantId, LaundryTag& ticket, const QString& paymentMethod,
-                                               FinancialDocument* receiptOut, QString* error)
+bool HospitalityVault::intakeLaundryGarmentTicket(const QString& tenantId, LaundryTag& ticket,
+                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                  QString* error)
 {
     // A deposit above the charge is refused, not cut: the rest would be in hand and on no record.
     const auto withinCharge = [error](FamilyList<LaundryTag>&, LaundryTag& t) {
@@ -52,14 +52,14 @@ bool VaultDatabase::intakeLaundryGarmentTicket(const QString& tenantId, LaundryT
                                           + QStringLiteral(" (Drop-Off Deposit)"); },
         .unit = "tag", .number = &LaundryTag::receipt_doc_number, .out = receiptOut,
         .kind = FamilyMoney::Kind::Deposit}; // held for the customer until the pickup applies it
-    return FamilyList<LaundryTag>::create(*this, kLaundryGarmentTickets, tenantId, ticket, error,
+    return FamilyList<LaundryTag>::create(core(), kLaundryGarmentTickets, tenantId, ticket, error,
                                    {.check = withinCharge, .step = clamp, .document = deposit});
 }
 
-bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QString& ticketId,
-                                               const QString& newStatus, const QString& rackSlot,
-                                               const QString& paymentMethod, FinancialDocument* receiptOut,
-                                               QString* error)
+bool HospitalityVault::advanceLaundryTicketStatus(const QString& tenantId, const QString& ticketId,
+                                                  const QString& newStatus, const QString& rackSlot,
+                                                  const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                  QString* error)
 {
     FinancialDocument receipt;
     const auto advance = [&](FamilyList<LaundryTag>& list, LaundryTag& t) {
@@ -75,7 +75,7 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
         // before deposits were held is not earned twice.
         FinancialDocument dropOff;
         const double applied = t.status != QLatin1String(kLaundryGarmentTicketCollected) && t.deposit_paid > 0.005
-                && findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), t.receipt_doc_number, &dropOff)
+                && core().findDocumentByNumber(list.tenant(), QStringLiteral("receipt"), t.receipt_doc_number, &dropOff)
                 && dropOff.metadata.contains(QLatin1String(FamilyMoney::kDepositHeldKey))
             ? std::min(t.deposit_paid, t.total_charge)
             : 0.0;
@@ -90,7 +90,7 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
                                                QStringLiteral("tag"), 1, balance)},
                 .total = balance,
                 .applied = applied};
-            if (!issue(*this, list.tenant(), doc, &receipt, error))
+            if (!issue(core(), list.tenant(), doc, &receipt, error))
                 return false;
             t.receipt_doc_number = receipt.doc_number;
         }
@@ -104,7 +104,7 @@ bool VaultDatabase::advanceLaundryTicketStatus(const QString& tenantId, const QS
                                               t.conveyor_rack_slot.isEmpty() ? QStringLiteral("N/A")
                                                                              : t.conveyor_rack_slot);
                                  }};
-    return postedOut(FamilyList<LaundryTag>::update(*this, kLaundryGarmentTickets, tenantId, ticketId, nullptr, error,
+    return postedOut(FamilyList<LaundryTag>::update(core(), kLaundryGarmentTickets, tenantId, ticketId, nullptr, error,
                                              {.step = advance, .audit = audit}),
                      receiptOut, receipt);
 }

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using StudioSession = MusicStudioSessionBooking;
-ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getMusicStudioSessions, VaultDatabase::sharedMusicStudioSessions,
-                          VaultDatabase::bookAndBillMusicStudioSession, kStudioSessionPolicy);
+ZUVENIKA_INDUSTRY_RECEIPT(HospitalityVault::getMusicStudioSessions, HospitalityVault::sharedMusicStudioSessions,
+                          HospitalityVault::bookAndBillMusicStudioSession, kStudioSessionPolicy);
 const Policy<StudioSession> industry::kStudioSessionPolicy{
     .party = &StudioSession::artist_or_podcast_client, .amount = {.quantity = &StudioSession::session_hours_booked,
                .floor = 1, .rate = &StudioSession::hourly_studio_rate, .fee = &StudioSession::mastering_stem_fee},
@@ -26,8 +24,8 @@ const Policy<StudioSession> industry::kStudioSessionPolicy{
 
 // The stems go out on the client's sign-off, asked before the session is looked up; a release
 // made again replaces the reference, the audit log keeping both.
-bool VaultDatabase::releaseSignedMasterStems(const QString& tenantId, const QString& recordId,
-                                             const QString& referenceText, QString* error)
+bool HospitalityVault::releaseSignedMasterStems(const QString& tenantId, const QString& recordId,
+                                                const QString& referenceText, QString* error)
 {
     const QString signOff = referenceText.trimmed();
     if (signOff.isEmpty())
@@ -42,7 +40,7 @@ bool VaultDatabase::releaseSignedMasterStems(const QString& tenantId, const QStr
     const FamilyAudit<StudioSession> audit{.type = "music_master_stems_released", .summary = [](const StudioSession& s) {
         return QStringLiteral("Released master stems for %1 signed %2").arg(s.session_number, s.client_stem_sign_off_ref);
     }};
-    return FamilyList<StudioSession>::update(*this, kMusicStudioSessions, tenantId, recordId, nullptr, error,
+    return FamilyList<StudioSession>::update(core(), kMusicStudioSessions, tenantId, recordId, nullptr, error,
                                              {.step = release, .audit = audit});
 }
 

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/PetBoardingKennelStay.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using KennelStay = PetBoardingKennelStay;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getPetBoardingKennelStays, VaultDatabase::sharedPetBoardingKennelStays,
-                       VaultDatabase::checkInAndBillPetBoarding, kPetBoardingPolicy);
+ZUVENIKA_INDUSTRY_BILL(HospitalityVault::getPetBoardingKennelStays, HospitalityVault::sharedPetBoardingKennelStays,
+                       HospitalityVault::checkInAndBillPetBoarding, kPetBoardingPolicy);
 const Policy<KennelStay> industry::kPetBoardingPolicy{
     .party = &KennelStay::owner_and_pet_name, .amount = {.count = &KennelStay::nights_booked,
                .rate = &KennelStay::nightly_boarding_rate, .fee = &KennelStay::grooming_spa_addon},

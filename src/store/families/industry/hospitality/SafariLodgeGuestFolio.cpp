@@ -1,10 +1,8 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 namespace {
 
@@ -38,8 +36,8 @@ double lodgeTotal(const SafariLodgeGuestFolio& f)
 } // namespace
 
 using LodgeFolio = SafariLodgeGuestFolio;
-ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getSafariLodgeFolios, VaultDatabase::sharedSafariLodgeFolios,
-                          VaultDatabase::settleSafariLodgeFolio, kLodgeFolioPolicy);
+ZUVENIKA_INDUSTRY_RECEIPT(HospitalityVault::getSafariLodgeFolios, HospitalityVault::sharedSafariLodgeFolios,
+                          HospitalityVault::settleSafariLodgeFolio, kLodgeFolioPolicy);
 const Policy<LodgeFolio> industry::kLodgeFolioPolicy{
     .party = &LodgeFolio::guest_name_and_origin, .amount = {.reckon = lodgeTotal}, .variant = Variant::Receipt,
     .document = &LodgeFolio::receipt_doc_number,

@@ -1,13 +1,12 @@
 // School booklist quotes: a bundle quoted without posting, converted once into a paid receipt,
 // in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
 
 #include <limits>
 
 namespace zuvenika {
 
-using namespace industry;
 using BooklistQuote = SchoolBooklistBundleQuote;
 
 ZUVENIKA_RECORD_DEFINE(SchoolBooklistBundleQuote, ZUVENIKA_SCHOOL_BOOKLIST_BUNDLE_QUOTE);
@@ -38,17 +37,17 @@ const Policy<BooklistQuote> industry::kBooklistQuotePolicy{
     .spec = kSchoolBooklistQuotes, .party = &BooklistQuote::grade_or_class_title,
     .amount = {.add = {&BooklistQuote::selected_payable_amount}}, .above = 0.005, .variant = Variant::Receipt,
     .document = &BooklistQuote::converted_doc_number, .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getSchoolBooklistQuotes, VaultDatabase::sharedSchoolBooklistQuotes,
+ZUVENIKA_FAMILY_GETTERS(HospitalityVault::getSchoolBooklistQuotes, HospitalityVault::sharedSchoolBooklistQuotes,
                         kSchoolBooklistQuotes);
 
-bool VaultDatabase::createSchoolBooklistQuote(const QString& tenantId, BooklistQuote& quote, QString* error)
+bool HospitalityVault::createSchoolBooklistQuote(const QString& tenantId, BooklistQuote& quote, QString* error)
 {
-    return FamilyList<BooklistQuote>::create(*this, kSchoolBooklistQuotes, tenantId, quote, error, {});
+    return FamilyList<BooklistQuote>::create(core(), kSchoolBooklistQuotes, tenantId, quote, error, {});
 }
 
-bool VaultDatabase::convertSchoolBooklistToSale(const QString& tenantId, const QString& quoteId,
-                                                const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                QString* error)
+bool HospitalityVault::convertSchoolBooklistToSale(const QString& tenantId, const QString& quoteId,
+                                                   const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                   QString* error)
 {
     // The sale is receipted whatever its amount: the quote priced it.
     const FamilyDocument<BooklistQuote> sale{
@@ -71,7 +70,7 @@ bool VaultDatabase::convertSchoolBooklistToSale(const QString& tenantId, const Q
                                                    .arg(q.booklist_number, q.converted_doc_number);
                                            }};
     return FamilyList<BooklistQuote>::update(
-        *this, kSchoolBooklistQuotes, tenantId, quoteId, nullptr, error,
+        core(), kSchoolBooklistQuotes, tenantId, quoteId, nullptr, error,
         {.step = convert, .document = sale, .audit = audit,
          .repeat = {&BooklistQuote::status, kSchoolBooklistBundleQuoteConvertedPaid,
                     "This school booklist bundle has already been converted to a paid sale."}});

@@ -1,14 +1,13 @@
 // Student hostel allocations: a bed allocated with an "unpaid" invoice of the semester's rent and
 // utilities, and its caution deposit receipted, held for the student; the room cleared once on the
 // warden's sign-off, a damage deduction set against the caution and the rest of it paid back.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using HostelAllocation = StudentHostelRoomAllocation;
 
 ZUVENIKA_RECORD_DEFINE(StudentHostelRoomAllocation, ZUVENIKA_STUDENT_HOSTEL_ROOM_ALLOCATION);
@@ -36,16 +35,16 @@ const FamilySpec<HostelAllocation> kStudentHostelAllocations{
 const Policy<HostelAllocation> industry::kHostelAllocationPolicy{.spec = kStudentHostelAllocations,
                                                            .party = &HostelAllocation::student_name_and_reg_no,
                                                            .document = &HostelAllocation::semester_invoice_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStudentHostelAllocations, kStudentHostelAllocations);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getStudentHostelAllocations, kStudentHostelAllocations);
 
 double hostelRefundableCaution(const HostelAllocation& a)
 {
     return std::max(a.caution_deposit_held - std::max(a.room_damage_deduction, 0.0), 0.0);
 }
 
-bool VaultDatabase::allocateHostelBedAndBillSemester(const QString& tenantId, HostelAllocation& allocation,
-                                                     const QString& paymentMethod, FinancialDocument* invoiceOut,
-                                                     QString* error)
+bool HospitalityVault::allocateHostelBedAndBillSemester(const QString& tenantId, HostelAllocation& allocation,
+                                                        const QString& paymentMethod, FinancialDocument* invoiceOut,
+                                                        QString* error)
 {
     // The semester's charge is tested as a whole, not fee by fee.
     const auto charged = [error](FamilyList<HostelAllocation>&, HostelAllocation& a) {
@@ -64,13 +63,13 @@ bool VaultDatabase::allocateHostelBedAndBillSemester(const QString& tenantId, Ho
         if (a.utilities_flat_fee > 0.01)
             doc.lines.append(FamilyPostings::line(a.allocation_number + QStringLiteral(" — Semester Water, Wi-Fi & Power Utilities"),
                                                   QStringLiteral("sem"), 1, a.utilities_flat_fee));
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         a.semester_invoice_doc = invoice.doc_number;
         // The caution is money taken: receipted now, held for the student until the clearance.
         const double caution = std::max(a.caution_deposit_held, 0.0);
         return !(caution > 0.005)
-            || issue(*this, list.tenant(),
+            || issue(core(), list.tenant(),
                      {.method = paymentMethod, .currency = a.currency, .customer = a.student_name_and_reg_no,
                       .notes = QStringLiteral("Hostel Caution Deposit %1 (%2)").arg(a.allocation_number,
                                                                                     a.hostel_block_and_bed),
@@ -81,15 +80,15 @@ bool VaultDatabase::allocateHostelBedAndBillSemester(const QString& tenantId, Ho
                       .number = &a.caution_receipt_doc, .kind = FamilyMoney::Kind::Deposit},
                      nullptr, error);
     };
-    return postedOut(FamilyList<HostelAllocation>::create(*this, kStudentHostelAllocations, tenantId, allocation, error,
-                                                    {.check = charged, .step = bill}),
+    return postedOut(FamilyList<HostelAllocation>::create(core(), kStudentHostelAllocations, tenantId, allocation,
+                                                          error, {.check = charged, .step = bill}),
                      invoiceOut, invoice);
 }
 
-bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
-                                                    const QString& wardenSignOff, double damageDeduction,
-                                                    const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                    QString* error)
+bool HospitalityVault::clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
+                                                       const QString& wardenSignOff, double damageDeduction,
+                                                       const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                       QString* error)
 {
     // The inspection is signed before any allocation is looked at.
     if (wardenSignOff.trimmed().isEmpty())
@@ -103,7 +102,7 @@ bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, con
         a.clearance_settlement_doc = QStringLiteral("CLEAN-CAUTION-REFUND");
         // The damage comes out of the caution held; what is left of it goes back.
         return returnDeposit(
-            *this, list.tenant(),
+            core(), list.tenant(),
             {.heldOn = a.caution_receipt_doc, .deposit = a.caution_deposit_held, .charges = a.room_damage_deduction,
              .receipt = {.method = paymentMethod, .currency = a.currency, .customer = a.student_name_and_reg_no,
                          .notes = QStringLiteral("Hostel Room Clearance Damage Deduction %1 (Warden: %2 · Caution "
@@ -126,12 +125,12 @@ bool VaultDatabase::clearHostelRoomAndSettleCaution(const QString& tenantId, con
                                                 {a.allocation_number, fixed(a.room_damage_deduction, 0),
                                                  fixed(hostelRefundableCaution(a), 0), a.warden_clearance_sign_off});
                                         }};
-    return postedOut(FamilyList<HostelAllocation>::update(*this, kStudentHostelAllocations, tenantId, allocationId, nullptr,
-                                                    error,
-                                                    {.step = clear, .audit = audit,
-                                                     .repeat = {&HostelAllocation::status,
-                                                                kStudentHostelRoomAllocationClearedCheckedOut,
-                                                                "Hostel allocation %1 has already been cleared."}}),
+    return postedOut(FamilyList<HostelAllocation>::update(
+                         core(), kStudentHostelAllocations, tenantId, allocationId, nullptr, error,
+                         {.step = clear,
+                          .audit = audit,
+                          .repeat = {&HostelAllocation::status, kStudentHostelRoomAllocationClearedCheckedOut,
+                                     "Hostel allocation %1 has already been cleared."}}),
                      receiptOut, receipt);
 }
 

@@ -1,14 +1,13 @@
 // Studio gear rentals: the booked days (at least one) and the deposit receipted at check-out, the
 // deposit held for the client; returned once, late days and damage set against the deposit and what
 // is left of it paid back on a credit note.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using GearRental = StudioGearRentalCheckout;
 
 ZUVENIKA_RECORD_DEFINE(StudioGearRentalCheckout, ZUVENIKA_STUDIO_GEAR_RENTAL_CHECKOUT);
@@ -31,7 +30,7 @@ const Policy<GearRental> industry::kStudioGearPolicy{
     .spec = kStudioGearRentals, .party = &GearRental::production_client_name,
     .amount = {.count = &GearRental::rental_days_booked, .rate = &GearRental::daily_rental_rate},
     .variant = Variant::Receipt, .document = &GearRental::checkout_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStudioGearRentals, kStudioGearRentals);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getStudioGearRentals, kStudioGearRentals);
 
 double studioGearExtraCharge(const GearRental& r)
 {
@@ -44,8 +43,8 @@ double studioGearRefundableDeposit(const GearRental& r)
     return std::max(r.security_deposit_held - studioGearExtraCharge(r), 0.0);
 }
 
-bool VaultDatabase::checkOutStudioGearKit(const QString& tenantId, GearRental& rental, const QString& paymentMethod,
-                                          FinancialDocument* receiptOut, QString* error)
+bool HospitalityVault::checkOutStudioGearKit(const QString& tenantId, GearRental& rental, const QString& paymentMethod,
+                                             FinancialDocument* receiptOut, QString* error)
 {
     const auto charged = [error](FamilyList<GearRental>&, GearRental& r) {
         return amountOf(kStudioGearPolicy.amount, r) > 0.01 || failWith(error, QString::fromUtf8(kGearCheckoutInput));
@@ -69,17 +68,17 @@ bool VaultDatabase::checkOutStudioGearKit(const QString& tenantId, GearRental& r
             doc.lines.append(
                 FamilyPostings::line(QStringLiteral("%1 — Refundable Security Deposit").arg(r.rental_number),
                                      QStringLiteral("deposit"), 1, deposit));
-        return issue(*this, list.tenant(), doc, &receipt, error);
+        return issue(core(), list.tenant(), doc, &receipt, error);
     };
-    return postedOut(FamilyList<GearRental>::create(*this, kStudioGearRentals, tenantId, rental, error,
+    return postedOut(FamilyList<GearRental>::create(core(), kStudioGearRentals, tenantId, rental, error,
                                                     {.check = charged, .step = bill}),
                      receiptOut, receipt);
 }
 
-bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId,
-                                                     int lateReturnDays, double damageDeduction,
-                                                     const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                     QString* error)
+bool HospitalityVault::returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId,
+                                                        int lateReturnDays, double damageDeduction,
+                                                        const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                        QString* error)
 {
     FinancialDocument receipt;
     const auto settle = [&](FamilyList<GearRental>& list, GearRental& r) {
@@ -90,7 +89,7 @@ bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, co
         const double extra = studioGearExtraCharge(r);
         // Late days and damage come out of the deposit held; what is left of it goes back.
         return returnDeposit(
-            *this, list.tenant(),
+            core(), list.tenant(),
             {.heldOn = r.checkout_receipt_doc, .deposit = r.security_deposit_held, .charges = extra,
              .receipt = {.method = paymentMethod, .currency = r.currency, .customer = r.production_client_name,
                          .notes = QStringLiteral("Studio Gear Late/Damage Deduction %1 (Deposit Refundable: %2 %3)")
@@ -109,7 +108,7 @@ bool VaultDatabase::returnStudioGearAndSettleCharges(const QString& tenantId, co
                                                 .arg(r.rental_number, fixed(studioGearExtraCharge(r), 0),
                                                      fixed(studioGearRefundableDeposit(r), 0));
                                         }};
-    return postedOut(FamilyList<GearRental>::update(*this, kStudioGearRentals, tenantId, rentalId, nullptr, error,
+    return postedOut(FamilyList<GearRental>::update(core(), kStudioGearRentals, tenantId, rentalId, nullptr, error,
                                                     {.step = settle, .audit = audit,
                                                      .repeat = {&GearRental::status,
                                                                 kStudioGearRentalCheckoutReturnedSettled,

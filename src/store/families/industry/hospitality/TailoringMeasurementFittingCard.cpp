@@ -1,7 +1,7 @@
 // Tailoring fitting cards: a card opened with the order (its deposit receipted and held for the
 // client), moved through the workshop's stages, and collected once with a receipt of the agreed
 // price less the deposit, each in one commit.
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/hospitality/HospitalityOperations.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using FittingCard = TailoringMeasurementFittingCard;
 
 ZUVENIKA_RECORD_DEFINE(TailoringMeasurementFittingCard, ZUVENIKA_TAILORING_MEASUREMENT_FITTING_CARD);
@@ -30,10 +29,10 @@ const Policy<FittingCard> industry::kTailoringCardPolicy{.spec = kTailoringFitti
                                                   .amount = {.add = {&FittingCard::agreed_tailoring_price}}, .above = 0.005,
                                                   .variant = Variant::Receipt,
                                                   .document = &FittingCard::collection_receipt_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getTailoringFittingCards, kTailoringFittingCards);
+ZUVENIKA_FAMILY_GET(HospitalityVault::getTailoringFittingCards, kTailoringFittingCards);
 
-bool VaultDatabase::createTailoringFittingCard(const QString& tenantId, FittingCard& card,
-                                               const QString& paymentMethod, QString* error)
+bool HospitalityVault::createTailoringFittingCard(const QString& tenantId, FittingCard& card,
+                                                  const QString& paymentMethod, QString* error)
 {
     // The deposit is money received: receipted when taken, held for the client until collection;
     // one above the price is refused, not cut, so none of it is in hand and on no record.
@@ -57,13 +56,13 @@ bool VaultDatabase::createTailoringFittingCard(const QString& tenantId, FittingC
             return c.fitting_card_number + QStringLiteral(" — Deposit on ") + c.garment_description;
         },
         .unit = "deposit", .number = &FittingCard::deposit_receipt_number, .kind = FamilyMoney::Kind::Deposit};
-    return FamilyList<FittingCard>::create(*this, kTailoringFittingCards, tenantId, card, error,
+    return FamilyList<FittingCard>::create(core(), kTailoringFittingCards, tenantId, card, error,
                                            {.check = withinPrice, .step = held, .document = deposit});
 }
 
-bool VaultDatabase::advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId,
-                                                  const QString& newStatus, const QString& paymentMethod,
-                                                  FinancialDocument* receiptOut, QString* error)
+bool HospitalityVault::advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId,
+                                                     const QString& newStatus, const QString& paymentMethod,
+                                                     FinancialDocument* receiptOut, QString* error)
 {
     const auto advance = [&newStatus](FamilyList<FittingCard>&, FittingCard& c) {
         if (newStatus == QLatin1String(kTailoringMeasurementFittingCardCollected))
@@ -77,7 +76,7 @@ bool VaultDatabase::advanceOrCollectTailoringCard(const QString& tenantId, const
     // The agreed price less the deposit its own receipt holds, the deposit earned with it.
     const bool collecting = newStatus == QLatin1String(kTailoringMeasurementFittingCardCollected);
     auto posted = std::make_shared<FinancialDocument>();
-    const auto collection = [&paymentMethod, collecting, posted](VaultDatabase& store, const FamilySpec<FittingCard>&,
+    const auto collection = [&paymentMethod, collecting, posted](VaultCore& store, const FamilySpec<FittingCard>&,
                                                                  const QString& tenant, FittingCard& c, QString* e) {
         if (!collecting)
             return true;
@@ -113,7 +112,7 @@ bool VaultDatabase::advanceOrCollectTailoringCard(const QString& tenantId, const
                                           .arg(c.fitting_card_number, c.status, c.client_name);
                                   }};
     return FamilyList<FittingCard>::update(
-        *this, kTailoringFittingCards, tenantId, cardId, nullptr, error,
+        core(), kTailoringFittingCards, tenantId, cardId, nullptr, error,
         {.step = advance, .document = {collection, saved}, .audit = audit,
          .repeat = {&FittingCard::status, kTailoringMeasurementFittingCardCollected,
                     "This bespoke garment fitting card has already been collected."}});

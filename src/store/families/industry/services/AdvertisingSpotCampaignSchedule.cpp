@@ -1,14 +1,13 @@
 // Advertising spot campaigns: booked without posting, then billed once for the spots aired and
 // made good, up to the booking. With the gate on, missed spots keep the logged counts, with their
 // warning event, and refuse the billing.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using SpotCampaign = AdvertisingSpotCampaignSchedule;
 
 ZUVENIKA_RECORD_DEFINE(AdvertisingSpotCampaignSchedule, ZUVENIKA_ADVERTISING_SPOT_CAMPAIGN_SCHEDULE);
@@ -27,18 +26,19 @@ const FamilySpec<SpotCampaign> kAdvertisingCampaigns{
 const Policy<SpotCampaign> industry::kAdvertisingCampaignPolicy{.spec = kAdvertisingCampaigns,
                                                                 .party = &SpotCampaign::advertiser_agency_name,
                                                                 .document = &SpotCampaign::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getAdvertisingSpotCampaigns, kAdvertisingCampaigns);
+ZUVENIKA_FAMILY_GET(ServicesVault::getAdvertisingSpotCampaigns, kAdvertisingCampaigns);
 
-bool VaultDatabase::bookAdvertisingSpotCampaign(const QString& tenantId, SpotCampaign& campaign, QString* error)
+bool ServicesVault::bookAdvertisingSpotCampaign(const QString& tenantId, SpotCampaign& campaign, QString* error)
 {
     const auto booked = [error](FamilyList<SpotCampaign>&, SpotCampaign& c) {
         return c.booked_spots_count >= 1
             || failWith(error, QString::fromUtf8(kAdvertisingCampaigns.require[0].message));
     };
-    return FamilyList<SpotCampaign>::create(*this, kAdvertisingCampaigns, tenantId, campaign, error, {.check = booked});
+    return FamilyList<SpotCampaign>::create(core(), kAdvertisingCampaigns, tenantId, campaign, error,
+                                            {.check = booked});
 }
 
-bool VaultDatabase::logAiringAndBillAdvertisingCampaign(const QString& tenantId, const QString& campaignId,
+bool ServicesVault::logAiringAndBillAdvertisingCampaign(const QString& tenantId, const QString& campaignId,
                                                         int airedSpots, int makeGoodSpots, bool enforceComplianceGate,
                                                         FinancialDocument* invoiceOut, QString* error)
 {
@@ -53,7 +53,7 @@ bool VaultDatabase::logAiringAndBillAdvertisingCampaign(const QString& tenantId,
             blocked = QStringLiteral("Make-Good Airing Gate Blocked: %1 missed spot(s) on %2 must be aired as "
                                      "make-goods before agency billing.")
                           .arg(QString::number(missed), c.campaign_number);
-            return auditKeptRefusal(*this, list.tenant(), c.campaign_number, blocked, error);
+            return auditKeptRefusal(core(), list.tenant(), c.campaign_number, blocked, error);
         }
         const double spots = double(std::min<qint64>(std::max(c.booked_spots_count, 0), aired));
         // A negative rate bills nothing, on the line as in the total.
@@ -69,16 +69,16 @@ bool VaultDatabase::logAiringAndBillAdvertisingCampaign(const QString& tenantId,
                                            QStringLiteral("spots"), spots, rate)},
             .total = spots * rate,
             .failure = QStringLiteral("Failed to issue media campaign invoice.")};
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         c.invoice_doc_number = invoice.doc_number;
         c.status = QString::fromLatin1(kAdvertisingSpotCampaignScheduleVerifiedBilled);
         return FamilyPostings::audit(
-            *this, list.tenant(), QStringLiteral("advertising_campaign_billed"), QStringLiteral("info"),
+            core(), list.tenant(), QStringLiteral("advertising_campaign_billed"), QStringLiteral("info"),
             QStringLiteral("Verified & billed %1 -> %2").arg(c.campaign_number, invoice.doc_number), error);
     };
     const bool saved = FamilyList<SpotCampaign>::update(
-        *this, kAdvertisingCampaigns, tenantId, campaignId, nullptr, error,
+        core(), kAdvertisingCampaigns, tenantId, campaignId, nullptr, error,
         {.step = bill,
          .repeat = {&SpotCampaign::status, kAdvertisingSpotCampaignScheduleVerifiedBilled,
                     "Campaign %1 is already verified and billed."}});

@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/AdvocateClientTrustMatter.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Matter = AdvocateClientTrustMatter;
 namespace {
@@ -17,8 +15,8 @@ double matterTrustRemaining(const Matter& r)
 }
 } // namespace
 // The trust money is shown, never tested: a fee note above it is issued in full.
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getAdvocateTrustMatters, VaultDatabase::sharedAdvocateTrustMatters,
-                          VaultDatabase::openMatterAndBillAdvocateFeeNote, kAdvocateFeeNotePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ServicesVault::getAdvocateTrustMatters, ServicesVault::sharedAdvocateTrustMatters,
+                          ServicesVault::openMatterAndBillAdvocateFeeNote, kAdvocateFeeNotePolicy);
 const Policy<Matter> industry::kAdvocateFeeNotePolicy{
     .party = &Matter::client_and_matter_title,
     .gate = {.reference = &Matter::advocate_name_and_lsk_pc_ref,

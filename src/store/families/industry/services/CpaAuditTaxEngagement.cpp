@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/CpaAuditTaxEngagement.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Engagement = CpaAuditTaxEngagement;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCpaAuditTaxEngagements, VaultDatabase::sharedCpaAuditTaxEngagements,
-                       VaultDatabase::signIcpakAndBillAuditEngagement, kAuditEngagementPolicy);
+ZUVENIKA_INDUSTRY_BILL(ServicesVault::getCpaAuditTaxEngagements, ServicesVault::sharedCpaAuditTaxEngagements,
+                       ServicesVault::signIcpakAndBillAuditEngagement, kAuditEngagementPolicy);
 const Policy<Engagement> industry::kAuditEngagementPolicy{
     .party = &Engagement::client_company_name,
     .amount = {.rate = &Engagement::audit_retainer_fee, .fee = &Engagement::tax_advisory_and_sec_fee},

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/FiberOpticOspLinkJob.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using FiberLink = FiberOpticOspLinkJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getFiberOpticOspLinkJobs, VaultDatabase::sharedFiberOpticOspLinkJobs,
-                       VaultDatabase::verifyOtdrAndBillFiberOsp, kFiberLinkPolicy);
+ZUVENIKA_INDUSTRY_BILL(ServicesVault::getFiberOpticOspLinkJobs, ServicesVault::sharedFiberOpticOspLinkJobs,
+                       ServicesVault::verifyOtdrAndBillFiberOsp, kFiberLinkPolicy);
 const Policy<FiberLink> industry::kFiberLinkPolicy{
     .party = &FiberLink::telco_or_isp_client,
     .amount = {.quantity = &FiberLink::trenched_meters, .floor = 10, .rate = &FiberLink::rate_per_meter,

@@ -1,14 +1,13 @@
 // FranchiseContract royalties: contracts enrolled with nothing posted, each "active" contract billed once a
 // month on an "unpaid" invoice of its royalty and marketing levy (the run in one commit, a contract
 // whose invoice fails left unbilled).
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using FranchiseContract = FranchiseRoyaltyContract;
 
 ZUVENIKA_RECORD_DEFINE(FranchiseRoyaltyContract, ZUVENIKA_FRANCHISE_ROYALTY_CONTRACT);
@@ -26,7 +25,7 @@ const FamilySpec<FranchiseContract> kFranchiseRoyaltyContracts{
 const Policy<FranchiseContract> industry::kFranchiseRoyaltyPolicy{.spec = kFranchiseRoyaltyContracts,
                                                           .party = &FranchiseContract::franchisee_branch_name,
                                                           .document = &FranchiseContract::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFranchiseRoyaltyContracts, kFranchiseRoyaltyContracts);
+ZUVENIKA_FAMILY_GET(ServicesVault::getFranchiseRoyaltyContracts, kFranchiseRoyaltyContracts);
 
 namespace {
 
@@ -49,7 +48,7 @@ double franchiseLevyAmount(const FranchiseContract& c)
 
 namespace {
 
-bool billFranchise(VaultDatabase& store, const QString& tenant, FranchiseContract& c, const QString& month, double* amount,
+bool billFranchise(VaultCore& store, const QString& tenant, FranchiseContract& c, const QString& month, double* amount,
                    QString*)
 {
     const double royalty = franchiseRoyaltyAmount(c), levy = franchiseLevyAmount(c);
@@ -80,7 +79,7 @@ const MonthRun<FranchiseContract> kRoyaltyRun{
 
 } // namespace
 
-bool VaultDatabase::enrollOrUpdateFranchiseRoyaltyContract(const QString& tenantId, FranchiseContract& contract,
+bool ServicesVault::enrollOrUpdateFranchiseRoyaltyContract(const QString& tenantId, FranchiseContract& contract,
                                                            QString* error)
 {
     // The rates are tested as given; the run counts a negative one as 0.
@@ -88,13 +87,14 @@ bool VaultDatabase::enrollOrUpdateFranchiseRoyaltyContract(const QString& tenant
         return c.royalty_percent + c.marketing_levy_percent > 0.01
             || failWith(error, QString::fromUtf8(kFranchiseRoyaltyContracts.require[0].message));
     };
-    return FamilyList<FranchiseContract>::create(*this, kFranchiseRoyaltyContracts, tenantId, contract, error, {.check = rated});
+    return FamilyList<FranchiseContract>::create(core(), kFranchiseRoyaltyContracts, tenantId, contract, error,
+                                                 {.check = rated});
 }
 
-bool VaultDatabase::billFranchiseRoyaltiesMonth(const QString& tenantId, const QString& billingMonth, int* billedCount,
+bool ServicesVault::billFranchiseRoyaltiesMonth(const QString& tenantId, const QString& billingMonth, int* billedCount,
                                                 double* billedTotal)
 {
-    return billMonth(*this, kRoyaltyRun, tenantId, billingMonth, billedCount, billedTotal, nullptr);
+    return billMonth(core(), kRoyaltyRun, tenantId, billingMonth, billedCount, billedTotal, nullptr);
 }
 
 } // namespace zuvenika

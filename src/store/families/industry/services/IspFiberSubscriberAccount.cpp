@@ -1,14 +1,13 @@
 // Fibre subscribers: activated with a receipt of the first month and the router deposit, suspended
 // and restored, and billed once a month on an "unpaid" invoice of the plan (the run in one commit,
 // a subscriber whose invoice fails left unbilled).
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using FibreSubscriber = IspFiberSubscriberAccount;
 
 ZUVENIKA_RECORD_DEFINE(IspFiberSubscriberAccount, ZUVENIKA_ISP_FIBER_SUBSCRIBER_ACCOUNT);
@@ -26,11 +25,11 @@ const FamilySpec<FibreSubscriber> kIspFiberSubscribers{
 const Policy<FibreSubscriber> industry::kIspFiberPolicy{.spec = kIspFiberSubscribers, .party = &FibreSubscriber::subscriber_name,
                                                    .variant = Variant::Receipt,
                                                    .document = &FibreSubscriber::initial_deposit_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getIspFiberSubscribers, kIspFiberSubscribers);
+ZUVENIKA_FAMILY_GET(ServicesVault::getIspFiberSubscribers, kIspFiberSubscribers);
 
 namespace {
 
-bool billSubscriber(VaultDatabase& store, const QString& tenant, FibreSubscriber& s, const QString& month, double* amount,
+bool billSubscriber(VaultCore& store, const QString& tenant, FibreSubscriber& s, const QString& month, double* amount,
                     QString*)
 {
     Issue doc{.variant = Variant::Invoice, .currency = s.currency, .customer = s.subscriber_name,
@@ -58,8 +57,9 @@ const MonthRun<FibreSubscriber> kFibreRun{
 
 } // namespace
 
-bool VaultDatabase::enrollIspFiberSubscriber(const QString& tenantId, FibreSubscriber& account, const QString& paymentMethod,
-                                             FinancialDocument* receiptOut, QString* error)
+bool ServicesVault::enrollIspFiberSubscriber(const QString& tenantId, FibreSubscriber& account,
+                                             const QString& paymentMethod, FinancialDocument* receiptOut,
+                                             QString* error)
 {
     FinancialDocument receipt;
     const auto activate = [&](FamilyList<FibreSubscriber>& list, FibreSubscriber& s) {
@@ -76,17 +76,17 @@ bool VaultDatabase::enrollIspFiberSubscriber(const QString& tenantId, FibreSubsc
             doc.lines.append(FamilyPostings::line(
                 QStringLiteral("%1 — ONT / Wi-Fi 6 Router CPE Deposit (%2)").arg(s.subscriber_number, s.ont_router_serial),
                 QStringLiteral("cpe"), 1, s.cpe_router_deposit_held));
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         s.initial_deposit_receipt_doc = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<FibreSubscriber>::create(*this, kIspFiberSubscribers, tenantId, account, error,
+    return postedOut(FamilyList<FibreSubscriber>::create(core(), kIspFiberSubscribers, tenantId, account, error,
                                                     {.step = activate}),
                      receiptOut, receipt);
 }
 
-bool VaultDatabase::billIspSubscribersOrToggleSuspension(const QString& tenantId, const QString& billingMonth,
+bool ServicesVault::billIspSubscribersOrToggleSuspension(const QString& tenantId, const QString& billingMonth,
                                                          const QString& subscriberId, bool suspend, int* billedCount,
                                                          double* billedTotal, QString* error)
 {
@@ -95,12 +95,12 @@ bool VaultDatabase::billIspSubscribersOrToggleSuspension(const QString& tenantId
     QString month;
     // A month that is no month refuses the toggle of the same call too.
     const bool done = runMonth(billingMonth, false, &month) && FamilyFrame::operation(
-        *this,
+        core(),
         [&] {
             bool toggled = false;
             QString tenant;
             if (!subscriberId.trimmed().isEmpty()) {
-                FamilyList<FibreSubscriber> list(*this, kIspFiberSubscribers, tenantId);
+                FamilyList<FibreSubscriber> list(core(), kIspFiberSubscribers, tenantId);
                 if (list.unreadable())
                     return list.refuseUnreadable(error);
                 tenant = list.tenant();
@@ -113,13 +113,13 @@ bool VaultDatabase::billIspSubscribersOrToggleSuspension(const QString& tenantId
                 // A toggle of no subscriber is no toggle done.
                 if (!toggled)
                     return failWith(error, QString::fromUtf8(kIspFiberSubscribers.notFound));
-                if (!list.save(*this, error))
+                if (!list.save(core(), error))
                     return false;
             }
             // The run audits what it billed; a toggle that billed nothing is audited here, once.
-            return billMonth(*this, kFibreRun, tenantId, month, &count, &total, error)
+            return billMonth(core(), kFibreRun, tenantId, month, &count, &total, error)
                 && (count > 0 || !toggled
-                    || FamilyPostings::audit(*this, tenant, QStringLiteral("isp_subscribers_updated"),
+                    || FamilyPostings::audit(core(), tenant, QStringLiteral("isp_subscribers_updated"),
                                              QStringLiteral("info"), ledgerSummary(month, 0, 0), error));
         },
         error);

@@ -1,13 +1,12 @@
 // Printing press estimates: priced without posting, approved by the client's proof, then printed
 // and receipted once, each in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/services/PrintingPressJobEstimate.h"
+#include "store/families/industry/services/ServicesOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using PrintEstimate = PrintingPressJobEstimate;
 
 ZUVENIKA_RECORD_DEFINE(PrintingPressJobEstimate, ZUVENIKA_PRINTING_PRESS_JOB_ESTIMATE);
@@ -31,7 +30,7 @@ const Policy<PrintEstimate> industry::kPrintingEstimatePolicy{.spec = kPrintingP
                                                               .variant = Variant::Receipt,
                                                               .document = &PrintEstimate::invoice_or_receipt_number,
                                                               .money = FamilyMoney::Kind::Goods};
-ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getPrintingPressEstimates, VaultDatabase::sharedPrintingPressEstimates,
+ZUVENIKA_FAMILY_GETTERS(ServicesVault::getPrintingPressEstimates, ServicesVault::sharedPrintingPressEstimates,
                         kPrintingPressEstimates);
 
 double printingEstimateTotal(const PrintEstimate& e)
@@ -39,7 +38,7 @@ double printingEstimateTotal(const PrintEstimate& e)
     return std::max(e.quantity_or_sqft, 0.0) * e.rate_per_unit_or_sqft + std::max(e.plate_setup_and_finishing_fee, 0.0);
 }
 
-bool VaultDatabase::createPrintingPressEstimate(const QString& tenantId, PrintEstimate& estimate, QString* error)
+bool ServicesVault::createPrintingPressEstimate(const QString& tenantId, PrintEstimate& estimate, QString* error)
 {
     const auto priced = [error](FamilyList<PrintEstimate>&, PrintEstimate& e) {
         return printingEstimateTotal(e) > 0.005 || failWith(error, QString::fromUtf8(kEnterEstimate));
@@ -49,11 +48,11 @@ bool VaultDatabase::createPrintingPressEstimate(const QString& tenantId, PrintEs
             e.status = QString::fromLatin1(kPrintingPressJobEstimateProofApproved);
         return true;
     };
-    return FamilyList<PrintEstimate>::create(*this, kPrintingPressEstimates, tenantId, estimate, error,
+    return FamilyList<PrintEstimate>::create(core(), kPrintingPressEstimates, tenantId, estimate, error,
                                              {.check = priced, .step = proofState});
 }
 
-bool VaultDatabase::approveOrBillPrintingPressJob(const QString& tenantId, const QString& estimateId,
+bool ServicesVault::approveOrBillPrintingPressJob(const QString& tenantId, const QString& estimateId,
                                                   const QString& action, const QString& paymentMethod,
                                                   FinancialDocument* receiptOut, QString* error)
 {
@@ -73,7 +72,7 @@ bool VaultDatabase::approveOrBillPrintingPressJob(const QString& tenantId, const
                         .lines = {FamilyPostings::line(e.estimate_number + QStringLiteral(" — ") + e.job_title,
                                                        QStringLiteral("job"), 1, total)},
                         .total = total, .kind = kPrintingEstimatePolicy.money};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         e.invoice_or_receipt_number = receipt.doc_number;
         e.status = QString::fromLatin1(kPrintingPressJobEstimatePrintedBilled);
@@ -85,7 +84,7 @@ bool VaultDatabase::approveOrBillPrintingPressJob(const QString& tenantId, const
                                            }};
     // A billed job is neither approved again nor billed again, so it issues one receipt at most.
     return postedOut(FamilyList<PrintEstimate>::update(
-                         *this, kPrintingPressEstimates, tenantId, estimateId, nullptr, error,
+                         core(), kPrintingPressEstimates, tenantId, estimateId, nullptr, error,
                          {.step = step, .audit = audit,
                           .repeat = {&PrintEstimate::status, kPrintingPressJobEstimatePrintedBilled,
                                      "This printing press job has already been billed."}}),

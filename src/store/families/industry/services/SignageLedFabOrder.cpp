@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/services/ServicesOperations.h"
 #include "store/families/industry/services/SignageLedFabOrder.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using SignOrder = SignageLedFabOrder;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSignageLedFabOrders, VaultDatabase::sharedSignageLedFabOrders,
-                       VaultDatabase::certifyAndBillSignageOrder, kSignagePolicy);
+ZUVENIKA_INDUSTRY_BILL(ServicesVault::getSignageLedFabOrders, ServicesVault::sharedSignageLedFabOrders,
+                       ServicesVault::certifyAndBillSignageOrder, kSignagePolicy);
 const Policy<SignOrder> industry::kSignagePolicy{
     .party = &SignOrder::brand_or_client_name, .amount = {.quantity = &SignOrder::sign_area_sq_meters, .floor = 0.5,
                .rate = &SignOrder::rate_per_sq_meter, .fee = &SignOrder::led_module_and_power_bom_fee},

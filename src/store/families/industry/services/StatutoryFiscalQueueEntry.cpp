@@ -1,13 +1,11 @@
 // The fiscal invoice queue: each invoice kept with a local reference code that only the tenant's
 // code key computes, queued during an outage or signed locally at once; a batch marks the queue
 // signed in one write. No network call is made and nothing claims a transmission.
-#include "store/families/FamilyOperations.h"
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/services/ServicesOperations.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 
 namespace zuvenika {
 
-using namespace industry;
 using FiscalEntry = StatutoryFiscalQueueEntry;
 
 ZUVENIKA_RECORD_DEFINE(StatutoryFiscalQueueEntry, ZUVENIKA_STATUTORY_FISCAL_QUEUE_ENTRY);
@@ -30,9 +28,9 @@ const FamilySpec<FiscalEntry> kStatutoryFiscalQueue{
               }}};
 const Policy<FiscalEntry> industry::kFiscalQueuePolicy{.spec = kStatutoryFiscalQueue,
                                                        .party = &FiscalEntry::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getStatutoryFiscalQueue, kStatutoryFiscalQueue);
+ZUVENIKA_FAMILY_GET(ServicesVault::getStatutoryFiscalQueue, kStatutoryFiscalQueue);
 
-bool VaultDatabase::enqueueOrSignFiscalInvoice(const QString& tenantId, FiscalEntry& entry, bool offline,
+bool ServicesVault::enqueueOrSignFiscalInvoice(const QString& tenantId, FiscalEntry& entry, bool offline,
                                                QString* error)
 {
     const auto positive = [error](FamilyList<FiscalEntry>&, FiscalEntry& e) {
@@ -42,27 +40,27 @@ bool VaultDatabase::enqueueOrSignFiscalInvoice(const QString& tenantId, FiscalEn
         const QString text = QStringLiteral("%1|%2|%3|%4|%5")
                                  .arg(list.tenant(), e.fiscal_queue_number, e.invoice_doc_number.trimmed(),
                                       fixed(e.taxable_amount + e.vat_amount, 2), e.created_at);
-        const QByteArray code = keyedCode(*this, list.tenant(), text.toUtf8(), error);
+        const QByteArray code = keyedCode(core(), list.tenant(), text.toUtf8(), error);
         if (code.isEmpty())
             return false;
         e.control_unit_signature_hash = QStringLiteral("CU-SIG-") + QString::fromLatin1(code.toHex().left(16)).toUpper();
-        const QString base = getSecret(QStringLiteral("fiscal_queue_verify_base_url")).trimmed();
+        const QString base = core().getSecret(QStringLiteral("fiscal_queue_verify_base_url")).trimmed();
         e.qr_verification_url = base.isEmpty() ? QString()
                                                : base + QStringLiteral("/zuvenika/verify?cu=") + e.control_unit_signature_hash;
         e.status = offline ? kFiscalQueued : kFiscalSigned;
         return true;
     };
-    return FamilyList<FiscalEntry>::create(*this, kStatutoryFiscalQueue, tenantId, entry, error,
+    return FamilyList<FiscalEntry>::create(core(), kStatutoryFiscalQueue, tenantId, entry, error,
                                            {.check = positive, .step = sign});
 }
 
-bool VaultDatabase::retryOfflineFiscalQueueBatch(const QString& tenantId, int* signedCount, QString* error)
+bool ServicesVault::retryOfflineFiscalQueueBatch(const QString& tenantId, int* signedCount, QString* error)
 {
     int moved = 0;
     const bool ok = FamilyFrame::operation(
-        *this,
+        core(),
         [&] {
-            FamilyList<FiscalEntry> list(*this, kStatutoryFiscalQueue, tenantId);
+            FamilyList<FiscalEntry> list(core(), kStatutoryFiscalQueue, tenantId);
             if (list.unreadable())
                 return list.refuseUnreadable(error);
             for (std::size_t i = 0; i < list.records().size(); ++i)
@@ -73,13 +71,13 @@ bool VaultDatabase::retryOfflineFiscalQueueBatch(const QString& tenantId, int* s
                     ++moved;
                 }
             return moved == 0
-                || (FamilyPostings::audit(*this, list.tenant(), QStringLiteral("fiscal_offline_queue_retransmitted"),
+                || (FamilyPostings::audit(core(), list.tenant(), QStringLiteral("fiscal_offline_queue_retransmitted"),
                                           QStringLiteral("info"),
                                           QStringLiteral("Signed locally %1 queued fiscal invoice signature(s); "
                                                          "nothing was transmitted")
                                               .arg(moved),
                                           error)
-                    && list.save(*this, error));
+                    && list.save(core(), error));
         },
         error);
     if (!ok)

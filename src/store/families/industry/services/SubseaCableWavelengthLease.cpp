@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/services/ServicesOperations.h"
 #include "store/families/industry/services/SubseaCableWavelengthLease.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Lease = SubseaCableWavelengthLease;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSubseaCableWavelengthLeases,
-                          VaultDatabase::sharedSubseaCableWavelengthLeases,
-                          VaultDatabase::verifyOtdrAndInvoiceSubseaLease, kSubseaLeasePolicy);
+ZUVENIKA_INDUSTRY_INVOICE(ServicesVault::getSubseaCableWavelengthLeases,
+                          ServicesVault::sharedSubseaCableWavelengthLeases,
+                          ServicesVault::verifyOtdrAndInvoiceSubseaLease, kSubseaLeasePolicy);
 const Policy<Lease> industry::kSubseaLeasePolicy{
     .party = &Lease::carrier_or_hyperscaler_client, .amount = {.count = &Lease::wavelengths_leased,
                .rate = &Lease::monthly_rate_per_100g, .fee = &Lease::cross_connect_and_otdr_fee},

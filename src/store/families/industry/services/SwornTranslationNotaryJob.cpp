@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/services/ServicesOperations.h"
 #include "store/families/industry/services/SwornTranslationNotaryJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Translation = SwornTranslationNotaryJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSwornTranslationNotaryJobs, VaultDatabase::sharedSwornTranslationNotaryJobs,
-                       VaultDatabase::certifyNotaryAndBillTranslation, kSwornTranslationPolicy);
+ZUVENIKA_INDUSTRY_BILL(ServicesVault::getSwornTranslationNotaryJobs, ServicesVault::sharedSwornTranslationNotaryJobs,
+                       ServicesVault::certifyNotaryAndBillTranslation, kSwornTranslationPolicy);
 const Policy<Translation> industry::kSwornTranslationPolicy{
     .party = &Translation::client_or_law_firm,
     .amount = {.count = &Translation::word_count, .rate = &Translation::rate_per_word,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/services/ServicesOperations.h"
 #include "store/families/industry/services/VsatSatelliteBackhaulJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Link = VsatSatelliteBackhaulJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getVsatSatelliteBackhaulJobs, VaultDatabase::sharedVsatSatelliteBackhaulJobs,
-                       VaultDatabase::verifyRfMarginAndBillVsat, kVsatLinkPolicy);
+ZUVENIKA_INDUSTRY_BILL(ServicesVault::getVsatSatelliteBackhaulJobs, ServicesVault::sharedVsatSatelliteBackhaulJobs,
+                       ServicesVault::verifyRfMarginAndBillVsat, kVsatLinkPolicy);
 const Policy<Link> industry::kVsatLinkPolicy{
     .party = &Link::enterprise_or_mine_site_client, .amount = {.count = &Link::terminals_installed,
                .rate = &Link::fee_per_terminal_installed, .fee = &Link::rf_alignment_and_cak_fee},

@@ -1,10 +1,8 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/AirFreightAwbShipment.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 namespace {
 
@@ -22,8 +20,8 @@ double awbTotal(const AirFreightAwbShipment& w)
 } // namespace
 
 using AwbShip = AirFreightAwbShipment;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAirFreightAwbShipments, VaultDatabase::sharedAirFreightAwbShipments,
-                       VaultDatabase::screenAndBillAirFreightAwb, kAirWaybillPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getAirFreightAwbShipments, TransportVault::sharedAirFreightAwbShipments,
+                       TransportVault::screenAndBillAirFreightAwb, kAirWaybillPolicy);
 const Policy<AwbShip> industry::kAirWaybillPolicy{
     .party = &AwbShip::shipper_or_consignee_name, .amount = {.reckon = awbTotal},
     .gate = {.flag = &AwbShip::xray_security_cleared,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/AircraftMroCcheckOrder.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Check = AircraftMroCcheckOrder;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAircraftMroCcheckOrders, VaultDatabase::sharedAircraftMroCcheckOrders,
-                       VaultDatabase::verifyKcaaLaeAndBillMroOrder, kMroCheckPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getAircraftMroCcheckOrders, TransportVault::sharedAircraftMroCcheckOrders,
+                       TransportVault::verifyKcaaLaeAndBillMroOrder, kMroCheckPolicy);
 const Policy<Check> industry::kMroCheckPolicy{
     .party = &Check::airline_or_charter_operator, .amount = {.quantity = &Check::licensed_man_hours, .floor = 1,
                .rate = &Check::rate_per_man_hour, .fee = &Check::avionics_spares_and_hangar_fee},

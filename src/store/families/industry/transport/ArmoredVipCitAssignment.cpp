@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/ArmoredVipCitAssignment.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Escort = ArmoredVipCitAssignment;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getArmoredVipCitAssignments, VaultDatabase::sharedArmoredVipCitAssignments,
-                       VaultDatabase::clearPsraAndBillVipEscort, kVipEscortPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getArmoredVipCitAssignments, TransportVault::sharedArmoredVipCitAssignments,
+                       TransportVault::clearPsraAndBillVipEscort, kVipEscortPolicy);
 const Policy<Escort> industry::kVipEscortPolicy{
     .party = &Escort::bank_or_diplomatic_client,
     .amount = {.count = &Escort::escort_shifts_billed, .rate = &Escort::rate_per_shift,

@@ -1,10 +1,8 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/AviationFboGroundHandlingTicket.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 namespace {
 
@@ -18,8 +16,8 @@ double fboTotal(const AviationFboGroundHandlingTicket& t)
 } // namespace
 
 using FboTicket = AviationFboGroundHandlingTicket;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getAviationFboTickets, VaultDatabase::sharedAviationFboTickets,
-                       VaultDatabase::clearAndBillAviationFboHandling, kFboHandlingPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getAviationFboTickets, TransportVault::sharedAviationFboTickets,
+                       TransportVault::clearAndBillAviationFboHandling, kFboHandlingPolicy);
 const Policy<FboTicket> industry::kFboHandlingPolicy{
     .party = &FboTicket::aircraft_tail_and_operator, .amount = {.reckon = fboTotal},
     .gate = {.flag = &FboTicket::fuel_water_test_passed, .reference = &FboTicket::caa_flight_plan_clearance_ref,

@@ -1,13 +1,12 @@
 // Bonded warehouse lots: taken into bond without posting, then released in parts against a paid
 // ex-bond entry, each release's handling fee invoiced with the lot's change in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using BondedLot = BondedCustomsWarehouseLot;
 
 ZUVENIKA_RECORD_DEFINE(BondedCustomsWarehouseLot, ZUVENIKA_BONDED_CUSTOMS_WAREHOUSE_LOT);
@@ -25,8 +24,8 @@ const FamilySpec<BondedLot> kBondedWarehouseLots{
               }}};
 const Policy<BondedLot> industry::kBondedLotPolicy{
     .spec = kBondedWarehouseLots, .party = &BondedLot::importer_name, .document = &BondedLot::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getBondedCustomsWarehouseLots, kBondedWarehouseLots);
-SharedRecords<BondedLot> sharedBondedCustomsWarehouseLots(const VaultDatabase& store, const QString& tenantId)
+ZUVENIKA_FAMILY_GET(TransportVault::getBondedCustomsWarehouseLots, kBondedWarehouseLots);
+SharedRecords<BondedLot> sharedBondedCustomsWarehouseLots(const VaultCore& store, const QString& tenantId)
 {
     return FamilyList<BondedLot>::shared(store, kBondedWarehouseLots, tenantId);
 }
@@ -36,18 +35,18 @@ double bondedUnitsRemaining(const BondedLot& l)
     return std::max(l.total_bonded_units - l.released_ex_bond_units, 0.0);
 }
 
-bool VaultDatabase::registerBondedCustomsWarehouseLot(const QString& tenantId, BondedLot& lot, QString* error)
+bool TransportVault::registerBondedCustomsWarehouseLot(const QString& tenantId, BondedLot& lot, QString* error)
 {
     const auto intoBond = [](FamilyList<BondedLot>&, BondedLot& l) {
         l.released_ex_bond_units = 0;
         return true;
     };
-    return FamilyList<BondedLot>::create(*this, kBondedWarehouseLots, tenantId, lot, error, {.step = intoBond});
+    return FamilyList<BondedLot>::create(core(), kBondedWarehouseLots, tenantId, lot, error, {.step = intoBond});
 }
 
-bool VaultDatabase::releasePartialExBondCargoAndBill(const QString& tenantId, const QString& lotId, double releaseUnits,
-                                                     const QString& exBondEntryRef, FinancialDocument* invoiceOut,
-                                                     QString* error)
+bool TransportVault::releasePartialExBondCargoAndBill(const QString& tenantId, const QString& lotId,
+                                                      double releaseUnits, const QString& exBondEntryRef,
+                                                      FinancialDocument* invoiceOut, QString* error)
 {
     const QString entry = exBondEntryRef.trimmed();
     if (entry.isEmpty())
@@ -74,7 +73,7 @@ bool VaultDatabase::releasePartialExBondCargoAndBill(const QString& tenantId, co
                 QStringLiteral("units"), releaseUnits, fee)},
             .total = releaseUnits * fee,
             .failure = QStringLiteral("Failed to issue bonded warehouse ex-bond invoice.")};
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         l.released_ex_bond_units += releaseUnits;
         l.last_ex_bond_entry_ref = entry;
@@ -82,12 +81,12 @@ bool VaultDatabase::releasePartialExBondCargoAndBill(const QString& tenantId, co
         if (!(bondedUnitsRemaining(l) > 0.01))
             l.status = QString::fromLatin1(kBondedCustomsWarehouseLotFullyExBonded);
         return FamilyPostings::audit(
-            *this, list.tenant(), QStringLiteral("bonded_cargo_ex_released"), QStringLiteral("info"),
+            core(), list.tenant(), QStringLiteral("bonded_cargo_ex_released"), QStringLiteral("info"),
             QStringLiteral("Released %1 units on %2 (%3)").arg(fixed(releaseUnits, 1), l.bond_lot_number, entry),
             error);
     };
     return postedOut(
-        FamilyList<BondedLot>::update(*this, kBondedWarehouseLots, tenantId, lotId, nullptr, error, {.step = release}),
+        FamilyList<BondedLot>::update(core(), kBondedWarehouseLots, tenantId, lotId, nullptr, error, {.step = release}),
         invoiceOut, invoice);
 }
 

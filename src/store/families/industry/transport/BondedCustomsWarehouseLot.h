@@ -9,7 +9,7 @@ namespace zuvenika {
 inline constexpr char kBondedCustomsWarehouseLotFullyExBonded[] = "fully_ex_bonded";
 inline constexpr char kBondedCustomsWarehouseLotUnderCustomsBond[] = "under_customs_bond";
 
-class VaultDatabase;
+class VaultCore;
 
 // Imported cargo held under customs bond: taken in without posting, released in parts against a
 // paid ex-bond entry, the warehouse's handling fee on each release invoiced.
@@ -34,6 +34,7 @@ double bondedUnitsRemaining(const BondedCustomsWarehouseLot& lot);
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).
-SharedRecords<BondedCustomsWarehouseLot> sharedBondedCustomsWarehouseLots(const VaultDatabase& store, const QString& tenantId);
+SharedRecords<BondedCustomsWarehouseLot> sharedBondedCustomsWarehouseLots(const VaultCore& store,
+                                                                          const QString& tenantId);
 
 } // namespace zuvenika

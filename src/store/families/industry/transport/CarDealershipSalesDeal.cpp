@@ -1,15 +1,13 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CarDealershipSalesDeal.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using VehicleDeal = CarDealershipSalesDeal;
 // The list price is the amount's rate (one vehicle); the trade-in is taken off at 0 or more, and
 // the notes show it as entered.
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCarDealershipDeals, VaultDatabase::sharedCarDealershipDeals,
-                       VaultDatabase::verifyNtsaAndReleaseVehicleDeal, kCarDealPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getCarDealershipDeals, TransportVault::sharedCarDealershipDeals,
+                       TransportVault::verifyNtsaAndReleaseVehicleDeal, kCarDealPolicy);
 const Policy<VehicleDeal> industry::kCarDealPolicy{
     .party = &VehicleDeal::buyer_name_and_id,
     .amount = {.rate = &VehicleDeal::vehicle_list_price, .credit = &VehicleDeal::trade_in_allowance_credit},

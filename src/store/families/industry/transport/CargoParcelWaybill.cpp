@@ -1,13 +1,12 @@
 // Courier waybills: a dispatch prices the parcel on its chargeable weight and receipts the sender,
 // a status change moves it on, each in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Waybill = CargoParcelWaybill;
 
 ZUVENIKA_RECORD_DEFINE(CargoParcelWaybill, ZUVENIKA_CARGO_PARCEL_WAYBILL);
@@ -26,7 +25,7 @@ const FamilySpec<Waybill> kCargoParcelWaybills{
 const Policy<Waybill> industry::kCargoWaybillPolicy{.spec = kCargoParcelWaybills, .party = &Waybill::sender_name,
                                                     .variant = Variant::Receipt,
                                                     .document = &Waybill::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCargoParcelWaybills, kCargoParcelWaybills);
+ZUVENIKA_FAMILY_GET(TransportVault::getCargoParcelWaybills, kCargoParcelWaybills);
 
 double cargoVolumetricWeight(const Waybill& w)
 {
@@ -43,8 +42,8 @@ double cargoFreightAmount(const Waybill& w)
     return cargoChargeableWeight(w) * w.rate_per_chargeable_kg + std::max(w.base_handling_fee, 0.0);
 }
 
-bool VaultDatabase::dispatchCargoParcelWaybill(const QString& tenantId, Waybill& waybill, const QString& paymentMethod,
-                                               FinancialDocument* receipt, QString* error)
+bool TransportVault::dispatchCargoParcelWaybill(const QString& tenantId, Waybill& waybill, const QString& paymentMethod,
+                                                FinancialDocument* receipt, QString* error)
 {
     const auto weighed = [error](FamilyList<Waybill>&, Waybill& w) {
         return (cargoChargeableWeight(w) > 0.001 && w.rate_per_chargeable_kg > 0)
@@ -64,12 +63,12 @@ bool VaultDatabase::dispatchCargoParcelWaybill(const QString& tenantId, Waybill&
                 .arg(w.waybill_number, w.origin_hub, w.destination_hub, fixed(cargoChargeableWeight(w), 2));
         },
         .unit = "wb", .number = &Waybill::receipt_doc_number, .out = receipt, .kind = kCargoWaybillPolicy.money};
-    return FamilyList<Waybill>::create(*this, kCargoParcelWaybills, tenantId, waybill, error,
+    return FamilyList<Waybill>::create(core(), kCargoParcelWaybills, tenantId, waybill, error,
                                        {.check = weighed, .document = freight});
 }
 
-bool VaultDatabase::updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId,
-                                             const QString& newStatus, QString* error)
+bool TransportVault::updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId,
+                                              const QString& newStatus, QString* error)
 {
     const auto move = [&newStatus](FamilyList<Waybill>&, Waybill& w) {
         w.status =
@@ -80,7 +79,7 @@ bool VaultDatabase::updateCargoWaybillStatus(const QString& tenantId, const QStr
                                          return QStringLiteral("Updated Waybill %1 -> %2 (%3)")
                                              .arg(w.waybill_number, w.status, w.receiver_name);
                                      }};
-    return FamilyList<Waybill>::update(*this, kCargoParcelWaybills, tenantId, waybillId, nullptr, error,
+    return FamilyList<Waybill>::update(core(), kCargoParcelWaybills, tenantId, waybillId, nullptr, error,
                                        {.step = move, .audit = audit});
 }
 

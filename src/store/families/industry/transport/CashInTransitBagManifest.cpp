@@ -1,14 +1,13 @@
 // Cash-in-transit bags: dispatched sealed without posting, then counted at the vault under dual
 // custody and billed for the run. A count off the declared cash keeps the attempt's count and
 // officer, with its warning event, and is refused until a supervisor overrides.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <cmath>
 
 namespace zuvenika {
 
-using namespace industry;
 using CitBag = CashInTransitBagManifest;
 
 ZUVENIKA_RECORD_DEFINE(CashInTransitBagManifest, ZUVENIKA_CASH_IN_TRANSIT_BAG_MANIFEST);
@@ -27,21 +26,21 @@ const FamilySpec<CitBag> kCitBagManifests{
               }}};
 const Policy<CitBag> industry::kCitBagPolicy{
     .spec = kCitBagManifests, .party = &CitBag::client_branch_name, .document = &CitBag::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCashInTransitBagManifests, kCitBagManifests);
+ZUVENIKA_FAMILY_GET(TransportVault::getCashInTransitBagManifests, kCitBagManifests);
 
-bool VaultDatabase::dispatchCashInTransitBag(const QString& tenantId, CitBag& manifest, QString* error)
+bool TransportVault::dispatchCashInTransitBag(const QString& tenantId, CitBag& manifest, QString* error)
 {
     const auto sealed = [](FamilyList<CitBag>&, CitBag& b) {
         b.verified_vault_count_amount = b.declared_cash_amount;
         return true;
     };
-    return FamilyList<CitBag>::create(*this, kCitBagManifests, tenantId, manifest, error, {.step = sealed});
+    return FamilyList<CitBag>::create(core(), kCitBagManifests, tenantId, manifest, error, {.step = sealed});
 }
 
-bool VaultDatabase::verifyDualCustodyVaultBagAndBill(const QString& tenantId, const QString& manifestId,
-                                                     const QString& receivingVaultOfficer, double vaultCount,
-                                                     bool supervisorOverride, FinancialDocument* invoiceOut,
-                                                     QString* error)
+bool TransportVault::verifyDualCustodyVaultBagAndBill(const QString& tenantId, const QString& manifestId,
+                                                      const QString& receivingVaultOfficer, double vaultCount,
+                                                      bool supervisorOverride, FinancialDocument* invoiceOut,
+                                                      QString* error)
 {
     const QString officer = receivingVaultOfficer.trimmed();
     if (officer.isEmpty())
@@ -63,7 +62,7 @@ bool VaultDatabase::verifyDualCustodyVaultBagAndBill(const QString& tenantId, co
             variance = QStringLiteral("CIT Dual-Custody Alert: Vault count variance of %1 %2 detected on %3 — "
                                       "supervisor override required.")
                            .arg(b.currency, fixed(vaultCount - b.declared_cash_amount, 2), b.manifest_number);
-            return auditKeptRefusal(*this, list.tenant(), b.manifest_number, variance, error);
+            return auditKeptRefusal(core(), list.tenant(), b.manifest_number, variance, error);
         }
         const Issue doc{.variant = Variant::Invoice,
                         .currency = b.currency,
@@ -78,16 +77,16 @@ bool VaultDatabase::verifyDualCustodyVaultBagAndBill(const QString& tenantId, co
                             QStringLiteral("run"), 1, b.armored_run_service_fee)},
                         .total = b.armored_run_service_fee,
                         .failure = QStringLiteral("Failed to issue CIT service tariff invoice.")};
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         b.invoice_doc_number = invoice.doc_number;
         b.status = QString::fromLatin1(kCashInTransitBagManifestVaultVerifiedBilled);
         return FamilyPostings::audit(
-            *this, list.tenant(), QStringLiteral("cit_bag_verified_billed"), QStringLiteral("info"),
+            core(), list.tenant(), QStringLiteral("cit_bag_verified_billed"), QStringLiteral("info"),
             QStringLiteral("Verified %1 -> %2").arg(b.manifest_number, invoice.doc_number), error);
     };
     const bool saved = FamilyList<CitBag>::update(
-        *this, kCitBagManifests, tenantId, manifestId, nullptr, error,
+        core(), kCitBagManifests, tenantId, manifestId, nullptr, error,
         {.step = count,
          .repeat = {&CitBag::status, kCashInTransitBagManifestVaultVerifiedBilled,
                     "CIT bag %1 has already been verified and billed."}});

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CharterAviationFlightJob.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CharterFlight = CharterAviationFlightJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCharterAviationFlightJobs, VaultDatabase::sharedCharterAviationFlightJobs,
-                       VaultDatabase::clearKcaaAndBillCharterFlight, kCharterFlightPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getCharterAviationFlightJobs, TransportVault::sharedCharterAviationFlightJobs,
+                       TransportVault::clearKcaaAndBillCharterFlight, kCharterFlightPolicy);
 const Policy<CharterFlight> industry::kCharterFlightPolicy{
     .party = &CharterFlight::passenger_or_safari_operator,
     .amount = {.quantity = &CharterFlight::block_flight_hours, .floor = 0.5,

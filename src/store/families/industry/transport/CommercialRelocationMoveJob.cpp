@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/CommercialRelocationMoveJob.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using MoveJob = CommercialRelocationMoveJob;
 // The notes say the inventory is signed also when a caller switched the gate off: every desk asks for it.
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getCommercialRelocationJobs, VaultDatabase::sharedCommercialRelocationJobs,
-                       VaultDatabase::signInventoryAndBillRelocation, kRelocationMovePolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getCommercialRelocationJobs, TransportVault::sharedCommercialRelocationJobs,
+                       TransportVault::signInventoryAndBillRelocation, kRelocationMovePolicy);
 const Policy<MoveJob> industry::kRelocationMovePolicy{
     .party = &MoveJob::client_or_corporate_office,
     .amount = {.quantity = &MoveJob::volume_cubic_meters, .floor = 1, .rate = &MoveJob::rate_per_cubic_meter,

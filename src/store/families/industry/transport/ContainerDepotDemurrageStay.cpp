@@ -1,13 +1,12 @@
 // Container depot stays: a container gated out against its customs release and receipted for its
 // stay, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Stay = ContainerDepotDemurrageStay;
 
 ZUVENIKA_RECORD_DEFINE(ContainerDepotDemurrageStay, ZUVENIKA_CONTAINER_DEPOT_DEMURRAGE_STAY);
@@ -34,7 +33,7 @@ const Policy<Stay> industry::kContainerDepotPolicy{
              .text = "ICD Gate-Out Blocked: Valid Customs Release Order / DO reference is mandatory before container "
                      "lift-off."},
     .variant = Variant::Receipt, .document = &Stay::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getContainerDepotDemurrageStays, kContainerDepotStays);
+ZUVENIKA_FAMILY_GET(TransportVault::getContainerDepotDemurrageStays, kContainerDepotStays);
 
 int containerChargeableDays(const Stay& s)
 {
@@ -47,9 +46,9 @@ double containerGateOutAmount(const Stay& s)
         + std::max(s.reefer_plugin_daily_fee, 0.0) * std::max(s.total_days_in_yard, 0);
 }
 
-bool VaultDatabase::releaseContainerAndBillDemurrage(const QString& tenantId, Stay& stay, bool enforceComplianceGate,
-                                                     const QString& paymentMethod, FinancialDocument* outDocument,
-                                                     QString* error)
+bool TransportVault::releaseContainerAndBillDemurrage(const QString& tenantId, Stay& stay, bool enforceComplianceGate,
+                                                      const QString& paymentMethod, FinancialDocument* outDocument,
+                                                      QString* error)
 {
     const auto checked = [&](FamilyList<Stay>&, Stay& s) {
         if (!(containerGateOutAmount(s) > 0.01))
@@ -68,12 +67,12 @@ bool VaultDatabase::releaseContainerAndBillDemurrage(const QString& tenantId, St
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — Container Handling & Storage Demurrage (%2)")
                                               .arg(s.release_order_number, s.container_number_and_size),
                                           QStringLiteral("teu"), 1, amount)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         s.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Stay>::create(*this, kContainerDepotStays, tenantId, stay, error,
+    return postedOut(FamilyList<Stay>::create(core(), kContainerDepotStays, tenantId, stay, error,
                                               {.check = checked, .step = gateOut}),
                      outDocument, receipt);
 }

@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/FleetGpsSpeedGovernorOrder.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using GovernorOrder = FleetGpsSpeedGovernorOrder;
 // The fitting is the amount's rate (one unit), the subscription its fee: each counts at least 0.
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getFleetGpsGovernorOrders, VaultDatabase::sharedFleetGpsGovernorOrders,
-                       VaultDatabase::sealGovernorAndBillTelematics, kSpeedGovernorPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getFleetGpsGovernorOrders, TransportVault::sharedFleetGpsGovernorOrders,
+                       TransportVault::sealGovernorAndBillTelematics, kSpeedGovernorPolicy);
 const Policy<GovernorOrder> industry::kSpeedGovernorPolicy{
     .party = &GovernorOrder::fleet_operator_name,
     .amount = {.rate = &GovernorOrder::hardware_fitting_fee, .fee = &GovernorOrder::annual_sim_telematics_sub_fee},

@@ -1,14 +1,12 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/ForensicLitigationEngagement.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Forensic = ForensicLitigationEngagement;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getForensicLitigationEngagements,
-                       VaultDatabase::sharedForensicLitigationEngagements, VaultDatabase::fileAffidavitAndBillForensic,
-                       kForensicEngagementPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getForensicLitigationEngagements,
+                       TransportVault::sharedForensicLitigationEngagements,
+                       TransportVault::fileAffidavitAndBillForensic, kForensicEngagementPolicy);
 const Policy<Forensic> industry::kForensicEngagementPolicy{
     .party = &Forensic::law_firm_or_corporate_client,
     .amount = {.quantity = &Forensic::forensic_hours_billed, .floor = 1, .rate = &Forensic::hourly_partner_rate,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/HeavyCraneRiggingJob.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using CraneJob = HeavyCraneRiggingJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getHeavyCraneRiggingJobs, VaultDatabase::sharedHeavyCraneRiggingJobs,
-                       VaultDatabase::verifyDoshLiftAndBillCrane, kHeavyCraneHirePolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getHeavyCraneRiggingJobs, TransportVault::sharedHeavyCraneRiggingJobs,
+                       TransportVault::verifyDoshLiftAndBillCrane, kHeavyCraneHirePolicy);
 const Policy<CraneJob> industry::kHeavyCraneHirePolicy{
     .party = &CraneJob::contractor_or_port_client,
     .amount = {.quantity = &CraneJob::boom_hours_hired, .floor = 1, .rate = &CraneJob::hourly_crane_rate,

@@ -1,13 +1,12 @@
 // Heavy plant wet and dry hire: each contract closed and invoiced for the hours, the low-loader and
 // the diesel charged back, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Hire = HeavyPlantWetDryHireContract;
 
 ZUVENIKA_RECORD_DEFINE(HeavyPlantWetDryHireContract, ZUVENIKA_HEAVY_PLANT_WET_DRY_HIRE_CONTRACT);
@@ -24,14 +23,14 @@ const FamilySpec<Hire> kHeavyPlantHireContracts{
 const Policy<Hire> industry::kHeavyPlantHirePolicy{.spec = kHeavyPlantHireContracts,
                                                    .party = &Hire::contractor_client_name,
                                                    .document = &Hire::invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getHeavyPlantHireContracts, kHeavyPlantHireContracts);
-SharedRecords<Hire> sharedHeavyPlantHireContracts(const VaultDatabase& store, const QString& tenantId)
+ZUVENIKA_FAMILY_GET(TransportVault::getHeavyPlantHireContracts, kHeavyPlantHireContracts);
+SharedRecords<Hire> sharedHeavyPlantHireContracts(const VaultCore& store, const QString& tenantId)
 {
     return FamilyList<Hire>::shared(store, kHeavyPlantHireContracts, tenantId);
 }
 
-bool VaultDatabase::closeAndBillHeavyPlantHireContract(const QString& tenantId, Hire& contract,
-                                                       FinancialDocument* invoiceOut, QString* error)
+bool TransportVault::closeAndBillHeavyPlantHireContract(const QString& tenantId, Hire& contract,
+                                                        FinancialDocument* invoiceOut, QString* error)
 {
     FinancialDocument invoice;
     const auto close = [&](FamilyList<Hire>& list, Hire& h) {
@@ -58,12 +57,12 @@ bool VaultDatabase::closeAndBillHeavyPlantHireContract(const QString& tenantId, 
             doc.lines.append(FamilyPostings::line(
                 h.hire_contract_number + QStringLiteral(" — Site Diesel Fuel Recovery Back-Charge"),
                 QStringLiteral("fuel"), 1, diesel));
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         h.invoice_doc_number = invoice.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Hire>::create(*this, kHeavyPlantHireContracts, tenantId, contract, error,
+    return postedOut(FamilyList<Hire>::create(core(), kHeavyPlantHireContracts, tenantId, contract, error,
                                               {.step = close}),
                      invoiceOut, invoice);
 }

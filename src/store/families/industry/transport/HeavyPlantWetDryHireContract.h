@@ -9,7 +9,7 @@ namespace zuvenika {
 // The record's statuses, as stored; its operations and its page read them from here.
 inline constexpr char kHeavyPlantWetDryHireContractCompletedBilled[] = "completed_billed";
 
-class VaultDatabase;
+class VaultCore;
 
 // A heavy plant hire closed at the end of the job, wet (with operator and fuel) or dry, invoiced
 // for the hours or days worked, the low-loader trips and any site diesel charged back.
@@ -32,6 +32,7 @@ ZUVENIKA_POLICY_RECORD(HeavyPlantWetDryHireContract, heavyPlantWetDryHireContrac
 
 // The getter's records as the store's cache keeps them, shared rather than copied (a register's
 // fill reads them at every refresh).
-SharedRecords<HeavyPlantWetDryHireContract> sharedHeavyPlantHireContracts(const VaultDatabase& store, const QString& tenantId);
+SharedRecords<HeavyPlantWetDryHireContract> sharedHeavyPlantHireContracts(const VaultCore& store,
+                                                                          const QString& tenantId);
 
 } // namespace zuvenika

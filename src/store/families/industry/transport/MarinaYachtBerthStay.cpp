@@ -1,10 +1,8 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/MarinaYachtBerthStay.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 namespace {
 
@@ -17,8 +15,8 @@ double berthTotal(const MarinaYachtBerthStay& b)
 } // namespace
 
 using BerthStay = MarinaYachtBerthStay;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getMarinaYachtBerthStays, VaultDatabase::sharedMarinaYachtBerthStays,
-                       VaultDatabase::settleMarinaBerthAndClearDeparture, kMarinaBerthPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getMarinaYachtBerthStays, TransportVault::sharedMarinaYachtBerthStays,
+                       TransportVault::settleMarinaBerthAndClearDeparture, kMarinaBerthPolicy);
 const Policy<BerthStay> industry::kMarinaBerthPolicy{
     .party = &BerthStay::vessel_name_and_captain, .amount = {.reckon = berthTotal},
     .gate = {.reference = &BerthStay::harbor_master_clearance_ref,

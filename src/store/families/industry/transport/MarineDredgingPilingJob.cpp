@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/MarineDredgingPilingJob.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DredgingJob = MarineDredgingPilingJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getMarineDredgingPilingJobs, VaultDatabase::sharedMarineDredgingPilingJobs,
-                          VaultDatabase::verifyBathymetryAndInvoiceDredging, kDredgingPilingPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(TransportVault::getMarineDredgingPilingJobs, TransportVault::sharedMarineDredgingPilingJobs,
+                          TransportVault::verifyBathymetryAndInvoiceDredging, kDredgingPilingPolicy);
 const Policy<DredgingJob> industry::kDredgingPilingPolicy{
     .party = &DredgingJob::port_authority_or_terminal_client,
     .amount = {.quantity = &DredgingJob::cubic_meters_dredged, .floor = 1, .rate = &DredgingJob::rate_per_cubic_meter,

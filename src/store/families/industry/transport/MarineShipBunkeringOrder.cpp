@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/MarineShipBunkeringOrder.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using BunkerOrder = MarineShipBunkeringOrder;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getMarineShipBunkeringOrders, VaultDatabase::sharedMarineShipBunkeringOrders,
-                       VaultDatabase::signBdnAndBillShipBunkering, kShipBunkeringPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getMarineShipBunkeringOrders, TransportVault::sharedMarineShipBunkeringOrders,
+                       TransportVault::signBdnAndBillShipBunkering, kShipBunkeringPolicy);
 const Policy<BunkerOrder> industry::kShipBunkeringPolicy{
     .party = &BunkerOrder::vessel_name_and_imo,
     .amount = {.quantity = &BunkerOrder::metric_tons_delivered, .floor = 0.5, .rate = &BunkerOrder::price_per_metric_ton,

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/RailwayLocomotiveOverhaulJob.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using Loco = RailwayLocomotiveOverhaulJob;
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getRailwayLocomotiveJobs, VaultDatabase::sharedRailwayLocomotiveJobs,
-                          VaultDatabase::verifyUltrasonicAndInvoiceLoco, kLocoOverhaulPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(TransportVault::getRailwayLocomotiveJobs, TransportVault::sharedRailwayLocomotiveJobs,
+                          TransportVault::verifyUltrasonicAndInvoiceLoco, kLocoOverhaulPolicy);
 const Policy<Loco> industry::kLocoOverhaulPolicy{
     .party = &Loco::rail_operator_or_freight_client, .amount = {.count = &Loco::axles_overhauled,
                .rate = &Loco::rate_per_axle_overhaul, .fee = &Loco::ultrasonic_ndt_and_wheel_turn_fee},

@@ -1,13 +1,12 @@
 // Rider cash-on-delivery remittances: a run reconciled only when the rider hands in what was
 // collected, the courier's fee receipted to the merchant and the rest settled, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Sheet = RiderCodRemittanceSheet;
 
 ZUVENIKA_RECORD_DEFINE(RiderCodRemittanceSheet, ZUVENIKA_RIDER_COD_REMITTANCE_SHEET);
@@ -37,7 +36,7 @@ const Policy<Sheet> industry::kRiderCodPolicy{
     .spec = kRiderCodRemittances, .party = &Sheet::merchant_client_name,
     .gate = {.text = "Rider COD Gate Blocked: Rider cash/M-Pesa remittance is short of gross COD collected."},
     .variant = Variant::Receipt, .document = &Sheet::delivery_fee_receipt_doc};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getRiderCodRemittances, kRiderCodRemittances);
+ZUVENIKA_FAMILY_GET(TransportVault::getRiderCodRemittances, kRiderCodRemittances);
 
 bool industry::passesGate(const Sheet& s)
 {
@@ -48,9 +47,9 @@ QString industry::referenceSample(const Sheet&)
     return {};
 }
 
-bool VaultDatabase::reconcileRiderCodAndSettleMerchant(const QString& tenantId, Sheet& sheet,
-                                                       const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                       QString* error)
+bool TransportVault::reconcileRiderCodAndSettleMerchant(const QString& tenantId, Sheet& sheet,
+                                                        const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                        QString* error)
 {
     const auto remitted = [error](FamilyList<Sheet>&, Sheet& s) {
         if (s.courier_delivery_fee_total > s.gross_cod_collected + 0.0001)
@@ -69,12 +68,12 @@ bool VaultDatabase::reconcileRiderCodAndSettleMerchant(const QString& tenantId, 
         doc.lines = {FamilyPostings::line(QStringLiteral("%1 — COD Last-Mile Delivery Commission (%2 parcels)")
                                               .arg(s.remittance_number, QString::number(s.parcels_delivered_count)),
                                           QStringLiteral("run"), 1, s.courier_delivery_fee_total)};
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         s.delivery_fee_receipt_doc = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Sheet>::create(*this, kRiderCodRemittances, tenantId, sheet, error,
+    return postedOut(FamilyList<Sheet>::create(core(), kRiderCodRemittances, tenantId, sheet, error,
                                                {.check = remitted, .step = settle}),
                      receiptOut, receipt);
 }

@@ -1,10 +1,8 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/RoadsideTowRecoveryDispatch.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 namespace {
 
@@ -16,8 +14,8 @@ double towTotal(const RoadsideTowRecoveryDispatch& d)
 } // namespace
 
 using TowJob = RoadsideTowRecoveryDispatch;
-ZUVENIKA_INDUSTRY_RECEIPT(VaultDatabase::getRoadsideTowDispatches, VaultDatabase::sharedRoadsideTowDispatches,
-                          VaultDatabase::dispatchAndBillTowRecovery, kTowRecoveryPolicy);
+ZUVENIKA_INDUSTRY_RECEIPT(TransportVault::getRoadsideTowDispatches, TransportVault::sharedRoadsideTowDispatches,
+                          TransportVault::dispatchAndBillTowRecovery, kTowRecoveryPolicy);
 const Policy<TowJob> industry::kTowRecoveryPolicy{
     .party = &TowJob::vehicle_owner_or_insurer, .amount = {.reckon = towTotal}, .variant = Variant::Receipt,
     .document = &TowJob::doc_number,

@@ -1,13 +1,12 @@
 // Safari and vessel tour manifests: a departure cleared only within its licensed seats, its seats
 // and the party's levy receipted, in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/SafariVesselTourManifest.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using Manifest = SafariVesselTourManifest;
 
 ZUVENIKA_RECORD_DEFINE(SafariVesselTourManifest, ZUVENIKA_SAFARI_VESSEL_TOUR_MANIFEST);
@@ -33,7 +32,7 @@ const Policy<Manifest> industry::kSafariManifestPolicy{
     .spec = kSafariVesselTourManifests, .party = &Manifest::lead_guest_or_group_name,
     .gate = {.text = "Manifest Capacity Gate Blocked: Booked passengers exceed licensed vessel/cruiser seat capacity."},
     .variant = Variant::Receipt, .document = &Manifest::receipt_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSafariVesselTourManifests, kSafariVesselTourManifests);
+ZUVENIKA_FAMILY_GET(TransportVault::getSafariVesselTourManifests, kSafariVesselTourManifests);
 
 bool industry::passesGate(const Manifest& m)
 {
@@ -44,9 +43,9 @@ QString industry::referenceSample(const Manifest&)
     return {};
 }
 
-bool VaultDatabase::bookAndClearSafariVesselManifest(const QString& tenantId, Manifest& manifest,
-                                                     const QString& paymentMethod, FinancialDocument* receiptOut,
-                                                     QString* error)
+bool TransportVault::bookAndClearSafariVesselManifest(const QString& tenantId, Manifest& manifest,
+                                                      const QString& paymentMethod, FinancialDocument* receiptOut,
+                                                      QString* error)
 {
     const auto seats = [error](FamilyList<Manifest>&, Manifest& m) {
         if (m.seat_capacity < 1 || m.pax_booked_count < 1)
@@ -69,12 +68,12 @@ bool VaultDatabase::bookAndClearSafariVesselManifest(const QString& tenantId, Ma
         if (levy > 0.01)
             doc.lines.append(FamilyPostings::line(m.manifest_number + QStringLiteral(" — Marine / Park Conservation Entry Levy"),
                                                   QStringLiteral("levy"), 1, levy));
-        if (!issue(*this, list.tenant(), doc, &receipt, error))
+        if (!issue(core(), list.tenant(), doc, &receipt, error))
             return false;
         m.receipt_doc_number = receipt.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Manifest>::create(*this, kSafariVesselTourManifests, tenantId, manifest, error,
+    return postedOut(FamilyList<Manifest>::create(core(), kSafariVesselTourManifests, tenantId, manifest, error,
                                                   {.check = seats, .step = clear}),
                      receiptOut, receipt);
 }

@@ -1,10 +1,8 @@
 #include "store/families/industry/IndustryIntake.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/transport/SchoolBusTransportPass.h"
+#include "store/families/industry/transport/TransportOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 namespace {
 
@@ -28,8 +26,8 @@ double busReceipted(const SchoolBusTransportPass& p)
 } // namespace
 
 using BusPass = SchoolBusTransportPass;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getSchoolBusTransportPasses, VaultDatabase::sharedSchoolBusTransportPasses,
-                       VaultDatabase::issueSchoolBusPassAndVerifyBoarding, kSchoolBusPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getSchoolBusTransportPasses, TransportVault::sharedSchoolBusTransportPasses,
+                       TransportVault::issueSchoolBusPassAndVerifyBoarding, kSchoolBusPolicy);
 const Policy<BusPass> industry::kSchoolBusPolicy{
     .party = &BusPass::student_and_parent_name, .amount = {.reckon = busTariff},
     .gate = {.text = "School Bus Boarding Gate Blocked: Term transport balance %1 %2 remains unpaid.",

@@ -1,13 +1,11 @@
-#include "store/families/industry/IndustryKit.h"
+#include "store/families/industry/transport/TransportOperations.h"
 #include "store/families/industry/transport/YachtSlipwayDryDockJob.h"
 
 namespace zuvenika {
 
-using namespace industry;
-
 using DryDock = YachtSlipwayDryDockJob;
-ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getYachtSlipwayDryDockJobs, VaultDatabase::sharedYachtSlipwayDryDockJobs,
-                       VaultDatabase::certifyKmaAndBillDryDock, kDryDockJobPolicy);
+ZUVENIKA_INDUSTRY_BILL(TransportVault::getYachtSlipwayDryDockJobs, TransportVault::sharedYachtSlipwayDryDockJobs,
+                       TransportVault::certifyKmaAndBillDryDock, kDryDockJobPolicy);
 const Policy<DryDock> industry::kDryDockJobPolicy{
     .party = &DryDock::vessel_owner_or_charter_fleet,
     .amount = {.count = &DryDock::slipway_days_occupied, .rate = &DryDock::daily_haul_out_rate,

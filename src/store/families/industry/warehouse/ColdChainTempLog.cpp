@@ -1,13 +1,12 @@
 // Cold-chain temperature logs: each reading kept with the band it was typed with, and audited as a
 // warning when it falls outside the band. Nothing is posted.
 #include "store/common/OperationHelpers.h"
-#include "store/families/FamilyOperations.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 
 namespace zuvenika {
 
-using namespace industry;
 using ColdLog = ColdChainTempLog;
 
 ZUVENIKA_RECORD_DEFINE(ColdChainTempLog, ZUVENIKA_COLD_CHAIN_TEMP_LOG);
@@ -38,9 +37,9 @@ const FamilySpec<ColdLog> kColdChainTempLogs{
               .severityOf = [](const ColdLog& l) { return coldChainExcursion(l) ? "warning" : "info"; }},
     .operatorName = &ColdLog::inspector_name};
 const Policy<ColdLog> industry::kColdChainLogPolicy{.spec = kColdChainTempLogs, .party = &ColdLog::unit_name};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getColdChainTempLogs, kColdChainTempLogs);
+ZUVENIKA_FAMILY_GET(WarehouseVault::getColdChainTempLogs, kColdChainTempLogs);
 
-bool VaultDatabase::recordColdChainTempLog(const QString& tenantId, ColdLog& log, QString* error)
+bool WarehouseVault::recordColdChainTempLog(const QString& tenantId, ColdLog& log, QString* error)
 {
     // A band typed upside down is refused, not turned round: which end was meant is not known, and
     // every later reading of the unit would be judged by a band nobody set.
@@ -49,7 +48,7 @@ bool VaultDatabase::recordColdChainTempLog(const QString& tenantId, ColdLog& log
             return failWith(error, coldChainBandRefusal(l));
         return true;
     };
-    return FamilyList<ColdLog>::create(*this, kColdChainTempLogs, tenantId, log, error, {.check = bandAsTyped});
+    return FamilyList<ColdLog>::create(core(), kColdChainTempLogs, tenantId, log, error, {.check = bandAsTyped});
 }
 
 } // namespace zuvenika

@@ -2,8 +2,8 @@
 // then either redeemed (the principal back, a custody fee receipted) or forfeited into retail
 // stock with its serial unit, each in one commit.
 #include "store/families/counter/CashDrawerMovement.h"
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -12,7 +12,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Pledge = CollateralPledgeTicket;
 
 ZUVENIKA_RECORD_DEFINE(CollateralPledgeTicket, ZUVENIKA_COLLATERAL_PLEDGE_TICKET);
@@ -53,13 +52,13 @@ const FamilySpec<Pledge> kCollateralPledgeTickets{
 const Policy<Pledge> industry::kPledgeTicketPolicy{.spec = kCollateralPledgeTickets, .party = &Pledge::pledgor_name,
                                                    .amount = {.add = {&Pledge::principal_disbursed}},
                                                    .above = 0.005, .variant = Variant::Receipt};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCollateralPledgeTickets, kCollateralPledgeTickets);
+ZUVENIKA_FAMILY_GET(WarehouseVault::getCollateralPledgeTickets, kCollateralPledgeTickets);
 
 namespace {
 
 // The advance paid out of the drawer, or its principal paid back into it, in cash: a movement of the
 // drawer, so the day's count expects the cash that is there (no other account has a drawer).
-bool drawerMoves(VaultDatabase& store, const QString& tenant, const QString& cashAccount, const char* type,
+bool drawerMoves(VaultCore& store, const QString& tenant, const QString& cashAccount, const char* type,
                  const CollateralPledgeTicket& t, const QString& reason, QString* error)
 {
     return cashAccount != QLatin1String("1000") || !(t.principal_disbursed > 0.005)
@@ -69,45 +68,45 @@ bool drawerMoves(VaultDatabase& store, const QString& tenant, const QString& cas
 
 } // namespace
 
-bool VaultDatabase::issueCollateralPledgeTicket(const QString& tenantId, Pledge& ticket, const QString& paymentMethod,
-                                                JournalEntry* journalOut, QString* error)
+bool WarehouseVault::issueCollateralPledgeTicket(const QString& tenantId, Pledge& ticket, const QString& paymentMethod,
+                                                 JournalEntry* journalOut, QString* error)
 {
     JournalEntry journal;
     const auto disburse = [&](FamilyList<Pledge>& list, Pledge& t) {
         if (!(t.appraised_market_value > 0))
             t.appraised_market_value = t.principal_disbursed * 1.4;
         const QString cash = cashAccountCodeForPaymentMethod(paymentMethod);
-        return ensureAccount(*this, list.tenant(), kPledgeAccount, t.currency, error)
+        return ensureAccount(core(), list.tenant(), kPledgeAccount, t.currency, error)
             && FamilyPostings::journal(
-                   *this, list.tenant(),
+                   core(), list.tenant(),
                    pledgeJournal(QStringLiteral("Collateral Pledge Disbursed %1 (%2 · %3)")
                                      .arg(t.ticket_number, t.pledgor_name, t.collateral_description),
                                  kPledgeAccountCode, kPledgeAccountName, cash, cashAccountNameForCode(cash), t.principal_disbursed),
                    error, nullptr, &journal)
-            && drawerMoves(*this, list.tenant(), cash, CashDrawerMovement::kPettyPayout, t,
+            && drawerMoves(core(), list.tenant(), cash, CashDrawerMovement::kPettyPayout, t,
                            QStringLiteral("Pledge Advance Out (%1 — %2)").arg(t.ticket_number, t.pledgor_name), error);
     };
-    return postedOut(FamilyList<Pledge>::create(*this, kCollateralPledgeTickets, tenantId, ticket, error,
+    return postedOut(FamilyList<Pledge>::create(core(), kCollateralPledgeTickets, tenantId, ticket, error,
                                                 {.step = disburse}),
                      journalOut, journal);
 }
 
-bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const QString& ticketId,
-                                                const QString& action, const QString& paymentMethod,
-                                                FinancialDocument* documentOut, QString* error)
+bool WarehouseVault::redeemOrForfeitPledgeTicket(const QString& tenantId, const QString& ticketId,
+                                                 const QString& action, const QString& paymentMethod,
+                                                 FinancialDocument* documentOut, QString* error)
 {
     FinancialDocument fee;
     // The principal comes back into the account of the method written on the fee receipt.
     const auto redeem = [&](const QString& tenant, Pledge& t) {
         const QString method = paymentMethod.isEmpty() ? QStringLiteral("M-Pesa") : paymentMethod;
         const QString cash = cashAccountCodeForPaymentMethod(method);
-        if (!FamilyPostings::journal(*this, tenant,
+        if (!FamilyPostings::journal(core(), tenant,
                                      pledgeJournal(QStringLiteral("Redeemed Pledge Principal %1 (%2)")
                                                        .arg(t.ticket_number, t.pledgor_name),
                                                    cash, cashAccountNameForCode(cash), kPledgeAccountCode, kPledgeAccountName,
                                                    t.principal_disbursed),
                                      error)
-            || !drawerMoves(*this, tenant, cash, CashDrawerMovement::kCashIn, t,
+            || !drawerMoves(core(), tenant, cash, CashDrawerMovement::kCashIn, t,
                             QStringLiteral("Pledge Principal In (%1 — %2)").arg(t.ticket_number, t.pledgor_name), error))
             return false;
         if (t.storage_fee_amount > 0.005) {
@@ -116,7 +115,7 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
                       .lines = {FamilyPostings::line(t.ticket_number + QStringLiteral(" — Custody & Storage Fee"),
                                                      QStringLiteral("fee"), 1, t.storage_fee_amount)},
                       .total = t.storage_fee_amount};
-            if (!issue(*this, tenant, doc, &fee, error))
+            if (!issue(core(), tenant, doc, &fee, error))
                 return false;
         }
         t.status = QString::fromLatin1(kCollateralPledgeTicketRedeemed);
@@ -125,7 +124,7 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
     // The collateral becomes a retail item at its appraised value, with its serial unit when it
     // has one; the advance it secured is what it cost, so it is stock at that cost until sold.
     const auto forfeit = [&](const QString& tenant, Pledge& t) {
-        if (!FamilyPostings::journal(*this, tenant,
+        if (!FamilyPostings::journal(core(), tenant,
                                      pledgeJournal(QStringLiteral("Forfeited Pledge Collateral %1 -> Retail Stock (%2)")
                                                        .arg(t.ticket_number, t.collateral_description),
                                                    QStringLiteral("1200"), QStringLiteral("Merchandise Inventory Asset"),
@@ -134,7 +133,7 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
             return false;
         const QString serial = t.serial_or_hallmark.trimmed();
         InventoryItem item;
-        item.id = VaultDatabase::newUuid();
+        item.id = VaultCore::newUuid();
         item.sku = t.ticket_number;
         item.name = t.collateral_description.trimmed() + QStringLiteral(" [Forfeited Pledge]");
         item.unit = QStringLiteral("pcs");
@@ -142,22 +141,22 @@ bool VaultDatabase::redeemOrForfeitPledgeTicket(const QString& tenantId, const Q
         item.cost_price = std::max(t.principal_disbursed, 0.0);
         item.track_inventory = true;
         item.track_serials = !serial.isEmpty();
-        if (!newItem(*this, tenant, item, 1, t.currency, error)
-            || (!serial.isEmpty() && !registerSerials(*this, tenant, item.id, QString(), {serial}, 1, false, error)))
+        if (!newItem(core(), tenant, item, 1, t.currency, error)
+            || (!serial.isEmpty() && !registerSerials(core(), tenant, item.id, QString(), {serial}, 1, false, error)))
             return false;
         t.forfeited_inventory_item_id = item.id;
         t.status = QString::fromLatin1(kCollateralPledgeTicketForfeitedToStock);
         return true;
     };
     const auto close = [&](FamilyList<Pledge>& list, Pledge& t) {
-        return ensureAccount(*this, list.tenant(), kPledgeAccount, t.currency, error)
+        return ensureAccount(core(), list.tenant(), kPledgeAccount, t.currency, error)
             && (action == QLatin1String("forfeit") ? forfeit(list.tenant(), t) : redeem(list.tenant(), t));
     };
     const FamilyAudit<Pledge> audit{.type = "collateral_pledge_closed", .summary = [](const Pledge& t) {
                                         return QStringLiteral("Closed Pledge %1 -> %2 (%3)")
                                             .arg(t.ticket_number, t.status, t.pledgor_name);
                                     }};
-    return postedOut(FamilyList<Pledge>::update(*this, kCollateralPledgeTickets, tenantId, ticketId, nullptr, error,
+    return postedOut(FamilyList<Pledge>::update(core(), kCollateralPledgeTickets, tenantId, ticketId, nullptr, error,
                                                 {.step = close, .audit = audit}),
                      documentOut, fee);
 }

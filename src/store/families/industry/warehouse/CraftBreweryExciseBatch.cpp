@@ -2,13 +2,13 @@
 // into stock as a new item, in one commit.
 #include "store/families/industry/IndustryIntake.h"
 #include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zuvenika {
 
-using namespace industry;
 using BrewBatch = CraftBreweryExciseBatch;
 
 ZUVENIKA_RECORD_DEFINE(CraftBreweryExciseBatch, ZUVENIKA_CRAFT_BREWERY_EXCISE_BATCH);
@@ -37,10 +37,10 @@ const Policy<BrewBatch> industry::kCraftBreweryPolicy{
              .text = "Brewery Excise Gate Blocked: Valid KRA EGMS excise stamp batch reference is mandatory before "
                      "racking/bottling.",
              .sample = "EGMS-KE-2026-99104"}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getCraftBreweryBatches, kCraftBreweryBatches);
+ZUVENIKA_FAMILY_GET(WarehouseVault::getCraftBreweryBatches, kCraftBreweryBatches);
 
-bool VaultDatabase::stampExciseAndRackBreweryBatch(const QString& tenantId, BrewBatch& batch,
-                                                   bool enforceComplianceGate, QString* error)
+bool WarehouseVault::stampExciseAndRackBreweryBatch(const QString& tenantId, BrewBatch& batch,
+                                                    bool enforceComplianceGate, QString* error)
 {
     const auto valid = [&](FamilyList<BrewBatch>&, BrewBatch& b) {
         if (b.beer_or_wine_style.trimmed().isEmpty() || breweryKegs(b) < 1)
@@ -51,7 +51,7 @@ bool VaultDatabase::stampExciseAndRackBreweryBatch(const QString& tenantId, Brew
     };
     const auto rack = [&](FamilyList<BrewBatch>& list, BrewBatch& b) {
         const double cost = std::max(b.unit_cost_per_keg, 0.0);
-        return takeIn(*this, list.tenant(),
+        return takeIn(core(), list.tenant(),
                       {.sku = QStringLiteral("BRW-") + b.batch_number,
                        .name = QStringLiteral("%1 (%2% ABV · %3)")
                                    .arg(b.beer_or_wine_style, fixed(breweryAbv(b), 1), b.batch_number),
@@ -59,7 +59,7 @@ bool VaultDatabase::stampExciseAndRackBreweryBatch(const QString& tenantId, Brew
                        .price = std::max(b.wholesale_price_per_keg, cost), .cost = cost},
                       b.currency, &b.keg_stock_item_id, error);
     };
-    return FamilyList<BrewBatch>::create(*this, kCraftBreweryBatches, tenantId, batch, error,
+    return FamilyList<BrewBatch>::create(core(), kCraftBreweryBatches, tenantId, batch, error,
                                          {.check = valid, .step = rack});
 }
 

@@ -1,7 +1,7 @@
 // Fumigation compliance certificates: each treatment dated, its next one due, and the fee invoiced,
 // in one commit.
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 #include "core/Clock.h"
 
@@ -11,7 +11,6 @@
 
 namespace zuvenika {
 
-using namespace industry;
 using Schedule = FumigationComplianceSchedule;
 
 ZUVENIKA_RECORD_DEFINE(FumigationComplianceSchedule, ZUVENIKA_FUMIGATION_COMPLIANCE_SCHEDULE);
@@ -25,7 +24,7 @@ const FamilySpec<Schedule> kFumigationComplianceSchedules{
                   return QStringLiteral("Issued %1 (%2 · Next due %3)")
                       .arg(s.certificate_number, s.client_premises_name, s.next_due_date);
               }}};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getFumigationComplianceSchedules, kFumigationComplianceSchedules);
+ZUVENIKA_FAMILY_GET(WarehouseVault::getFumigationComplianceSchedules, kFumigationComplianceSchedules);
 
 // The certificate invoices its fee on one line.
 const Policy<Schedule> industry::kFumigationCertificatePolicy{
@@ -39,9 +38,9 @@ const Policy<Schedule> industry::kFumigationCertificatePolicy{
                "cert"}},
     .failure = "Failed to generate fumigation compliance invoice."};
 
-bool VaultDatabase::issueFumigationCertificateAndInvoice(const QString& tenantId, Schedule& schedule,
-                                                         const QDate& treatedOn, FinancialDocument* invoiceOut,
-                                                         QString* error)
+bool WarehouseVault::issueFumigationCertificateAndInvoice(const QString& tenantId, Schedule& schedule,
+                                                          const QDate& treatedOn, FinancialDocument* invoiceOut,
+                                                          QString* error)
 {
     const Policy<Schedule>& p = kFumigationCertificatePolicy;
     FinancialDocument invoice;
@@ -54,12 +53,12 @@ bool VaultDatabase::issueFumigationCertificateAndInvoice(const QString& tenantId
                         .lines = {FamilyPostings::line(fill(p, p.lines[0].name, s), QStringLiteral("cert"), 1,
                                                        s.treatment_fee)},
                         .total = s.treatment_fee, .failure = QString::fromUtf8(p.failure)};
-        if (!issue(*this, list.tenant(), doc, &invoice, error))
+        if (!issue(core(), list.tenant(), doc, &invoice, error))
             return false;
         s.last_invoice_doc_number = invoice.doc_number;
         return true;
     };
-    return postedOut(FamilyList<Schedule>::create(*this, kFumigationComplianceSchedules, tenantId, schedule, error,
+    return postedOut(FamilyList<Schedule>::create(core(), kFumigationComplianceSchedules, tenantId, schedule, error,
                                                   {.step = certify}),
                      invoiceOut, invoice);
 }

@@ -1,14 +1,13 @@
 // Guard posts: contracts enrolled with nothing posted, each "active" post billed once a month on an
 // "unpaid" invoice of its deployment and add-on (the run in one commit, a post whose invoice fails
 // left unbilled).
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 #include <algorithm>
 
 namespace zuvenika {
 
-using namespace industry;
 using GuardPost = SecurityGuardPostContract;
 
 ZUVENIKA_RECORD_DEFINE(SecurityGuardPostContract, ZUVENIKA_SECURITY_GUARD_POST_CONTRACT);
@@ -25,7 +24,7 @@ const Policy<GuardPost> industry::kSecurityGuardPostPolicy{
     .spec = kSecurityGuardPostContracts, .party = &GuardPost::client_site_name,
     .amount = {.rate = &GuardPost::monthly_rate_per_guard, .fee = &GuardPost::dog_or_patrol_addon_monthly},
     .above = 0.005, .document = &GuardPost::last_invoice_doc_number};
-ZUVENIKA_FAMILY_GET(VaultDatabase::getSecurityGuardPostContracts, kSecurityGuardPostContracts);
+ZUVENIKA_FAMILY_GET(WarehouseVault::getSecurityGuardPostContracts, kSecurityGuardPostContracts);
 
 int securityPostGuards(const GuardPost& p)
 {
@@ -39,7 +38,7 @@ double securityPostMonthlyCharge(const GuardPost& p)
 
 namespace {
 
-bool billGuardPost(VaultDatabase& store, const QString& tenant, GuardPost& p, const QString& month, double* amount,
+bool billGuardPost(VaultCore& store, const QString& tenant, GuardPost& p, const QString& month, double* amount,
                    QString*)
 {
     Issue doc{.variant = Variant::Invoice, .currency = p.currency, .customer = p.client_site_name,
@@ -68,18 +67,19 @@ const MonthRun<GuardPost> kGuardPostRun{
 
 } // namespace
 
-bool VaultDatabase::enrollSecurityGuardPostContract(const QString& tenantId, GuardPost& post, QString* error)
+bool WarehouseVault::enrollSecurityGuardPostContract(const QString& tenantId, GuardPost& post, QString* error)
 {
     const auto guarded = [error](FamilyList<GuardPost>&, GuardPost& p) {
         return securityPostGuards(p) > 0 || failWith(error, QString::fromUtf8(kSecurityGuardPostContracts.require[0].message));
     };
-    return FamilyList<GuardPost>::create(*this, kSecurityGuardPostContracts, tenantId, post, error, {.check = guarded});
+    return FamilyList<GuardPost>::create(core(), kSecurityGuardPostContracts, tenantId, post, error,
+                                         {.check = guarded});
 }
 
-bool VaultDatabase::billSecurityGuardPostsMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount,
-                                                double* invoicedTotal)
+bool WarehouseVault::billSecurityGuardPostsMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount,
+                                                 double* invoicedTotal)
 {
-    return billMonth(*this, kGuardPostRun, tenantId, yearMonth, invoiceCount, invoicedTotal, nullptr);
+    return billMonth(core(), kGuardPostRun, tenantId, yearMonth, invoiceCount, invoicedTotal, nullptr);
 }
 
 } // namespace zuvenika

@@ -1,9 +1,7 @@
-#include "store/families/industry/IndustryKit.h"
 #include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
+#include "store/families/industry/warehouse/WarehouseOperations.h"
 
 namespace zuvenika {
-
-using namespace industry;
 
 using Dosing = SiteMaintenanceDosingContract;
 namespace {
@@ -12,8 +10,8 @@ Charges dosingVisit(const Dosing& r)
     return {{{1, std::max(r.monthly_retainer_fee, 0.0) + std::max(r.chemical_dosing_material_fee, 0.0)}}};
 }
 } // namespace
-ZUVENIKA_INDUSTRY_INVOICE(VaultDatabase::getSiteMaintenanceDosingLogs, VaultDatabase::sharedSiteMaintenanceDosingLogs,
-                          VaultDatabase::logMaintenanceDosingAndInvoice, kSiteDosingPolicy);
+ZUVENIKA_INDUSTRY_INVOICE(WarehouseVault::getSiteMaintenanceDosingLogs, WarehouseVault::sharedSiteMaintenanceDosingLogs,
+                          WarehouseVault::logMaintenanceDosingAndInvoice, kSiteDosingPolicy);
 const Policy<Dosing> industry::kSiteDosingPolicy{
     .party = &Dosing::client_estate_or_hotel,
     .gate = {.flag = &Dosing::chlorine_or_pesticide_safe_passed, .reference = &Dosing::supervisor_site_sign_off,

@@ -1,30 +1,32 @@
-// VaultDatabase members: the hospitality, events and retail families (store/families/industry/hospitality/), each family's
-// members together. Each operation commits whole or changes nothing; a stored value that cannot be
-// read is never written over. One billed once its compliance gate is met checks the main party and
-// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
-// record, issues its document (copied to outDocument), writes its audit event and keeps the record
-// first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
-// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+#pragma once
 
+#include "store/families/industry/SectorFace.h"
+#include "store/families/industry/hospitality/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the hospitality, events and retail families, each family's members together,
+// kept by the rules of the sector faces in store/VaultDatabase.h.
+class HospitalityVault : private SectorFace
+{
+    using SectorFace::SectorFace;
+
+public:
     // Banquet event orders.
     std::vector<BanquetEventOrderRecord> getBanquetEventOrders(const QString& tenantId) const;
     // Books an event (number "EVT-BEO-", at least one guest, the date 14 days on when none is given,
     // status "booked"): one "unpaid" invoice of its catering and package lines with the deposit
-    // (held within the total) paid on it, copied to invoiceOut as stored. One commit; false with
-    // the reason.
+    // (held within the total) paid on it, copied to invoiceOut as stored.
     bool bookBanquetEventOrder(const QString& tenantId, BanquetEventOrderRecord& order, const QString& paymentMethod,
                                FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
-    // Pays the balance above 0.005 on the order's invoice and completes it. One commit; false with
-    // the reason.
+    // Pays the balance above 0.005 on the order's invoice and completes it.
     bool settleBanquetEventBalance(const QString& tenantId, const QString& beoId, const QString& paymentMethod,
                                    QString* error = nullptr);
 
     // Car park barrier tickets.
     std::vector<CarParkBarrierTicket> getCarParkBarrierTickets(const QString& tenantId) const;
     // Receipts an exit at its mode's fee (number "PRK-TKT-", status "exited_paid"; copied to
-    // outDocument). One commit; false with the reason.
+    // outDocument).
     bool settleCarParkBarrierExit(const QString& tenantId, CarParkBarrierTicket& ticket, const QString& paymentMethod,
                                   FinancialDocument* outDocument = nullptr, QString* error = nullptr);
 
@@ -33,7 +35,7 @@
     // The same tickets shared with the store's cache, for a board that shows a few of them.
     SharedRecords<CarWashBayQueueTicket> sharedCarWashBayTickets(const QString& tenantId) const;
     // Queues a vehicle in a bay (number "CAR-WSH-", plate trimmed and in upper case, "Motorist
-    // (PLATE)" for a blank customer, status "in_bay"). One commit; false with the reason.
+    // (PLATE)" for a blank customer, status "in_bay").
     bool intakeCarWashBayTicket(const QString& tenantId, CarWashBayQueueTicket& ticket, QString* error = nullptr);
     // Completes a ticket: its receipt of one "wash" line (copied to receiptOut) and the washer's
     // commission above 0.01 as a bill paid in cash (copied to billOut). One commit; false with the
@@ -72,27 +74,26 @@
     // Driving school logbooks.
     std::vector<DrivingPracticalLogbookCard> getDrivingPracticalLogbooks(const QString& tenantId) const;
     // Enrols a learner (number "DRV-LOG-", at least one lesson required, status "in_training"), a
-    // deposit above 0.01 receipted (copied to receiptOut). One commit; false with the reason.
+    // deposit above 0.01 receipted (copied to receiptOut).
     bool enrollDrivingLearnerLogbook(const QString& tenantId, DrivingPracticalLogbookCard& card,
                                      const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                      QString* error = nullptr);
     // Logs lessons (never beyond the requirement), receipts a payment above 0.01 up to the balance
     // (copied to receiptOut) and, when asked, clears the learner for the exam once every lesson is
     // logged and at most 0.01 is owed. A clearance refused names what is missing and keeps the
-    // lessons and payment of the same call with its warning event. One commit.
+    // lessons and payment of the same call with its warning event.
     bool logPracticalLessonsOrClearExam(const QString& tenantId, const QString& logbookId, int lessons, double payment,
                                         bool clearForExam, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
 
     // Event ticketing campaigns.
     std::vector<EventTicketingCampaignLedger> getEventTicketingCampaigns(const QString& tenantId) const;
-    // Opens a campaign (number "EVT-TKT-", status "selling_open"); nothing is posted. One commit;
-    // false with the reason.
+    // Opens a campaign (number "EVT-TKT-", status "selling_open"); nothing is posted.
     bool createEventTicketingCampaign(const QString& tenantId, EventTicketingCampaignLedger& campaign,
                                       QString* error = nullptr);
     // Sells tickets within the venue's ceiling, counts scans up to the tickets sold and, when
     // settling, receipts the commission (at most 50 %, copied to receiptOut) and closes the
-    // campaign. One commit; false with the reason.
+    // campaign.
     bool sellAndRedeemEventTicketsOrSettlePromoter(const QString& tenantId, const QString& campaignId, int vipTickets,
                                                    int regularTickets, int qrScans, bool settle,
                                                    const QString& paymentMethod,
@@ -101,7 +102,7 @@
     // Funeral parlour cases.
     std::vector<FuneralParlourCaseRecord> getFuneralParlourCases(const QString& tenantId) const;
     // Admits a case (number "MRT-CAS-", at least one preservation day, status "in_parlour"); nothing
-    // is posted. One commit; false with the reason.
+    // is posted.
     bool intakeFuneralParlourCase(const QString& tenantId, FuneralParlourCaseRecord& record, QString* error = nullptr);
     // Receipts a contribution above 0.01 up to the balance (copied to receiptOut) and, with release,
     // releases the body once at most 0.01 is owed. A release still owed is refused with the balance,
@@ -122,7 +123,7 @@
     // Gym and co-working passes.
     std::vector<GymCoworkAccessPass> getGymCoworkAccessPasses(const QString& tenantId) const;
     // Sells a pass (number "GYM-ACC-", expiry 30 days on when blank, status "active") with a receipt
-    // of the fee and the locker deposit (copied to receiptOut). One commit; false with the reason.
+    // of the fee and the locker deposit (copied to receiptOut).
     bool enrollGymCoworkAccessPass(const QString& tenantId, GymCoworkAccessPass& pass, const QString& paymentMethod,
                                    FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
     // Freezes (days, not keepActive), extends (days, keepActive) or unfreezes (no days, keepActive)
@@ -159,14 +160,13 @@
     std::vector<LaundryGarmentTicket> getLaundryGarmentTickets(const QString& tenantId) const;
     // Takes garments in (number "LND-TAG-", at least one piece, ready two days on when no date is
     // given, status "received"), the deposit held within the charge and receipted above 0.005
-    // (copied to receiptOut). One commit; false with the reason.
+    // (copied to receiptOut).
     bool intakeLaundryGarmentTicket(const QString& tenantId, LaundryGarmentTicket& ticket,
                                     const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                     QString* error = nullptr);
     // Moves a tag on: "collected" exactly receipts the balance above 0.005 (its number replacing the
     // deposit's, copied to receiptOut) and marks the charge paid; any other text is stored as the
     // status, an empty one as "ready_on_rack". A rack slot given (trimmed) replaces the stored one.
-    // One commit; false with the reason.
     bool advanceLaundryTicketStatus(const QString& tenantId, const QString& ticketId, const QString& newStatus,
                                     const QString& rackSlot, const QString& paymentMethod,
                                     FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
@@ -203,7 +203,7 @@
     // The same quotes shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<SchoolBooklistBundleQuote> sharedSchoolBooklistQuotes(const QString& tenantId) const;
     // Quotes a bundle (number "BKL-TRM-", "Walk-in Parent / Guardian" for a blank buyer, status
-    // "quoted"); nothing is posted. One commit; false with the reason.
+    // "quoted"); nothing is posted.
     bool createSchoolBooklistQuote(const QString& tenantId, SchoolBooklistBundleQuote& quote, QString* error = nullptr);
     // Converts a quote into a paid receipt of its payable amount (copied to receiptOut). One commit;
     // false with the reason, a converted quote refused.
@@ -214,13 +214,13 @@
     std::vector<StudentHostelRoomAllocation> getStudentHostelAllocations(const QString& tenantId) const;
     // Allocates a bed (number "HST-RM-", status "allocated_active") with an "unpaid" invoice of the
     // semester's rent and utilities (copied to invoiceOut) and a receipt of the caution deposit, held
-    // for the student, paid the way given. One commit; false with the reason.
+    // for the student, paid the way given.
     bool allocateHostelBedAndBillSemester(const QString& tenantId, StudentHostelRoomAllocation& allocation,
                                           const QString& paymentMethod, FinancialDocument* invoiceOut = nullptr,
                                           QString* error = nullptr);
     // Clears a room on the warden's sign-off (refused blank before anything is read): a damage
     // deduction above 0.01 receipted against the caution held (copied to receiptOut), the rest of the
-    // caution paid back on a credit note; cleared once. One commit; false with the reason.
+    // caution paid back on a credit note; cleared once.
     bool clearHostelRoomAndSettleCaution(const QString& tenantId, const QString& allocationId,
                                          const QString& wardenSignOff, double damageDeduction,
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
@@ -230,12 +230,12 @@
     std::vector<StudioGearRentalCheckout> getStudioGearRentals(const QString& tenantId) const;
     // Checks a kit out (number "STU-GER-", status "checked_out") with a receipt of the booked days,
     // at least one, at the daily rate and of the deposit, held for the client, by the method given,
-    // else "M-Pesa" (copied to receiptOut). One commit; false with the reason.
+    // else "M-Pesa" (copied to receiptOut).
     bool checkOutStudioGearKit(const QString& tenantId, StudioGearRentalCheckout& rental, const QString& paymentMethod,
                                FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
     // Returns a kit once, receipting late days at 125 % of the daily rate and the damage above 0.01
     // against the deposit held (copied to receiptOut), else "CLEAN-REFUND", and paying back the rest
-    // of the deposit on a credit note. One commit; false with the reason.
+    // of the deposit on a credit note.
     bool returnStudioGearAndSettleCharges(const QString& tenantId, const QString& rentalId, int lateReturnDays,
                                           double damageDeduction, const QString& paymentMethod,
                                           FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
@@ -244,8 +244,7 @@
     std::vector<TailoringMeasurementFittingCard> getTailoringFittingCards(const QString& tenantId) const;
     // Opens a card (number "TLR-FIT-", the fitting 7 days on when no date is given, status
     // "cutting_sewing"); a deposit above 0.005 is receipted by the method given ("M-Pesa" when
-    // none), held for the client until the collection (its number in deposit_receipt_number). One
-    // commit; false with the reason.
+    // none), held for the client until the collection (its number in deposit_receipt_number).
     bool createTailoringFittingCard(const QString& tenantId, TailoringMeasurementFittingCard& card,
                                     const QString& paymentMethod, QString* error = nullptr);
     bool createTailoringFittingCard(const QString& tenantId, TailoringMeasurementFittingCard& card,
@@ -255,8 +254,10 @@
     }
     // "collected" exactly receipts the agreed price less the deposit receipted (copied to
     // receiptOut), the deposit earned with it, and closes the card; any other stage is stored
-    // trimmed, a blank one as "ready_for_fitting". A collected card is refused. One commit; false
-    // with the reason.
+    // trimmed, a blank one as "ready_for_fitting". A collected card is refused.
     bool advanceOrCollectTailoringCard(const QString& tenantId, const QString& cardId, const QString& newStatus,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
+};
+
+} // namespace zuvenika

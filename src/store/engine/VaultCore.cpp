@@ -1,5 +1,5 @@
 // Engine: opening, closing, the connection settings, the transaction frame and the field contexts.
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/common/OperationHelpers.h"
 #include "store/common/PayoutWatch.h"
 #include "store/engine/FamilyCache.h"
@@ -60,35 +60,35 @@ bool isDamageCode(int code)
 
 } // namespace
 
-VaultDatabase::VaultDatabase(QObject* parent)
+VaultCore::VaultCore(QObject* parent)
     : QObject(parent)
     , hotReads(std::make_unique<VaultHotReads>())
     , familyCache(std::make_unique<FamilyCache>())
 {
 }
 
-VaultDatabase::~VaultDatabase()
+VaultCore::~VaultCore()
 {
     close();
 }
 
-QString VaultDatabase::newUuid()
+QString VaultCore::newUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QString VaultDatabase::nowIsoUtc()
+QString VaultCore::nowIsoUtc()
 {
     return Clock::nowIsoUtc();
 }
 
-bool VaultDatabase::isOpen() const
+bool VaultCore::isOpen() const
 {
     QMutexLocker lock(&mutex);
     return db != nullptr;
 }
 
-QString VaultDatabase::currentTenantId() const
+QString VaultCore::currentTenantId() const
 {
     const TenantConfig config = tenantConfig();
     if (!config.id.isEmpty())
@@ -99,7 +99,7 @@ QString VaultDatabase::currentTenantId() const
     return QStringLiteral("local-default-tenant");
 }
 
-QString VaultDatabase::snapshotDir() const
+QString VaultCore::snapshotDir() const
 {
     return QDir(dataDir).filePath(QStringLiteral("snapshots"));
 }
@@ -117,7 +117,7 @@ void closeConnection(sqlite3*& handle)
 
 } // namespace
 
-bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
+bool VaultCore::openConnection(QString* error, int* sqliteCode)
 {
     sqlite3* handle = nullptr;
     const QByteArray path = QFile::encodeName(dbPath);
@@ -139,7 +139,7 @@ bool VaultDatabase::openConnection(QString* error, int* sqliteCode)
     return true;
 }
 
-void VaultDatabase::applyConnectionPragmas()
+void VaultCore::applyConnectionPragmas()
 {
     // Each runs on its own so that one failing does not skip the rest.
     for (const QString& pragma : QString::fromLatin1(kConnectionPragmas).split(u';', Qt::SkipEmptyParts)) {
@@ -150,13 +150,13 @@ void VaultDatabase::applyConnectionPragmas()
     }
 }
 
-void VaultDatabase::restrictStoreFiles() const
+void VaultCore::restrictStoreFiles() const
 {
     for (const char* suffix : {"", "-wal", "-shm"})
         FilePermissions::restrictFile(dbPath + QLatin1String(suffix));
 }
 
-bool VaultDatabase::setAsideDamagedFile(QString* asidePath)
+bool VaultCore::setAsideDamagedFile(QString* asidePath)
 {
     const QString stem = dbPath + QStringLiteral(".corrupt.")
         + QString::number(Clock::nowUtc().toSecsSinceEpoch());
@@ -181,7 +181,7 @@ bool VaultDatabase::setAsideDamagedFile(QString* asidePath)
     return movedMain;
 }
 
-VaultDatabase::IntegrityResult VaultDatabase::checkIntegrity(QString* detail, int* sqliteCode)
+VaultCore::IntegrityResult VaultCore::checkIntegrity(QString* detail, int* sqliteCode)
 {
     if (sqliteCode)
         *sqliteCode = SQLITE_OK;
@@ -215,7 +215,7 @@ VaultDatabase::IntegrityResult VaultDatabase::checkIntegrity(QString* detail, in
     return problems.isEmpty() ? IntegrityResult::Ok : IntegrityResult::Damaged;
 }
 
-bool VaultDatabase::keyFileMissingOverEncryptedData() const
+bool VaultCore::keyFileMissingOverEncryptedData() const
 {
     // Looks into the database and the snapshots for any "ENC1:" value; files that cannot be read
     // as databases are skipped.
@@ -256,7 +256,7 @@ bool VaultDatabase::keyFileMissingOverEncryptedData() const
     return false;
 }
 
-bool VaultDatabase::open(const QString& directory, QString* error)
+bool VaultCore::open(const QString& directory, QString* error)
 {
     QMutexLocker lock(&mutex);
     if (db)
@@ -351,14 +351,14 @@ bool VaultDatabase::open(const QString& directory, QString* error)
     return true;
 }
 
-void VaultDatabase::unwrapKeyAhead(const QString& directory)
+void VaultCore::unwrapKeyAhead(const QString& directory)
 {
     QMutexLocker lock(&mutex);
     if (!db)
         vault.unwrapAhead(directory);
 }
 
-void VaultDatabase::close()
+void VaultCore::close()
 {
     QMutexLocker lock(&mutex);
     if (!db)
@@ -370,7 +370,7 @@ void VaultDatabase::close()
     writeCount.fetch_add(1, std::memory_order_acq_rel);
 }
 
-bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString* error)
+bool VaultCore::writeTransaction(const std::function<bool()>& body, QString* error)
 {
     PendingAnnouncement committed;
     bool outermost = false;
@@ -432,7 +432,7 @@ bool VaultDatabase::writeTransaction(const std::function<bool()>& body, QString*
     return true;
 }
 
-void VaultDatabase::reportUnreadableFamilies()
+void VaultCore::reportUnreadableFamilies()
 {
     QMutexLocker lock(&mutex);
     FamilyCache& c = *familyCache;
@@ -448,7 +448,7 @@ void VaultDatabase::reportUnreadableFamilies()
     }
 }
 
-void VaultDatabase::dropFamilyValue(const QString& key)
+void VaultCore::dropFamilyValue(const QString& key)
 {
     QMutexLocker lock(&mutex);
     if (key.isEmpty())
@@ -459,8 +459,8 @@ void VaultDatabase::dropFamilyValue(const QString& key)
         std::erase_if(p.familyPuts, [&](const auto& put) { return key.isEmpty() || put.first == key; });
 }
 
-bool VaultDatabase::writeAndAnnounce(const std::function<bool()>& body, unsigned signalsToEmit, const QString& summary,
-                                     QString* error)
+bool VaultCore::writeAndAnnounce(const std::function<bool()>& body, unsigned signalsToEmit, const QString& summary,
+                                 QString* error)
 {
     return writeTransaction(
         [&] {
@@ -472,10 +472,10 @@ bool VaultDatabase::writeAndAnnounce(const std::function<bool()>& body, unsigned
         error);
 }
 
-void VaultDatabase::announce(unsigned signalsToEmit, const QString& summary)
+void VaultCore::announce(unsigned signalsToEmit, const QString& summary)
 {
     if (pendingAnnouncements.empty()) {
-        qWarning("VaultDatabase::announce outside a writer's transaction");
+        qWarning("VaultCore::announce outside a writer's transaction");
         return;
     }
     PendingAnnouncement& p = pendingAnnouncements.back();
@@ -488,17 +488,17 @@ void VaultDatabase::announce(unsigned signalsToEmit, const QString& summary)
     }
 }
 
-QByteArray VaultDatabase::ctx(const char* prefix, const QString& key)
+QByteArray VaultCore::ctx(const char* prefix, const QString& key)
 {
     return QByteArray(prefix) + key.toUtf8();
 }
 
-QString VaultDatabase::enc(const char* prefix, const QString& key, const QString& plain) const
+QString VaultCore::enc(const char* prefix, const QString& key, const QString& plain) const
 {
     return vault.encryptString(plain, ctx(prefix, key));
 }
 
-QString VaultDatabase::dec(const char* prefix, const QString& key, const QString& stored, bool* ok) const
+QString VaultCore::dec(const char* prefix, const QString& key, const QString& stored, bool* ok) const
 {
     return vault.decryptString(stored, ctx(prefix, key), ok);
 }

@@ -1,13 +1,17 @@
-// VaultDatabase members: the aviation, marine and rail families (store/families/industry/transport/), each family's
-// members together. Each operation commits whole or changes nothing; a stored value that cannot be
-// read is never written over. One billed once its compliance gate is met checks the main party and
-// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
-// record, issues its document (copied to outDocument), writes its audit event and keeps the record
-// first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
-// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+#pragma once
 
+#include "store/families/industry/SectorFace.h"
+#include "store/families/industry/transport/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the aviation, marine and rail families, each family's members together, kept
+// by the rules of the sector faces in store/VaultDatabase.h.
+class TransportVault : private SectorFace
+{
+    using SectorFace::SectorFace;
+
+public:
     // Air waybills.
     std::vector<AirFreightAwbShipment> getAirFreightAwbShipments(const QString& tenantId) const;
     SharedRecords<AirFreightAwbShipment> sharedAirFreightAwbShipments(const QString& tenantId) const;
@@ -46,13 +50,12 @@
     // Bonded customs warehouse lots.
     std::vector<BondedCustomsWarehouseLot> getBondedCustomsWarehouseLots(const QString& tenantId) const;
     // Takes a lot into bond (number "BND-WHS-", nothing released, status "under_customs_bond");
-    // nothing is posted. One commit; false with the reason.
+    // nothing is posted.
     bool registerBondedCustomsWarehouseLot(const QString& tenantId, BondedCustomsWarehouseLot& lot,
                                            QString* error = nullptr);
     // Releases part of a lot against a paid ex-bond entry (refused blank before anything is read):
     // more than 0.01 units and at most the remaining + 0.0001, the handling fee on them invoiced
-    // "unpaid" (copied to invoiceOut); a lot left with 0.01 or less is "fully_ex_bonded". One
-    // commit; false with the reason.
+    // "unpaid" (copied to invoiceOut); a lot left with 0.01 or less is "fully_ex_bonded".
     bool releasePartialExBondCargoAndBill(const QString& tenantId, const QString& lotId, double releaseUnits,
                                           const QString& exBondEntryRef, FinancialDocument* invoiceOut = nullptr,
                                           QString* error = nullptr);
@@ -69,26 +72,25 @@
     // Courier waybills.
     std::vector<CargoParcelWaybill> getCargoParcelWaybills(const QString& tenantId) const;
     // Dispatches a parcel (number "WB-CGO-", status "dispatched"), receipting the sender for its
-    // chargeable weight at the rate plus the handling fee (copied to receipt). One commit; false
-    // with the reason.
+    // chargeable weight at the rate plus the handling fee (copied to receipt).
     bool dispatchCargoParcelWaybill(const QString& tenantId, CargoParcelWaybill& waybill,
                                     const QString& paymentMethod, FinancialDocument* receipt = nullptr,
                                     QString* error = nullptr);
-    // Stores the trimmed status ("collected" when blank) of any waybill. One commit; false with the reason.
+    // Stores the trimmed status ("collected" when blank) of any waybill.
     bool updateCargoWaybillStatus(const QString& tenantId, const QString& waybillId, const QString& newStatus,
                                   QString* error = nullptr);
 
     // Cash-in-transit bag manifests.
     std::vector<CashInTransitBagManifest> getCashInTransitBagManifests(const QString& tenantId) const;
     // Records a sealed bag in transit (number "CIT-BAG-", status "in_transit_sealed", the vault
-    // count set to the declared cash); nothing is posted. One commit; false with the reason.
+    // count set to the declared cash); nothing is posted.
     bool dispatchCashInTransitBag(const QString& tenantId, CashInTransitBagManifest& manifest,
                                   QString* error = nullptr);
     // Counts a bag at the vault: the officer's sign-off (refused blank before anything is read),
     // who may not be the crew lead; a count off the declared cash by more than 0.01 without the
     // override keeps the count and officer as "variance_flagged" with its warning event and is
     // refused; otherwise the run's tariff is invoiced "unpaid" (copied to invoiceOut) and the bag
-    // is "vault_verified_billed", billed once. One commit; false with the reason.
+    // is "vault_verified_billed", billed once.
     bool verifyDualCustodyVaultBagAndBill(const QString& tenantId, const QString& manifestId,
                                           const QString& receivingVaultOfficer, double vaultCount,
                                           bool supervisorOverride, FinancialDocument* invoiceOut = nullptr,
@@ -115,8 +117,7 @@
     // Container depot stays.
     std::vector<ContainerDepotDemurrageStay> getContainerDepotDemurrageStays(const QString& tenantId) const;
     // Gates a container out (number "ICD-CNT-", status "gated_out_cleared") and receipts its stay
-    // (copied to outDocument); with the gate on, only against a customs release reference. One
-    // commit; false with the reason.
+    // (copied to outDocument); with the gate on, only against a customs release reference.
     bool releaseContainerAndBillDemurrage(const QString& tenantId, ContainerDepotDemurrageStay& stay,
                                           bool enforceComplianceGate, const QString& paymentMethod,
                                           FinancialDocument* outDocument = nullptr, QString* error = nullptr);
@@ -151,7 +152,7 @@
     std::vector<HeavyPlantWetDryHireContract> getHeavyPlantHireContracts(const QString& tenantId) const;
     // Closes a hire (number "CRN-HIR-"; "wet_hire" exactly is wet, anything else dry) with an
     // "unpaid" invoice of the hours, the low-loader and the diesel charged back (copied to
-    // invoiceOut). One commit; false with the reason.
+    // invoiceOut).
     bool closeAndBillHeavyPlantHireContract(const QString& tenantId, HeavyPlantWetDryHireContract& contract,
                                             FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
 
@@ -193,7 +194,7 @@
     std::vector<RiderCodRemittanceSheet> getRiderCodRemittances(const QString& tenantId) const;
     // Reconciles a run (number "COD-RDR-", settlement "MER-SET-" and the number), refused while the
     // rider hands in more than 0.01 short of what was collected, with a receipt of the delivery fee
-    // to the merchant (copied to receiptOut). One commit; false with the reason.
+    // to the merchant (copied to receiptOut).
     bool reconcileRiderCodAndSettleMerchant(const QString& tenantId, RiderCodRemittanceSheet& sheet,
                                             const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                             QString* error = nullptr);
@@ -208,7 +209,7 @@
     // Safari and vessel tour manifests.
     std::vector<SafariVesselTourManifest> getSafariVesselTourManifests(const QString& tenantId) const;
     // Clears a departure (number "SAF-MNF-"), never more passengers than seats, with a receipt of
-    // the seats and the party's levy (copied to receiptOut). One commit; false with the reason.
+    // the seats and the party's levy (copied to receiptOut).
     bool bookAndClearSafariVesselManifest(const QString& tenantId, SafariVesselTourManifest& manifest,
                                           const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                           QString* error = nullptr);
@@ -230,3 +231,6 @@
     bool certifyKmaAndBillDryDock(const QString& tenantId, YachtSlipwayDryDockJob& record,
                                   bool enforceComplianceGate, const QString& paymentMethod,
                                   FinancialDocument* outDocument, QString* error);
+};
+
+} // namespace zuvenika

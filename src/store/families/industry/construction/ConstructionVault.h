@@ -1,13 +1,17 @@
-// VaultDatabase members: the construction, mining and fabrication families (store/families/industry/construction/), each family's
-// members together. Each operation commits whole or changes nothing; a stored value that cannot be
-// read is never written over. One billed once its compliance gate is met checks the main party and
-// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
-// record, issues its document (copied to outDocument), writes its audit event and keeps the record
-// first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
-// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+#pragma once
 
+#include "store/families/industry/SectorFace.h"
+#include "store/families/industry/construction/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the construction, mining and fabrication families, each family's members
+// together, kept by the rules of the sector faces in store/VaultDatabase.h.
+class ConstructionVault : private SectorFace
+{
+    using SectorFace::SectorFace;
+
+public:
     // Design milestones.
     std::vector<ArchitecturalDesignMilestone> getArchitecturalDesignMilestones(const QString& tenantId) const;
     SharedRecords<ArchitecturalDesignMilestone> sharedArchitecturalDesignMilestones(const QString& tenantId) const;
@@ -41,7 +45,7 @@
                                       bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
     // Releases the retention held on the certificate with the id, once a completion certificate
     // reference is given (always asked): an unpaid invoice for it (copied to outDocument) when it is
-    // above 0.01, else "ZERO-RETENTION"; a certificate is released once. One commit.
+    // above 0.01, else "ZERO-RETENTION"; a certificate is released once.
     bool releaseDlpRetentionAndBill(const QString& tenantId, const QString& recordId, const QString& referenceText,
                                     FinancialDocument* outDocument, QString* error);
 
@@ -50,7 +54,7 @@
     // Stocks a blend (number "CHM-PNT-", status "sds_verified_stocked"): with the gate on, a batch
     // whose safety data sheet was not recorded as verified, or whose flashpoint is below 21 C, is
     // refused; its whole pails are taken into a new item priced at least at their cost, in the
-    // batch's currency. One commit; false with the reason.
+    // batch's currency.
     bool blendVerifySdsAndStockPaintBatch(const QString& tenantId, ChemicalPaintBlendingBatch& batch,
                                           bool enforceComplianceGate, QString* error = nullptr);
 
@@ -82,7 +86,7 @@
     std::vector<DimensionalCutOrderRecord> getDimensionalCutOrders(const QString& tenantId) const;
     // Prices a cut order (by area, or by length for "linear_meter"), draws its chargeable units
     // from the material item named (never below 0, through the audited adjustment) and receipts it
-    // (copied to receipt), completing the record in place. One commit; false with the reason.
+    // (copied to receipt), completing the record in place.
     bool recordDimensionalCutOrder(const QString& tenantId, DimensionalCutOrderRecord& record,
                                    const QString& paymentMethod, FinancialDocument* receipt = nullptr,
                                    QString* error = nullptr);
@@ -142,8 +146,7 @@
     // The same sales shared with the store's cache, for a register that shows a screen of them.
     SharedRecords<LandSubdivisionPlotSale> sharedLandPlotSales(const QString& tenantId) const;
     // Opens a sale (number "LND-PLT-", paid held between 0 and the price, status
-    // "paying_installments"), a deposit above 0.01 receipted (copied to receiptOut). One commit;
-    // false with the reason.
+    // "paying_installments"), a deposit above 0.01 receipted (copied to receiptOut).
     bool openLandPlotSaleAndReceiptDeposit(const QString& tenantId, LandSubdivisionPlotSale& sale,
                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                            QString* error = nullptr);
@@ -174,7 +177,7 @@
 
     // The rent roll's lease units.
     std::vector<PropertyLeaseUnitRecord> getPropertyLeaseUnits(const QString& tenantId) const;
-    // Enrols a unit (number "PRP-RNT-"); nothing is posted. One commit; false with the reason.
+    // Enrols a unit (number "PRP-RNT-"); nothing is posted.
     bool enrollPropertyLeaseUnit(const QString& tenantId, PropertyLeaseUnitRecord& unit, QString* error = nullptr);
     // Bills the month ("yyyy-MM", trimmed; empty: this month): one "unpaid" invoice per unit whose
     // charge is above 0.005 and whose last month billed is empty or earlier, in one commit; a unit
@@ -182,7 +185,7 @@
     // given. False, with 0 and 0, for a month that reads as none or a list that cannot be read.
     bool billPropertyRentRollMonth(const QString& tenantId, const QString& yearMonth, int* invoiceCount = nullptr,
                                    double* invoicedTotal = nullptr);
-    // Raises the unit's base rent by its annual rate held within 0..100 %. One commit; false with the reason.
+    // Raises the unit's base rent by its annual rate held within 0..100 %.
     bool applyAnnualLeaseEscalation(const QString& tenantId, const QString& unitId, QString* error = nullptr);
 
     // Quarry dispatch tickets.
@@ -224,7 +227,7 @@
     // Weighs in a collector's scrap (number "SCR-BUY-"): the buying rate on the net weight paid as
     // stock bought on "1200" by the method given, else "M-Pesa", from that method's money account
     // (copied to billOut), the net weight taken into a new item in the ticket's currency at the price
-    // paid a kg. One commit; false with the reason.
+    // paid a kg.
     bool weighAndPayoutScrapCollector(const QString& tenantId, ScrapMetalWeighInTicket& ticket,
                                       const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                       QString* error = nullptr);
@@ -234,8 +237,7 @@
     // Registers a bond, completing it in place (number "TND-BND-", issue date today and expiry 120
     // days on when blank, status "active"); a commission above 0.005 is a paid bill on "6500" from
     // the bank, dated the issue date, copied to billOut; a cash margin above 0.005 is paid by the
-    // method given ("Bank Transfer" when none) onto the margins the issuers hold ("1300"). One
-    // commit; false with the reason.
+    // method given ("Bank Transfer" when none) onto the margins the issuers hold ("1300").
     bool registerTenderBondGuarantee(const QString& tenantId, TenderBondGuaranteeRecord& bond, double commission,
                                      const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                      QString* error = nullptr);
@@ -251,8 +253,7 @@
     // Waste skip manifests.
     std::vector<WasteSkipDisposalManifest> getWasteSkipManifests(const QString& tenantId) const;
     // Logs a run (number "WST-SKP-", status "disposed_invoiced") and invoices its swaps and tipping,
-    // "unpaid" (copied to outDocument); with the gate on, only with a tipping ticket. One commit;
-    // false with the reason.
+    // "unpaid" (copied to outDocument); with the gate on, only with a tipping ticket.
     bool logAndInvoiceWasteSkipDisposal(const QString& tenantId, WasteSkipDisposalManifest& manifest,
                                         bool enforceComplianceGate, FinancialDocument* outDocument = nullptr,
                                         QString* error = nullptr);
@@ -261,7 +262,10 @@
     std::vector<WeighbridgeTonnageTicket> getWeighbridgeTonnageTickets(const QString& tenantId) const;
     // Issues a ticket (number "WBR-TON-", plate trimmed and in upper case, "Tipper Buyer (PLATE)" for
     // a blank buyer) and receipts its net tonnes at the rate (copied to receiptOut). Gross must
-    // exceed tare and the rate be positive. One commit; false with the reason.
+    // exceed tare and the rate be positive.
     bool issueWeighbridgeTonnageTicket(const QString& tenantId, WeighbridgeTonnageTicket& ticket,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
+};
+
+} // namespace zuvenika

@@ -1,18 +1,21 @@
-// VaultDatabase members: the healthcare, labs and pharma families (store/families/industry/health/), each family's
-// members together. Each operation commits whole or changes nothing; a stored value that cannot be
-// read is never written over. One billed once its compliance gate is met checks the main party and
-// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
-// record, issues its document (copied to outDocument), writes its audit event and keeps the record
-// first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
-// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+#pragma once
 
+#include "store/families/industry/SectorFace.h"
+#include "store/families/industry/health/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the healthcare, labs and pharma families, each family's members together,
+// kept by the rules of the sector faces in store/VaultDatabase.h.
+class HealthVault : private SectorFace
+{
+    using SectorFace::SectorFace;
+
+public:
     // Ambulance dispatch cases.
     std::vector<AmbulanceDispatchTransferCase> getAmbulanceDispatchCases(const QString& tenantId) const;
     // Bills a transfer from its tariff (number "AMB-DSP-", status "dispatched_billed"): a receipt for
-    // "direct_patient_receipt" exactly, else an "unpaid" invoice (copied to outDocument). One commit;
-    // false with the reason.
+    // "direct_patient_receipt" exactly, else an "unpaid" invoice (copied to outDocument).
     bool dispatchAndBillAmbulanceTransfer(const QString& tenantId, AmbulanceDispatchTransferCase& transfer,
                                           const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
                                           QString* error = nullptr);
@@ -49,7 +52,7 @@
     // Releases a batch (number "BTL-WTR-", status "qc_approved_stocked"): with the gate on, a batch
     // whose ozone check was not recorded as passed, or whose TDS reading is negative or above its own
     // limit, is refused; its whole cases are taken into a new item priced at least at their cost, in
-    // the batch's currency. One commit; false with the reason.
+    // the batch's currency.
     bool qcReleaseAndStockWaterBatch(const QString& tenantId, BottledWaterMicroPlantBatch& batch,
                                      bool enforceComplianceGate, QString* error = nullptr);
 
@@ -68,7 +71,7 @@
     // The same files shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<ClearingForwardingDemurrageJob> sharedClearingForwardingJobs(const QString& tenantId) const;
     // Opens a container file (number "CNF-JOB-", container trimmed and in upper case, status
-    // "at_port"). One commit; false with the reason.
+    // "at_port").
     bool openClearingForwardingJob(const QString& tenantId, ClearingForwardingDemurrageJob& job,
                                    QString* error = nullptr);
     // Records the dwell (never below 0) and bills the file once in an "unpaid" invoice of its
@@ -82,7 +85,7 @@
     // Releases a batch (number "PHR-GMP-", status "gmp_released_stocked"): with the gate on, a batch
     // whose stability test was not recorded as passed, or that no pharmacist or QA officer signed
     // off, is refused; its whole bottles are taken into a new item priced at least at their cost, in
-    // the batch's currency. One commit; false with the reason.
+    // the batch's currency.
     bool releaseGmpFormulationAndStockUnits(const QString& tenantId, CompoundingGmpFormulationBatch& batch,
                                             bool enforceComplianceGate, QString* error = nullptr);
 
@@ -101,13 +104,13 @@
     std::vector<DiagnosticLabSpecimenOrder> getDiagnosticLabSpecimens(const QString& tenantId) const;
     // Logs a collected specimen (barcode "LAB-SPC-" unless given, status "collected_paid"; the
     // range's max above its min) with a receipt of the panel fee by the method given, else
-    // "M-Pesa" (copied to receiptOut). One commit; false with the reason.
+    // "M-Pesa" (copied to receiptOut).
     bool registerLabSpecimenAndReceipt(const QString& tenantId, DiagnosticLabSpecimenOrder& order,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
     // Enters the result and releases the report ("released_signed") on a sign-off (refused blank
     // before anything is read, stored trimmed), its audit event flagging the result against the
-    // range. One commit; false with the reason.
+    // range.
     bool enterLabResultAndReleaseSignedReport(const QString& tenantId, const QString& specimenId, double measuredValue,
                                               const QString& signedBy, QString* error = nullptr);
 
@@ -166,14 +169,13 @@
     // The same admissions shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<MedicalWardAdmissionStay> sharedMedicalWardAdmissions(const QString& tenantId) const;
     // Admits a patient (number "WRD-ADM-", status "admitted"), receipting a deposit above 0.01 by the
-    // method given, else "M-Pesa" (copied to receiptOut). One commit; false with the reason.
+    // method given, else "M-Pesa" (copied to receiptOut).
     bool admitWardPatientWithDeposit(const QString& tenantId, MedicalWardAdmissionStay& stay,
                                      const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                      QString* error = nullptr);
     // Discharges a patient once on the clearance sign-off (refused blank before anything is read): the
     // stay less the deposit, above 0.01, invoiced "unpaid" to the insurer for the mode
     // "insurer_invoice" exactly, else receipted (copied to documentOut); else "COVERED-BY-DEPOSIT".
-    // One commit; false with the reason.
     bool dischargeWardPatientAndClearBill(const QString& tenantId, const QString& stayId, int bedDaysStayed,
                                           double theatreAndConsumablesFee, double nursingAndLabFee,
                                           const QString& clearedBy, const QString& settlementMode,
@@ -209,13 +211,13 @@
     std::vector<OpticalRefractionLabOrder> getOpticalRefractionLabOrders(const QString& tenantId) const;
     // Opens an order (number "OPT-LEN-", status "in_optical_lab"; the PD within 40 to 80 mm): its
     // deposit held between 0 and the price, one above 0.01 receipted by the method given, else
-    // "M-Pesa" (copied to receiptOut). One commit; false with the reason.
+    // "M-Pesa" (copied to receiptOut).
     bool openOpticalRefractionLabOrder(const QString& tenantId, OpticalRefractionLabOrder& order,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
     // Hands the eyewear over ("dispensed_collected") once the lens check is confirmed (now or
     // before) and the price is paid within 0.01, a balance payment above 0.01 receipted (copied to
-    // receiptOut); dispensed once. One commit; false with the reason.
+    // receiptOut); dispensed once.
     bool verifyLensQcAndDispenseEyewear(const QString& tenantId, const QString& orderId, bool lensQcVerified,
                                         double balancePayment, const QString& paymentMethod,
                                         FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
@@ -280,12 +282,12 @@
     // Prepaid session passes.
     std::vector<PrepaidSessionPunchPass> getPrepaidSessionPunchPasses(const QString& tenantId) const;
     // Sells a pass: the price deferred into "2400" from the method's money account ("M-Pesa" when
-    // none) and receipted (copied to receiptOut). One commit; false with the reason.
+    // none) and receipted (copied to receiptOut).
     bool sellPrepaidSessionPunchPass(const QString& tenantId, PrepaidSessionPunchPass& pass,
                                      const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                      QString* error = nullptr);
     // Punches one session, its share above 0.01 moved from "2400" to "4100" (copied to journalOut);
-    // a pass with no session left is refused. One commit; false with the reason.
+    // a pass with no session left is refused.
     bool redeemPrepaidSessionPunch(const QString& tenantId, const QString& passId, const QString& practitioner,
                                    JournalEntry* journalOut = nullptr, QString* error = nullptr);
 
@@ -301,11 +303,10 @@
     // Regulated prescriptions and permits.
     std::vector<RegulatedPrescriptionRecord> getRegulatedPrescriptions(const QString& tenantId) const;
     // Registers a prescription with its first fill counted (number "RX-DISP-", at least one fill
-    // authorised, the fills dispensed between 1 and those authorised). Nothing is posted. One
-    // commit; false with the reason.
+    // authorised, the fills dispensed between 1 and those authorised). Nothing is posted.
     bool registerPrescriptionDispense(const QString& tenantId, RegulatedPrescriptionRecord& record,
                                       QString* error = nullptr);
-    // Dispenses one more fill, refused once the authorised fills are used up. One commit.
+    // Dispenses one more fill, refused once the authorised fills are used up.
     bool dispensePrescriptionRefill(const QString& tenantId, const QString& prescriptionId, QString* error = nullptr);
 
     // Sports academy enrolments.
@@ -324,3 +325,6 @@
     // once the pol is at least 11.5 % and the laboratory certificate is given.
     bool verifyPolSucroseAndInvoiceSugar(const QString& tenantId, SugarMillCrushingBatch& record,
                                          bool enforceComplianceGate, FinancialDocument* outDocument, QString* error);
+};
+
+} // namespace zuvenika

@@ -1,13 +1,17 @@
-// VaultDatabase members: the agro, mills and export families (store/families/industry/agro/), each family's
-// members together. Each operation commits whole or changes nothing; a stored value that cannot be
-// read is never written over. One billed once its compliance gate is met checks the main party and
-// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
-// record, issues its document (copied to outDocument), writes its audit event and keeps the record
-// first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
-// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+#pragma once
 
+#include "store/families/industry/SectorFace.h"
+#include "store/families/industry/agro/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the agro, mills and export families, each family's members together, kept by
+// the rules of the sector faces in store/VaultDatabase.h.
+class AgroVault : private SectorFace
+{
+    using SectorFace::SectorFace;
+
+public:
     // Drone spray missions.
     std::vector<AgriDroneSprayMission> getAgriDroneSprayMissions(const QString& tenantId) const;
     SharedRecords<AgriDroneSprayMission> sharedAgriDroneSprayMissions(const QString& tenantId) const;
@@ -31,8 +35,7 @@
     // Records a batch (number "HNY-EXT-", status "bottled_qc_passed"): with the gate on, a moisture
     // reading of 0 or less or above the batch's limit is refused; the raw comb at the buy rate paid
     // as stock bought on "1200" by the method given, else "M-Pesa", from that method's money account
-    // (copied to billOut), the whole jars taken into a new item at the price paid. One commit; false
-    // with the reason.
+    // (copied to billOut), the whole jars taken into a new item at the price paid.
     bool extractHoneyQcPayAndBottleStock(const QString& tenantId, ApiaryHoneyExtractionBatch& batch,
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
@@ -47,12 +50,11 @@
 
     // Auction consignment lots.
     std::vector<AuctionConsignmentLot> getAuctionConsignmentLots(const QString& tenantId) const;
-    // Catalogues a lot (number "AUC-LOT-", status "catalogued_open"); posts nothing. One commit;
-    // false with the reason.
+    // Catalogues a lot (number "AUC-LOT-", status "catalogued_open"); posts nothing.
     bool registerAuctionConsignmentLot(const QString& tenantId, AuctionConsignmentLot& lot, QString* error = nullptr);
     // Knocks a lot down once to the bidder (refused blank, or a hammer price of 0.01 or less, before
     // anything is read) at a hammer price no more than 0.01 below the reserve, receipting the buyer's
-    // premium and the seller's commission (copied to receiptOut). One commit; false with the reason.
+    // premium and the seller's commission (copied to receiptOut).
     bool knockDownHammerAndSettleLot(const QString& tenantId, const QString& lotId, const QString& winningBidder,
                                      double hammerPrice, const QString& paymentMethod,
                                      FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
@@ -60,11 +62,11 @@
     // Bakery and kitchen batches.
     std::vector<BakeryKitchenYieldBatch> getBakeryKitchenYieldBatches(const QString& tenantId) const;
     // Logs a bake, its units taken into the item it names (else the first item of its name, else a
-    // new one) through the audited adjustment, the item priced at the regular price. One commit.
+    // new one) through the audited adjustment, the item priced at the regular price.
     bool logBakeryKitchenYieldBatch(const QString& tenantId, BakeryKitchenYieldBatch& batch,
                                     QString* error = nullptr);
     // "day_closed" exactly writes the unsold units off the item's stock and restores its price; any
-    // other action marks the price down (at most 90 %). One commit; false with the reason.
+    // other action marks the price down (at most 90 %).
     bool applyBakeryEveningMarkdownOrClose(const QString& tenantId, const QString& batchId, const QString& action,
                                            double unsoldUnits, QString* error = nullptr);
 
@@ -89,18 +91,18 @@
     std::vector<CoffeeRoasteryBatchRun> getCoffeeRoasteryBatches(const QString& tenantId) const;
     // Releases a roast (number "RST-COF-", status "qc_approved_packed"): with the gate on, a cupping
     // score below the batch's threshold is refused; its whole packs are taken into a new item priced
-    // at least at their cost. One commit; false with the reason.
+    // at least at their cost.
     bool roastAndQcReleaseCoffeeBatch(const QString& tenantId, CoffeeRoasteryBatchRun& batch,
                                       bool enforceComplianceGate, QString* error = nullptr);
 
     // Cooperative weighments.
     std::vector<CooperativeDailyWeighmentRecord> getCooperativeWeighments(const QString& tenantId) const;
     // Records a farmer's day (number "AG-CUM-", member code "MBR-" on the same counter when blank,
-    // status "accumulating"). One commit; false with the reason.
+    // status "accumulating").
     bool recordCooperativeDailyWeighment(const QString& tenantId, CooperativeDailyWeighmentRecord& record,
                                          QString* error = nullptr);
     // Settles a record: its net payout above 0.01 as a paid bill on "5000" from the method's money
-    // account ("M-Pesa" when none), copied to billOut. One commit; false with the reason.
+    // account ("M-Pesa" when none), copied to billOut.
     bool settleCooperativeFarmerPayout(const QString& tenantId, const QString& weighmentId,
                                        const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                        QString* error = nullptr);
@@ -127,7 +129,7 @@
     // whose alcohol test was not recorded as passed, or below the minimum density, is refused; the
     // raw litres at the buy rate paid as stock bought on "1200" by the method given, else "M-Pesa",
     // from that method's money account (copied to billOut), the chilled litres above 0.01 taken into
-    // a new item at the price paid. One commit; false with the reason.
+    // a new item at the price paid.
     bool intakeRawMilkQcPayAndChillStock(const QString& tenantId, DairyChillingMilkIntake& intake,
                                          bool enforceComplianceGate, const QString& paymentMethod,
                                          ExpenseBill* billOut = nullptr, QString* error = nullptr);
@@ -154,12 +156,12 @@
     // Grades a delivery (number "FAC-GRD-", status "advance_paid_bonus_accrued"): the advance on the
     // net weight paid as stock bought on "1200" by the method given, else "M-Pesa", from that
     // method's money account (copied to billOut), the net weight taken into a new item at the price
-    // paid. One commit; false with the reason.
+    // paid.
     bool gradeProducePayAdvanceAndAccrueBonus(const QString& tenantId, FactoryProduceGradingTicket& ticket,
                                               const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                               QString* error = nullptr);
     // Pays a ticket's accrued bonus (above 0.01) the same way and marks it "bonus_settled"; a settled
-    // ticket is refused naming it. One commit; false with the reason.
+    // ticket is refused naming it.
     bool settleFactoryGrowerBonus(const QString& tenantId, const QString& ticketId, const QString& paymentMethod,
                                   ExpenseBill* billOut = nullptr, QString* error = nullptr);
 
@@ -167,8 +169,7 @@
     std::vector<FisheryCatchLandingFilletBatch> getFisheryCatchLandings(const QString& tenantId) const;
     // Lands a catch (number "FSH-LND-"): the whole weight at the buy rate paid as stock bought on
     // "1200" by the method given, else "M-Pesa", from that method's money account (copied to
-    // billOut), the fillets taken into a new item at the price paid. One commit; false with the
-    // reason.
+    // billOut), the fillets taken into a new item at the price paid.
     bool weighFishLandingPayoutAndIntakeFillets(const QString& tenantId, FisheryCatchLandingFilletBatch& landing,
                                                 const QString& paymentMethod, ExpenseBill* billOut = nullptr,
                                                 QString* error = nullptr);
@@ -176,7 +177,7 @@
     // Floriculture export batches.
     std::vector<FloricultureExportPackBatch> getFloricultureExportBatches(const QString& tenantId) const;
     // Grades a batch (number "FLR-EXP-", status "packed_invoiced") and invoices every export stem,
-    // "unpaid" (copied to outDocument). One commit; false with the reason.
+    // "unpaid" (copied to outDocument).
     bool gradeAndInvoiceFloricultureExportBatch(const QString& tenantId, FloricultureExportPackBatch& batch,
                                                 FinancialDocument* outDocument = nullptr, QString* error = nullptr);
 
@@ -218,7 +219,7 @@
     std::vector<GrainMillingTollAndBranRun> getGrainMillingRuns(const QString& tenantId) const;
     // Records a run (number "MIL-TOL-"): a "customer_toll_milling" run receipts its fee (above 0.01;
     // the method given, else "Cash"; copied to receiptOut), any other mode takes its flour or oil
-    // and its by-product above 0.01 kg into new items. One commit; false with the reason.
+    // and its by-product above 0.01 kg into new items.
     bool recordGrainMillingTollOrBranRun(const QString& tenantId, GrainMillingTollAndBranRun& run,
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                          QString* error = nullptr);
@@ -235,8 +236,7 @@
     // Livestock feedlot batches.
     std::vector<LivestockFeedlotFcrBatch> getLivestockFeedlotBatches(const QString& tenantId) const;
     // Records a batch (number "LVS-FCR-"): with harvest, "harvested_to_coldroom" and its dressed meat
-    // taken into a new item priced at least at its cost; else "growing" with nothing posted. One
-    // commit; false with the reason.
+    // taken into a new item priced at least at its cost; else "growing" with nothing posted.
     bool enrollOrHarvestLivestockFcrBatch(const QString& tenantId, LivestockFeedlotFcrBatch& batch, bool harvest,
                                           QString* error = nullptr);
 
@@ -260,13 +260,12 @@
     // Pay-as-you-go asset accounts.
     std::vector<PaygoAssetTokenAccount> getPaygoAssetAccounts(const QString& tenantId) const;
     // Enrols a kit (number "PAYG-SOL-", serial trimmed and upper-cased) with the days its deposit
-    // buys and a keyed unlock token; a deposit above 0.01 is receipted (copied to receiptOut). One
-    // commit; false with the reason.
+    // buys and a keyed unlock token; a deposit above 0.01 is receipted (copied to receiptOut).
     bool enrollPaygoAssetAccount(const QString& tenantId, PaygoAssetTokenAccount& account,
                                  const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                  QString* error = nullptr);
     // Applies an instalment (up to the balance), extends the unlock date, mints the next token
-    // (copied to tokenOut) and receipts the amount applied (copied to receiptOut). One commit.
+    // (copied to tokenOut) and receipts the amount applied (copied to receiptOut).
     bool topUpPaygoInstallmentAndMintToken(const QString& tenantId, const QString& accountId, double amount,
                                            const QString& paymentMethod, QString* tokenOut = nullptr,
                                            FinancialDocument* receiptOut = nullptr, QString* error = nullptr);
@@ -282,13 +281,12 @@
 
     // Sawmill kiln batches.
     std::vector<SawmillRecoveryKilnBatch> getSawmillKilnBatches(const QString& tenantId) const;
-    // Loads a batch into the kiln (number "SAW-KIL-", status "in_kiln_seasoning"). One commit; false
-    // with the reason.
+    // Loads a batch into the kiln (number "SAW-KIL-", status "in_kiln_seasoning").
     bool logSawmillRecoveryBatch(const QString& tenantId, SawmillRecoveryKilnBatch& batch, QString* error = nullptr);
     // Records a moisture probe (a negative reading as 0); with release, a reading at most the target
     // + 0.01 releases the batch to the yard as a new item of its sawn volume, and one above it is
-    // refused with the kiln gate's text while the reading is kept with its warning event. A
-    // released batch is refused. One commit.
+    // refused with the kiln gate's text while the reading is kept with its warning event. A released
+    // batch is refused.
     bool updateKilnMoistureOrReleaseToYard(const QString& tenantId, const QString& batchId, double moisturePercent,
                                            bool release, QString* error = nullptr);
 
@@ -305,8 +303,7 @@
     // Grades a lot (number "TNR-HID-", status "wet_blue_intaked"): with the gate on, a lot whose brine
     // was not recorded as verified is refused; the accepted hides at the buy rate paid as stock bought
     // on "1200" by the method given, else "M-Pesa", from that method's money account (copied to
-    // outExpenseBill), the hides taken into a new wet-blue item at the price paid a hide. One commit;
-    // false with the reason.
+    // outExpenseBill), the hides taken into a new wet-blue item at the price paid a hide.
     bool gradeHidesPayButcherAndIntakeWetBlue(const QString& tenantId, TanneryHideCuringLot& lot,
                                               bool enforceComplianceGate, const QString& paymentMethod,
                                               ExpenseBill* outExpenseBill = nullptr, QString* error = nullptr);
@@ -339,8 +336,7 @@
 
     // Third-party pallet storage lots.
     std::vector<ThirdPartyPalletStorageLot> getThirdPartyStorageLots(const QString& tenantId) const;
-    // Takes a lot in (number "WHS-STR-", status "in_storage"); nothing is posted. One commit; false
-    // with the reason.
+    // Takes a lot in (number "WHS-STR-", status "in_storage"); nothing is posted.
     bool intakeThirdPartyStorageLot(const QString& tenantId, ThirdPartyPalletStorageLot& lot, QString* error = nullptr);
     // Releases a lot for the days given (at least 1) with an "unpaid" invoice of its storage and
     // handling (copied to invoiceOut). One commit; false with the reason, a released lot refused.
@@ -355,3 +351,6 @@
     bool recordVeterinaryVaccinationCard(const QString& tenantId, VeterinaryVaccinationCard& card,
                                          const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                          QString* error = nullptr);
+};
+
+} // namespace zuvenika

@@ -1,13 +1,17 @@
-// VaultDatabase members: the energy, water and utilities families (store/families/industry/energy/), each family's
-// members together. Each operation commits whole or changes nothing; a stored value that cannot be
-// read is never written over. One billed once its compliance gate is met checks the main party and
-// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
-// record, issues its document (copied to outDocument), writes its audit event and keeps the record
-// first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
-// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+#pragma once
 
+#include "store/families/industry/SectorFace.h"
+#include "store/families/industry/energy/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the energy, water and utilities families, each family's members together,
+// kept by the rules of the sector faces in store/VaultDatabase.h.
+class EnergyVault : private SectorFace
+{
+    using SectorFace::SectorFace;
+
+public:
     // Biogas digester projects.
     std::vector<BiogasDigesterPlantProject> getBiogasDigesterPlantProjects(const QString& tenantId) const;
     SharedRecords<BiogasDigesterPlantProject> sharedBiogasDigesterPlantProjects(const QString& tenantId) const;
@@ -21,7 +25,7 @@
     std::vector<BoreholeDrillingDepthJob> getBoreholeDrillingJobs(const QString& tenantId) const;
     // Keeps a job (number "DRL-BHL-"; casing never beyond the depth): with bill, "completed_billed"
     // with an "unpaid" invoice of the depth, casing and test pumping (copied to invoiceOut), else
-    // "drilling" with nothing posted. One commit; false with the reason.
+    // "drilling" with nothing posted.
     bool openOrBillBoreholeDrillingJob(const QString& tenantId, BoreholeDrillingDepthJob& job, bool bill,
                                        FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
 
@@ -36,7 +40,7 @@
     // Bulk tank dips.
     std::vector<BulkTankDipReconciliation> getBulkTankDipLogs(const QString& tenantId) const;
     // Logs a dip (number "TNK-DIP-", a blank inspector taken as whoever is signed in), its audit
-    // event a warning for a shortage beyond the tolerance. Nothing is posted. One commit.
+    // event a warning for a shortage beyond the tolerance. Nothing is posted.
     bool recordBulkTankDipReconciliation(const QString& tenantId, BulkTankDipReconciliation& record,
                                          QString* error = nullptr);
 
@@ -69,18 +73,18 @@
     // Equipment maintenance contracts.
     std::vector<EquipmentAmcSlaContract> getEquipmentAmcSlaContracts(const QString& tenantId) const;
     // Enrols a contract (number "AMC-SLA-", status "active_sla_compliant") with an "unpaid" invoice
-    // of its annual fee (copied to invoiceOut). One commit; false with the reason.
+    // of its annual fee (copied to invoiceOut).
     bool enrollAndBillEquipmentAmcContract(const QString& tenantId, EquipmentAmcSlaContract& contract,
                                            FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
     // Logs a preventive visit (counted) or a call-out with its response time (never below 0), which
-    // marks the contract compliant or in breach. One commit; false with the reason.
+    // marks the contract compliant or in breach.
     bool logAmcPreventiveVisitOrCallout(const QString& tenantId, const QString& contractId, bool preventiveVisit,
                                         double responseHours, QString* error = nullptr);
 
     // Equipment hour-meter logs.
     std::vector<EquipmentRuntimeMeterLog> getEquipmentRuntimeMeterLogs(const QString& tenantId) const;
-    // Logs the readings; with the service flag, a cost above 0.01 is a paid bill on "6300" (copied
-    // to billOut) and the next service falls at least 50 hours on. One commit; false with the reason.
+    // Logs the readings; with the service flag, a cost above 0.01 is a paid bill on "6300" (copied to
+    // billOut) and the next service falls at least 50 hours on.
     bool recordEquipmentRuntimeMeterLog(const QString& tenantId, EquipmentRuntimeMeterLog& log, bool serviced,
                                         double serviceIntervalHours, ExpenseBill* billOut = nullptr,
                                         QString* error = nullptr);
@@ -137,8 +141,7 @@
     // Prepaid sub-meter vends.
     std::vector<PrepaidSubMeterTokenVend> getPrepaidSubMeterTokenVends(const QString& tenantId) const;
     // Sells kWh for the tender less the standing charge (number "KWH-VND-"), with its token keyed by
-    // the tenant's code key, and receipts the tender (copied to outDocument). One commit; false with
-    // the reason.
+    // the tenant's code key, and receipts the tender (copied to outDocument).
     bool vendPrepaidElectricityToken(const QString& tenantId, PrepaidSubMeterTokenVend& vend,
                                      const QString& paymentMethod, FinancialDocument* outDocument = nullptr,
                                      QString* error = nullptr);
@@ -156,12 +159,12 @@
     // The same fleet shared with the store's cache, for a register that shows a screen of it.
     SharedRecords<SerializedCylinderAssetRecord> sharedSerializedCylinderFleet(const QString& tenantId) const;
     // Registers a vessel (number "CYL-FLT-", serial trimmed and upper-cased, an empty test date five
-    // years on, quarantined when its test date has passed). One commit; false with the reason.
+    // years on, quarantined when its test date has passed).
     bool registerSerializedCylinderVessel(const QString& tenantId, SerializedCylinderAssetRecord& vessel,
                                           QString* error = nullptr);
     // "dispatch_customer" hands the vessel to `holder` unless its test date has passed or cannot be
     // read; "recertify_hydro" takes the test certificate reference in `holder` and sets the test
-    // date five years on; any other action returns it to the depot. One commit.
+    // date five years on; any other action returns it to the depot.
     bool dispatchOrReturnCylinderVessel(const QString& tenantId, const QString& vesselId, const QString& action,
                                         const QString& holder, QString* error = nullptr);
 
@@ -187,12 +190,11 @@
     std::vector<SolarEpcCocProject> getSolarEpcCocProjects(const QString& tenantId) const;
     // Opens a project (number "EPC-SOL-", status "installation_in_progress"), its deposit held
     // between 0 and the contract value and, above 0.01, invoiced "unpaid" (copied to invoiceOut).
-    // One commit; false with the reason.
     bool openSolarEpcProjectAndBillDeposit(const QString& tenantId, SolarEpcCocProject& project,
                                            FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
     // Certifies a project once on its certificate and the engineer's sign-off (refused blank before
     // anything is read), invoicing the rest of the contract above 0.01 "unpaid" (copied to
-    // invoiceOut). One commit; false with the reason.
+    // invoiceOut).
     bool certifySolarCocAndBillCommissioning(const QString& tenantId, const QString& projectId,
                                              const QString& cocCertificateRef, const QString& licensedEngineer,
                                              FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
@@ -209,8 +211,7 @@
     std::vector<WaterKioskAndBowserShiftLog> getWaterKioskShiftLogs(const QString& tenantId) const;
     // Reconciles a shift (number "WTR-KSK-"; the closing meter must pass the opening by more than
     // 0.005 m³): a remitted amount of 0 or less becomes the expected takings, and one above 0.01 is
-    // receipted (copied to receiptOut); the audit event warns when more than 50 is short. One
-    // commit; false with the reason.
+    // receipted (copied to receiptOut); the audit event warns when more than 50 is short.
     bool reconcileWaterKioskAndBowserShift(const QString& tenantId, WaterKioskAndBowserShiftLog& log,
                                            const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                            QString* error = nullptr);
@@ -224,3 +225,6 @@
     bool verifyGwoTorqueAndBillTurbine(const QString& tenantId, WindTurbineMaintenanceJob& record,
                                        bool enforceComplianceGate, const QString& paymentMethod,
                                        FinancialDocument* outDocument, QString* error);
+};
+
+} // namespace zuvenika

@@ -1,23 +1,25 @@
-// VaultDatabase members: the telecom, cyber and professional services families (store/families/industry/services/), each family's
-// members together. Each operation commits whole or changes nothing; a stored value that cannot be
-// read is never written over. One billed once its compliance gate is met checks the main party and
-// the amount, then, when enforceComplianceGate is set, the family's gate; it numbers and fills the
-// record, issues its document (copied to outDocument), writes its audit event and keeps the record
-// first, all in one commit, or changes nothing and answers false with the reason in error. The
-// record is completed in place on success only. An empty tenant id means the current tenant.
-// Each getter below lists its records newest first, none when nothing is stored or it cannot be read.
-// Included inside the class by store/VaultDatabase.h (in its public part); not a header of its own.
+#pragma once
 
+#include "store/families/industry/SectorFace.h"
+#include "store/families/industry/services/Records.h"
+
+namespace zuvenika {
+
+// The store's face for the telecom, cyber and professional services families, each family's members
+// together, kept by the rules of the sector faces in store/VaultDatabase.h.
+class ServicesVault : private SectorFace
+{
+    using SectorFace::SectorFace;
+
+public:
     // Advertising spot campaigns.
     std::vector<AdvertisingSpotCampaignSchedule> getAdvertisingSpotCampaigns(const QString& tenantId) const;
-    // Books a campaign (number "ADV-SPT-", status "scheduled_airing"); nothing is posted. One
-    // commit; false with the reason.
+    // Books a campaign (number "ADV-SPT-", status "scheduled_airing"); nothing is posted.
     bool bookAdvertisingSpotCampaign(const QString& tenantId, AdvertisingSpotCampaignSchedule& campaign,
                                      QString* error = nullptr);
     // Logs the aired and make-good spots (a negative count as 0) and invoices "unpaid" the spots
     // aired up to the booking at the rate (copied to invoiceOut), "verified_billed" once; with the
-    // gate on, missed spots keep the counts with their warning event and are refused. One commit;
-    // false with the reason.
+    // gate on, missed spots keep the counts with their warning event and are refused.
     bool logAiringAndBillAdvertisingCampaign(const QString& tenantId, const QString& campaignId, int airedSpots,
                                              int makeGoodSpots, bool enforceComplianceGate,
                                              FinancialDocument* invoiceOut = nullptr, QString* error = nullptr);
@@ -50,7 +52,7 @@
     // Franchise royalty contracts.
     std::vector<FranchiseRoyaltyContract> getFranchiseRoyaltyContracts(const QString& tenantId) const;
     // Enrols a contract (number "FRN-ROY-", status "active"; every call adds one); nothing is
-    // posted. One commit; false with the reason.
+    // posted.
     bool enrollOrUpdateFranchiseRoyaltyContract(const QString& tenantId, FranchiseRoyaltyContract& contract,
                                                 QString* error = nullptr);
     // Bills each "active" contract not yet billed for the month on an "unpaid" invoice of its
@@ -61,7 +63,7 @@
     // Fibre subscribers.
     std::vector<IspFiberSubscriberAccount> getIspFiberSubscribers(const QString& tenantId) const;
     // Activates a subscriber (number "ISP-FBR-", status "active_online") with a receipt of the first
-    // month and the router deposit (copied to receiptOut). One commit; false with the reason.
+    // month and the router deposit (copied to receiptOut).
     bool enrollIspFiberSubscriber(const QString& tenantId, IspFiberSubscriberAccount& account,
                                   const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                   QString* error = nullptr);
@@ -78,12 +80,11 @@
     // The same estimates shared with the store's cache, for a desk that shows a screen of them.
     SharedRecords<PrintingPressJobEstimate> sharedPrintingPressEstimates(const QString& tenantId) const;
     // Prices a job (number "PRT-EST-", status "proof_approved" when the proof comes approved, else
-    // "awaiting_proof"); nothing is posted. One commit; false with the reason.
+    // "awaiting_proof"); nothing is posted.
     bool createPrintingPressEstimate(const QString& tenantId, PrintingPressJobEstimate& estimate,
                                      QString* error = nullptr);
     // "approve_proof" exactly approves the proof; any other action prints and receipts an approved
-    // job (copied to receiptOut). A billed job is refused either way, so it is billed once. One
-    // commit; false with the reason.
+    // job (copied to receiptOut). A billed job is refused either way, so it is billed once.
     bool approveOrBillPrintingPressJob(const QString& tenantId, const QString& estimateId, const QString& action,
                                        const QString& paymentMethod, FinancialDocument* receiptOut = nullptr,
                                        QString* error = nullptr);
@@ -100,7 +101,7 @@
     std::vector<StatutoryFiscalQueueEntry> getStatutoryFiscalQueue(const QString& tenantId) const;
     // Keeps an invoice's entry (number "FSC-QRY-") with its local reference code, keyed with the
     // tenant's code key, and the verification link when a base address is configured: "queued_local"
-    // when offline, else "signed_local". Nothing is sent anywhere. One commit; false with the reason.
+    // when offline, else "signed_local". Nothing is sent anywhere.
     bool enqueueOrSignFiscalInvoice(const QString& tenantId, StatutoryFiscalQueueEntry& entry, bool offline,
                                     QString* error = nullptr);
     // Marks every "queued_local" entry "signed_local" (counting the move in its retry attempts) in one
@@ -132,3 +133,6 @@
     bool verifyRfMarginAndBillVsat(const QString& tenantId, VsatSatelliteBackhaulJob& record,
                                    bool enforceComplianceGate, const QString& paymentMethod,
                                    FinancialDocument* outDocument, QString* error);
+};
+
+} // namespace zuvenika
