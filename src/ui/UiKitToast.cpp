@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,12 +55,21 @@ bool worksWith(const QWidget* c)
            || qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
 }
 
+// Whether the widget is part of a toast (an older one's button is no control to keep clear of).
+bool onAToast(const QWidget* c)
+{
+    for (; c; c = c->parentWidget())
+        if (c->objectName() == QLatin1String(kToastName))
+            return true;
+    return false;
+}
+
 // The lowest bottom of the window's shown controls that a toast at `at` would cover, else -1.
 int coveredBottom(const QWidget* w, const QRect& at)
 {
     int bottom = -1;
     for (const QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisible() || c->window() != w || !worksWith(c))
+        if (!c->isVisible() || c->window() != w || !worksWith(c) || onAToast(c))
             continue;
         const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
         if (r.intersects(at))
@@ -130,7 +140,7 @@ private:
 } // namespace
 
 void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning,
-                      const QString& toolTip)
+                      const QString& toolTip, const ToastAction& action)
 {
     if (!parent || !parent->window())
         return;
@@ -166,6 +176,24 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
         texts->addWidget(detailLabel);
     }
     row->addLayout(texts);
+    if (!action.text.isEmpty()) {
+        auto* button = new QPushButton(action.text, toast);
+        button->setObjectName(QStringLiteral("ToastActionButton"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { color: #F8FAFC; background: rgba(255, 255, 255, 0.10); border: 1px solid %1;"
+            " border-radius: 8px; padding: 5px 12px; font-size: 12px; font-weight: 600; }"
+            "QPushButton:hover { background: rgba(255, 255, 255, 0.18); }")
+                                  .arg(accent));
+        row->addWidget(button, 0, Qt::AlignVCenter);
+        // The toast goes first: what the action says next is a toast of its own.
+        QObject::connect(button, &QPushButton::clicked, toast, [toast, run = action.run] {
+            toast->hide();
+            toast->deleteLater();
+            if (run)
+                run();
+        });
+    }
 
     toast->adjustSize();
     const QSize hint = toast->sizeHint();
@@ -197,7 +225,7 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
     // As long as its words take to read (about a third of a second a word after a second and a
     // half to look up), never less than a short one's 2.8 s nor more than 12 s.
     const qsizetype words = QString(title + u' ' + detail).split(u' ', Qt::SkipEmptyParts).size();
-    const int shownFor = int(std::clamp<qsizetype>(1500 + 330 * words, 2800, 12000));
+    const int shownFor = int(std::clamp<qsizetype>(1500 + 330 * words, action.text.isEmpty() ? 2800 : 8000, 12000));
     toast->setProperty("shownForMs", shownFor);
     QTimer::singleShot(shownFor, Qt::CoarseTimer, toast, [toast, effect] {
         auto* fadeOut = new QPropertyAnimation(effect, "opacity", toast);

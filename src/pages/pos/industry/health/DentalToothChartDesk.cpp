@@ -57,7 +57,8 @@ constexpr RecordColumn<Procedure> kColumns[] = {
     {{"Insurer Claim"}, {.text = [](const Procedure& p) {
          return QStringLiteral("%1 (%2)").arg(p.insurer_claim_invoice_doc, desk_kit::wholeFigure(p.insurer_approved_cover)); }}}};
 constexpr RecordAction<Procedure> kActions[] = {
-    {.button = &kBill, .post = &bill, .refusedTitle = "Dental Billing Blocked",
+    {.button = &kBill, .post = &bill, .receipt = &Procedure::patient_copay_receipt_doc,
+     .refusedTitle = "Dental Billing Blocked",
      .doneTitle = {"Dental Split Billed \u2014 %1", &Procedure::procedure_number},
      .doneDetail = {.format = "%1", .posted = true}}};
 // clang-format on

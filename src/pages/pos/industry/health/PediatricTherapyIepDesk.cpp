@@ -82,7 +82,7 @@ constexpr RecordColumn<Plan> kColumns[] = {
              .arg(industry::money(iepCopay(p), p.currency), moneyText(iepInsurerShare(p), {.decimals = 0})); }}},
     {{"Action"}, {}}};
 constexpr RecordAction<Plan> kActions[] = {
-    {.button = &kEnroll, .post = &enroll, .refusedTitle = "IEP Enrollment Blocked",
+    {.button = &kEnroll, .post = &enroll, .receipt = &Plan::copay_receipt_doc, .refusedTitle = "IEP Enrollment Blocked",
      .doneTitle = {"IEP Enrolled \u2014 %1", &Plan::iep_plan_number},
      .doneDetail = {.format = "Co-Pay %1", .posted = true}},
     {.button = &kLog, .column = Action, .offered = &sessionsLeft, .doneText = "\u2713 Graduated", .keepRows = true,

@@ -79,7 +79,7 @@ constexpr RecordColumn<Plan> kColumns[] = {
              + QStringLiteral(" \u00B7 Ins ") + moneyText(insurer, {.decimals = 0}); }}},
     {{"Action"}, {}}};
 constexpr RecordAction<Plan> kActions[] = {
-    {.button = &kEnrol, .post = &enrol, .refusedTitle = "Care Plan Blocked",
+    {.button = &kEnrol, .post = &enrol, .receipt = &Plan::copay_receipt_doc, .refusedTitle = "Care Plan Blocked",
      .doneTitle = {"Care Plan Enrolled \u2014 %1", &Plan::care_plan_number},
      .doneDetail = {.format = "Co-Pay %1", .posted = true}},
     // Every refusal of a session, a plan gone or already complete too, under the clinical gate's title.
