@@ -176,16 +176,19 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
         texts->addWidget(detailLabel);
     }
     row->addLayout(texts);
+    int buttonRoom = 0;
     if (!action.text.isEmpty()) {
         auto* button = new QPushButton(action.text, toast);
         button->setObjectName(QStringLiteral("ToastActionButton"));
         button->setCursor(Qt::PointingHandCursor);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // the room a detail wraps into stays the text's
         button->setStyleSheet(QStringLiteral(
             "QPushButton { color: #F8FAFC; background: rgba(255, 255, 255, 0.10); border: 1px solid %1;"
             " border-radius: 8px; padding: 5px 12px; font-size: 12px; font-weight: 600; }"
             "QPushButton:hover { background: rgba(255, 255, 255, 0.18); }")
                                   .arg(accent));
         row->addWidget(button, 0, Qt::AlignVCenter);
+        buttonRoom = button->sizeHint().width() + row->spacing();
         // The toast goes first: what the action says next is a toast of its own.
         QObject::connect(button, &QPushButton::clicked, toast, [toast, run = action.run] {
             toast->hide();
@@ -197,9 +200,9 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
 
     toast->adjustSize();
     const QSize hint = toast->sizeHint();
-    const int width = hint.width() < 252 ? 260 : qMin(hint.width(), 432) + 8;
-    // The width comes from the text on one line; a longer detail then wraps within it rather than
-    // being cut off.
+    const int width = hint.width() < 252 ? 260 : qMin(hint.width(), 432 + buttonRoom) + 8;
+    // The width comes from the text on one line (the button beside it); a longer detail then wraps
+    // within it rather than being cut off.
     int height = hint.height();
     if (detailLabel) {
         detailLabel->setWordWrap(true);

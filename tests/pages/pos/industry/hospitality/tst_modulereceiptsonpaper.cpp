@@ -314,11 +314,13 @@ private slots:
             warns = newestToastIsWarningOn(d->window());
             // The notice of a print again offers it again.
             QVERIFY(toastButtonOn(d->window()));
-            if (qEnvironmentVariableIsSet("ZUVENIKA_SHOTS_OUT"))
+            if (qEnvironmentVariableIsSet("ZUVENIKA_SHOTS_OUT")) {
+                QTest::qWait(600); // the notice fades in
                 QVERIFY(saveShotIfAsked(grabAsShown(d), QStringLiteral("module-receipt-printed-again-%1.png")
                                                             .arg(QString::fromUtf8(QTest::currentDataTag()))
                                                             .replace(u' ', u'-')
                                                             .remove(u',')));
+            }
         });
         const QString receipt = f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first().doc_number;
         QCOMPARE(offered, button);
