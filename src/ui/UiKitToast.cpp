@@ -137,6 +137,39 @@ private:
     QPointer<QWidget> home;
 };
 
+// As long as its words take to read (about a third of a second a word after a second and a half to
+// look up), never less than a short one's 2.8 s (8 s to reach a button) nor more than 12 s.
+int shownForMs(const QString& text, bool button)
+{
+    const qsizetype words = text.split(u' ', Qt::SkipEmptyParts).size();
+    return int(std::clamp<qsizetype>(1500 + 330 * words, button ? 8000 : 2800, 12000));
+}
+
+// The toast's button for `action` at the end of its row (none without a text): the width it takes.
+// Pressed, the toast goes first: what the action says next is a toast of its own.
+int addActionButton(QFrame* toast, QHBoxLayout* row, const UiKit::ToastAction& action, const QString& accent)
+{
+    if (action.text.isEmpty())
+        return 0;
+    auto* button = new QPushButton(action.text, toast);
+    button->setObjectName(QStringLiteral("ToastActionButton"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // the room a detail wraps into stays the text's
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #F8FAFC; background: rgba(255, 255, 255, 0.10); border: 1px solid %1;"
+        " border-radius: 8px; padding: 5px 12px; font-size: 12px; font-weight: 600; }"
+        "QPushButton:hover { background: rgba(255, 255, 255, 0.18); }")
+                              .arg(accent));
+    row->addWidget(button, 0, Qt::AlignVCenter);
+    QObject::connect(button, &QPushButton::clicked, toast, [toast, run = action.run] {
+        toast->hide();
+        toast->deleteLater();
+        if (run)
+            run();
+    });
+    return button->sizeHint().width() + row->spacing();
+}
+
 } // namespace
 
 void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning,
@@ -176,27 +209,7 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
         texts->addWidget(detailLabel);
     }
     row->addLayout(texts);
-    int buttonRoom = 0;
-    if (!action.text.isEmpty()) {
-        auto* button = new QPushButton(action.text, toast);
-        button->setObjectName(QStringLiteral("ToastActionButton"));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // the room a detail wraps into stays the text's
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { color: #F8FAFC; background: rgba(255, 255, 255, 0.10); border: 1px solid %1;"
-            " border-radius: 8px; padding: 5px 12px; font-size: 12px; font-weight: 600; }"
-            "QPushButton:hover { background: rgba(255, 255, 255, 0.18); }")
-                                  .arg(accent));
-        row->addWidget(button, 0, Qt::AlignVCenter);
-        buttonRoom = button->sizeHint().width() + row->spacing();
-        // The toast goes first: what the action says next is a toast of its own.
-        QObject::connect(button, &QPushButton::clicked, toast, [toast, run = action.run] {
-            toast->hide();
-            toast->deleteLater();
-            if (run)
-                run();
-        });
-    }
+    const int buttonRoom = addActionButton(toast, row, action, accent);
 
     toast->adjustSize();
     const QSize hint = toast->sizeHint();
@@ -225,10 +238,7 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
     fadeIn->setEasingCurve(QEasingCurve::OutCubic);
     fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
 
-    // As long as its words take to read (about a third of a second a word after a second and a
-    // half to look up), never less than a short one's 2.8 s nor more than 12 s.
-    const qsizetype words = QString(title + u' ' + detail).split(u' ', Qt::SkipEmptyParts).size();
-    const int shownFor = int(std::clamp<qsizetype>(1500 + 330 * words, action.text.isEmpty() ? 2800 : 8000, 12000));
+    const int shownFor = shownForMs(title + u' ' + detail, !action.text.isEmpty());
     toast->setProperty("shownForMs", shownFor);
     QTimer::singleShot(shownFor, Qt::CoarseTimer, toast, [toast, effect] {
         auto* fadeOut = new QPropertyAnimation(effect, "opacity", toast);
