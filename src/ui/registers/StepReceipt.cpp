@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "ui/printing/AfterSaleFollowUp.h"
+#include "ui/printing/SecondCopyGuard.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QList>
@@ -12,18 +13,21 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace zuvenika {
 
 namespace {
 
-// The counter a step's receipts print at, held by the notice's button after the step's dialog went.
+// The counter a step's receipts print at, held by the notice's button after the step's dialog went;
+// a copy still waiting in a print queue is asked about before another goes.
 struct Counter
 {
     QPointer<QWidget> page;
     VaultDatabase* db = nullptr;
     QPointer<HardwareManager> hardware;
     QList<FinancialDocument> receipts;
+    std::shared_ptr<SecondCopyGuard> copies = std::make_shared<SecondCopyGuard>();
 };
 
 StepReceipt::Said run(const Counter& at, bool again);
@@ -39,6 +43,8 @@ UiKit::ToastAction printAgain(const Counter& at, bool printed)
                 for (const FinancialDocument& receipt : at.receipts)
                     numbers << receipt.doc_number;
                 const StepReceipt::Said said = run(at, true);
+                if (said.line.isEmpty()) // no copy wanted beside the one still waiting
+                    return;
                 UiKit::showToast(at.page, QStringLiteral("Receipt ") + numbers.join(QStringLiteral(", ")), said.line,
                                  said.warning, QString(), said.again);
             }};
@@ -51,16 +57,20 @@ StepReceipt::Said run(const Counter& at, bool again)
     QStringList notes, warnings;
     bool printed = true;
     for (const FinancialDocument& receipt : at.receipts) {
+        if (again && !at.copies->mayPrint(at.page, receipt.doc_number, receipt.doc_number))
+            continue;
         const bool cash = receipt.payment_method.compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0;
         const AfterSaleOutput output =
             ReceiptDevices::run(at.page, at.db, at.hardware, {.cash = cash && !again, .printAsked = again}, receipt, [] {});
+        at.copies->remember(receipt.doc_number, output.receipt);
         notes << output.doneNotes();
         if (!output.receiptWanted)
             notes << QStringLiteral("Receipt not printed: receipts print only when asked in Settings");
         warnings << output.warnings();
         printed = printed && output.receiptWanted && output.receipt.route != PrintOutcome::Route::NotPrinted;
         if (output.stillPrinting())
-            AfterSaleFollowUp::follow(at.page, output, receipt.doc_number, printAgain({at.page, at.db, at.hardware, {receipt}}, true));
+            AfterSaleFollowUp::follow(at.page, output, receipt.doc_number,
+                                      printAgain({at.page, at.db, at.hardware, {receipt}, at.copies}, true));
     }
     const bool warns = !warnings.isEmpty();
     return {(notes << warnings).join(QStringLiteral("\n")), warns, printAgain(at, printed)};
@@ -70,7 +80,8 @@ StepReceipt::Said run(const Counter& at, bool again)
 
 StepReceipt::Said StepReceipt::print(RegisterDialog& dialog, const QStringList& numbers)
 {
-    Counter at{.page = dialog.page(), .db = &dialog.store(), .hardware = nullptr, .receipts = {}};
+    Counter at{.page = dialog.page(), .db = &dialog.store(), .hardware = nullptr, .receipts = {},
+               .copies = std::make_shared<SecondCopyGuard>()};
     for (const QString& number : numbers) {
         FinancialDocument receipt;
         const bool repeat = std::any_of(at.receipts.cbegin(), at.receipts.cend(),

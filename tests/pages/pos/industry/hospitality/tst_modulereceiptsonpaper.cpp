@@ -5,6 +5,7 @@
 // queue gets a second notice once the queue has done with it; an item line longer than the roll is
 // on the paper whole, wrapped to the roll's width.
 #include "../CounterDeskSteps.h"
+#include "ModalDriver.h"
 #include "PrintTargetStandIns.h"
 #include "PrivateCups.h"
 #include "RawPrinterListener.h"
@@ -16,6 +17,7 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwareRoleConfig.h"
 #include "store/documents/FinancialDocument.h"
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -370,6 +372,51 @@ private slots:
         QVERIFY2(update.value(1).startsWith(QStringLiteral("Receipt printed on Office  \u00B7  Office asks the printer")),
                  qPrintable(update.join(u'|')));
         QVERIFY(listener.waitForJobs(1, 10000));
+    }
+
+    // A receipt waiting in a paused queue is printed again from its notice only once asked: another
+    // copy would print beside the first when the printer is back.
+    void aCopyStillWaitingIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("copies"); // at the printer once the queue goes on
+        QTest::newRow("no second copy") << int(QMessageBox::No) << 1;
+        QTest::newRow("a second copy") << int(QMessageBox::Yes) << 2;
+    }
+    void aCopyStillWaitingIsAskedAbout()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, copies);
+        PrivateCups cups;
+        QString why;
+        QVERIFY2(cups.start(&why), qPrintable("cupsd could not start: " + why));
+        RawPrinterListener listener;
+        QVERIFY(listener.listenOn() && cups.addQueue("Receipt80", listener.serverPort()));
+        QVERIFY(cups.command("cupsdisable", {"Receipt80"}));
+        PosFixture f;
+        QVERIFY(f.open());
+        counterHardware(f, QStringLiteral("spool://Receipt80"));
+        QTemporaryDir out;
+        ScopedPrintTargets targets(std::make_shared<StandInPrintTargets>(out.path(), false));
+
+        QStringList asked, again;
+        const QStringList toast = laundryCollect(f, QStringLiteral("Card"), [&](QDialog* d) {
+            answerMessageBox(&f.page(), QStringLiteral("SecondCopyQuestion"), QMessageBox::StandardButton(answer),
+                             [&asked](QMessageBox* box) { asked << box->text(); });
+            again = pressNoticeButton(d);
+        });
+        const QString waits = QStringLiteral("Receipt waiting in Receipt80: the queue is paused; it prints when the "
+                                             "printer is back");
+        QVERIFY2(toast.value(1).contains(waits), qPrintable(toast.join(u'|')));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QLatin1String("still waiting in Receipt80")), qPrintable(asked.first()));
+        // Declined, nothing more is said; printed, its notice says it waits too.
+        QVERIFY2(answer == int(QMessageBox::No) ? again.isEmpty() : again.value(1).startsWith(waits),
+                 qPrintable(again.join(u'|')));
+        QVERIFY(cups.command("cupsenable", {"Receipt80"}));
+        QVERIFY(listener.waitForJobs(copies, 15000));
+        QTest::qWait(1500); // no further copy comes
+        QCOMPARE(listener.jobs().size(), copies);
     }
 
     // An item line longer than the roll is on the paper whole, broken between words to the roll's
