@@ -34,12 +34,17 @@ void sizeForShot(QDialog* d)
     if (!qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
         d->resize(1366, 768);
 }
-void shootNotice(QDialog* d)
+// `what` names the notice (none: the test's row, or the test where it has no rows).
+void shootNotice(QDialog* d, QString what = QString())
 {
     if (qEnvironmentVariableIsEmpty("ZUVENIKA_SHOTS_OUT"))
         return;
     QTest::qWait(600); // the notice fades in
-    QString name = QStringLiteral("module-receipt-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()));
+    if (what.isEmpty())
+        what = QString::fromUtf8(QTest::currentDataTag());
+    if (what.isEmpty())
+        what = QString::fromUtf8(QTest::currentTestFunction());
+    QString name = QStringLiteral("module-receipt-%1.png").arg(what);
     QVERIFY(saveShotIfAsked(grabAsShown(d), name.replace(u' ', u'-').remove(u',')));
 }
 
@@ -316,13 +321,7 @@ private slots:
             warns = newestToastIsWarningOn(d->window());
             // The notice of a print again offers it again.
             QVERIFY(toastButtonOn(d->window()));
-            if (qEnvironmentVariableIsSet("ZUVENIKA_SHOTS_OUT")) {
-                QTest::qWait(600); // the notice fades in
-                QVERIFY(saveShotIfAsked(grabAsShown(d), QStringLiteral("module-receipt-printed-again-%1.png")
-                                                            .arg(QString::fromUtf8(QTest::currentDataTag()))
-                                                            .replace(u' ', u'-')
-                                                            .remove(u',')));
-            }
+            shootNotice(d, QStringLiteral("printed-again-") + QString::fromUtf8(QTest::currentDataTag()));
         });
         const QString receipt = f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first().doc_number;
         QCOMPARE(offered, button);
@@ -363,6 +362,7 @@ private slots:
         const QStringList toast = laundryCollect(f, QStringLiteral("Card"), [&](QDialog* d) {
             QTRY_VERIFY_WITH_TIMEOUT(toastTextsOn(d->window()).value(0).startsWith(QLatin1String("Printer update")), 20000);
             update = toastTextsOn(d->window());
+            shootNotice(d, QStringLiteral("printer-update"));
             QCOMPARE(toastButtonOn(d->window())->text(), QStringLiteral("Print Again"));
         });
         const QString receipt = f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first().doc_number;
