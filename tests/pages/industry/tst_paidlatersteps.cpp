@@ -162,6 +162,21 @@ private slots:
         QTest::newRow("consignor paid") << "CSG-IN" << "" << "" << "Settle Sold Units" << 5 << false
                                         << QStringList{"5"} << "M-Pesa" << "Bank Transfer" << "1010" << -3750.0
                                         << false << QList<int>() << false;
+        // Four bed-days at 6,500, the theatre pack and the nursing fees against the 15,000 deposit.
+        QTest::newRow("ward discharge") << "WRD-ADM" << "Cash" << "" << "Clear & Discharge" << 5 << false
+                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 43000.0 << true
+                                        << QList<int>() << false;
+        // Four VIP at 5,000 and six regular at 1,500 sold: the house's 10 % of 29,000.
+        QTest::newRow("event settled") << "EVT-TKT" << "" << "" << "Sell +10 & Settle" << 5 << false
+                                       << QStringList() << "M-Pesa" << "Cash" << "1000" << 2900.0 << true
+                                       << QList<int>() << false;
+        // 80 kg at 55 less the 800 store advance, paid to the farmer.
+        QTest::newRow("farmer paid") << "AG-CUM" << "" << "" << "Pay Farmer" << 5 << true << QStringList()
+                                     << "M-Pesa" << "Cash" << "1000" << -3600.0 << false << QList<int>() << false;
+        // 200 kg gross less 8 % moisture at an 18 bonus a net kg, its advance paid in cash.
+        QTest::newRow("grower bonus paid") << "FAC-GRD" << "Cash" << "" << "Pay Bonus" << 5 << true << QStringList()
+                                           << "Cash" << "Bank Transfer" << "1010" << -3312.0 << false
+                                           << QList<int>() << false;
     }
     void theWayAnsweredTakesTheMoney()
     {
