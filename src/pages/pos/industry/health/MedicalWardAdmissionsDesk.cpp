@@ -4,6 +4,8 @@
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
 
+#include <algorithm>
+
 namespace zuvenika {
 
 namespace ward_desk {
@@ -43,7 +45,11 @@ bool discharge(RegisterDialog& d, Stay& s, std::span<const RecordSteps::Answer> 
 // clang-format off
 constexpr RecordPrompt<Stay> kPaidBy[] = {industry::payPrompt<Stay>(
     {"Clear & Discharge \u2014 %1", &Stay::admission_number},
-    [](const RegisterDialog&, const Stay& s) { return s.patient_name + QStringLiteral(", balance paid by:"); },
+    [](const RegisterDialog&, const Stay& s) {
+        const double bill = kDischargeBedDays * std::max(s.daily_bed_rate, 0.0) + kTheatreFee + kNursingFee;
+        return QStringLiteral("Balance due %1 (%2), paid by:")
+            .arg(industry::money(std::max(bill - std::max(s.interim_deposit_paid, 0.0), 0.0), s.currency, 2),
+                 s.patient_name); },
     &industry::documentMethodOf<Stay, &Stay::interim_deposit_receipt_doc, industry::kReceiptType>)};
 constexpr RegisterAction kAdmit = industry::primaryAction("  Admit && Receipt Deposit");
 constexpr RegisterAction kDischarge{.text = "Clear && Discharge", .look = RegisterAction::Look::Plain};
