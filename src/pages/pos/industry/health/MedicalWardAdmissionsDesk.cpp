@@ -5,6 +5,7 @@
 #include "store/VaultDatabase.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zuvenika {
 
@@ -42,15 +43,24 @@ bool discharge(RegisterDialog& d, Stay& s, std::span<const RecordSteps::Answer> 
     return stored;
 }
 
+// What the standard stay leaves owing above the deposit (below zero: what goes back to the patient).
+double dischargeBalance(const Stay& s)
+{
+    const double bill = kDischargeBedDays * std::max(s.daily_bed_rate, 0.0) + kTheatreFee + kNursingFee;
+    return bill - std::max(s.interim_deposit_paid, 0.0);
+}
+
 // clang-format off
+// A deposit that is the stay's whole bill leaves nothing to move: then nothing is asked.
 constexpr RecordPrompt<Stay> kPaidBy[] = {industry::payPrompt<Stay>(
     {"Clear & Discharge \u2014 %1", &Stay::admission_number},
     [](const RegisterDialog&, const Stay& s) {
-        const double bill = kDischargeBedDays * std::max(s.daily_bed_rate, 0.0) + kTheatreFee + kNursingFee;
-        return QStringLiteral("Balance due %1 (%2), paid by:")
-            .arg(industry::money(std::max(bill - std::max(s.interim_deposit_paid, 0.0), 0.0), s.currency, 2),
-                 s.patient_name); },
-    &industry::documentMethodOf<Stay, &Stay::interim_deposit_receipt_doc, industry::kReceiptType>)};
+        const double balance = dischargeBalance(s);
+        return (balance > 0 ? QStringLiteral("Balance due %1 (%2), paid by:")
+                            : QStringLiteral("Deposit above the bill %1 (%2), paid back by:"))
+            .arg(industry::money(std::abs(balance), s.currency, 2), s.patient_name); },
+    &industry::documentMethodOf<Stay, &Stay::interim_deposit_receipt_doc, industry::kReceiptType>,
+    [](const Stay& s) { return std::abs(dischargeBalance(s)) > 0.005; })};
 constexpr RegisterAction kAdmit = industry::primaryAction("  Admit && Receipt Deposit");
 constexpr RegisterAction kDischarge{.text = "Clear && Discharge", .look = RegisterAction::Look::Plain};
 constexpr RegisterField kInputs[] = {
