@@ -38,8 +38,16 @@ public:
     // One floating toast per top-level window, the newest; fades out after about three seconds.
     // toolTip (may be empty): more on it for the pointer resting on the toast; a warning's tooltip
     // gives its whole text first.
+    // action (with a text): a button on the toast that runs it, the toast going as it is pressed;
+    // a toast with one stays long enough to reach it.
+    struct ToastAction
+    {
+        QString text;
+        std::function<void()> run;
+    };
     static void showToast(QWidget* parent, const QString& title, const QString& detail = QString(),
-                          bool warning = false, const QString& toolTip = QString());
+                          bool warning = false, const QString& toolTip = QString(),
+                          const ToastAction& action = {});
 
     // ---- Outside links (UiKitLinks.cpp) ---------------------------------------------------------
     // Every link a widget offers (web, e-mail, phone) opens here, through ExternalLinkOpener; a link

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,12 +55,21 @@ bool worksWith(const QWidget* c)
            || qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
 }
 
+// Whether the widget is part of a toast (an older one's button is no control to keep clear of).
+bool onAToast(const QWidget* c)
+{
+    for (; c; c = c->parentWidget())
+        if (c->objectName() == QLatin1String(kToastName))
+            return true;
+    return false;
+}
+
 // The lowest bottom of the window's shown controls that a toast at `at` would cover, else -1.
 int coveredBottom(const QWidget* w, const QRect& at)
 {
     int bottom = -1;
     for (const QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisible() || c->window() != w || !worksWith(c))
+        if (!c->isVisible() || c->window() != w || !worksWith(c) || onAToast(c))
             continue;
         const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
         if (r.intersects(at))
@@ -127,10 +137,43 @@ private:
     QPointer<QWidget> home;
 };
 
+// As long as its words take to read (about a third of a second a word after a second and a half to
+// look up), never less than a short one's 2.8 s (8 s to reach a button) nor more than 12 s.
+int shownForMs(const QString& text, bool button)
+{
+    const qsizetype words = text.split(u' ', Qt::SkipEmptyParts).size();
+    return int(std::clamp<qsizetype>(1500 + 330 * words, button ? 8000 : 2800, 12000));
+}
+
+// The toast's button for `action` at the end of its row (none without a text): the width it takes.
+// Pressed, the toast goes first: what the action says next is a toast of its own.
+int addActionButton(QFrame* toast, QHBoxLayout* row, const UiKit::ToastAction& action, const QString& accent)
+{
+    if (action.text.isEmpty())
+        return 0;
+    auto* button = new QPushButton(action.text, toast);
+    button->setObjectName(QStringLiteral("ToastActionButton"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // the room a detail wraps into stays the text's
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #F8FAFC; background: rgba(255, 255, 255, 0.10); border: 1px solid %1;"
+        " border-radius: 8px; padding: 5px 12px; font-size: 12px; font-weight: 600; }"
+        "QPushButton:hover { background: rgba(255, 255, 255, 0.18); }")
+                              .arg(accent));
+    row->addWidget(button, 0, Qt::AlignVCenter);
+    QObject::connect(button, &QPushButton::clicked, toast, [toast, run = action.run] {
+        toast->hide();
+        toast->deleteLater();
+        if (run)
+            run();
+    });
+    return button->sizeHint().width() + row->spacing();
+}
+
 } // namespace
 
 void UiKit::showToast(QWidget* parent, const QString& title, const QString& detail, bool warning,
-                      const QString& toolTip)
+                      const QString& toolTip, const ToastAction& action)
 {
     if (!parent || !parent->window())
         return;
@@ -166,12 +209,13 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
         texts->addWidget(detailLabel);
     }
     row->addLayout(texts);
+    const int buttonRoom = addActionButton(toast, row, action, accent);
 
     toast->adjustSize();
     const QSize hint = toast->sizeHint();
-    const int width = hint.width() < 252 ? 260 : qMin(hint.width(), 432) + 8;
-    // The width comes from the text on one line; a longer detail then wraps within it rather than
-    // being cut off.
+    const int width = hint.width() < 252 ? 260 : qMin(hint.width(), 432 + buttonRoom) + 8;
+    // The width comes from the text on one line (the button beside it); a longer detail then wraps
+    // within it rather than being cut off.
     int height = hint.height();
     if (detailLabel) {
         detailLabel->setWordWrap(true);
@@ -194,10 +238,7 @@ void UiKit::showToast(QWidget* parent, const QString& title, const QString& deta
     fadeIn->setEasingCurve(QEasingCurve::OutCubic);
     fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
 
-    // As long as its words take to read (about a third of a second a word after a second and a
-    // half to look up), never less than a short one's 2.8 s nor more than 12 s.
-    const qsizetype words = QString(title + u' ' + detail).split(u' ', Qt::SkipEmptyParts).size();
-    const int shownFor = int(std::clamp<qsizetype>(1500 + 330 * words, 2800, 12000));
+    const int shownFor = shownForMs(title + u' ' + detail, !action.text.isEmpty());
     toast->setProperty("shownForMs", shownFor);
     QTimer::singleShot(shownFor, Qt::CoarseTimer, toast, [toast, effect] {
         auto* fadeOut = new QPropertyAnimation(effect, "opacity", toast);

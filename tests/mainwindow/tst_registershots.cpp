@@ -1571,6 +1571,7 @@ void afterStudioKitReturned(QDialog* d)
 
 void afterWardPatientDischarged(QDialog* d)
 {
+    answerPrompts({QStringLiteral("Cash")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Clear & Discharge"), false);
 }
 
@@ -2009,6 +2010,7 @@ void afterHostelBedAllocated(QDialog* d)
 // The newest event's block sold and its promoter settled: the commission receipt on show.
 void afterEventSettled(QDialog* d)
 {
+    answerPrompts({QStringLiteral("Cash")}, nullptr);
     pressRowButton(registerTable(d), 0, 5, QStringLiteral("Sell +10 & Settle"), false);
 }
 
@@ -3972,7 +3974,9 @@ const Shot kShots[] = {
      .launchTitle = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)", .module = "FAC-GRD"},
     {.name = "industry-produce-grading-bonus-paid", .page = "inventory",
      .open = onInventory<&InventoryPage::openFactoryProduceGradingDialog>, .fill = gradeThreeGrowerDeliveries, .rows = 3,
-     .act = [](QDialog* d) { pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bonus"), true); }},
+     .act = [](QDialog* d) {
+         answerPrompts({QStringLiteral("Cash")}, nullptr);
+         pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bonus"), true); }},
     {.name = "industry-feedlot-batches", .page = "inventory",
      .open = onInventory<&InventoryPage::openLivestockFeedlotFcrDialog>, .fill = harvestTwoFeedlotBatches, .rows = 2,
      .launchTitle = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", .module = "LVS-FCR"},

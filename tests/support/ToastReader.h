@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -31,6 +32,13 @@ inline QStringList recordChangedToast()
 {
     return {QStringLiteral("Record changed"),
             QStringLiteral("This record changed since the list was shown; the list has been refreshed.")};
+}
+
+// The button the newest toast on show carries (none: nullptr).
+inline QPushButton* toastButtonOn(QWidget* window)
+{
+    const QList<QFrame*> cards = window->findChildren<QFrame*>(QStringLiteral("FloatingToastCard"));
+    return cards.isEmpty() ? nullptr : cards.last()->findChild<QPushButton*>(QStringLiteral("ToastActionButton"));
 }
 
 // Removes the toasts on show, so a test sees only what follows.

@@ -256,18 +256,22 @@ private slots:
     }
 
     // A toast stays as long as its words take to read: a short one its 2.8 s, a longer one more,
-    // a very long one no more than 12 s.
+    // a very long one no more than 12 s; one with a button long enough to reach it.
     void toastStaysToBeRead_data()
     {
         QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("button");
         QTest::addColumn<int>("shownFor");
-        QTest::newRow("short") << 3 << 2800;
-        QTest::newRow("a sentence") << 20 << 1500 + 330 * 20;
-        QTest::newRow("a paragraph") << 80 << 12000;
+        QTest::newRow("short") << 3 << false << 2800;
+        QTest::newRow("a sentence") << 20 << false << 1500 + 330 * 20;
+        QTest::newRow("a paragraph") << 80 << false << 12000;
+        QTest::newRow("short, with a button") << 3 << true << 8000;
+        QTest::newRow("a paragraph, with a button") << 80 << true << 12000;
     }
     void toastStaysToBeRead()
     {
         QFETCH(int, words);
+        QFETCH(bool, button);
         QFETCH(int, shownFor);
         QWidget w;
         w.resize(800, 600);
@@ -275,10 +279,66 @@ private slots:
         QStringList detail;
         for (int i = 1; i < words; ++i)
             detail << QStringLiteral("word");
-        UiKit::showToast(&w, QStringLiteral("Blocked"), detail.join(u' '), true);
+        UiKit::showToast(&w, QStringLiteral("Blocked"), detail.join(u' '), true, QString(),
+                         {button ? QStringLiteral("Print Again") : QString(), [] {}});
         QPointer<QFrame> toast = liveToasts(&w).value(0);
         QVERIFY(toast);
         QCOMPARE(toast->property("shownForMs").toInt(), shownFor);
+    }
+
+    // A toast's button sits inside it beside the whole title and detail, neither cut for it; pressed,
+    // it runs its action once and the toast goes. A toast given no text for it has none.
+    void aToastsButtonRunsItsAction_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("short") << "Receipt RCP-0001" << "Receipt printed on Receipt80" << "Print Again";
+        QTest::newRow("a long title") << "Laundry Tag LND-TAG-0001 \u2192 Collected"
+                                      << "Receipt RCP-202603-0001\nReceipt printed on tcp://127.0.0.1:33727\nCashbox opened"
+                                      << "Print Again";
+        QTest::newRow("a long detail")
+            << "Laundry Tag LND-TAG-0001 \u2192 Collected"
+            << "Receipt RCP-202603-0001\nReceipt NOT printed on tcp://127.0.0.1:36417: Could not connect to network "
+               "printer 127.0.0.1:36417: Connection refused"
+            << "Print Receipt";
+        QTest::newRow("no button") << "Receipt RCP-0001" << "Receipt printed on Receipt80" << "";
+    }
+    void aToastsButtonRunsItsAction()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, detail);
+        QFETCH(QString, button);
+        QWidget w;
+        w.resize(1366, 768);
+        w.show();
+        int ran = 0;
+        UiKit::showToast(&w, title, detail, false, QString(), {button, [&ran] { ++ran; }});
+        QPointer<QFrame> toast = liveToasts(&w).value(0);
+        QVERIFY(toast);
+        QPushButton* pressed = toast->findChild<QPushButton*>(QStringLiteral("ToastActionButton"));
+        QCOMPARE(pressed != nullptr, !button.isEmpty());
+        for (QLabel* l : toast->findChildren<QLabel*>()) {
+            if (l->text().isEmpty())
+                continue;
+            QVERIFY2(toast->rect().contains(l->geometry()), qPrintable(l->text()));
+            if (l->text() == title)
+                QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(title));
+            else
+                QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
+            if (pressed)
+                QVERIFY(!l->geometry().intersects(pressed->geometry()));
+        }
+        if (!pressed)
+            return;
+        QCOMPARE(pressed->text(), button);
+        QVERIFY(toast->rect().contains(pressed->geometry()));
+        QVERIFY(pressed->width() >= pressed->sizeHint().width());
+        pressed->click();
+        QCOMPARE(ran, 1);
+        QVERIFY(!toast->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(toast.isNull());
     }
 
     // A warning's whole text is in its tooltip, before the system's own words, as plain text (a

@@ -11,7 +11,6 @@
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/fiscal/FiscalSignResult.h"
 #include "services/hardware/HardwareManager.h"
-#include "services/hardware/SpooledJob.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
 #include "services/printing/ReceiptDevices.h"
@@ -19,6 +18,7 @@
 #include "store/common/JsonFields.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
+#include "ui/printing/AfterSaleFollowUp.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,7 +30,6 @@
 #include <QSignalBlocker>
 
 #include <functional>
-#include <memory>
 
 namespace zuvenika {
 
@@ -72,44 +71,6 @@ void showChangeBanner(QFrame* changeBanner, QLabel* changeBannerLabel, const Pos
         changeBanner->show();
     } else {
         changeBanner->hide();
-    }
-}
-
-// The second notice after a sale whose receipt or drawer pulse was still on its way through a print
-// queue at the confirmation: what became of each, once both have ended.
-void followPrintingAfterSale(QWidget* over, const AfterSaleOutput& atConfirmation, const QString& docNumber)
-{
-    // What is still on its way is filled in as it ends; the second notice goes once both have.
-    struct Follow
-    {
-        AfterSaleOutput output;
-        int open = 0;
-    };
-    const auto follow = std::make_shared<Follow>();
-    follow->output = atConfirmation;
-    QPointer<QWidget> page(over);
-    const auto oneEnded = [follow, page, docNumber] {
-        if (--follow->open > 0 || !page)
-            return;
-        const AfterSaleOutput& o = follow->output;
-        const QStringList warnings = o.warnings();
-        UiKit::showToast(page, QStringLiteral("Printer update — ") + docNumber,
-                         (o.doneNotes() + warnings).join(QStringLiteral("  ·  ")), !warnings.isEmpty(),
-                         o.systemReasons());
-    };
-    if (atConfirmation.receiptWanted && atConfirmation.receipt.onItsWay()) {
-        ++follow->open;
-        atConfirmation.receipt.job->whenEnded(over, [follow, oneEnded](const PrintJobEnd& end) {
-            follow->output.receipt = follow->output.receipt.afterEnd(end);
-            oneEnded();
-        });
-    }
-    if (atConfirmation.drawerWanted && atConfirmation.drawer.onItsWay()) {
-        ++follow->open;
-        atConfirmation.drawer.whenEnded(over, [follow, oneEnded](const DrawerPulse& ended) {
-            follow->output.drawer = ended;
-            oneEnded();
-        });
     }
 }
 
@@ -170,7 +131,7 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
         finishNotes << warnings;
     }
     if (output.stillPrinting())
-        followPrintingAfterSale(this, output, sale.doc_number);
+        AfterSaleFollowUp::follow(this, output, sale.doc_number);
 
     sendSmsReceipt(integrationGateway, run, sale, pointsEarned, balance);
 
@@ -189,7 +150,7 @@ AfterSaleOutput PosPage::runCashRefundDevices(const FinancialDocument& note)
         return {};
     const AfterSaleOutput output = ReceiptDevices::run(this, db, hardwareManager, {.cash = true}, note, [] {});
     if (output.stillPrinting())
-        followPrintingAfterSale(this, output, note.doc_number);
+        AfterSaleFollowUp::follow(this, output, note.doc_number);
     return output;
 }
 

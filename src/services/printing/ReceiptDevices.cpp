@@ -46,8 +46,10 @@ AfterSaleOutput ReceiptDevices::run(QWidget* page, VaultCore* db, HardwareManage
     sign();
 
     if (printing) {
+        // The kick rides in the receipt's bytes only where the drawer is to open now: a cash
+        // receipt printed again opens nothing.
         PdfReceiptPrinter::printRovez(page, db, hardwareManager, doc, true, payment.printAsked, nullptr, &output.receipt,
-                                      PrintRequest{true, window, startPulse});
+                                      PrintRequest{drawerByPrinter, window, startPulse});
         startPulse(); // the receipt never reached a queue
         // The kick travelled with the receipt when the printer took its bytes. One that went out
         // before the printer failed the job may have opened the drawer: it is never sent again.

@@ -203,6 +203,9 @@ struct RecordAction
     bool (VaultDatabase::*saveWithError)(const QString& tenant, R&, QString* error) = nullptr;
     bool (*store)(RegisterDialog&, R&, QString* error) = nullptr;
     bool (*post)(RegisterDialog&, R&, QString* posted, QString* error) = nullptr;
+    // A receipt the call issues beside the document it posts (a co-pay beside an insurer's claim),
+    // as the stored record keeps its number: it prints, as the posted one does when a receipt.
+    QString R::*receipt = nullptr;
     const char* refusedTitle = nullptr;
     const char* fallback = nullptr;
     RecordText<R> doneTitle{};
@@ -590,6 +593,11 @@ struct RunnerTable
     }
     static void written(RegisterDialog& d, const void* reg, int a, const void* r) { action(reg, a).written(d, record(r)); }
     static bool warnsOf(const void* reg, int a, const void* r) { return action(reg, a).warnsWhen(record(r)); }
+    static QString receiptOf(const void* reg, int a, const void* r)
+    {
+        QString R::*const receipt = action(reg, a).receipt;
+        return receipt ? record(r).*receipt : QString();
+    }
     static QWidget* widget(RegisterDialog& d, const void* reg, int c, const void* r)
     {
         return of(reg).columns[std::size_t(c)].cell.widget(d, record(r));
@@ -606,7 +614,7 @@ struct RunnerTable
     static constexpr Runner::Kind table{&shape, &column, &plain, &list, &at, &filled, &copy, &assign,
                                         sameIdOf(), &unchanged, &cell, &offered, &shown, &read, &prepare,
                                         &store, &doneText, &fileName, &writeFile, &own, &widget,
-                                        &prompt, &written, &warnsOf};
+                                        &prompt, &written, &warnsOf, &receiptOf};
 };
 
 } // namespace record_register

@@ -154,12 +154,12 @@ private:
         if (action.written)
             kind.written(d, reg, a, record);
         QString detail = kind.doneText(d, reg, a, true, record, posted);
-        const StepReceipt::Said paper = StepReceipt::print(d, posted);
+        const StepReceipt::Said paper = StepReceipt::print(d, {posted, kind.receiptOf(reg, a, record)});
         for (const QString& line : {std::exchange(belowZero, QString()), paper.line})
             if (!line.isEmpty())
                 detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + line;
         RecordSteps::done(d, !row && !action.sheet, action.pageChanges, kind.doneText(d, reg, a, false, record, posted),
-                          detail, (action.warns && kind.warnsOf(reg, a, record)) || paper.warning);
+                          detail, (action.warns && kind.warnsOf(reg, a, record)) || paper.warning, paper.again);
         return true;
     }
 

@@ -132,6 +132,8 @@ public:
         void (*written)(RegisterDialog& d, const void* reg, int a, const void* record);
         // Whether the stored record's toast takes the warning look.
         bool (*warnsOf)(const void* reg, int a, const void* record);
+        // The number of a receipt the action's call issued beside the posted document (empty: none).
+        QString (*receiptOf)(const void* reg, int a, const void* record);
     };
 
     static int run(const Kind& kind, const void* reg, VaultDatabase* db, QWidget* page,

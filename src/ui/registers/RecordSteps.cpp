@@ -133,24 +133,16 @@ void RecordSteps::refused(RegisterDialog& dialog, QWidget* over, const char* tit
 }
 
 void RecordSteps::done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
-                       const QString& detail, bool warning)
+                       const QString& detail, bool warning, const UiKit::ToastAction& action)
 {
     if (clearForm && dialog.hasForm())
         dialog.fields().clearAfterWrite();
-    if (pageChanges && !title.isEmpty() && !warning) {
-        dialog.changed(title, detail);
-        return;
-    }
     if (pageChanges)
         dialog.afterChange();
     else
         dialog.refill();
-    if (title.isEmpty())
-        return;
-    if (warning)
-        dialog.warn(title, detail);
-    else
-        dialog.notify(title, detail);
+    if (!title.isEmpty())
+        UiKit::showToast(&dialog, title, detail, warning, QString(), action);
 }
 
 void RecordSteps::saveFile(RegisterDialog& dialog, const char* caption, const QString& name, const char* filter,

@@ -3,6 +3,7 @@
 #include "ui/registers/RecordEntries.h"
 #include "ui/registers/RegisterFormFields.h"
 #include "ui/registers/RegisterFrame.h"
+#include "ui/UiKit.h"
 
 #include <QString>
 
@@ -123,9 +124,10 @@ public:
                         const QString& error, bool refill);
     // A stored write: the form's cleared fields emptied (clearForm), the list refilled, the page's
     // hook run (pageChanges) and the toast (none without a title), in the warning look when asked
-    // (a record stored that says something is wrong: a reading out of its band).
+    // (a record stored that says something is wrong: a reading out of its band), with the toast's
+    // button where `action` has one.
     static void done(RegisterDialog& dialog, bool clearForm, bool pageChanges, const QString& title,
-                     const QString& detail, bool warning = false);
+                     const QString& detail, bool warning = false, const UiKit::ToastAction& action = {});
     // Asks where to save (the proposed name in the documents folder), writes, opens the file (with
     // `opens`), and shows doneTitle with its path; "File not saved" with the path when the writer
     // fails.

@@ -660,7 +660,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMedicalWardAdmissions, db, t); },
      [](QDialog*) {}, "Patient Admitted \u2014 ", "WRD-ADM-", "Deposit RCP-", "Admission Blocked",
      "Enter patient name, ward/bed label, and daily bed tariff.", 2, nullptr, nullptr, false, " \u00B7 ",
-     [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Clear & Discharge"},
+     [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Clear & Discharge", {"Cash"}},
     // A student typed alone is allocated on the sample bed; an emptied bed is the store's refusal.
     {"HST-RM", [](IndustryPages& p) { p.pos->openStudentHostelRoomsDialog(); },
      "University & College Hostel Room Allocation, Caution Deposit & Semester Billing (HST-RM)", {1020, 600},
@@ -691,7 +691,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      [](QDialog* d) { inputShowing(d, "Promoter Client")->setText(QStringLiteral("Harness Promoter")); },
      "Event Opened \u2014 ", "EVT-TKT-", "Capacity ceiling 500 seats", "Event Blocked",
      "Enter event title/venue, promoter name, and positive capacity ceiling.", 3, nullptr, nullptr, false, " \u00B7 ",
-     nullptr, 46, 1, false, false, 5, "Sell +10 & Settle", {}, false, {1}},
+     nullptr, 46, 1, false, false, 5, "Sell +10 & Settle", {"M-Pesa"}, false, {1}},
     // The three gated desks open on their blocking choice: the worked values choose the cleared one.
     {.code = "CRP-CLN", .open = [](IndustryPages& p) { p.pos->openCarpetRugCleaningDialog(); },
      .title = "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)", .size = {1040, 600},
@@ -1420,7 +1420,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .blockedTitle = "Weighment Blocked",
      .blockedText = "Enter farmer name, morning/evening weighment (kg), and rate per kg.", .moneyColumn = 4,
      .heading = "Farmer Morning + Evening Weighments (kg)", .rowHeight = 44, .iconless = true, .rowColumn = 5,
-     .rowButton = "Pay Farmer", .rowPainted = true, .clearedInputs = {1}},
+     .rowButton = "Pay Farmer", .rowAnswers = {"M-Pesa"}, .rowPainted = true, .clearedInputs = {1}},
     // The client typed goes into the notes; the unit is the first of the list, which a refusal empties.
     {.code = "COLD-LOG", .open = [](IndustryPages& p) { p.inventory->openColdChainTempLogsDialog(); },
      .title = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", .size = {940, 620},
@@ -1517,7 +1517,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFactoryProduceGradingTickets, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Produce Graded \u2014 ", .numberPrefix = "FAC-GRD-", .doneDetail = "Advance ",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3, .rowColumn = 5, .rowButton = "Pay Bonus",
-     .rowPainted = true},
+     .rowAnswers = {"M-Pesa"}, .rowPainted = true},
     {.code = "LVS-FCR", .open = [](IndustryPages& p) { p.inventory->openLivestockFeedlotFcrDialog(); },
      .title = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", .size = {980, 600},
      .headers = {"Batch #", "Flock / Feedlot House", "Survival & Mortality %", "FCR (Feed / Live kg)", "Dressed Cold-Room Yield"},

@@ -4,6 +4,7 @@
 // check of a role that may not write, read-only cells and an unreadable list. Its rows are the
 // registry of built dialogs (IndustryDialogRegistry.h).
 #include "IndustryDialogRegistry.h"
+#include "IndustryPagesShop.h"
 #include "TestRegistry.h"
 #include "../pos/PosFixture.h"
 
@@ -411,6 +412,35 @@ private slots:
         });
         if (!asked)
             QSKIP("the form takes no money");
+    }
+
+    // A form that takes money asks how: one without a list of the ways of paying (the frame's, or
+    // the desk's own that offers cash) moves none of the money accounts when its action stores the
+    // worked values. A way written into the store call would move one unasked.
+    void aFormThatAsksNoWayMovesNoMoney_data() { rows(); }
+    void aFormThatAsksNoWayMovesNoMoney()
+    {
+        QFETCH(int, which);
+        const BuiltDialog& b = builtDialog(which);
+        HarnessShop* shop = shopForLooks();
+        QVERIFY(shop);
+        HarnessShop& f = *shop;
+        bool asks = false;
+        inDialog(f, b, [&](QDialog* d) {
+            asks = payList(d) != nullptr;
+            for (QComboBox* list : inputs<QComboBox>(d))
+                asks = asks || list->findText(QStringLiteral("Cash")) >= 0;
+            if (asks)
+                return;
+            typeClient(d);
+            b.passing(d);
+            const QList<double> before = moneyBalances(f.store());
+            press(d);
+            QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
+            QCOMPARE(moneyBalances(f.store()), before);
+        });
+        if (asks)
+            QSKIP("the form asks how it is paid");
     }
 
     // Gate evidence starts unset: a client typed and nothing else touched is refused (a desk with

@@ -3,6 +3,7 @@
 // opening on the way the record was first paid, and the money lands on the account of the way
 // answered, never on the desk's own.
 #include "IndustryPagesShop.h"
+#include "PageShots.h"
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
@@ -162,6 +163,21 @@ private slots:
         QTest::newRow("consignor paid") << "CSG-IN" << "" << "" << "Settle Sold Units" << 5 << false
                                         << QStringList{"5"} << "M-Pesa" << "Bank Transfer" << "1010" << -3750.0
                                         << false << QList<int>() << false;
+        // Four bed-days at 6,500, the theatre pack and the nursing fees against the 15,000 deposit.
+        QTest::newRow("ward discharge") << "WRD-ADM" << "Cash" << "" << "Clear & Discharge" << 5 << false
+                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 43000.0 << true
+                                        << QList<int>() << false;
+        // Four VIP at 5,000 and six regular at 1,500 sold: the house's 10 % of 29,000.
+        QTest::newRow("event settled") << "EVT-TKT" << "" << "" << "Sell +10 & Settle" << 5 << false
+                                       << QStringList() << "M-Pesa" << "Cash" << "1000" << 2900.0 << true
+                                       << QList<int>() << false;
+        // 80 kg at 55 less the 800 store advance, paid to the farmer.
+        QTest::newRow("farmer paid") << "AG-CUM" << "" << "" << "Pay Farmer" << 5 << true << QStringList()
+                                     << "M-Pesa" << "Cash" << "1000" << -3600.0 << false << QList<int>() << false;
+        // 200 kg gross less 8 % moisture at an 18 bonus a net kg, its advance paid in cash.
+        QTest::newRow("grower bonus paid") << "FAC-GRD" << "Cash" << "" << "Pay Bonus" << 5 << true << QStringList()
+                                           << "Cash" << "Bank Transfer" << "1010" << -3312.0 << false
+                                           << QList<int>() << false;
     }
     void theWayAnsweredTakesTheMoney()
     {
@@ -231,6 +247,54 @@ private slots:
         const QList<double> now = moneyBalances(f.store());
         QCOMPARE((QList<double>{z.cash_sales, z.bank_sales + z.card_sales, z.mpesa_sales}),
                  (QList<double>{now.at(0) - sealed.at(0), now.at(1) - sealed.at(1), now.at(2) - sealed.at(2)}));
+    }
+
+    // The ways of paying as a cashier sees them on a laptop: a first step's form with its list
+    // beside the action, and a later step's prompt, each whole (nothing cut, no code word).
+    void theWayOfPayingShowsWhole_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QSize>("size");
+        for (const QSize& size : {QSize(), QSize(1366, 768)}) {
+            const QByteArray at = size.isValid() ? QByteArray("1366x768") : QByteArray("as opened");
+            QTest::newRow("gym pass form " + at) << "GYM-ACC" << "" << size;
+            QTest::newRow("water shift form " + at) << "WTR-KSK" << "" << size;
+            QTest::newRow("ward discharge prompt " + at) << "WRD-ADM" << "Clear && Discharge" << size;
+        }
+    }
+    void theWayOfPayingShowsWhole()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, button);
+        QFETCH(QSize, size);
+        const BuiltDialog* b = builtDialogOf(code);
+        QVERIFY(b);
+        IndustryPagesShop f;
+        QVERIFY(f.open());
+        const QString shot = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        inDeskDialog(QString::fromUtf8(b->title), [&](QDialog* d) {
+            if (size.isValid()) {
+                d->move(0, 0);
+                d->resize(size);
+            }
+            typeClient(d);
+            b->passing(d);
+            if (button.isEmpty()) {
+                QVERIFY(payList(d));
+                QCOMPARE(shotOf(d, QStringLiteral("paid-by-%1.png").arg(shot), 150), QString());
+                return;
+            }
+            press(d);
+            QCOMPARE(b->stored(f.store(), PosFixture::kTenant), 1);
+            QString wrong = QStringLiteral("no prompt");
+            answerWhen<QInputDialog>([&](QInputDialog* in) {
+                wrong = shotOf(in, QStringLiteral("paid-by-%1.png").arg(shot), 50);
+                in->reject();
+            });
+            QVERIFY(pressRowButton(registerTable(d), 0, 5, shownText(button), false));
+            QCOMPARE(wrong, QString());
+        }, [&] { b->open(f.pages()); });
     }
 };
 

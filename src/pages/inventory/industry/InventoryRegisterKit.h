@@ -24,12 +24,13 @@ QString oneDecimal(double value);
 
 inline constexpr char kNothingChanged[] = "Nothing was changed.";
 
-// An intake that pays its supplier: the gate on, paid by M-Pesa, the voucher's number the posted one.
+// An intake that pays its supplier: the gate on, paid the way chosen on the form, the voucher's number
+// the posted one.
 template <auto call, typename R>
 bool paidIntake(RegisterDialog& d, R& r, QString* posted, QString* error)
 {
     ExpenseBill bill;
-    const bool stored = (d.store().*call)(d.tenant(), r, true, QString::fromUtf8(industry::kMPesa), &bill, error);
+    const bool stored = (d.store().*call)(d.tenant(), r, true, industry::chosenMethod(d, industry::kMPesa), &bill, error);
     *posted = bill.ref_number;
     return stored;
 }

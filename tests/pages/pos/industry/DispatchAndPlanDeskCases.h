@@ -193,10 +193,8 @@ inline void eachDeskStoresItsWorkedValues()
         QString detail = toastDetail;
         for (int i = 0; i < numbers.size(); ++i)
             detail.replace(QStringLiteral("%") + QString::number(i + 1), numbers[i]);
-        // A step that also bills a claim posts its invoice: its receipt is not printed at the step.
-        const QStringList shownAs = detail.contains(QLatin1String("INV-")) ? QStringList{toastTitle, detail}
-                                                                            : withNamedReceiptNotice({toastTitle, detail});
-        QCOMPARE(toast, shownAs);
+        // A receipt beside a claim's invoice is said of on paper as one alone is.
+        QCOMPARE(toast, withNamedReceiptNotice({toastTitle, detail}));
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cellText(t, 0, 0), toastTitle.mid(toastTitle.indexOf(u'\u2014') + 2));

@@ -249,6 +249,9 @@ inline void aRowButtonFinishesItsOwnRecord()
         QCOMPARE(rowCount(t), 3);
         const int last = columnCount(t) - 1;
         const QString others = hdeStored(f, desk);
+        // The event's commission is asked how it is paid.
+        if (desk == QLatin1String("EVT-TKT"))
+            answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
         QCOMPARE(pressRowReadToast(d, 1, last, button).value(0), toast[0]);
         QVERIFY(!newestToastIsWarningOn(d->window()));
         // The acted-on record is the middle one, found again by its number.
@@ -279,6 +282,8 @@ inline void aRowButtonFinishesItsOwnRecord()
         QCOMPARE(rowButtonTexts(t, 2, last, false), QStringList{button});
         // The toast's detail names the document (for the clean clearance, the caution's refund).
         clearToastsOn(d->window());
+        if (desk == QLatin1String("EVT-TKT"))
+            answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
         QVERIFY(pressRowButton(t, 2, last, button, false));
         QCoreApplication::processEvents();
         const QStringList second = toastTextsOn(d->window());

@@ -260,6 +260,9 @@ inline void aRowButtonSettlesItsOwnRecord()
         const int documents = carParkGearWardDocuments(f);
         QTableView* t = registerTable(d);
         QVERIFY(cellText(t, 1, 1).startsWith(QStringLiteral("Older Record")));
+        // A ward's balance is asked how it is paid; a deposit that is the whole bill asks nothing.
+        if (desk == Ward && billed > 0)
+            answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
         QStringList shown = pressRowReadToast(d, 1, 5, button);
         QVERIFY(!newestToastIsWarningOn(d->window()));
         QCOMPARE(carParkGearWardDocuments(f), documents + (billed > 0 ? 1 : 0) + (refunded > 0 ? 1 : 0));
@@ -310,6 +313,8 @@ inline void aSecondSettlementSaysTheRecordChanged()
         press(d);
         // The other desk, open on the same list, settles the record first.
         inCarParkGearWardDesk(f, desk, [&](QDialog* other) {
+            if (desk == Ward)
+                answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
             QVERIFY(!pressRowReadToast(other, 0, 5, button).isEmpty());
             QVERIFY(!newestToastIsWarningOn(other->window()));
         });

@@ -135,8 +135,7 @@ inline void aBillShowsItsWorkedCells()
         QVERIFY(!newestToastIsWarningOn(d->window()));
         for (QString& text : toast)
             text = withDentalManifestLabDocs(text, f, desk);
-        // The chart's step posts its claim invoice, so its co-pay receipt is not printed at the step.
-        QCOMPARE(shown, desk == DentalChartDesk ? toast : withNamedReceiptNotice(toast));
+        QCOMPARE(shown, withNamedReceiptNotice(toast));
         QCOMPARE(dentalManifestLabDocuments(f), documents);
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);

@@ -42,7 +42,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "Konza Phase 3 \u00B7 Plot 42 (50x100ft)", .stretch = 1},
     {.kind = FieldKind::Number, .text = "Price: ", .minimum = 10000, .maximum = 500000000, .start = 850000},
     {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 500000000, .start = 350000},
-    {.kind = FieldKind::Action, .action = &kBook}};
+    industry::paidByRoom(), industry::payModeField(industry::kBankTransfer, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBook}};
 constexpr RecordBinding<Sale> kBindings[] = {
     {Buyer, &Sale::buyer_full_name_and_id}, {Plot, &Sale::project_and_plot_beacon_ref},
     {Price, &Sale::agreed_plot_price}, {Deposit, &Sale::amount_paid_to_date},

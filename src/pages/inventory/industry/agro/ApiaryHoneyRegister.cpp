@@ -18,7 +18,7 @@ bool payAndBottle(RegisterDialog& d, Honey& h, QString* posted, QString* error)
 {
     ExpenseBill bill;
     const bool stored = d.store().extractHoneyQcPayAndBottleStock(d.tenant(), h, true,
-                                                                  QString::fromUtf8(industry::kMPesa), &bill, error);
+                                                                  industry::chosenMethod(d, industry::kMPesa), &bill, error);
     *posted = bill.ref_number;
     return stored;
 }
@@ -31,7 +31,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .text = "Honey Weight", .minimum = 1, .maximum = 50000, .start = 60, .suffix = " kg honey"},
     {.kind = FieldKind::Measured, .label = "Moisture", .minimum = 10, .maximum = 35, .suffix = "% H2O"},
     {.kind = FieldKind::Number, .label = "Buy/kg:", .minimum = 50, .maximum = 5000, .start = 450, .groupDigits = true},
-    {.kind = FieldKind::Action, .action = &kBottle}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBottle}};
 constexpr RecordBinding<Honey> kBindings[] = {
     {Beekeeper, &Honey::beekeeper_or_apiary_name}, {Comb, &Honey::raw_comb_delivered_kg},
     {Extracted, &Honey::extracted_clean_honey_kg}, {Moisture, &Honey::moisture_refractometer_pct},

@@ -17,11 +17,12 @@ bool accumulating(const Weighment& w)
     return w.status == QLatin1String(kCooperativeDailyWeighmentRecordAccumulating);
 }
 
-bool payFarmer(RegisterDialog& d, Weighment& w, QString* posted, QString* error)
+// The farmer is paid the way asked at the click: the form's list has no say in it.
+bool payFarmer(RegisterDialog& d, Weighment& w, std::span<const RecordSteps::Answer> given, QString* posted,
+               QString* error)
 {
     ExpenseBill bill;
-    const bool stored = d.store().settleCooperativeFarmerPayout(d.tenant(), w.id, QString::fromUtf8(industry::kMPesa),
-                                                                &bill, error);
+    const bool stored = d.store().settleCooperativeFarmerPayout(d.tenant(), w.id, given[0].text, &bill, error);
     *posted = bill.ref_number;
     return stored;
 }
@@ -61,14 +62,17 @@ constexpr RecordColumn<Weighment> kColumns[] = {
     // As wide as a settled row's voucher reference, which the final text names whole.
     {{"Action", ColumnFit::Painted, 170}, {.text = [](const Weighment& w) {
          return accumulating(w) ? QString() : QStringLiteral("\u2713 ") + w.settlement_bill_ref; }}}};
+constexpr RecordPrompt<Weighment> kPaidBy[] = {industry::payPrompt<Weighment>(
+    {"Pay Farmer \u2014 %1", &Weighment::cumulator_number},
+    [](const RegisterDialog&, const Weighment& w) { return w.farmer_name + QStringLiteral(", paid by:"); }, nullptr)};
 constexpr RecordAction<Weighment> kActions[] = {
     {.button = &kLog, .saveWithError = &VaultDatabase::recordCooperativeDailyWeighment,
      .refusedTitle = "Weighment Blocked", .doneTitle = {"Weighment Logged \u2014 %1", &Weighment::cumulator_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Weighment& w) { return kilos(w); }}},
-    {.button = &kPay, .column = Action, .offered = &accumulating, .keepRows = true, .post = &payFarmer,
+    {.button = &kPay, .column = Action, .offered = &accumulating, .keepRows = true,
      .refusedTitle = "Weighment Blocked", .fallback = inventory_register::kNothingChanged,
      .doneTitle = {"Farmer Settled \u2014 %1", &Weighment::cumulator_number},
-     .doneDetail = {.format = "Voucher %1", .posted = true}}};
+     .doneDetail = {.format = "Voucher %1", .posted = true}, .prompts = kPaidBy, .answered = &payFarmer}};
 
 constinit const industry::DialogSpec<Weighment> kSpec{.reg = {
     .frame = industry::cardFrame({

@@ -28,7 +28,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Measured, .label = "Lactometer SG", .minimum = 1.0, .maximum = 1.06,
      .decimals = 3, .step = 0.001},
     {.kind = FieldKind::Number, .text = "Buy Price per Litre: ", .minimum = 10, .maximum = 500, .start = 52},
-    {.kind = FieldKind::Action, .action = &kPass}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kPass}};
 constexpr RecordBinding<Intake> kBindings[] = {
     {Supplier, &Intake::farmer_or_coop_supplier_name}, {Raw, &Intake::raw_milk_delivered_liters},
     {Density, &Intake::lactometer_density_reading}, {Rate, &Intake::buy_rate_per_liter},

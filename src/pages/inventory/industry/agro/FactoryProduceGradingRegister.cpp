@@ -36,16 +36,29 @@ bool bonusOwed(const Ticket& t)
     return t.status != QLatin1String(kFactoryProduceGradingTicketBonusSettled);
 }
 
-bool settleBonus(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
+// The bonus is paid the way asked at the click, which opens on the way the advance was paid.
+bool settleBonus(RegisterDialog& d, Ticket& t, std::span<const RecordSteps::Answer> given, QString* posted,
+                 QString* error)
 {
     ExpenseBill bill;
-    const bool stored =
-        d.store().settleFactoryGrowerBonus(d.tenant(), t.id, QString::fromUtf8(industry::kMPesa), &bill, error);
+    const bool stored = d.store().settleFactoryGrowerBonus(d.tenant(), t.id, given[0].text, &bill, error);
     *posted = bill.ref_number;
     return stored;
 }
 
+QString advanceMethod(const RegisterDialog& d, const Ticket& t)
+{
+    for (const ExpenseBill& bill : d.store().getExpensesAndBills(d.tenant(), QString()))
+        if (bill.ref_number == t.advance_voucher_ref)
+            return bill.payment_method;
+    return QString();
+}
+
 // clang-format off
+constexpr RecordPrompt<Ticket> kPaidBy[] = {industry::payPrompt<Ticket>(
+    {"Pay Bonus \u2014 %1", &Ticket::ticket_number},
+    [](const RegisterDialog&, const Ticket& t) { return t.grower_name + QStringLiteral(", bonus paid by:"); },
+    &advanceMethod)};
 constexpr RegisterAction kGrade = industry::primaryAction("  Grade && Pay Advance");
 constexpr RegisterAction kPayBonus{.text = "Pay Bonus", .look = RegisterAction::Look::TableAction};
 constexpr RegisterChoice kCrops[] = {{"Grade A Green Tea Leaf"}, {"AA Parchment Coffee"}, {"Grade 1 Macadamia Nut-in-Shell"}};
@@ -56,7 +69,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .minimum = 1, .maximum = 500000, .start = 200, .suffix = " kg gross", .caption = "Gross Weight"},
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 70, .start = 8, .suffix = "% moisture", .caption = "Moisture"},
     {.kind = FieldKind::Number, .text = "Advance/kg: ", .minimum = 1, .maximum = 10000, .start = 24},
-    {.kind = FieldKind::Action, .action = &kGrade}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kGrade}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Grower, &Ticket::grower_name}, {Crop, &Ticket::crop_grade, RecordRead::Shown},
     {Gross, &Ticket::gross_delivered_kg}, {Moisture, &Ticket::moisture_tare_pct},
@@ -76,9 +90,10 @@ constexpr RecordAction<Ticket> kActions[] = {
      .doneTitle = {"Produce Graded \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {.format = "Advance %1", .posted = true}, .pageChanges = true},
     // The bonus changes no stock: the page behind is left as it is.
-    {.button = &kPayBonus, .column = Settlement, .offered = &bonusOwed, .keepRows = true, .post = &settleBonus,
+    {.button = &kPayBonus, .column = Settlement, .offered = &bonusOwed, .keepRows = true,
      .refusedTitle = "Bonus Blocked", .fallback = "Nothing was changed.", .doneTitle = {"Grower Bonus Paid"},
-     .doneDetail = {.format = "Voucher %1", .posted = true}}};
+     .doneDetail = {.format = "Voucher %1", .posted = true},
+     .prompts = kPaidBy, .answered = &settleBonus}};
 
 constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs, .spacing = 8}, .family = &FamilyRegistry::factoryGradingTickets}),

@@ -25,7 +25,7 @@ bool payBoat(RegisterDialog& d, Landing& l, QString* posted, QString* error)
 {
     ExpenseBill bill;
     const bool stored = d.store().weighFishLandingPayoutAndIntakeFillets(d.tenant(), l,
-                                                                         QString::fromUtf8(industry::kMPesa), &bill, error);
+                                                                         industry::chosenMethod(d, industry::kMPesa), &bill, error);
     *posted = bill.ref_number;
     return stored;
 }
@@ -41,7 +41,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .minimum = 0, .maximum = 75, .start = 35, .suffix = "% gut/ice", .caption = "Gut & Ice Loss"},
     // Named beside its box, not inside the figure.
     {.kind = FieldKind::Number, .label = "Buy/kg:", .minimum = 10, .maximum = 50000, .start = 320, .groupDigits = true},
-    {.kind = FieldKind::Action, .action = &kLand}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kLand}};
 constexpr RecordBinding<Landing> kBindings[] = {
     {Boat, &Landing::boat_or_fisherman_name}, {Species, &Landing::species_name, RecordRead::Shown},
     {Whole, &Landing::whole_catch_gross_kg}, {Loss, &Landing::ice_and_gutting_loss_pct},

@@ -34,7 +34,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Whole, .text = "Hides", .minimum = 1, .maximum = 50000, .start = 100, .suffix = " hides"},
     {.kind = FieldKind::Whole, .text = "Rejected Hides", .minimum = 0, .maximum = 5000, .start = 6, .suffix = " rej"},
     {.kind = FieldKind::Number, .text = "Buy Price per Hide: ", .minimum = 50, .maximum = 20000, .start = 900},
-    {.kind = FieldKind::Action, .action = &kVerify}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kVerify}};
 constexpr RecordBinding<Lot> kBindings[] = {
     {Supplier, &Lot::abattoir_or_butcher_supplier}, {Raw, &Lot::raw_hides_delivered_count},
     {Rejected, &Lot::rejected_putrefied_count}, {Rate, &Lot::buy_rate_per_accepted_hide},

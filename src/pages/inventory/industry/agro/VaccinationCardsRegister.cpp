@@ -17,7 +17,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "Vaccine / Treatment (e.g. FMD / ECF / Rabies)", .stretch = 2, .clearedAfterWrite = true},
     {.kind = FieldKind::Whole, .text = "Withdraw: ", .maximum = 90, .start = 14, .suffix = "d"},
     {.kind = FieldKind::Number, .text = "Fee: ", .minimum = 50, .maximum = 999999, .start = 2500, .decimals = 0},
-    {.kind = FieldKind::Action, .action = &kLog}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kLog}};
 constexpr RecordBinding<Card> kBindings[] = {
     {Owner, &Card::owner_name}, {Animal, &Card::animal_or_herd_id}, {Vaccine, &Card::vaccine_or_treatment_name},
     {Withdraw, &Card::meat_milk_withdrawal_days}, {Fee, &Card::consultation_and_dose_fee},

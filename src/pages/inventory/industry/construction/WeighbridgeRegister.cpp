@@ -27,7 +27,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .text = "Gross: ", .minimum = 1, .maximum = 200, .start = 28.4, .suffix = " t"},
     {.kind = FieldKind::Number, .text = "Tare: ", .minimum = 0.5, .maximum = 100, .start = 10.4, .suffix = " t"},
     {.kind = FieldKind::Number, .text = "Rate per Tonne: ", .minimum = 100, .maximum = 999999, .start = 1500, .decimals = 0},
-    {.kind = FieldKind::Action, .action = &kWeigh}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kWeigh}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Plate, &Ticket::tipper_plate_number}, {Material, &Ticket::material_grade, RecordRead::Shown},
     {Gross, &Ticket::gross_weight_tonnes}, {Tare, &Ticket::tare_weight_tonnes}, {Rate, &Ticket::rate_per_tonne},

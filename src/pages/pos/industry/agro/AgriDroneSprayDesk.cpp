@@ -22,7 +22,8 @@ constexpr RegisterField kInputs[] = {
     {.stretch = 1},
     {.kind = FieldKind::Number, .text = "Area", .minimum = 1, .maximum = 50000, .start = 150, .suffix = " acres"},
     {.kind = FieldKind::SignOff, .choices = kAirspace},
-    {.kind = FieldKind::Action, .action = &kVerify}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kVerify}};
 constexpr RecordBinding<Mission> kBindings[] = {
     {Client, &Mission::estate_or_farm_client}, {Licence, &Mission::kcaa_rpa_pilot_license_ref},
     {Acres, &Mission::acres_sprayed}, {Airspace, &Mission::airspace_cleared},

@@ -20,7 +20,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .stretch = 1},
     {.kind = FieldKind::Number, .text = "Lifts", .minimum = 1, .maximum = 100, .start = 4, .decimals = 0, .suffix = " lifts"},
     {.kind = FieldKind::SignOff, .choices = kInterlock},
-    {.kind = FieldKind::Action, .action = &kClear}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kClear}};
 constexpr RecordBinding<Contract> kBindings[] = {
     {Building, &Contract::building_or_tower_name}, {Certificate, &Contract::dosh_inspection_cert_ref},
     {Lifts, &Contract::elevator_units_count}, {Interlock, &Contract::safety_brakes_and_interlock_passed},

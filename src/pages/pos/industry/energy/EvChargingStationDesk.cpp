@@ -27,7 +27,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "Bay 02 \u00B7 CCS2 120kW Fast-DC", .stretch = 1, .minimumWidth = 262},
     {.kind = FieldKind::Number, .text = "Energy", .minimum = 1, .maximum = 500, .start = 48, .suffix = " kWh"},
     {.kind = FieldKind::Whole, .text = "Idle Minutes", .maximum = 600, .start = 20, .suffix = " min idle"},
-    {.kind = FieldKind::Action, .action = &kSettle}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kSettle}};
 constexpr RecordBinding<Session> kBindings[] = {
     {Driver, &Session::driver_or_fleet_rfid_tag}, {Bay, &Session::charger_bay_and_connector},
     {Energy, &Session::kwh_energy_delivered}, {Idle, &Session::idle_overstay_minutes},

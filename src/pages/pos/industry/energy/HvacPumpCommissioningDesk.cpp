@@ -20,7 +20,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .stretch = 1},
     {.kind = FieldKind::Number, .text = "Labour ", .minimum = 1000, .maximum = 5000000, .start = 42000},
     {.kind = FieldKind::SignOff, .choices = kPassed},
-    {.kind = FieldKind::Action, .action = &kVerify}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kVerify}};
 constexpr RecordBinding<Job> kBindings[] = {
     {Site, &Job::site_client_name}, {Engineer, &Job::commissioning_engineer_ref},
     {Labor, &Job::commissioning_labor_fee}, {Passed, &Job::load_test_amp_pressure_passed},

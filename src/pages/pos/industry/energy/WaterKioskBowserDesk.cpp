@@ -48,7 +48,7 @@ bool reconcile(RegisterDialog& d, Shift& s, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     const bool stored =
-        d.store().reconcileWaterKioskAndBowserShift(d.tenant(), s, QString::fromUtf8(industry::kMPesa), &receipt, error);
+        d.store().reconcileWaterKioskAndBowserShift(d.tenant(), s, industry::chosenMethod(d, industry::kMPesa), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -62,7 +62,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .text = "Close: ", .minimum = 0.1, .maximum = 9999999, .start = 1230, .decimals = 1,
      .suffix = " m\u00B3"},
     {.kind = FieldKind::Number, .text = "Bowser: ", .maximum = 999999, .start = 10, .decimals = 1, .suffix = " m\u00B3"},
-    {.kind = FieldKind::Action, .action = &kReconcile}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kReconcile}};
 constexpr RecordBinding<Shift> kBindings[] = {
     {Kiosk, &Shift::kiosk_or_tap_name}, {Opening, &Shift::opening_meter_cubic_m},
     {Closing, &Shift::closing_meter_cubic_m}, {Bowser, &Shift::bowser_bulk_cubic_m},

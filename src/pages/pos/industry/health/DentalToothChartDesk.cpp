@@ -27,7 +27,7 @@ bool bill(RegisterDialog& d, Procedure& p, QString* posted, QString* error)
     FinancialDocument claim;
     const bool stored = d.store().recordDentalProcedureWithSplitCover(d.tenant(), p,
                                                                       QStringLiteral("SHIF / Corporate Dental"),
-                                                                      QString::fromUtf8(industry::kMPesa), &receipt,
+                                                                      industry::chosenMethod(d, industry::kMPesa), &receipt,
                                                                       &claim, error);
     *posted = receipt.doc_number + QStringLiteral(" / ") + claim.doc_number;
     return stored;
@@ -41,7 +41,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .value = "Zirconia Crown + Root Canal", .stretch = 1},
     {.kind = FieldKind::Number, .text = "Gross: ", .minimum = 500, .maximum = 1000000, .start = 28000},
     {.kind = FieldKind::Number, .text = "Insurer: ", .maximum = 1000000, .start = 18000},
-    {.kind = FieldKind::Action, .action = &kBill}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBill}};
 constexpr RecordBinding<Procedure> kBindings[] = {
     {Patient, &Procedure::patient_name}, {Teeth, &Procedure::fdi_tooth_numbers},
     {Treatment, &Procedure::clinical_procedure_and_lab}, {Gross, &Procedure::gross_treatment_fee},
@@ -57,7 +58,8 @@ constexpr RecordColumn<Procedure> kColumns[] = {
     {{"Insurer Claim"}, {.text = [](const Procedure& p) {
          return QStringLiteral("%1 (%2)").arg(p.insurer_claim_invoice_doc, desk_kit::wholeFigure(p.insurer_approved_cover)); }}}};
 constexpr RecordAction<Procedure> kActions[] = {
-    {.button = &kBill, .post = &bill, .refusedTitle = "Dental Billing Blocked",
+    {.button = &kBill, .post = &bill, .receipt = &Procedure::patient_copay_receipt_doc,
+     .refusedTitle = "Dental Billing Blocked",
      .doneTitle = {"Dental Split Billed \u2014 %1", &Procedure::procedure_number},
      .doneDetail = {.format = "%1", .posted = true}}};
 // clang-format on

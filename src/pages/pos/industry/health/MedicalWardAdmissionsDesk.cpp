@@ -4,6 +4,9 @@
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zuvenika {
 
 namespace ward_desk {
@@ -28,17 +31,36 @@ bool admitted(const Stay& s)
     return !discharged(s);
 }
 
-bool discharge(RegisterDialog& d, Stay& s, QString* posted, QString* error)
+// The balance above the deposit is paid the way asked at the click (opening on the deposit's).
+bool discharge(RegisterDialog& d, Stay& s, std::span<const RecordSteps::Answer> given, QString* posted,
+               QString* error)
 {
     FinancialDocument settlement;
     const bool stored = d.store().dischargeWardPatientAndClearBill(
         d.tenant(), s.id, kDischargeBedDays, kTheatreFee, kNursingFee, QStringLiteral("Attending Clinician"),
-        QStringLiteral("cash_receipt"), QString::fromUtf8(industry::kMPesa), &settlement, error);
+        QStringLiteral("cash_receipt"), given[0].text, &settlement, error);
     *posted = settlement.doc_number;
     return stored;
 }
 
+// What the standard stay leaves owing above the deposit (below zero: what goes back to the patient).
+double dischargeBalance(const Stay& s)
+{
+    const double bill = kDischargeBedDays * std::max(s.daily_bed_rate, 0.0) + kTheatreFee + kNursingFee;
+    return bill - std::max(s.interim_deposit_paid, 0.0);
+}
+
 // clang-format off
+// A deposit that is the stay's whole bill leaves nothing to move: then nothing is asked.
+constexpr RecordPrompt<Stay> kPaidBy[] = {industry::payPrompt<Stay>(
+    {"Clear & Discharge \u2014 %1", &Stay::admission_number},
+    [](const RegisterDialog&, const Stay& s) {
+        const double balance = dischargeBalance(s);
+        return (balance > 0 ? QStringLiteral("Balance due %1 (%2), paid by:")
+                            : QStringLiteral("Deposit above the bill %1 (%2), paid back by:"))
+            .arg(industry::money(std::abs(balance), s.currency, 2), s.patient_name); },
+    &industry::documentMethodOf<Stay, &Stay::interim_deposit_receipt_doc, industry::kReceiptType>,
+    [](const Stay& s) { return std::abs(dischargeBalance(s)) > 0.005; })};
 constexpr RegisterAction kAdmit = industry::primaryAction("  Admit && Receipt Deposit");
 constexpr RegisterAction kDischarge{.text = "Clear && Discharge", .look = RegisterAction::Look::Plain};
 constexpr RegisterField kInputs[] = {
@@ -47,7 +69,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "Surgical Wing \u00B7 Bed B-04", .stretch = 1, .minimumWidth = 215},
     {.kind = FieldKind::Number, .text = "Bed per Day: ", .minimum = 500, .maximum = 200000, .start = 6500},
     {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 2000000, .start = 15000},
-    {.kind = FieldKind::Action, .action = &kAdmit}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kAdmit}};
 constexpr RecordBinding<Stay> kBindings[] = {
     {Patient, &Stay::patient_name}, {WardBed, &Stay::ward_and_bed_label}, {BedRate, &Stay::daily_bed_rate},
     {Deposit, &Stay::interim_deposit_paid}, {RecordSource::Currency, &Stay::currency}};
@@ -64,9 +87,10 @@ constexpr RecordAction<Stay> kActions[] = {
     {.button = &kAdmit, .post = &industry::paidPost<&VaultDatabase::admitWardPatientWithDeposit>, .refusedTitle = "Admission Blocked",
      .doneTitle = {"Patient Admitted \u2014 %1", &Stay::admission_number},
      .doneDetail = {.format = "Deposit %1", .posted = true}},
-    {.button = &kDischarge, .column = Clearance, .offered = &admitted, .keepRows = true, .post = &discharge,
+    {.button = &kDischarge, .column = Clearance, .offered = &admitted, .keepRows = true,
      .refusedTitle = "Discharge Blocked", .doneTitle = {"Patient Discharged & Cleared"},
-     .doneDetail = {.format = "Final Settlement %1", .posted = true}}};
+     .doneDetail = {.format = "Final Settlement %1", .posted = true},
+     .prompts = kPaidBy, .answered = &discharge}};
 // clang-format on
 
 } // namespace ward_desk

@@ -40,7 +40,7 @@ bool enroll(RegisterDialog& d, Plan& p, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument claim;
-    const bool stored = d.store().enrollPediatricIepAndSplitBill(d.tenant(), p, QString::fromUtf8(industry::kMPesa),
+    const bool stored = d.store().enrollPediatricIepAndSplitBill(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa),
                                                                  &receipt, &claim, error);
     *posted = receipt.doc_number;
     if (!claim.doc_number.isEmpty())
@@ -66,7 +66,8 @@ constexpr RegisterField kInputs[] = {
     // A session is logged only under a note someone wrote: it starts empty, the sample only a hint.
     {.kind = FieldKind::Text, .text = "2-word phrase articulation achieved", .name = "IEP Milestone Progress Note",
      .stretch = 2},
-    {.kind = FieldKind::Action, .action = &kEnroll}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kEnroll}};
 constexpr RecordBinding<Plan> kBindings[] = {
     {Child, &Plan::child_and_therapy_track}, {Sessions, &Plan::sessions_booked_count},
     {Coverage, &Plan::insurer_coverage_percent}, {RecordSource::Currency, &Plan::currency}};
@@ -82,7 +83,7 @@ constexpr RecordColumn<Plan> kColumns[] = {
              .arg(industry::money(iepCopay(p), p.currency), moneyText(iepInsurerShare(p), {.decimals = 0})); }}},
     {{"Action"}, {}}};
 constexpr RecordAction<Plan> kActions[] = {
-    {.button = &kEnroll, .post = &enroll, .refusedTitle = "IEP Enrollment Blocked",
+    {.button = &kEnroll, .post = &enroll, .receipt = &Plan::copay_receipt_doc, .refusedTitle = "IEP Enrollment Blocked",
      .doneTitle = {"IEP Enrolled \u2014 %1", &Plan::iep_plan_number},
      .doneDetail = {.format = "Co-Pay %1", .posted = true}},
     {.button = &kLog, .column = Action, .offered = &sessionsLeft, .doneText = "\u2713 Graduated", .keepRows = true,

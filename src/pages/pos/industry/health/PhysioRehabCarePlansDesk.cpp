@@ -39,7 +39,7 @@ bool enrol(RegisterDialog& d, Plan& p, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument claim;
-    const bool stored = d.store().enrollPhysioCarePlanAndSplitBill(d.tenant(), p, QString::fromUtf8(industry::kMPesa),
+    const bool stored = d.store().enrollPhysioCarePlanAndSplitBill(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa),
                                                                    &receipt, &claim, error);
     *posted = receipt.doc_number;
     if (!claim.doc_number.isEmpty())
@@ -62,7 +62,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .maximum = 100, .start = 80, .decimals = 0, .suffix = "% ins", .caption = "Insurer's Share"},
     // The clinical gate reads it: empty until the therapist writes the session's progress.
     {.text = "Knee flexion improved to 115 deg \u00B7 Gait steady", .stretch = 2},
-    {.kind = FieldKind::Action, .action = &kEnrol}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kEnrol}};
 constexpr RecordBinding<Plan> kBindings[] = {
     {Patient, &Plan::patient_name_and_diagnosis}, {Sessions, &Plan::sessions_booked_count},
     {Cover, &Plan::insurer_coverage_percent}, {RecordSource::Currency, &Plan::currency}};
@@ -79,7 +80,7 @@ constexpr RecordColumn<Plan> kColumns[] = {
              + QStringLiteral(" \u00B7 Ins ") + moneyText(insurer, {.decimals = 0}); }}},
     {{"Action"}, {}}};
 constexpr RecordAction<Plan> kActions[] = {
-    {.button = &kEnrol, .post = &enrol, .refusedTitle = "Care Plan Blocked",
+    {.button = &kEnrol, .post = &enrol, .receipt = &Plan::copay_receipt_doc, .refusedTitle = "Care Plan Blocked",
      .doneTitle = {"Care Plan Enrolled \u2014 %1", &Plan::care_plan_number},
      .doneDetail = {.format = "Co-Pay %1", .posted = true}},
     // Every refusal of a session, a plan gone or already complete too, under the clinical gate's title.

@@ -30,7 +30,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "U-14 Football & Swimming \u00B7 Term 2", .stretch = 1, .minimumWidth = 300},
     {.kind = FieldKind::Number, .text = "Term ", .minimum = 1000, .maximum = 500000, .start = 18000},
     {.kind = FieldKind::SignOff, .choices = kMedical},
-    {.kind = FieldKind::Action, .action = &kEnrol}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kEnrol}};
 constexpr RecordBinding<Enrolment> kBindings[] = {
     {Athlete, &Enrolment::athlete_and_guardian_name}, {Discipline, &Enrolment::discipline_and_age_group},
     {TermFee, &Enrolment::term_coaching_fee}, {Medical, &Enrolment::medical_fitness_and_waiver_signed},

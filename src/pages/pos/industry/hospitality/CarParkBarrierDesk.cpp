@@ -29,7 +29,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Choice, .label = "Tariff:", .choices = kModes},
     {.kind = FieldKind::Number, .text = "Hours", .minimum = 0.5, .maximum = 240, .start = 3.5, .suffix = " hrs"},
     {.kind = FieldKind::Number, .text = "Hourly Rate: ", .minimum = 10, .maximum = 5000, .start = 100},
-    {.kind = FieldKind::Action, .action = &kSettle}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kSettle}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Plate, &Ticket::vehicle_plate_number}, {Mode, &Ticket::ticket_mode}, {Hours, &Ticket::hours_parked},
     {Rate, &Ticket::hourly_rate}, {RecordSource::Currency, &Ticket::currency}};

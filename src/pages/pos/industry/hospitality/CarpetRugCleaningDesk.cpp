@@ -21,7 +21,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "Persian Wool Rug \u00B7 ROLL-104", .stretch = 1, .minimumWidth = 250},
     {.kind = FieldKind::Number, .text = "Area", .minimum = 10, .maximum = 5000, .start = 120, .suffix = " sq-ft"},
     {.kind = FieldKind::SignOff, .choices = kInspected},
-    {.kind = FieldKind::Action, .action = &kBill}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBill}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Client, &Ticket::client_name_and_phone}, {Described, &Ticket::rug_material_and_roll_tag},
     {Count, &Ticket::area_sq_feet}, {Verified, &Ticket::pre_wash_inspection_signed},

@@ -37,16 +37,22 @@ double netPayout(const Event& e)
     return std::max(gross - gross * eventCommissionPercent(e) / 100, 0.0);
 }
 
-bool sellAndSettle(RegisterDialog& d, Event& e, QString* posted, QString* error)
+// The house's commission is taken the way asked at the click.
+bool sellAndSettle(RegisterDialog& d, Event& e, std::span<const RecordSteps::Answer> given, QString* posted,
+                   QString* error)
 {
     FinancialDocument receipt;
     const bool stored = d.store().sellAndRedeemEventTicketsOrSettlePromoter(
-        d.tenant(), e.id, kVipBlock, kRegularBlock, kScans, true, QString::fromUtf8(industry::kMPesa), &receipt, error);
+        d.tenant(), e.id, kVipBlock, kRegularBlock, kScans, true, given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
 
 // clang-format off
+constexpr RecordPrompt<Event> kPaidBy[] = {industry::payPrompt<Event>(
+    {"Settle Event \u2014 %1", &Event::event_code},
+    [](const RegisterDialog&, const Event& e) { return e.promoter_client_name + QStringLiteral(", commission paid by:"); },
+    nullptr)};
 constexpr RegisterAction kOpen = industry::primaryAction("  + Open Event Box Office");
 constexpr RegisterAction kSettle{.text = "Sell +10 && Settle", .look = RegisterAction::Look::Plain};
 constexpr RegisterField kInputs[] = {
@@ -78,9 +84,10 @@ constexpr RecordAction<Event> kActions[] = {
      .doneTitle = {"Event Opened \u2014 %1", &Event::event_code},
      .doneDetail = {.make = [](const RegisterDialog&, const Event& e) {
          return QStringLiteral("Capacity ceiling %1 seats").arg(e.venue_capacity_ceiling); }}},
-    {.button = &kSettle, .column = Settlement, .offered = &selling, .post = &sellAndSettle,
+    {.button = &kSettle, .column = Settlement, .offered = &selling,
      .refusedTitle = "Box Office Blocked", .doneTitle = {"Event Settled & Closed"},
-     .doneDetail = {.format = "Commission Receipt %1", .posted = true}}};
+     .doneDetail = {.format = "Commission Receipt %1", .posted = true},
+     .prompts = kPaidBy, .answered = &sellAndSettle}};
 // clang-format on
 
 } // namespace event_desk

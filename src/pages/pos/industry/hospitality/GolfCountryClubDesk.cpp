@@ -21,7 +21,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "07:40 AM \u00B7 18-Hole Championship", .stretch = 1, .minimumWidth = 280},
     {.kind = FieldKind::Number, .text = "Players", .minimum = 1, .maximum = 8, .start = 4, .decimals = 0, .suffix = " plyr"},
     {.kind = FieldKind::SignOff, .choices = kHandicap},
-    {.kind = FieldKind::Action, .action = &kBill}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBill}};
 constexpr RecordBinding<Booking> kBindings[] = {
     {Client, &Booking::member_or_guest_name}, {Described, &Booking::tee_slot_and_course},
     {Count, &Booking::players_count}, {Verified, &Booking::handicap_card_verified},

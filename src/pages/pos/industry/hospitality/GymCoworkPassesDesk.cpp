@@ -47,7 +47,7 @@ bool enroll(RegisterDialog& d, Pass& p, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     const bool stored =
-        d.store().enrollGymCoworkAccessPass(d.tenant(), p, QString::fromUtf8(industry::kMPesa), &receipt, error);
+        d.store().enrollGymCoworkAccessPass(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -89,7 +89,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "L-08", .width = RegisterField::Width::Fixed, .minimumWidth = 90, .maximumWidth = 90},
     {.kind = FieldKind::Number, .text = "Fee: ", .minimum = 100, .maximum = 1000000, .start = 6500},
     {.kind = FieldKind::Number, .text = "Locker Deposit: ", .maximum = 100000, .start = 1000},
-    {.kind = FieldKind::Action, .action = &kEnroll}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kEnroll}};
 constexpr RecordBinding<Pass> kBindings[] = {
     {Member, &Pass::member_name}, {Locker, &Pass::locker_number}, {Fee, &Pass::membership_fee},
     {Deposit, &Pass::locker_deposit_held}, {RecordSource::Currency, &Pass::currency}};

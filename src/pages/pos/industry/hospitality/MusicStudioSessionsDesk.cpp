@@ -34,7 +34,8 @@ constexpr RegisterField kInputs[] = {
     // The release's gate reads this sign-off: it starts empty, the sample only its hint, and keeps
     // what was typed for the next release.
     {.text = "Artist Signed \u00B7 24-bit WAV Master OK", .stretch = 2},
-    {.kind = FieldKind::Action, .action = &kBook}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBook}};
 constexpr RecordBinding<Session> kBindings[] = {
     {Client, &Session::artist_or_podcast_client}, {Hours, &Session::session_hours_booked},
     {RecordSource::Currency, &Session::currency}};

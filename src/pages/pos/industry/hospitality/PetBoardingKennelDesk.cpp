@@ -21,7 +21,8 @@ constexpr RegisterField kInputs[] = {
     {.value = "Golden Retriever \u00B7 VIP Suite K-04", .stretch = 1, .minimumWidth = 275},
     {.kind = FieldKind::Number, .text = "Nights", .minimum = 1, .maximum = 90, .start = 5, .decimals = 0, .suffix = " nts"},
     {.kind = FieldKind::SignOff, .choices = kVaccinated},
-    {.kind = FieldKind::Action, .action = &kBill}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBill}};
 constexpr RecordBinding<Stay> kBindings[] = {
     {Client, &Stay::owner_and_pet_name}, {Described, &Stay::breed_and_kennel_suite},
     {Count, &Stay::nights_booked}, {Verified, &Stay::vaccination_cert_verified},

@@ -34,7 +34,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Whole, .text = "Adults", .minimum = 1, .maximum = 10, .start = 2, .suffix = " adults"},
     {.kind = FieldKind::Whole, .text = "Children", .maximum = 10, .start = 1, .suffix = " kids"},
     {.kind = FieldKind::Whole, .text = "Nights", .minimum = 1, .maximum = 60, .start = 3, .suffix = " nights"},
-    {.kind = FieldKind::Action, .action = &kCheckout}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kCheckout}};
 constexpr RecordBinding<Folio> kBindings[] = {
     {Guest, &Folio::guest_name_and_origin}, {Tent, &Folio::tent_or_cottage_label},
     {Adults, &Folio::adult_guests_count}, {Children, &Folio::child_guests_count}, {Nights, &Folio::nights_stayed},

@@ -33,11 +33,12 @@ double semesterTotal(const Bed& b)
 }
 
 // The clean clearance: the warden's own sign-off, nothing deducted, so the whole caution is paid back
-// on the store's credit note, which the toast names.
+// on the store's credit note, which the toast names. Nothing is charged, so no way is asked: the
+// caution goes back the way it was taken.
 bool wardenClear(RegisterDialog& d, Bed& b, QString* posted, QString* error)
 {
-    if (!d.store().clearHostelRoomAndSettleCaution(d.tenant(), b.id, QString::fromUtf8(kWarden), 0,
-                                                   QString::fromUtf8(industry::kMPesa), nullptr, error))
+    if (!d.store().clearHostelRoomAndSettleCaution(d.tenant(), b.id, QString::fromUtf8(kWarden), 0, QString(), nullptr,
+                                                   error))
         return false;
     posted->clear();
     for (const Bed& stored : d.store().getStudentHostelAllocations(d.tenant()))
@@ -56,7 +57,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .text = "Rent: ", .minimum = 1000, .maximum = 500000, .start = 28000},
     {.kind = FieldKind::Number, .text = "Utilities: ", .maximum = 100000, .start = 4500},
     {.kind = FieldKind::Number, .text = "Caution: ", .maximum = 100000, .start = 5000},
-    {.kind = FieldKind::Action, .action = &kAllocate}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kAllocate}};
 constexpr RecordBinding<Bed> kBindings[] = {
     {Student, &Bed::student_name_and_reg_no}, {Bed_, &Bed::hostel_block_and_bed},
     {Rent, &Bed::semester_rent_fee}, {Utilities, &Bed::utilities_flat_fee}, {Caution, &Bed::caution_deposit_held},
@@ -74,7 +76,7 @@ constexpr RecordColumn<Bed> kColumns[] = {
          return cleared(b) ? QStringLiteral("\u2713 ") + b.clearance_settlement_doc : QString(); }}}};
 constexpr RecordAction<Bed> kActions[] = {
     {.button = &kAllocate,
-     .post = &industry::paidPost<&VaultDatabase::allocateHostelBedAndBillSemester, industry::kMPesa>,
+     .post = &industry::paidPost<&VaultDatabase::allocateHostelBedAndBillSemester>,
      .refusedTitle = "Allocation Blocked", .doneTitle = {"Hostel Bed Allocated \u2014 %1", &Bed::allocation_number},
      .doneDetail = {.format = "Semester Invoice %1", .posted = true}},
     {.button = &kClear, .column = Clearance, .offered = &active, .post = &wardenClear,

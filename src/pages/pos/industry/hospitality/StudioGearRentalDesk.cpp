@@ -23,11 +23,10 @@ bool out(const Rental& r)
 }
 
 // A clean return charges nothing: the whole deposit goes back on the store's credit note, which the
-// toast names.
+// toast names, the way it was taken; no way is asked.
 bool cleanReturn(RegisterDialog& d, Rental& r, QString* posted, QString* error)
 {
-    if (!d.store().returnStudioGearAndSettleCharges(d.tenant(), r.id, 0, 0, QString::fromUtf8(industry::kMPesa),
-                                                    nullptr, error))
+    if (!d.store().returnStudioGearAndSettleCharges(d.tenant(), r.id, 0, 0, QString(), nullptr, error))
         return false;
     posted->clear();
     for (const Rental& stored : d.store().getStudioGearRentals(d.tenant()))
@@ -47,7 +46,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 90, .start = 3, .suffix = " days", .caption = "Days"},
     {.kind = FieldKind::Number, .text = "Day Rate: ", .minimum = 500, .maximum = 500000, .start = 18000, .decimals = 0},
     {.kind = FieldKind::Number, .text = "Deposit: ", .maximum = 1000000, .start = 30000, .decimals = 0},
-    {.kind = FieldKind::Action, .action = &kCheckout}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kCheckout}};
 constexpr RecordBinding<Rental> kBindings[] = {
     {Client, &Rental::production_client_name}, {Kit, &Rental::gear_kit_and_serials},
     {Days, &Rental::rental_days_booked}, {Rate, &Rental::daily_rental_rate},

@@ -20,7 +20,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .stretch = 1},
     {.kind = FieldKind::Number, .text = "Area", .minimum = 0.5, .maximum = 1000, .start = 18, .suffix = " m\u00B2"},
     {.kind = FieldKind::SignOff, .choices = kSigned},
-    {.kind = FieldKind::Action, .action = &kCertify}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kCertify}};
 constexpr RecordBinding<Order> kBindings[] = {
     {Brand, &Order::brand_or_client_name}, {Engineer, &Order::engineer_cert_ref},
     {Area, &Order::sign_area_sq_meters}, {Signed, &Order::structural_wind_and_elec_signed},

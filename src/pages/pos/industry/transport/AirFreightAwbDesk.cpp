@@ -48,7 +48,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .minimum = 0.5, .maximum = 50000, .start = 18, .suffix = " kg act", .caption = "Actual Weight"},
     {.kind = FieldKind::Number, .text = "Length:", .minimum = 1, .maximum = 500, .start = 60},
     {.kind = FieldKind::Number, .text = "Rate/kg: ", .minimum = 50, .maximum = 20000, .start = 850},
-    {.kind = FieldKind::Action, .action = &kBill}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kBill}};
 constexpr RecordBinding<Awb> kBindings[] = {
     {Shipper, &Awb::shipper_or_consignee_name}, {Route, &Awb::route_and_commodity},
     {ActualWeight, &Awb::actual_gross_weight_kg}, {Length, &Awb::length_cm}, {Rate, &Awb::rate_per_chargeable_kg},

@@ -29,7 +29,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "KCAA-FP-2026-771"},
     {.kind = FieldKind::Number, .text = "Jet-A1", .maximum = 100000, .start = 1200, .suffix = " L Jet-A1"},
     {.kind = FieldKind::Whole, .text = "Hangar Nights", .maximum = 180, .start = 2, .suffix = " n hangar"},
-    {.kind = FieldKind::Action, .action = &kClear}};
+    industry::paidByRoom(), industry::payModeField(industry::kBankTransfer, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kClear}};
 constexpr RecordBinding<Ticket> kBindings[] = {
     {Aircraft, &Ticket::aircraft_tail_and_operator}, {FlightPlan, &Ticket::caa_flight_plan_clearance_ref},
     {Fuel, &Ticket::jet_a1_liters_uplifted}, {Hangar, &Ticket::hangar_parking_nights},

@@ -23,7 +23,8 @@ constexpr RegisterField kInputs[] = {
     {.text = "KRA-RO-2026-99142"},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 365, .start = 9, .suffix = " d yard", .caption = "Days in Yard"},
     {.kind = FieldKind::Whole, .maximum = 30, .start = 4, .suffix = " d free", .caption = "Free Days"},
-    {.kind = FieldKind::Action, .action = &kRelease}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kRelease}};
 constexpr RecordBinding<Stay> kBindings[] = {
     {Consignee, &Stay::consignee_or_clearing_agent}, {Container, &Stay::container_number_and_size},
     {ReleaseOrder, &Stay::customs_release_order_ref}, {YardDays, &Stay::total_days_in_yard},

@@ -32,7 +32,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Number, .minimum = 10, .maximum = 300, .start = 42, .suffix = " ft LOA", .caption = "Length Overall"},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 365, .start = 5, .suffix = " nights", .caption = "Nights"},
     {.kind = FieldKind::Number, .maximum = 10000, .start = 150, .suffix = " kWh", .caption = "Shore Power"},
-    {.kind = FieldKind::Action, .action = &kSettle}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kSettle}};
 constexpr RecordBinding<Stay> kBindings[] = {
     {Vessel, &Stay::vessel_name_and_captain}, {Clearance, &Stay::harbor_master_clearance_ref},
     {Length, &Stay::vessel_length_overall_ft}, {Nights, &Stay::mooring_nights},

@@ -32,7 +32,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Text, .text = "Merchant / Online Store", .stretch = 1, .clearedAfterWrite = true},
     {.kind = FieldKind::Number, .text = "COD: ", .minimum = 100, .maximum = 10000000, .start = 48000},
     {.kind = FieldKind::Number, .text = "Fee: ", .minimum = 50, .maximum = 500000, .start = 3600},
-    {.kind = FieldKind::Action, .action = &kSettle}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kSettle}};
 constexpr RecordBinding<Sheet> kBindings[] = {
     {Rider, &Sheet::rider_name}, {Merchant, &Sheet::merchant_client_name},
     {Collected, &Sheet::gross_cod_collected}, {Fee, &Sheet::courier_delivery_fee_total},

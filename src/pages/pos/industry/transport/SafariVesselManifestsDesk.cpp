@@ -35,7 +35,8 @@ constexpr RegisterField kInputs[] = {
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 7, .suffix = " cap", .caption = "Capacity"},
     {.kind = FieldKind::Whole, .minimum = 1, .maximum = 200, .start = 6, .suffix = " pax", .caption = "Passengers"},
     {.kind = FieldKind::Number, .text = "Rate per Passenger: ", .minimum = 100, .maximum = 1000000, .start = 14500},
-    {.kind = FieldKind::Action, .action = &kClear}};
+    industry::paidByRoom(), industry::payModeField(industry::kMPesa, industry::kPaidBy, 1),
+    {.kind = FieldKind::Action, .row = 1, .action = &kClear}};
 constexpr RecordBinding<Manifest> kBindings[] = {
     {Vessel, &Manifest::vessel_or_cruiser_name}, {Guest, &Manifest::lead_guest_or_group_name},
     {Seats, &Manifest::seat_capacity}, {Passengers, &Manifest::pax_booked_count}, {Rate, &Manifest::rate_per_pax},

@@ -57,11 +57,11 @@ private slots:
     {
         tpbw::aRowActionClosesItsStepColumns();
         QTest::newRow("AG-CUM pay the farmer")
-            << "AG-CUM" << QList<double>() << "Pay Farmer" << QStringList()
+            << "AG-CUM" << QList<double>() << "Pay Farmer" << QStringList{"M-Pesa"}
             << QStringList{"Farmer Settled \u2014 AG-CUM-0001", "Voucher <doc>"} << QStringList() << "\u2713 <doc>"
             << "settled" << -1.0 << -1;
         QTest::newRow("AG-CUM advance above the gross")
-            << "AG-CUM" << QList<double>{kTpbwKeep, kTpbwKeep, kTpbwKeep, 5000} << "Pay Farmer" << QStringList()
+            << "AG-CUM" << QList<double>{kTpbwKeep, kTpbwKeep, kTpbwKeep, 5000} << "Pay Farmer" << QStringList{"M-Pesa"}
             << QStringList{"Farmer Settled \u2014 AG-CUM-0001", "Voucher "} << QStringList() << "\u2713 "
             << "settled" << -1.0 << -1;
     }

@@ -70,6 +70,8 @@ private slots:
             QCOMPARE(shown.last(), QStringLiteral("Pay Bonus"));
             const int refreshes = f.a().refreshes();
             clearToastsOn(d->window());
+            // The bonus is asked how it is paid (a refused one is refused before it asks).
+            answerPrompts({QStringLiteral("M-Pesa")}, nullptr);
             QVERIFY(pressRowButton(registerTable(d), 0, 5, QStringLiteral("Pay Bonus"), true));
             // The bonus moves no stock: the register leaves the page to its own change signal.
             QCOMPARE(f.a().refreshes(), refreshes);

@@ -84,9 +84,9 @@ private slots:
             QCOMPARE(plan.insurer_claim_invoice_doc.isEmpty(), claimed == 0);
             const QString detail = QStringLiteral("Co-Pay ") + plan.copay_receipt_doc
                 + (claimed > 0 ? QStringLiteral(" \u00B7 Insurer ") + plan.insurer_claim_invoice_doc : QString());
-            // The step names the claim's invoice as what it posted when there is one: only a co-pay alone is printed.
+            // The co-pay's receipt is said of on paper beside the insurer's invoice too.
             QCOMPARE(toast, withReceiptNotice({QStringLiteral("IEP Enrolled \u2014 THR-IEP-0001"), detail},
-                                              claimed > 0 ? QString() : plan.copay_receipt_doc));
+                                              plan.copay_receipt_doc));
             QCOMPARE(int(therapySignageHvacLiftDocuments(f).size()), int(copay > 0) + int(claimed > 0));
             if (copay > 0) {
                 const FinancialDocument receipt = therapySignageHvacLiftDocument(f, plan.copay_receipt_doc);
