@@ -217,9 +217,9 @@ private:
                                                     [&](const RegisterFormFields& entered) {
                                                         kind.read(&entered, d.currency(), reg, a, record);
                                                     });
-        // The right is checked again: it may have changed while the prompt was open.
-        if (given && d.mayWrite())
-            write(d, a, nullptr, &d, record, true);
+        // Then its prompts (how the money it takes is paid), over the record as the sheet filled it.
+        if (given)
+            askThenStore(d, a, record);
     }
 
     // A row's action that asks for its values first, one prompt after another over the dialog:
@@ -299,12 +299,12 @@ private:
             kind.own(d, reg, a, record.get());
             return;
         }
-        if (action.prompts > 0 && row) {
-            askThenStore(d, a, record.get());
-            return;
-        }
         if (action.sheet && action.sheet->evidence && row) {
             askThenWrite(d, a, record.get());
+            return;
+        }
+        if (action.prompts > 0 && row) {
+            askThenStore(d, a, record.get());
             return;
         }
         if (action.sheet) {

@@ -211,6 +211,19 @@ inline void answerFormPrompt(QWidget* below, const std::function<void(RegisterFo
         below);
 }
 
+// Types each text into a form prompt's fields in the order they were made (a number box's own line
+// edit none of them).
+inline void typeIntoFields(RegisterFormDialog* prompt, const QStringList& typed)
+{
+    QList<QWidget*> fields;
+    for (QWidget* w : prompt->findChildren<QWidget*>())
+        if (qobject_cast<QAbstractSpinBox*>(w)
+            || (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            fields << w;
+    for (int at = 0; at < typed.size(); ++at)
+        QTest::keyClicks(fields.value(at), typed.at(at));
+}
+
 // How an evidence prompt is left: its OK, Escape or its Cancel button, as a user leaves it.
 enum class PromptExit { Ok, Escape, Cancel };
 inline void leavePrompt(RegisterFormDialog* prompt, PromptExit how)

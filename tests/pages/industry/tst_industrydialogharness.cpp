@@ -592,15 +592,10 @@ private slots:
             answerPrompts(answers, nullptr);
             if (b.rowEvidence.size() > 0)
                 answerFormPrompt(d, [&b](RegisterFormDialog* prompt) {
-                    // Its fields in the order they were made, a number box's own line edit none of them.
-                    QList<QWidget*> fields;
-                    for (QWidget* w : prompt->findChildren<QWidget*>())
-                        if (qobject_cast<QAbstractSpinBox*>(w)
-                            || (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
-                            fields << w;
-                    int at = 0;
-                    for (const char* typed : b.rowEvidence)
-                        QTest::keyClicks(fields.value(at++), QString::fromUtf8(typed));
+                    QStringList typed;
+                    for (const char* text : b.rowEvidence)
+                        typed << QString::fromUtf8(text);
+                    typeIntoFields(prompt, typed);
                     leavePrompt(prompt, PromptExit::Ok);
                 });
             QVERIFY(pressRowButton(t, 1, b.rowColumn, QString::fromUtf8(b.rowButton), b.rowPainted));

@@ -121,63 +121,73 @@ private slots:
         QTest::addColumn<bool>("takings");
         QTest::addColumn<QList<int>>("wholes");
         QTest::addColumn<bool>("nextDay");
+        // What the step's own sheet asks first (the evidence it checks), in its fields' order.
+        QTest::addColumn<QStringList>("evidence");
         // A stay of one night at 6,500 against a 3,000 deposit taken in cash.
         QTest::newRow("hotel checkout") << "HTL-FOL" << "Cash" << "" << "Checkout" << 5 << true << QStringList()
-                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0 << true << QList<int>() << false;
+                                        << "Cash" << "Bank Transfer" << "1010" << 3500.0 << true << QList<int>() << false << QStringList();
         // 1,800 for the tag against a 500 deposit in cash, hung, then collected.
         QTest::newRow("laundry collect") << "LND-TAG" << "Cash" << "Hang Ready" << "Collect && Pay" << 5 << false
-                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0 << true << QList<int>() << false;
+                                         << QStringList() << "Cash" << "M-Pesa" << "1020" << 1300.0 << true << QList<int>() << false << QStringList();
         // 120 guests at 2,200 plus 35,000 of hall against the 100,000 deposit in cash.
         QTest::newRow("banquet settle") << "EVT-BEO" << "Cash" << "" << "Settle Event" << 5 << false
-                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0 << true << QList<int>() << false;
+                                        << QStringList() << "Cash" << "Bank Transfer" << "1010" << 199000.0 << true << QList<int>() << false << QStringList();
         // The same booked on one day, its deposit in cash sealed in that day's Z, and settled the
         // day after: that day's Z takes the balance by bank, the deposit being the day before's.
         QTest::newRow("banquet settled the day after")
             << "EVT-BEO" << "Cash" << "" << "Settle Event" << 5 << false << QStringList() << "Cash" << "Bank Transfer"
-            << "1010" << 199000.0 << true << QList<int>() << true;
+            << "1010" << 199000.0 << true << QList<int>() << true << QStringList();
         // The 25,000 advance paid out in cash; the advance and its 3,500 fee come back by bank (the
         // advance is no takings: the Z has only the fee).
         QTest::newRow("pledge redeem") << "PWN-PLG" << "Cash" << "" << "Redeem" << 5 << true << QStringList()
-                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0 << false << QList<int>() << false;
+                                       << "M-Pesa" << "Bank Transfer" << "1010" << 28500.0 << false << QList<int>() << false << QStringList();
         // An installment of 1,000 on the kit, paid in cash.
         QTest::newRow("paygo top-up") << "PAYG-SOL" << "M-Pesa" << "" << "Pay && Mint Token" << 5 << false
-                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0 << true << QList<int>() << false;
+                                      << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0 << true << QList<int>() << false << QStringList();
         // 18,000 of tuition against 9,000 paid in cash at enrolment: the five lessons asked for
         // logged, the rest collected at the exam gate.
         QTest::newRow("driving exam") << "DRV-LOG" << "Cash" << "+5 Lessons" << "Clear Exam" << 5 << false
                                       << QStringList() << "Cash" << "Bank Transfer" << "1010" << 9000.0 << true
-                                      << QList<int>{5} << false;
+                                      << QList<int>{5} << false << QStringList();
         // A family's contribution of 1,000 toward the case, its first.
         QTest::newRow("funeral contribution") << "MRT-CAS" << "" << "" << "Add Contribution" << 5 << false
                                               << QStringList{"1000"} << "M-Pesa" << "Cash" << "1000" << 1000.0
-                                              << true << QList<int>() << false;
+                                              << true << QList<int>() << false << QStringList();
         // A bill of 8,500 whose 1,700 co-pay was paid in cash: the insurer's 6,800 comes in.
         QTest::newRow("insurer remittance") << "CLM-INS" << "Cash" << "" << "Settle Panel EFT" << 5 << false
                                             << QStringList{"EFT-CLM-1"} << "Bank Transfer" << "M-Pesa" << "1020"
-                                            << 6800.0 << true << QList<int>() << false;
+                                            << 6800.0 << true << QList<int>() << false << QStringList();
         // 120 sq ft at 180 and 3,500 of setup, its proof approved, billed at the press.
         QTest::newRow("print job billed") << "PRT-EST" << "" << "Approve Proof" << "Print && Bill" << 4 << true
                                           << QStringList() << "M-Pesa" << "Cash" << "1000" << 25100.0 << true
-                                          << QList<int>() << false;
+                                          << QList<int>() << false << QStringList();
         // Five of the fifty consigned units sold, paid to the consignor at 750 each (money out).
         QTest::newRow("consignor paid") << "CSG-IN" << "" << "" << "Settle Sold Units" << 5 << false
                                         << QStringList{"5"} << "M-Pesa" << "Bank Transfer" << "1010" << -3750.0
-                                        << false << QList<int>() << false;
+                                        << false << QList<int>() << false << QStringList();
         // Four bed-days at 6,500, the theatre pack and the nursing fees against the 15,000 deposit.
         QTest::newRow("ward discharge") << "WRD-ADM" << "Cash" << "" << "Clear & Discharge" << 5 << false
                                         << QStringList() << "Cash" << "Bank Transfer" << "1010" << 43000.0 << true
-                                        << QList<int>() << false;
+                                        << QList<int>() << false << QStringList();
         // Four VIP at 5,000 and six regular at 1,500 sold: the house's 10 % of 29,000.
         QTest::newRow("event settled") << "EVT-TKT" << "" << "" << "Sell +10 & Settle" << 5 << false
                                        << QStringList() << "M-Pesa" << "Cash" << "1000" << 2900.0 << true
-                                       << QList<int>() << false;
+                                       << QList<int>() << false << QStringList();
         // 80 kg at 55 less the 800 store advance, paid to the farmer.
         QTest::newRow("farmer paid") << "AG-CUM" << "" << "" << "Pay Farmer" << 5 << true << QStringList()
-                                     << "M-Pesa" << "Cash" << "1000" << -3600.0 << false << QList<int>() << false;
+                                     << "M-Pesa" << "Cash" << "1000" << -3600.0 << false << QList<int>() << false << QStringList();
         // 200 kg gross less 8 % moisture at an 18 bonus a net kg, its advance paid in cash.
         QTest::newRow("grower bonus paid") << "FAC-GRD" << "Cash" << "" << "Pay Bonus" << 5 << true << QStringList()
                                            << "Cash" << "Bank Transfer" << "1010" << -3312.0 << false
-                                           << QList<int>() << false;
+                                           << QList<int>() << false << QStringList();
+        // A lot knocked down at 600,000: the house's 10 % premium and 5 % commission, 90,000.
+        QTest::newRow("auction commission") << "AUC-LOT" << "" << "" << "Hammer +15%" << 5 << true << QStringList()
+                                            << "M-Pesa" << "Bank Transfer" << "1010" << 90000.0 << true
+                                            << QList<int>() << false << QStringList{"Harness Bidder", "600000"};
+        // 850,000 agreed against the 350,000 deposit by bank: the 500,000 balance with the deed.
+        QTest::newRow("land plot balance") << "LND-PLT" << "Bank Transfer" << "" << "Pay Bal && Transfer" << 5 << true
+                                           << QStringList() << "Bank Transfer" << "M-Pesa" << "1020" << 500000.0
+                                           << true << QList<int>() << false << QStringList{"BCN-7/42", "DEED-0042"};
     }
     void theWayAnsweredTakesTheMoney()
     {
@@ -195,6 +205,7 @@ private slots:
         QFETCH(bool, takings);
         QFETCH(bool, nextDay);
         QFETCH(QList<int>, wholes);
+        QFETCH(QStringList, evidence);
         const BuiltDialog* b = builtDialogOf(code);
         QVERIFY(b);
         IndustryPagesShop f;
@@ -231,6 +242,11 @@ private slots:
             const double firstBefore = firstAccount.isEmpty() ? 0 : balanceOf(f.store(), firstAccount);
             QStringList seen;
             answerPrompts(lead + QStringList{chosen}, &seen);
+            if (!evidence.isEmpty())
+                answerFormPrompt(d, [&evidence](RegisterFormDialog* sheet) {
+                    typeIntoFields(sheet, evidence);
+                    leavePrompt(sheet, PromptExit::Ok);
+                });
             QVERIFY(pressRowButton(t, 0, column, shownText(button), painted));
             QCoreApplication::processEvents();
             QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(toastTextsOn(d->window()).join(u'|')));
@@ -256,11 +272,17 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("evidence"); // the step's own sheet, answered first
+        QTest::addColumn<bool>("painted");         // the row's button painted in its cell
         for (const QSize& size : {QSize(), QSize(1366, 768)}) {
             const QByteArray at = size.isValid() ? QByteArray("1366x768") : QByteArray("as opened");
-            QTest::newRow("gym pass form " + at) << "GYM-ACC" << "" << size;
-            QTest::newRow("water shift form " + at) << "WTR-KSK" << "" << size;
-            QTest::newRow("ward discharge prompt " + at) << "WRD-ADM" << "Clear && Discharge" << size;
+            QTest::newRow("gym pass form " + at) << "GYM-ACC" << "" << size << QStringList() << false;
+            QTest::newRow("water shift form " + at) << "WTR-KSK" << "" << size << QStringList() << false;
+            QTest::newRow("ward discharge prompt " + at) << "WRD-ADM" << "Clear && Discharge" << size << QStringList() << false;
+            QTest::newRow("auction commission prompt " + at)
+                << "AUC-LOT" << "Hammer +15%" << size << QStringList{"Nyeri Livestock Traders Ltd", "1250000"} << true;
+            QTest::newRow("land plot balance prompt " + at)
+                << "LND-PLT" << "Pay Bal && Transfer" << size << QStringList{"SRV-BCN-2026-0417", "KJD/KONZA/PH3/1147"} << true;
         }
     }
     void theWayOfPayingShowsWhole()
@@ -268,6 +290,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, button);
         QFETCH(QSize, size);
+        QFETCH(QStringList, evidence);
+        QFETCH(bool, painted);
         const BuiltDialog* b = builtDialogOf(code);
         QVERIFY(b);
         IndustryPagesShop f;
@@ -292,7 +316,12 @@ private slots:
                 wrong = shotOf(in, QStringLiteral("paid-by-%1.png").arg(shot), 50);
                 in->reject();
             });
-            QVERIFY(pressRowButton(registerTable(d), 0, 5, shownText(button), false));
+            if (!evidence.isEmpty())
+                answerFormPrompt(d, [&evidence](RegisterFormDialog* sheet) {
+                    typeIntoFields(sheet, evidence);
+                    leavePrompt(sheet, PromptExit::Ok);
+                });
+            QVERIFY(pressRowButton(registerTable(d), 0, 5, shownText(button), painted));
             QCOMPARE(wrong, QString());
         }, [&] { b->open(f.pages()); });
     }

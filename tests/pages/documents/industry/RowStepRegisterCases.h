@@ -36,21 +36,22 @@ struct AsspShape
     int rowColumn;        // -1: no row action
     const char* rowButton;
     const char* firstInput; // the form's first line edit's hint
+    const char* paidBy;     // how the row's step is answered as paid after its evidence; none: it takes no money
 };
 
 const AsspShape kAsspShapes[] = {
     {"Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)",
      &DocumentsPage::openAuctionHammerDeskDialog, "auction_consignment_lots_", 5, "Hammer +15%",
-     "Consignor / Seller Name"},
+     "Consignor / Seller Name", "Cash"},
     {"Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)",
      &DocumentsPage::openSolarEpcCocProjectsDialog, "solar_epc_coc_projects_", 5, "Sign CoC & Bill Bal",
-     "Client Premises / Commercial Roof"},
+     "Client Premises / Commercial Roof", nullptr},
     {"Commercial Waste Collection, Skip-Bin Swap & Weighbridge Landfill Tipping (WST-SKP)",
      &DocumentsPage::openWasteSkipDisposalDialog, "waste_skip_manifests_", -1, nullptr,
-     "Client Estate / Commercial Factory"},
+     "Client Estate / Commercial Factory", nullptr},
     {"Real Estate Land Subdivision Plot Installments, Survey Title-Deed Gate & Stamp Duty (LND-PLT)",
      &DocumentsPage::openLandPlotSalesDialog, "land_subdivision_plot_sales_", 5, "Pay Bal & Transfer",
-     "Buyer Full Name & National ID"},
+     "Buyer Full Name & National ID", "M-Pesa"},
 };
 
 inline const AsspShape& asspShape(int which)
@@ -133,9 +134,12 @@ inline FinancialDocument asspDocument(DocumentsFixture& f, const QString& type, 
 
 // Answers the next evidence prompt: its title, labels and starting texts noted, the values typed
 // (OK only once each is), then left as `how` says.
-inline void asspAnswer(QWidget* below, const QStringList& values, PromptExit how, QStringList* seen)
+// `paidBy`: the answer to the way-of-paying prompt that follows an accepted sheet (empty: it is
+// cancelled; none: no such prompt is expected); `paying` gets its title, label and starting way.
+inline void asspAnswer(QWidget* below, const QStringList& values, PromptExit how, QStringList* seen,
+                       const char* paidBy = nullptr, QStringList* paying = nullptr)
 {
-    answerFormPrompt(below, [values, how, seen](RegisterFormDialog* prompt) {
+    answerFormPrompt(below, [values, how, seen, paidBy, paying](RegisterFormDialog* prompt) {
         *seen << prompt->windowTitle();
         QList<QLineEdit*> edits = prompt->findChildren<QLineEdit*>();
         std::sort(edits.begin(), edits.end(), [prompt](QLineEdit* a, QLineEdit* b) {
@@ -150,6 +154,8 @@ inline void asspAnswer(QWidget* below, const QStringList& values, PromptExit how
         for (int i = 0; i < values.size() && i < edits.size(); ++i)
             QTest::keyClicks(edits[i], values[i]);
         *seen << (prompt->okButton()->isEnabled() ? QStringLiteral("ok on") : QStringLiteral("ok off"));
+        if (paidBy && prompt->okButton()->isEnabled() && how == PromptExit::Ok)
+            answerPrompts({QString::fromUtf8(paidBy)}, paying);
         leavePrompt(prompt, prompt->okButton()->isEnabled() ? how : PromptExit::Escape);
     });
 }
@@ -342,26 +348,31 @@ private slots:
         QTest::addColumn<QString>("docType");    // empty: refused
         QTest::addColumn<double>("total");
         QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("paying"); // the way-of-paying prompt: title, label, the way it opens on
         const QStringList hammer{"Hammer +15% \u2014 AUC-LOT-0001", "Winning bidder:", "Hammer price:"};
         m_rows.row(int(AsspAuction), "lot knocked down")
             << int(AsspAuction) << QStringList{"  Kamau Bidder  ", "575000"} << hammer
             << QStringList{"Lot Knocked Down", "Commission "} << "receipt" << 86250.0
-            << QStringList{"3=KES 575,000", "4=%doc (86,250)", "5=\u2713 Sold"};
+            << QStringList{"3=KES 575,000", "4=%doc (86,250)", "5=\u2713 Sold"}
+            << QStringList{"Hammer +15% \u2014 AUC-LOT-0001", "Commission KES 86,250.00 (Kamau Bidder), paid by:", "M-Pesa"};
         m_rows.row(int(AsspAuction), "hammer below the reserve")
             << int(AsspAuction) << QStringList{"Kamau Bidder", "499000"} << hammer
             << QStringList{"Reserve Gate Blocked", "Auction Reserve Gate Blocked: Bid KES 499000 is below reserve floor "
                                                    "KES 500000."}
-            << "" << 0.0 << QStringList{"3=Open", "4=-"};
+            << "" << 0.0 << QStringList{"3=Open", "4=-"}
+            << QStringList{"Hammer +15% \u2014 AUC-LOT-0001", "Commission KES 74,850.00 (Kamau Bidder), paid by:", "M-Pesa"};
         m_rows.row(int(AsspSolar), "certificate signed")
             << int(AsspSolar) << QStringList{"COC-0042", "Eng. P. Wanjiru"}
             << QStringList{"Sign CoC & Bill Bal \u2014 EPC-SOL-0001", "CoC certificate ref:", "Licensed electrical engineer:"}
             << QStringList{"CoC Certified & Commissioned", "Final Invoice "} << "invoice" << 725000.0
-            << QStringList{"4=\u2713 CoC COC-0042", "5=\u2713 %doc"};
+            << QStringList{"4=\u2713 CoC COC-0042", "5=\u2713 %doc"} << QStringList();
         m_rows.row(int(AsspPlot), "title transferred")
             << int(AsspPlot) << QStringList{"SRV-BCN-77", "DEED-0007"}
             << QStringList{"Pay Bal & Transfer \u2014 LND-PLT-0001", "Surveyor beacon ref:", "Title deed number:"}
             << QStringList{"Title Deed Transferred", "Stamp Duty Invoice "} << "invoice" << 45000.0
-            << QStringList{"2=850,000 / 850,000 (100%)", "3=KES 0", "4=\u2713 Deed DEED-0007", "5=\u2713 %doc"};
+            << QStringList{"2=850,000 / 850,000 (100%)", "3=KES 0", "4=\u2713 Deed DEED-0007", "5=\u2713 %doc"}
+            << QStringList{"Pay Bal & Transfer \u2014 LND-PLT-0001",
+                           "Balance due KES 500,000.00 (Jane Wambui ID 22334455), paid by:", "Bank Transfer"};
         ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void aRowStepTakesTheEvidenceEntered()
@@ -373,6 +384,7 @@ private slots:
         QFETCH(QString, docType);
         QFETCH(double, total);
         QFETCH(QStringList, cells);
+        QFETCH(QStringList, paying);
         DocumentsFixture f;
         QVERIFY(f.open());
         f.a();
@@ -384,9 +396,11 @@ private slots:
             f.a().settle();
             asspMarker(f, kAsspRowMark);
             QStringList seen;
-            asspAnswer(d, answers, PromptExit::Ok, &seen);
+            QStringList asked;
+            asspAnswer(d, answers, PromptExit::Ok, &seen, asspShape(which).paidBy, &asked);
             const QStringList shown = asspPressRow(d, which, 0);
             QCOMPARE(seen.mid(0, 3), prompt);
+            QCOMPARE(asked, paying);
             // Every field starts empty, OK off until each holds its value.
             QCOMPARE(seen.mid(3), (QStringList{"[]", "[]", "ok off", "ok on"}));
             QCOMPARE(shown.size(), 2);
@@ -408,6 +422,8 @@ private slots:
             QCOMPARE(doc.doc_number, number);
             QCOMPARE(doc.grand_total, total);
             QCOMPARE(doc.status, QString::fromLatin1(docType == "invoice" ? "unpaid" : "paid"));
+            if (docType == "receipt")
+                QCOMPARE(doc.payment_method, QString::fromUtf8(asspShape(which).paidBy));
             asspCells(t, 0, cells, number);
             QCOMPARE(asspRowButtons(t, which, 0), QStringList());
             QVERIFY(asspRefreshed(f, kAsspRowMark));
@@ -426,7 +442,7 @@ private slots:
                 const FinancialDocument receipt =
                     asspDocument(f, QStringLiteral("receipt"), stored.value("last_receipt_doc").toString());
                 QCOMPARE(receipt.grand_total, 500000.0);
-                QCOMPARE(receipt.payment_method, QStringLiteral("Bank Transfer"));
+                QCOMPARE(receipt.payment_method, QString::fromUtf8(asspShape(which).paidBy));
             }
         });
     }
@@ -494,17 +510,22 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<int>("exit");
         QTest::addColumn<QString>("ok"); // OK once the answers are typed
+        QTest::addColumn<bool>("payCancelled"); // the sheet accepted, the way of paying cancelled
         m_rows.row(int(AsspAuction), "lot, cancelled") << int(AsspAuction) << QStringList{"Kamau", "575000"} << int(PromptExit::Cancel)
-                                        << "ok on";
+                                        << "ok on" << false;
         m_rows.row(int(AsspAuction), "lot, price not a number") << int(AsspAuction) << QStringList{"Kamau", "575,000"}
-                                                 << int(PromptExit::Ok) << "ok off";
+                                                 << int(PromptExit::Ok) << "ok off" << false;
         m_rows.row(int(AsspAuction), "lot, price of nothing") << int(AsspAuction) << QStringList{"Kamau", "0"} << int(PromptExit::Ok)
-                                               << "ok off";
+                                               << "ok off" << false;
         m_rows.row(int(AsspSolar), "project, no certificate") << int(AsspSolar) << QStringList{"   ", "Eng. P. Wanjiru"}
-                                                 << int(PromptExit::Ok) << "ok off";
+                                                 << int(PromptExit::Ok) << "ok off" << false;
         m_rows.row(int(AsspSolar), "project, escaped") << int(AsspSolar) << QStringList{"COC-0042", "Eng. P. Wanjiru"}
-                                          << int(PromptExit::Escape) << "ok on";
-        m_rows.row(int(AsspPlot), "plot, no deed") << int(AsspPlot) << QStringList{"SRV-BCN-77"} << int(PromptExit::Ok) << "ok off";
+                                          << int(PromptExit::Escape) << "ok on" << false;
+        m_rows.row(int(AsspPlot), "plot, no deed") << int(AsspPlot) << QStringList{"SRV-BCN-77"} << int(PromptExit::Ok) << "ok off" << false;
+        m_rows.row(int(AsspAuction), "lot, way of paying cancelled")
+            << int(AsspAuction) << QStringList{"Kamau", "575000"} << int(PromptExit::Ok) << "ok on" << true;
+        m_rows.row(int(AsspPlot), "plot, way of paying cancelled")
+            << int(AsspPlot) << QStringList{"SRV-BCN-77", "DEED-0007"} << int(PromptExit::Ok) << "ok on" << true;
         ZUVENIKA_MEMBER_ROWS_END(m_rows);
     }
     void anUnfinishedPromptDoesNothing()
@@ -513,6 +534,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(int, exit);
         QFETCH(QString, ok);
+        QFETCH(bool, payCancelled);
         DocumentsFixture f;
         QVERIFY(f.open());
         asspOpen(f, which, [&](QDialog* d, QTableView* t) {
@@ -520,8 +542,10 @@ private slots:
             press(d);
             const QString before = asspStored(f, which);
             QStringList seen;
-            asspAnswer(d, answers, PromptExit(exit), &seen);
+            QStringList asked;
+            asspAnswer(d, answers, PromptExit(exit), &seen, payCancelled ? "" : nullptr, &asked);
             QCOMPARE(asspPressRow(d, which, 0), QStringList());
+            QCOMPARE(asked.size(), payCancelled ? 3 : 0);
             QCOMPARE(seen.last(), ok);
             QCOMPARE(asspStored(f, which), before);
             QCOMPARE(asspRowButtons(t, which, 0),
@@ -553,7 +577,7 @@ private slots:
             QCOMPARE(rowCount(t), 2);
             const QJsonArray before = QJsonDocument::fromJson(asspStored(f, which).toUtf8()).array();
             QStringList seen;
-            asspAnswer(d, answers, PromptExit::Ok, &seen);
+            asspAnswer(d, answers, PromptExit::Ok, &seen, asspShape(which).paidBy);
             const QStringList shown = asspPressRow(d, which, 1);
             QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(shown.join(u'|')));
             QVERIFY(seen.value(0).endsWith(QStringLiteral("-0001")));

@@ -28,16 +28,24 @@ double commission(const Lot& l)
 
 // The bidder and the price the auctioneer entered, never a price made up from the reserve: the
 // store's reserve gate then tests what was really bid.
-bool knockDown(RegisterDialog& d, Lot& l, QString* posted, QString* error)
+bool knockDown(RegisterDialog& d, Lot& l, std::span<const RecordSteps::Answer> given, QString* posted,
+               QString* error)
 {
     FinancialDocument receipt;
     const bool stored = d.store().knockDownHammerAndSettleLot(d.tenant(), l.id, l.winning_bidder_name, l.hammer_price,
-                                                              QString::fromUtf8(industry::kMPesa), &receipt, error);
+                                                              given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
 
 // clang-format off
+// After the bidder and the price: how the house's commission is paid.
+constexpr RecordPrompt<Lot> kPaidBy[] = {industry::payPrompt<Lot>(
+    {"Hammer +15% \u2014 %1", &Lot::lot_number},
+    [](const RegisterDialog& d, const Lot& l) {
+        return QStringLiteral("Commission %1 (%2), paid by:").arg(industry::money(commission(l), d.currency(), 2),
+                                                                   l.winning_bidder_name); },
+    nullptr)};
 constexpr RegisterAction kCatalogue = industry::primaryAction("  + Catalogue Lot");
 constexpr RegisterAction kHammer{.text = "Hammer +15%", .look = RegisterAction::Look::TableAction};
 constexpr RegisterField kInputs[] = {
@@ -71,9 +79,9 @@ constexpr RecordAction<Lot> kActions[] = {
      .refusedTitle = "Catalogue Blocked", .doneTitle = {"Lot Catalogued \u2014 %1", &Lot::lot_number},
      .doneDetail = {"%1", &Lot::lot_description}},
     {.button = &kHammer, .column = Action, .offered = &open, .doneText = "\u2713 Sold", .keepRows = true,
-     .sheet = &kHammerSheet, .sheetForm = kHammerBindings, .post = &knockDown, .refusedTitle = "Reserve Gate Blocked",
+     .sheet = &kHammerSheet, .sheetForm = kHammerBindings, .refusedTitle = "Reserve Gate Blocked",
      .doneTitle = {"Lot Knocked Down"}, .doneDetail = {.format = "Commission %1", .posted = true},
-     .pageChanges = true}};
+     .pageChanges = true, .prompts = kPaidBy, .answered = &knockDown}};
 
 constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({

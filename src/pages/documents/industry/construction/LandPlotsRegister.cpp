@@ -24,17 +24,27 @@ bool paying(const Sale& s)
 
 // The balance as the row showed it when it was filled, paid with the surveyor's beacon and the
 // deed as entered; the store refuses a balance that has changed since.
-bool payAndTransfer(RegisterDialog& d, Sale& s, QString* posted, QString* error)
+bool payAndTransfer(RegisterDialog& d, Sale& s, std::span<const RecordSteps::Answer> given, QString* posted,
+                    QString* error)
 {
     FinancialDocument invoice;
     const bool stored = d.store().recordPlotInstallmentOrTransferTitleDeed(
-        d.tenant(), s.id, landPlotBalance(s), s.surveyor_beacon_ref, s.title_deed_number, true,
-        QString::fromUtf8(industry::kBankTransfer), &invoice, error);
+        d.tenant(), s.id, landPlotBalance(s), s.surveyor_beacon_ref, s.title_deed_number, true, given[0].text,
+        &invoice, error);
     *posted = invoice.doc_number;
     return stored;
 }
 
 // clang-format off
+// After the beacon and the deed: how the balance is paid, asked only while one is owed, opening
+// on the way the deposit was paid.
+constexpr RecordPrompt<Sale> kPaidBy[] = {industry::payPrompt<Sale>(
+    {"Pay Bal & Transfer \u2014 %1", &Sale::plot_sale_number},
+    [](const RegisterDialog&, const Sale& s) {
+        return QStringLiteral("Balance due %1 (%2), paid by:")
+            .arg(industry::money(landPlotBalance(s), s.currency, 2), s.buyer_full_name_and_id); },
+    &industry::documentMethodOf<Sale, &Sale::last_receipt_doc, industry::kReceiptType>,
+    [](const Sale& s) { return landPlotBalance(s) > 0.01; }, industry::kBankTransfer)};
 constexpr RegisterAction kBook = industry::primaryAction("  + Book Plot && Receipt");
 constexpr RegisterAction kTransfer{.text = "Pay Bal && Transfer", .look = RegisterAction::Look::TableAction};
 constexpr RegisterField kInputs[] = {
@@ -72,9 +82,9 @@ constexpr RecordAction<Sale> kActions[] = {
      .refusedTitle = "Plot Sale Blocked", .doneTitle = {"Plot Booked \u2014 %1", &Sale::plot_sale_number},
      .doneDetail = {.format = "Deposit %1", .posted = true}, .pageChanges = true},
     {.button = &kTransfer, .column = Transfer, .offered = &paying, .keepRows = true, .sheet = &kTransferSheet,
-     .sheetForm = kTransferBindings, .post = &payAndTransfer, .refusedTitle = "Title Transfer Blocked",
+     .sheetForm = kTransferBindings, .refusedTitle = "Title Transfer Blocked",
      .doneTitle = {"Title Deed Transferred"}, .doneDetail = {.format = "Stamp Duty Invoice %1", .posted = true},
-     .pageChanges = true}};
+     .pageChanges = true, .prompts = kPaidBy, .answered = &payAndTransfer}};
 
 constinit const industry::DialogSpec<Sale> kSpec{.reg = {
     .frame = industry::compactFrame({
