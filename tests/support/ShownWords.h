@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -131,6 +133,23 @@ inline QString firstFormBoxWithoutName(const QWidget* window)
 // A shown box or list box of a register's form with no label of its own beside it: neither the
 // nearest control on its left on its line nor the one straight above it is a label. A box under a label it
 // shares with the box before it, or one named only for a screen reader, shows the shop nothing.
+// Whether `w` is an item of a grid layout itself, not of a row inside one.
+inline bool inAGridCell(const QWidget* w)
+{
+    const std::function<bool(const QLayout*)> holds = [&](const QLayout* layout) {
+        if (!layout)
+            return false;
+        if (qobject_cast<const QGridLayout*>(layout) && layout->indexOf(const_cast<QWidget*>(w)) >= 0)
+            return true;
+        for (int i = 0; i < layout->count(); ++i)
+            if (holds(layout->itemAt(i)->layout()))
+                return true;
+        return false;
+    };
+    return w->parentWidget() && holds(w->parentWidget()->layout());
+}
+
+inline constexpr int kFarFromItsLabel = 120; // px between a label's last word and its box
 inline QString firstBoxWithoutLabelBeside(const QWidget* window)
 {
     const auto control = [](const QWidget* w) {
@@ -169,6 +188,16 @@ inline QString firstBoxWithoutLabelBeside(const QWidget* window)
         }
         if (!qobject_cast<const QLabel*>(above) && !qobject_cast<const QLabel*>(left))
             return name + QStringLiteral(" (no label beside it)");
+        // Beside means near: a label paired with its box in a row ends its words close to it, not
+        // a row's width away. (A label in a grid's column of its own is the grid's to place.)
+        if (const auto* label = qobject_cast<const QLabel*>(left); label && !qobject_cast<const QLabel*>(above)
+            && !inAGridCell(label) && !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter))
+            && !label->wordWrap()) {
+            const int words = label->fontMetrics().horizontalAdvance(label->text().remove(u'&'));
+            const int end = label->mapTo(window, label->contentsRect().topLeft()).x() + words;
+            if (at.left() - end > kFarFromItsLabel)
+                return name + QStringLiteral(" (%1 px from its label)").arg(at.left() - end);
+        }
     }
     return QString();
 }

@@ -42,6 +42,15 @@ namespace {
 
 using Kind = RegisterField::Kind;
 
+// A label and its box as one: where the row gives the pair more room than the box may take, the
+// room goes after the box, never into the label, so the box stays beside its name.
+void keepBeside(QHBoxLayout* pair, QLabel* label)
+{
+    if (label)
+        label->setSizePolicy(QSizePolicy::Maximum, label->sizePolicy().verticalPolicy());
+    pair->addStretch(0);
+}
+
 QString textOf(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
@@ -427,6 +436,7 @@ void RegisterFormFields::addToFlow(FlowLayout* row, int i, QWidget* parent)
         pair->addLayout(makeSlotBox(i), 1);
     else
         pair->addWidget(widgets[std::size_t(i)], 1);
+    keepBeside(pair, label);
     row->addLayout(pair, field.stretch);
 }
 
@@ -572,6 +582,7 @@ QLayout* RegisterFormFields::cellOf(const std::vector<int>& members, QWidget* pa
                 pair->setContentsMargins(0, 0, 0, 0);
                 pair->addWidget(label);
                 pair->addWidget(widgets[std::size_t(i)], 1);
+                keepBeside(pair, label);
                 cell->addLayout(pair, f.stretch);
             }
         }
