@@ -389,8 +389,16 @@ private slots:
             const qsizetype documents = f.store().getDocuments(PosFixture::kTenant, QString()).size();
             const qsizetype bills = f.store().getExpensesAndBills(PosFixture::kTenant, QString()).size();
             const qsizetype journals = f.store().getJournalEntries(PosFixture::kTenant).size();
+            const QList<double> before = moneyBalances(f.store());
             press(d);
             QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
+            // The money lands on the chosen way's account and on no other money account.
+            const QList<double> after = moneyBalances(f.store());
+            const QStringList codes{"1000", "1010", "1020"};
+            for (int k = 0; k < 3; ++k)
+                if (codes[k] != cashAccountCodeForPaymentMethod(chosen))
+                    QVERIFY2(qFuzzyCompare(1 + after[k], 1 + before[k]),
+                             qPrintable(QStringLiteral("%1 moved %2 on %3").arg(codes[k]).arg(after[k] - before[k]).arg(chosen)));
             QStringList methods;
             const QList<FinancialDocument> docs = f.store().getDocuments(PosFixture::kTenant, QString());
             // (An invoice left unpaid, as an insurer's share, moves no money yet: no way to name.)
