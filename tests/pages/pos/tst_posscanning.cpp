@@ -3,10 +3,12 @@
 // lines merged, batch expiry, and the operator's checkout right.
 #include "TestRegistry.h"
 #include "PosFixture.h"
+#include "KeyboardTyping.h"
 #include "RawSqlite.h"
 
 #include "store/sales/SerialUnitRecord.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QInputDialog>
@@ -328,32 +330,33 @@ private slots:
         QCOMPARE(shownQuestion, question.isEmpty() ? QString() : QStringLiteral("Expired Batch Alert (FEFO Protection)|") + question);
     }
 
-    // Codes sent into the search field at a scanner's pace (5 ms a key, Enter at once), or typed at
-    // a person's (120 ms a key): a scan nobody has is named and leaves the field empty, so the next
-    // scan is read on its own; a typed search keeps its text and says nothing.
+    // Codes sent into the search field at a scanner's pace (4 ms a key, Enter at once), or typed at
+    // a person's (180 ms a key), with the keyboard's own times on the keys: a scan nobody has is
+    // named and leaves the field empty, so the next scan is read on its own, even while the screen
+    // is still busy with the line the last one added; a typed search keeps its text and says nothing.
     void scansIntoTheSearchField_data()
     {
         QTest::addColumn<QStringList>("codes");
-        QTest::addColumn<int>("keyMs");
+        QTest::addColumn<bool>("scanned");
         QTest::addColumn<QStringList>("cart");
         QTest::addColumn<QStringList>("warnings"); // every warning detail, in order
         QTest::addColumn<QString>("left");         // the field's text at the end
         QTest::newRow("unknown then known")
-            << QStringList{"6169999999999", "6161100140018"} << 5 << QStringList{"Milk x1"}
+            << QStringList{"6169999999999", "6161100140018"} << true << QStringList{"Milk x1"}
             << QStringList{"No product has the code 6169999999999."} << QString();
         QTest::newRow("known then unknown")
-            << QStringList{"6161100140018", "6169999999999"} << 5 << QStringList{"Milk x1"}
+            << QStringList{"6161100140018", "6169999999999"} << true << QStringList{"Milk x1"}
             << QStringList{"No product has the code 6169999999999."} << QString();
         QTest::newRow("two unknown")
-            << QStringList{"6169999999999", "6160000000042"} << 5 << QStringList()
+            << QStringList{"6169999999999", "6160000000042"} << true << QStringList()
             << QStringList{"No product has the code 6169999999999.", "No product has the code 6160000000042."}
             << QString();
-        QTest::newRow("a typed search") << QStringList{"zzzz"} << 120 << QStringList() << QStringList() << "zzzz";
+        QTest::newRow("a typed search") << QStringList{"zzzz"} << false << QStringList() << QStringList() << "zzzz";
     }
     void scansIntoTheSearchField()
     {
         QFETCH(QStringList, codes);
-        QFETCH(int, keyMs);
+        QFETCH(bool, scanned);
         PosFixture f;
         QVERIFY(f.open());
         f.item("Milk", 65, [](InventoryItem& i) { i.barcode = "6161100140018"; });
@@ -366,8 +369,8 @@ private slots:
         QStringList warnings;
         for (const QString& code : codes) {
             f.clearToasts();
-            QTest::keyClicks(search, code, Qt::NoModifier, keyMs);
-            QTest::keyClick(search, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), search);
+            QVERIFY(scanned ? test::KeyboardTyping::scan(code) : test::KeyboardTyping::byHand(code, Qt::Key_Return));
             const QStringList shown = f.toasts();
             for (int i = 0; i + 1 < shown.size(); ++i)
                 if (shown.at(i) == QLatin1String("Unknown barcode"))
