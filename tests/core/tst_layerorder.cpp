@@ -10,8 +10,10 @@
 // the families (the engine, the frame, an area) includes it, for that header would climb through
 // it to the families' records. The class every caller names (store/VaultDatabase.h, the core face
 // joined to each sector's face) stands above them all: nothing inside the store includes it. Outside
-// the store a header declares the class and its source includes it, or a face. A sector's operations
-// header, which opens the industry kit's names, is included by that sector's sources only.
+// the store a header declares the class and its source includes it, or a face; a page of a sector
+// (pages/<page>/industry/<sector>/) includes its own sector's face or the core's, never the joined
+// class. A sector's operations header, which opens the industry kit's names, is included by that
+// sector's sources only.
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -26,8 +28,8 @@ const QStringList kLayers = {"core", "store", "services", "ui", "dialogs", "page
 
 // Headers that only the store's own sources may include: its statement and transaction guards,
 // row codecs and writers, the helpers of its writers, and the record-family frame: all of
-// store/frame/ but the shared records a register holds and the families' descriptors with their
-// registry, by which a register names the family it lists.
+// store/frame/ but the shared records a register holds, the face it reaches them through and the
+// families' descriptors with their registry, by which a register names the family it lists.
 const QStringList kStoreInternals = {
     "store/common/StatementGuard.h",  "store/common/TransactionGuard.h", "store/documents/DocumentRows.h",
     "store/customers/CustomerRows.h", "store/stock/StockRows.h",         "store/common/OperationHelpers.h",
@@ -37,8 +39,8 @@ const QStringList kStoreInternals = {
 
 bool storeInternal(const QString& header)
 {
-    static const QStringList open = {"store/frame/SharedRecords.h", "store/frame/FamilyDescriptor.h",
-                                     "store/frame/FamilyRegistry.h"};
+    static const QStringList open = {"store/frame/SharedRecords.h", "store/frame/RecordFace.h",
+                                     "store/frame/FamilyDescriptor.h", "store/frame/FamilyRegistry.h"};
     return kStoreInternals.contains(header) || (header.startsWith(QLatin1String("store/frame/")) && !open.contains(header));
 }
 
@@ -68,6 +70,14 @@ bool sectorFace(const QString& path)
 bool sectorOperations(const QString& path)
 {
     return !sectorOf(path).isEmpty() && path.endsWith(QLatin1String("Operations.h"));
+}
+
+// The industry sector a page's file describes (pages/<page>/industry/<sector>/…), or none.
+QString pageSectorOf(const QString& path)
+{
+    const QStringList parts = path.split(u'/');
+    const bool inSector = parts.size() >= 5 && parts[0] == QLatin1String("pages") && parts[2] == QLatin1String("industry");
+    return inSector ? parts[3] : QString();
 }
 
 // A file's or header's place in the store's own order: 0 the engine and the common helpers, 1 the
@@ -168,6 +178,11 @@ QStringList breaches(const QList<Include>& includes)
                           .arg(QLatin1String(kStoreRankNames[fromStore]));
         else if (inc.header.startsWith(QLatin1String("store/vault/")) && inc.file != kCoreHeader)
             out << where + QStringLiteral("includes the member list \"%1\" outside the core face").arg(inc.header);
+        else if (!pageSectorOf(inc.file).isEmpty()
+                 && (inc.header == kStoreHeader
+                     || (sectorFace(inc.header) && sectorOf(inc.header) != pageSectorOf(inc.file))))
+            out << where + QStringLiteral("a sector's page includes \"%1\" (its own sector's face is what it reads)")
+                               .arg(inc.header);
         else if (sectorOperations(inc.header)
                  && !(inc.file.endsWith(QLatin1String(".cpp")) && sectorOf(inc.file) == sectorOf(inc.header)))
             out << where + QStringLiteral("includes \"%1\", which only its sector's sources include").arg(inc.header);
@@ -285,6 +300,15 @@ private slots:
                                                             << "store/families/industry/agro/AgroVault.h" << true;
         QTest::newRow("a page's source to a sector's face") << "pages/pos/PosPage.cpp"
                                                             << "store/families/industry/agro/AgroVault.h" << false;
+        QTest::newRow("a sector's page to its face") << "pages/pos/industry/agro/MilkIntakeDesk.cpp"
+                                                     << "store/families/industry/agro/AgroVault.h" << false;
+        QTest::newRow("a sector's page to the core face") << "pages/pos/industry/agro/MilkIntakeDesk.cpp"
+                                                          << "store/VaultCore.h" << false;
+        QTest::newRow("a sector's page to the joined class") << "pages/pos/industry/agro/MilkIntakeDesk.cpp"
+                                                             << "store/VaultDatabase.h" << true;
+        QTest::newRow("a sector's page to another sector's face") << "pages/pos/industry/agro/MilkIntakeDesk.cpp"
+                                                                  << "store/families/industry/health/HealthVault.h"
+                                                                  << true;
     }
     void theRulesCatchWhatTheyAreFor()
     {

@@ -22,7 +22,7 @@ struct DeskDefinition
     RegisterFrame::Size size{1040, 600};
     const FamilyDescriptor* family = nullptr;
     // The family's cached list, shared with the desk without a copy.
-    SharedRecords<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
+    SharedRecords<R> (FaceOf<R>::*records)(const QString& tenant) const = nullptr;
     bool (*verifyAndBill)(RegisterDialog&, R&, QString* receipt, QString* error) = nullptr;
     // The method its receipt is paid by, the first of the ways of paying its form offers; a desk
     // that names none (an invoice, the operation's own method) offers none.

@@ -117,12 +117,12 @@ QString dayCount(const QString& isoDate);
 template <auto call>
 bool monthRun(RegisterDialog& d, const QString& month, int* count, double* total)
 {
-    return (d.store().*call)(d.tenant(), month, count, total);
+    return (d.faceOf<call>().*call)(d.tenant(), month, count, total);
 }
 template <auto call>
 bool queueRun(RegisterDialog& d, const QString&, int* count, double*)
 {
-    return (d.store().*call)(d.tenant(), count, nullptr);
+    return (d.faceOf<call>().*call)(d.tenant(), count, nullptr);
 }
 
 // The amount of the record as its family's policy reckons it (its own charges where it has them),
@@ -283,9 +283,9 @@ bool gatedPost(RegisterDialog& d, typename Gated<decltype(call)>::Record& r, QSt
     // Told by the call, not by comparing `method` with null: a sanitized build cannot take an
     // object's address for a constant there. Without a method the operation takes its own.
     if constexpr (Gated<decltype(call)>::takesMethod)
-        stored = (d.store().*call)(d.tenant(), r, true, chosenMethod(d, method), &document, error);
+        stored = (d.faceOf<call>().*call)(d.tenant(), r, true, chosenMethod(d, method), &document, error);
     else
-        stored = (d.store().*call)(d.tenant(), r, true, &document, error);
+        stored = (d.faceOf<call>().*call)(d.tenant(), r, true, &document, error);
     *posted = document.doc_number;
     return stored;
 }
@@ -304,7 +304,7 @@ template <auto call, const char* method = kMPesa>
 bool paidPost(RegisterDialog& d, typename Paid<decltype(call)>::Record& r, QString* posted, QString* error)
 {
     FinancialDocument document;
-    const bool stored = (d.store().*call)(d.tenant(), r, chosenMethod(d, method), &document, error);
+    const bool stored = (d.faceOf<call>().*call)(d.tenant(), r, chosenMethod(d, method), &document, error);
     *posted = document.doc_number;
     return stored;
 }

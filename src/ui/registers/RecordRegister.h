@@ -199,8 +199,8 @@ struct RecordAction
     const char* confirmTitle = nullptr;
     RecordText<R> confirmText{};
     bool (*confirmWhen)(const R&) = nullptr;
-    bool (VaultDatabase::*save)(const QString& tenant, R&) = nullptr;
-    bool (VaultDatabase::*saveWithError)(const QString& tenant, R&, QString* error) = nullptr;
+    bool (FaceOf<R>::*save)(const QString& tenant, R&) = nullptr;
+    bool (FaceOf<R>::*saveWithError)(const QString& tenant, R&, QString* error) = nullptr;
     bool (*store)(RegisterDialog&, R&, QString* error) = nullptr;
     bool (*post)(RegisterDialog&, R&, QString* posted, QString* error) = nullptr;
     // A receipt the call issues beside the document it posts (a co-pay beside an insurer's claim),
@@ -314,8 +314,8 @@ struct RecordRegister
     // The form's lists the frame fills from the store as it opens, before `prepare`.
     std::span<const RecordEntries> entries = {};
     // The records listed, read at each fill: a family's getter, or a list of the register's own.
-    std::vector<R> (VaultDatabase::*records)(const QString& tenant) const = nullptr;
-    SharedRecords<R> (VaultDatabase::*shared)(const QString& tenant) const = nullptr;
+    std::vector<R> (FaceOf<R>::*records)(const QString& tenant) const = nullptr;
+    SharedRecords<R> (FaceOf<R>::*shared)(const QString& tenant) const = nullptr;
     RecordList<R> (*list)(RegisterDialog&) = nullptr;
     // Whether it opens over the page (none: RegisterDialog::mayOpen); and, with `noneTitle`, it
     // opens only over records to list: with none, that notice (and `noneDetail`) shows on the page.
@@ -359,7 +359,7 @@ bool storeWithDocument(RegisterDialog& d, typename record_register::DocumentCall
                        QString* error)
 {
     typename record_register::DocumentCall<decltype(call)>::Document document;
-    const bool stored = (d.store().*call)(d.tenant(), r, &document, error);
+    const bool stored = (d.faceOf<call>().*call)(d.tenant(), r, &document, error);
     if constexpr (keep != nullptr)
         r.*keep = document.*number;
     return stored;
@@ -371,7 +371,7 @@ bool postWithDocument(RegisterDialog& d, typename record_register::DocumentCall<
                       QString* posted, QString* error)
 {
     typename record_register::DocumentCall<decltype(call)>::Document document;
-    const bool stored = (d.store().*call)(d.tenant(), r, &document, error);
+    const bool stored = (d.faceOf<call>().*call)(d.tenant(), r, &document, error);
     *posted = document.*number;
     return stored;
 }
@@ -434,8 +434,8 @@ QString cellText(const RegisterDialog& d, const RecordCell<R>& cell, const R& r)
 template <typename R>
 RecordList<R> listed(RegisterDialog& d, const RecordRegister<R>& reg)
 {
-    return reg.shared ? RecordList<R>((d.store().*reg.shared)(d.tenant()))
-        : reg.records ? RecordList<R>((d.store().*reg.records)(d.tenant()))
+    return reg.shared ? RecordList<R>((d.face<FaceOf<R>>().*reg.shared)(d.tenant()))
+        : reg.records ? RecordList<R>((d.face<FaceOf<R>>().*reg.records)(d.tenant()))
                       : reg.list(d);
 }
 
@@ -554,8 +554,8 @@ struct RunnerTable
     {
         const RecordAction<R>& a = action(reg, i);
         return a.answered       ? a.answered(d, record(r), answers, posted, error)
-            : a.save           ? (d.store().*a.save)(d.tenant(), record(r))
-            : a.saveWithError ? (d.store().*a.saveWithError)(d.tenant(), record(r), error)
+            : a.save           ? (d.face<FaceOf<R>>().*a.save)(d.tenant(), record(r))
+            : a.saveWithError ? (d.face<FaceOf<R>>().*a.saveWithError)(d.tenant(), record(r), error)
             : a.post          ? a.post(d, record(r), posted, error)
                               : a.store(d, record(r), error);
     }

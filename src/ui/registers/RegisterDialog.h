@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/frame/RecordFace.h"
 #include "store/frame/SharedRecords.h"
 #include "ui/registers/RegisterFormFields.h"
 #include "ui/registers/RegisterFrame.h"
@@ -61,6 +62,16 @@ public:
     static bool mayOpen(const VaultDatabase* db, const RegisterFrame& frame, QWidget* page);
 
     VaultDatabase& store() const { return db; }
+    // The store as one of its faces (the core, a sector's, the whole): a register of a sector's
+    // records calls its face's members without the class that joins every sector.
+    template <typename Face>
+    Face& face() const;
+    // The face that declares `member`, for a call of it.
+    template <auto member>
+    auto& faceOf() const
+    {
+        return face<typename MemberOwner<decltype(member)>::type>();
+    }
     // Where the dialog shows: the page it opened over, or the module host that shows it embedded.
     QWidget* page() const { return parentWidget(); }
     // The page that opened the dialog, also while a module host shows it embedded (its parent is
@@ -299,5 +310,11 @@ private:
     bool sharing = false;
     bool preparePending = false;
 };
+
+template <>
+inline VaultDatabase& RegisterDialog::face<VaultDatabase>() const
+{
+    return db;
+}
 
 } // namespace zuvenika

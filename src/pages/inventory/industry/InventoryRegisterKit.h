@@ -30,7 +30,7 @@ template <auto call, typename R>
 bool paidIntake(RegisterDialog& d, R& r, QString* posted, QString* error)
 {
     ExpenseBill bill;
-    const bool stored = (d.store().*call)(d.tenant(), r, true, industry::chosenMethod(d, industry::kMPesa), &bill, error);
+    const bool stored = (d.faceOf<call>().*call)(d.tenant(), r, true, industry::chosenMethod(d, industry::kMPesa), &bill, error);
     *posted = bill.ref_number;
     return stored;
 }
@@ -39,7 +39,7 @@ bool paidIntake(RegisterDialog& d, R& r, QString* posted, QString* error)
 template <auto call, typename R>
 bool releaseIntoStock(RegisterDialog& d, R& r, QString* error)
 {
-    return (d.store().*call)(d.tenant(), r, true, error);
+    return (d.faceOf<call>().*call)(d.tenant(), r, true, error);
 }
 
 // A payout posted as a paid bill by the way of paying the form shows (M-Pesa where it offers none):
@@ -49,7 +49,7 @@ template <typename R, auto call>
 bool paidOut(RegisterDialog& d, R& r, QString* posted, QString* error)
 {
     ExpenseBill bill;
-    const bool stored = (d.store().*call)(d.tenant(), r, industry::chosenMethod(d, industry::kMPesa), &bill, error);
+    const bool stored = (d.faceOf<call>().*call)(d.tenant(), r, industry::chosenMethod(d, industry::kMPesa), &bill, error);
     *posted = bill.ref_number;
     return stored;
 }

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ bool knockDown(RegisterDialog& d, Lot& l, std::span<const RecordSteps::Answer> g
                QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().knockDownHammerAndSettleLot(d.tenant(), l.id, l.winning_bidder_name, l.hammer_price,
+    const bool stored = d.face<AgroVault>().knockDownHammerAndSettleLot(d.tenant(), l.id, l.winning_bidder_name, l.hammer_price,
                                                               given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
@@ -75,7 +75,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
              : QStringLiteral("%1 (%2)").arg(l.commission_receipt_doc, moneyText(commission(l), {.decimals = 0})); }}},
     {{"Action", ColumnFit::Painted}, {}}};
 constexpr RecordAction<Lot> kActions[] = {
-    {.button = &kCatalogue, .saveWithError = &VaultDatabase::registerAuctionConsignmentLot,
+    {.button = &kCatalogue, .saveWithError = &AgroVault::registerAuctionConsignmentLot,
      .refusedTitle = "Catalogue Blocked", .doneTitle = {"Lot Catalogued \u2014 %1", &Lot::lot_number},
      .doneDetail = {"%1", &Lot::lot_description}},
     {.button = &kHammer, .column = Action, .offered = &open, .doneText = "\u2713 Sold", .keepRows = true,
@@ -87,7 +87,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::auctionConsignmentLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getAuctionConsignmentLots},
+    .records = &AgroVault::getAuctionConsignmentLots},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/agro/BoilerLaggingRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Job> kColumns[] = {
 
 constinit const CertifyDefinition<Job> kDefinition{
     .family = &FamilyRegistry::thermalBoilerLaggingProjects,
-    .records = &VaultDatabase::sharedThermalBoilerLaggingProjects,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+    .records = &AgroVault::sharedThermalBoilerLaggingProjects,
+    .verifyAndBill = &industry::gatedPost<&AgroVault::certifyDoshAndInvoiceBoilerLagging>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Boiler Lagging Certified \u2014 %1", &Job::lagging_project_number},
     .refusedTitle = "DOSH Pressure-Vessel Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/agro/HoneyExportRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Batch> kDefinition{
-    .family = &FamilyRegistry::apiaryHoneyExportBatches, .records = &VaultDatabase::sharedApiaryHoneyExtractionBatches,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMoistureAndInvoiceHoney>,
+    .family = &FamilyRegistry::apiaryHoneyExportBatches, .records = &AgroVault::sharedApiaryHoneyExtractionBatches,
+    .verifyAndBill = &industry::gatedPost<&AgroVault::verifyMoistureAndInvoiceHoney>,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispatch, .columns = kColumns,
     .doneTitle = {"Honey Batch Dispatched \u2014 %1", &Batch::honey_batch_number},
     .refusedTitle = "KEBS Honey Moisture Gate Blocked",

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ constexpr RecordColumn<Reading> kColumns[] = {
          return moneyText(billed(r), {.currency = r.currency}) + QStringLiteral(" \u00B7 ") + r.invoice_doc_number; },
      .look = CellLook::Status, .colour = "#059669"}}};
 constexpr RecordAction<Reading> kActions[] = {{.button = &kIssue,
-    .post = &postWithDocument<&VaultDatabase::recordAndBillUtilitySubMeter, &FinancialDocument::doc_number>,
+    .post = &postWithDocument<&VaultCore::recordAndBillUtilitySubMeter, &FinancialDocument::doc_number>,
     .refusedTitle = "Meter Billing Blocked",
     .doneTitle = {.format = "Metered Invoice Issued \u2014 %1", .posted = true},
     .doneDetail = {.make = [](const RegisterDialog& d, const Reading& r) {
@@ -99,7 +99,7 @@ constinit const industry::DialogSpec<Reading> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kInputs},
         .rowHeight = 46, .family = &FamilyRegistry::utilitySubMeters}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedUtilitySubMeterReadings},
+    .shared = &VaultCore::sharedUtilitySubMeterReadings},
     .guard = industry::Guard::Open,
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/agro/SoilCoreRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Job> kRegister{
-    .family = &FamilyRegistry::geotechSoilCoreJobs, .records = &VaultDatabase::sharedGeotechSoilCoreJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyGeotechAndInvoiceReport>,
+    .family = &FamilyRegistry::geotechSoilCoreJobs, .records = &AgroVault::sharedGeotechSoilCoreJobs,
+    .verifyAndBill = &industry::gatedPost<&AgroVault::certifyGeotechAndInvoiceReport>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Geotech Certified \u2014 %1", &Job::geo_report_number},
     .refusedTitle = "Geotech Engineer Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/construction/AsphaltPavingRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Section> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Section, &Section::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Section> kDefinition{
-    .family = &FamilyRegistry::asphaltRoadPavingSections, .records = &VaultDatabase::sharedAsphaltRoadPavingSections,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyCompactionAndInvoiceAsphalt>,
+    .family = &FamilyRegistry::asphaltRoadPavingSections, .records = &ConstructionVault::sharedAsphaltRoadPavingSections,
+    .verifyAndBill = &industry::gatedPost<&ConstructionVault::verifyCompactionAndInvoiceAsphalt>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Asphalt Section Billed \u2014 %1", &Section::road_section_number},
     .refusedTitle = "Asphalt Compaction MDD Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/construction/BridgeSpanRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Span> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Span, &Span::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Span> kDefinition{
-    .family = &FamilyRegistry::bridgePostTensionJobs, .records = &VaultDatabase::sharedBridgePostTensionJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDeflectionAndInvoiceBridge>,
+    .family = &FamilyRegistry::bridgePostTensionJobs, .records = &ConstructionVault::sharedBridgePostTensionJobs,
+    .verifyAndBill = &industry::gatedPost<&ConstructionVault::verifyDeflectionAndInvoiceBridge>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"Bridge Span Handed Over \u2014 %1", &Span::bridge_span_job_number},
     .refusedTitle = "Bridge KeNHA Load-Deflection Gate Blocked",

@@ -1,7 +1,7 @@
 #include "pages/documents/industry/construction/BuildingIpcRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ bool held(const Ipc& r)
 bool release(RegisterDialog& d, Ipc& r, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().releaseDlpRetentionAndBill(d.tenant(), r.id, r.retention_release_invoice_doc,
+    const bool stored = d.face<ConstructionVault>().releaseDlpRetentionAndBill(d.tenant(), r.id, r.retention_release_invoice_doc,
                                                              &invoice, error);
     *posted = invoice.doc_number;
     return stored;
@@ -78,7 +78,7 @@ constexpr RecordColumn<Ipc> kColumns[] = {
          return released(r) ? industry::documentMark(r.retention_release_invoice_doc) : QString(); }}}};
 // A release refused (one made elsewhere since the fill) leaves the row as it was, its button kept.
 constexpr RecordAction<Ipc> kActions[] = {
-    {.button = &kCertify, .post = &industry::gatedPost<&VaultDatabase::certifyAndInvoiceBuildingIpc>,
+    {.button = &kCertify, .post = &industry::gatedPost<&ConstructionVault::certifyAndInvoiceBuildingIpc>,
      .refusedTitle = "QS IPC Blocked", .doneTitle = {"IPC Certified \u2014 %1", &Ipc::ipc_number},
      .doneDetail = {.format = "Net Invoice %1", .posted = true}, .pageChanges = true},
     {.button = &kRelease, .column = Release, .offered = &held, .keepRows = true, .sheet = &kReleaseSheet,
@@ -90,7 +90,7 @@ constinit const industry::DialogSpec<Ipc> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::buildingContractorIpcs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedBuildingContractorIpcs},
+    .shared = &ConstructionVault::sharedBuildingContractorIpcs},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

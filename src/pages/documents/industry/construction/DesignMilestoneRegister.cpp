@@ -1,6 +1,6 @@
 #include "pages/documents/industry/construction/DesignMilestoneRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -32,8 +32,8 @@ constexpr RecordColumn<Stage> kColumns[] = {
 
 constinit const CertifyDefinition<Stage> kRegister{
     .family = &FamilyRegistry::architecturalDesignMilestones,
-    .records = &VaultDatabase::sharedArchitecturalDesignMilestones,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveBoraqsAndInvoiceDesign>,
+    .records = &ConstructionVault::sharedArchitecturalDesignMilestones,
+    .verifyAndBill = &industry::gatedPost<&ConstructionVault::approveBoraqsAndInvoiceDesign>,
     .inputs = kInputs, .bindings = kBindings, .action = &kApprove, .columns = kColumns,
     .doneTitle = {"Design Approved \u2014 %1", &Stage::design_milestone_number},
     .refusedTitle = "BORAQS / NCA Design Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/construction/EwasteItadRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Lot> kRegister{
-    .family = &FamilyRegistry::ewasteItadManifests, .records = &VaultDatabase::sharedEwasteItadManifests,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyWipeAndInvoiceEwasteLot>,
+    .family = &FamilyRegistry::ewasteItadManifests, .records = &ConstructionVault::sharedEwasteItadManifests,
+    .verifyAndBill = &industry::gatedPost<&ConstructionVault::certifyWipeAndInvoiceEwasteLot>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"ITAD Manifest Certified \u2014 %1", &Lot::manifest_number},
     .refusedTitle = "ITAD Wipe & NEMA Gate Blocked",

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -28,7 +28,7 @@ bool payAndTransfer(RegisterDialog& d, Sale& s, std::span<const RecordSteps::Ans
                     QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().recordPlotInstallmentOrTransferTitleDeed(
+    const bool stored = d.face<ConstructionVault>().recordPlotInstallmentOrTransferTitleDeed(
         d.tenant(), s.id, landPlotBalance(s), s.surveyor_beacon_ref, s.title_deed_number, true, given[0].text,
         &invoice, error);
     *posted = invoice.doc_number;
@@ -78,7 +78,7 @@ constexpr RecordColumn<Sale> kColumns[] = {
          return transferred(s) ? industry::documentMark(s.transfer_invoice_doc) : QString(); }}}};
 constexpr RecordAction<Sale> kActions[] = {
     {.button = &kBook,
-     .post = &industry::paidPost<&VaultDatabase::openLandPlotSaleAndReceiptDeposit, industry::kBankTransfer>,
+     .post = &industry::paidPost<&ConstructionVault::openLandPlotSaleAndReceiptDeposit, industry::kBankTransfer>,
      .refusedTitle = "Plot Sale Blocked", .doneTitle = {"Plot Booked \u2014 %1", &Sale::plot_sale_number},
      .doneDetail = {.format = "Deposit %1", .posted = true}, .pageChanges = true},
     {.button = &kTransfer, .column = Transfer, .offered = &paying, .keepRows = true, .sheet = &kTransferSheet,
@@ -90,7 +90,7 @@ constinit const industry::DialogSpec<Sale> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::landPlotSales}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedLandPlotSales, .prepare = &industry::startingTexts<Plot>},
+    .shared = &ConstructionVault::sharedLandPlotSales, .prepare = &industry::startingTexts<Plot>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

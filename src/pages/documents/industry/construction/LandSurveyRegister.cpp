@@ -1,6 +1,6 @@
 #include "pages/documents/industry/construction/LandSurveyRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Job> kRegister{
-    .family = &FamilyRegistry::landSurveyDeedJobs, .records = &VaultDatabase::sharedLandSurveyDeedJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyBeaconsAndInvoiceSurvey>,
+    .family = &FamilyRegistry::landSurveyDeedJobs, .records = &ConstructionVault::sharedLandSurveyDeedJobs,
+    .verifyAndBill = &industry::gatedPost<&ConstructionVault::certifyBeaconsAndInvoiceSurvey>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Beacons Certified \u2014 %1", &Job::survey_job_number},
     .refusedTitle = "Surveyor Beacon Gate Blocked",

@@ -1,7 +1,7 @@
 #include "pages/documents/industry/construction/QuarryBlastRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -31,7 +31,7 @@ constexpr RecordColumn<Blast> kColumns[] = {
     {{"Blast + Drill Fee"}, {.text = &industry::amountCell<Blast, industry::kQuarryBlastPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Blast, &Blast::invoice_doc_number>}}};
 constexpr RecordAction<Blast> kActions[] = {{.button = &kBill,
-    .post = &industry::gatedPost<&VaultDatabase::verifySeismoAndInvoiceQuarryBlast>,
+    .post = &industry::gatedPost<&ConstructionVault::verifySeismoAndInvoiceQuarryBlast>,
     .refusedTitle = "Quarry Seismograph & Blaster Gate Blocked",
     .doneTitle = {"Blast Cleared \u2014 %1", &Blast::blast_job_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -40,7 +40,7 @@ constinit const industry::DialogSpec<Blast> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::quarryBlastingOperationJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getQuarryBlastingOperationJobs,
+    .records = &ConstructionVault::getQuarryBlastingOperationJobs,
     .prepare = &industry::referencePlaceholder<Blast, Permit, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

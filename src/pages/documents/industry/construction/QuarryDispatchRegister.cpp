@@ -1,7 +1,7 @@
 #include "pages/documents/industry/construction/QuarryDispatchRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Total (incl. Cess)"}, {.text = &industry::amountCell<Ticket, industry::kQuarryDispatchPolicy>}},
     {{"Invoice"}, {.text = &industry::documentCell<Ticket, &Ticket::invoice_doc_number>}}};
 constexpr RecordAction<Ticket> kActions[] = {{.button = &kWeigh,
-    .post = &industry::gatedPost<&VaultDatabase::weighAndInvoiceQuarryDispatch>,
+    .post = &industry::gatedPost<&ConstructionVault::weighAndInvoiceQuarryDispatch>,
     .refusedTitle = "Quarry Dispatch Blocked", .doneTitle = {"Quarry Tipper Dispatched \u2014 %1", &Ticket::ticket_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
@@ -47,7 +47,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::quarryDispatchTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedQuarryDispatchTickets},
+    .shared = &ConstructionVault::sharedQuarryDispatchTickets},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ QString totalLine(const RegisterDialog& d, const RegisterFormFields& f)
 
 bool escalate(RegisterDialog& d, Unit& r, QString* error)
 {
-    return d.store().applyAnnualLeaseEscalation(d.tenant(), r.id, error);
+    return d.face<ConstructionVault>().applyAnnualLeaseEscalation(d.tenant(), r.id, error);
 }
 
 // The rent the click stores, reckoned from the row as it stood before it, as the store raises it.
@@ -74,10 +74,10 @@ constexpr RecordColumn<Unit> kColumns[] = {
              : r.last_billed_year_month + QStringLiteral(" (") + r.last_invoice_doc_number + u')'; }}},
     {{"Action", ColumnFit::Painted}, {}}};
 constexpr RecordSteps::Batch kMonthRun{
-    .call = &industry::monthRun<&VaultDatabase::billPropertyRentRollMonth>,
+    .call = &industry::monthRun<&ConstructionVault::billPropertyRentRollMonth>,
     .doneTitle = "Rent Roll Billed (%1)", .doneDetail = "Generated %1 invoice(s) totaling %2 %3"};
 constexpr RecordAction<Unit> kActions[] = {
-    {.button = &kEnrol, .saveWithError = &VaultDatabase::enrollPropertyLeaseUnit, .refusedTitle = "Lease Unit Blocked",
+    {.button = &kEnrol, .saveWithError = &ConstructionVault::enrollPropertyLeaseUnit, .refusedTitle = "Lease Unit Blocked",
      .doneTitle = {"Lease Unit Enrolled \u2014 %1", &Unit::unit_code}, .doneDetail = {"%1", &Unit::unit_label}},
     {.button = &kEscalate, .column = Action, .keepRows = true, .store = &escalate,
      .refusedTitle = "Lease Unit Blocked", .fallback = "Nothing was changed.",
@@ -101,7 +101,7 @@ constinit const industry::DialogSpec<Unit> kSpec{.reg = {
                  .gridHorizontal = 12, .gridVertical = 8, .columnStretch = kStretch},
         .rowHeight = 44, .family = &FamilyRegistry::propertyLeaseUnits}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getPropertyLeaseUnits, .live = kLive},
+    .records = &ConstructionVault::getPropertyLeaseUnits, .live = kLive},
     .guard = industry::Guard::Open,
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/construction/TenderBondDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -19,13 +19,13 @@ bool active(const Bond& r)
 // cash margin is paid the way the form shows at the click.
 bool registerBond(RegisterDialog& d, Bond& r, QString* error)
 {
-    return d.store().registerTenderBondGuarantee(d.tenant(), r, 0.0, industry::chosenMethod(d, industry::kBankTransfer),
+    return d.face<ConstructionVault>().registerTenderBondGuarantee(d.tenant(), r, 0.0, industry::chosenMethod(d, industry::kBankTransfer),
                                                  nullptr, error);
 }
 
 bool release(RegisterDialog& d, Bond& r, QString* error)
 {
-    return d.store().releaseTenderBondGuarantee(d.tenant(), r.id, error);
+    return d.face<ConstructionVault>().releaseTenderBondGuarantee(d.tenant(), r.id, error);
 }
 
 // clang-format off
@@ -77,7 +77,7 @@ constinit const industry::DialogSpec<Bond> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs},
         .rowHeight = 48, .family = &FamilyRegistry::tenderBondGuarantees}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getTenderBondGuarantees},
+    .records = &ConstructionVault::getTenderBondGuarantees},
     .guard = industry::Guard::Open};
 // clang-format on
 

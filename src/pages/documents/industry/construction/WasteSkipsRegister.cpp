@@ -1,7 +1,7 @@
 #include "pages/documents/industry/construction/WasteSkipsRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -31,7 +31,7 @@ constexpr RecordColumn<Manifest> kColumns[] = {
     {{"NEMA Ticket"}, {.member = &Manifest::nema_disposal_ticket_ref}},
     {{"Invoice"}, {.text = &industry::documentCell<Manifest, &Manifest::invoice_doc_number>}}};
 constexpr RecordAction<Manifest> kActions[] = {{.button = &kBill,
-    .post = &industry::gatedPost<&VaultDatabase::logAndInvoiceWasteSkipDisposal>,
+    .post = &industry::gatedPost<&ConstructionVault::logAndInvoiceWasteSkipDisposal>,
     .refusedTitle = "Waste Disposal Blocked",
     .doneTitle = {"Skip Manifest Billed \u2014 %1", &Manifest::manifest_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -40,7 +40,7 @@ constinit const industry::DialogSpec<Manifest> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::wasteSkipManifests}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getWasteSkipManifests},
+    .records = &ConstructionVault::getWasteSkipManifests},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

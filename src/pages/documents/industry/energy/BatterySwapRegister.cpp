@@ -1,6 +1,6 @@
 #include "pages/documents/industry/energy/BatterySwapRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -32,8 +32,8 @@ constexpr RecordColumn<Log> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Log, &Log::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Log> kRegister{
-    .family = &FamilyRegistry::evBatterySwapLogs, .records = &VaultDatabase::sharedEvBatterySwapLogs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySohAndInvoiceBatterySwap>,
+    .family = &FamilyRegistry::evBatterySwapLogs, .records = &EnergyVault::sharedEvBatterySwapLogs,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifySohAndInvoiceBatterySwap>,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Swaps Billed \u2014 %1", &Log::swap_ticket_number},
     .refusedTitle = "Battery SOH Safety Gate Blocked",

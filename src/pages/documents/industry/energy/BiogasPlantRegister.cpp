@@ -1,6 +1,6 @@
 #include "pages/documents/industry/energy/BiogasPlantRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Plant> kColumns[] = {
 
 constinit const CertifyDefinition<Plant> kRegister{
     .family = &FamilyRegistry::biogasDigesterPlantProjects,
-    .records = &VaultDatabase::sharedBiogasDigesterPlantProjects,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyPressureAndInvoiceBiogasPlant>,
+    .records = &EnergyVault::sharedBiogasDigesterPlantProjects,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::certifyPressureAndInvoiceBiogasPlant>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCommission, .columns = kColumns,
     .doneTitle = {"Biogas Plant Commissioned \u2014 %1", &Plant::digester_project_number},
     .refusedTitle = "Biogas NEMA Pressure-Leak Gate Blocked",

@@ -1,7 +1,7 @@
 #include "pages/documents/industry/energy/BoreholeDrillingJobsRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ enum Field { Site, Depth, Rate, Casing };
 bool billJob(RegisterDialog& d, Job& r, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().openOrBillBoreholeDrillingJob(d.tenant(), r, true, &invoice, error);
+    const bool stored = d.face<EnergyVault>().openOrBillBoreholeDrillingJob(d.tenant(), r, true, &invoice, error);
     *posted = invoice.doc_number;
     return stored;
 }
@@ -59,7 +59,7 @@ constinit const industry::DialogSpec<Job> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::boreholeDrillingJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getBoreholeDrillingJobs},
+    .records = &EnergyVault::getBoreholeDrillingJobs},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

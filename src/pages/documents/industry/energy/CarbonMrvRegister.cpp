@@ -1,6 +1,6 @@
 #include "pages/documents/industry/energy/CarbonMrvRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Batch> kRegister{
-    .family = &FamilyRegistry::carbonCreditMrvBatches, .records = &VaultDatabase::sharedCarbonCreditMrvBatches,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>,
+    .family = &FamilyRegistry::carbonCreditMrvBatches, .records = &EnergyVault::sharedCarbonCreditMrvBatches,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifyMrvAndInvoiceCarbonOffsets>,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Carbon Vintage Settled \u2014 %1", &Batch::carbon_batch_number},
     .refusedTitle = "Carbon MRV Registry Gate Blocked",

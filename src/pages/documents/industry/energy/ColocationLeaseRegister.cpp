@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ QString uptimeAndCredit(const Lease& r)
 bool bill(RegisterDialog& d, Lease& r, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().billColocationRackAndSlaUptime(d.tenant(), r, &invoice, error);
+    const bool stored = d.face<EnergyVault>().billColocationRackAndSlaUptime(d.tenant(), r, &invoice, error);
     *posted = invoice.doc_number;
     return stored;
 }
@@ -74,7 +74,7 @@ constinit const industry::DialogSpec<Lease> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::colocationDataCenterLeases}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedColocationDataCenterLeases},
+    .shared = &EnergyVault::sharedColocationDataCenterLeases},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

@@ -1,7 +1,7 @@
 #include "pages/documents/industry/energy/EquipmentAmcRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -20,9 +20,9 @@ bool withinSla(const Contract& r)
 // gave the contract, so the stored record is read back.
 bool logVisit(RegisterDialog& d, Contract& r, QString* error)
 {
-    if (!d.store().logAmcPreventiveVisitOrCallout(d.tenant(), r.id, true, r.last_callout_response_hours, error))
+    if (!d.face<EnergyVault>().logAmcPreventiveVisitOrCallout(d.tenant(), r.id, true, r.last_callout_response_hours, error))
         return false;
-    for (const Contract& stored : d.store().getEquipmentAmcSlaContracts(d.tenant()))
+    for (const Contract& stored : d.face<EnergyVault>().getEquipmentAmcSlaContracts(d.tenant()))
         if (stored.id == r.id)
             r.status = stored.status;
     return true;
@@ -65,7 +65,7 @@ constexpr RecordColumn<Contract> kColumns[] = {
     {{"Action", ColumnFit::Painted}, {}}};
 constexpr RecordAction<Contract> kActions[] = {
     {.button = &kEnrol,
-     .post = &postWithDocument<&VaultDatabase::enrollAndBillEquipmentAmcContract, &FinancialDocument::doc_number>,
+     .post = &postWithDocument<&EnergyVault::enrollAndBillEquipmentAmcContract, &FinancialDocument::doc_number>,
      .refusedTitle = "AMC Blocked", .doneTitle = {"AMC Enrolled \u2014 %1", &Contract::amc_number},
      .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true},
     {.button = &kVisit, .column = Action, .sheet = &kResponse, .sheetForm = kResponseBindings,
@@ -76,7 +76,7 @@ constinit const industry::DialogSpec<Contract> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::equipmentAmcSlaContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getEquipmentAmcSlaContracts,
+    .records = &EnergyVault::getEquipmentAmcSlaContracts,
     .prepare = &industry::startingTexts<Asset>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

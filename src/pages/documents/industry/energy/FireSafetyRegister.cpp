@@ -1,6 +1,6 @@
 #include "pages/documents/industry/energy/FireSafetyRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Job> kRegister{
-    .family = &FamilyRegistry::fireSafetyServiceJobs, .records = &VaultDatabase::sharedFireSafetyServiceJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyFireSafetyAndInvoice>,
+    .family = &FamilyRegistry::fireSafetyServiceJobs, .records = &EnergyVault::sharedFireSafetyServiceJobs,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::certifyFireSafetyAndInvoice>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Fire Safety Certified \u2014 %1", &Job::fire_cert_number},
     .refusedTitle = "Fire Safety Compliance Gate Blocked",

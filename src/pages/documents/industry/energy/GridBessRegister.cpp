@@ -1,6 +1,6 @@
 #include "pages/documents/industry/energy/GridBessRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -42,8 +42,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Job> kDefinition{
-    .family = &FamilyRegistry::rovezGridBessJobs, .records = &VaultDatabase::sharedRovezGridBessJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIeee1547AndInvoiceBess>,
+    .family = &FamilyRegistry::rovezGridBessJobs, .records = &EnergyVault::sharedRovezGridBessJobs,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifyIeee1547AndInvoiceBess>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"BESS Interconnected \u2014 %1", &Job::bess_job_number},
     .refusedTitle = "BESS IEEE-1547 Anti-Islanding Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/energy/RoPlantRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Plant> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Plant, &Plant::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Plant> kDefinition{
-    .family = &FamilyRegistry::wastewaterRoDesalPlantJobs, .records = &VaultDatabase::sharedWastewaterRoDesalPlantJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyTdsAndInvoiceRoStpPlant>,
+    .family = &FamilyRegistry::wastewaterRoDesalPlantJobs, .records = &EnergyVault::sharedWastewaterRoDesalPlantJobs,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifyTdsAndInvoiceRoStpPlant>,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"RO/STP Commissioned \u2014 %1", &Plant::plant_commission_number},
     .refusedTitle = "NEMA Effluent / Permeate TDS Gate Blocked",

@@ -1,7 +1,7 @@
 #include "pages/documents/industry/energy/SolarProjectsRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <QLineEdit>
 
@@ -43,7 +43,7 @@ bool sampleInverter(RegisterDialog& d)
 bool certify(RegisterDialog& d, Project& p, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().certifySolarCocAndBillCommissioning(d.tenant(), p.id, p.coc_certificate_ref,
+    const bool stored = d.face<EnergyVault>().certifySolarCocAndBillCommissioning(d.tenant(), p.id, p.coc_certificate_ref,
                                                                       p.epra_licensed_engineer, &invoice, error);
     *posted = invoice.doc_number;
     return stored;
@@ -81,7 +81,7 @@ constexpr RecordColumn<Project> kColumns[] = {
          return commissioned(p) ? industry::documentMark(p.commissioning_invoice_doc) : QString(); }}}};
 constexpr RecordAction<Project> kActions[] = {
     {.button = &kOpen, .prepare = &withDeposit,
-     .post = &postWithDocument<&VaultDatabase::openSolarEpcProjectAndBillDeposit, &FinancialDocument::doc_number>,
+     .post = &postWithDocument<&EnergyVault::openSolarEpcProjectAndBillDeposit, &FinancialDocument::doc_number>,
      .refusedTitle = "Solar EPC Blocked", .doneTitle = {"EPC Project Opened \u2014 %1", &Project::epc_number},
      .doneDetail = {.format = "Deposit %1", .posted = true}, .pageChanges = true},
     {.button = &kSign, .column = Commissioning, .offered = &installing, .keepRows = true, .sheet = &kSignSheet,
@@ -93,7 +93,7 @@ constinit const industry::DialogSpec<Project> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::solarEpcCocProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getSolarEpcCocProjects, .prepare = &sampleInverter},
+    .records = &EnergyVault::getSolarEpcCocProjects, .prepare = &sampleInverter},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

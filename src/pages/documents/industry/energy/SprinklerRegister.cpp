@@ -1,6 +1,6 @@
 #include "pages/documents/industry/energy/SprinklerRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -32,8 +32,8 @@ constexpr RecordColumn<Job> kColumns[] = {
 
 constinit const CertifyDefinition<Job> kDefinition{
     .family = &FamilyRegistry::fireSprinklerCommissionJobs,
-    .records = &VaultDatabase::sharedFireSprinklerCommissionJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+    .records = &EnergyVault::sharedFireSprinklerCommissionJobs,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifyHydrostaticAndInvoiceSprinkler>,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"Sprinkler Handed Over \u2014 %1", &Job::sprinkler_job_number},
     .refusedTitle = "Fire-Sprinkler Hydrostatic Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/health/BioWasteRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Lot> kRegister{
-    .family = &FamilyRegistry::biomedicalWasteLots, .records = &VaultDatabase::sharedBiomedicalWasteLots,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySporeTestAndInvoiceBioWaste>,
+    .family = &FamilyRegistry::biomedicalWasteLots, .records = &HealthVault::sharedBiomedicalWasteLots,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::verifySporeTestAndInvoiceBioWaste>,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"Bio-Waste Cleared \u2014 %1", &Lot::bio_manifest_number},
     .refusedTitle = "Biohazard Autoclave Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/health/CalibrationRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Job> kRegister{
-    .family = &FamilyRegistry::metrologyCalibrationJobs, .records = &VaultDatabase::sharedMetrologyCalibrationJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyIso17025AndInvoice>,
+    .family = &FamilyRegistry::metrologyCalibrationJobs, .records = &HealthVault::sharedMetrologyCalibrationJobs,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::certifyIso17025AndInvoice>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Calibrated \u2014 %1", &Job::cert_job_number},
     .refusedTitle = "ISO-17025 Calibration Gate Blocked",

@@ -1,7 +1,7 @@
 #include "pages/documents/industry/health/ClearingJobsDesk.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "ui/StatusWords.h"
 
 namespace zuvenika {
@@ -22,7 +22,7 @@ bool clearAndBill(RegisterDialog& d, Job& r, std::span<const RecordSteps::Answer
                   QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().clearAndBillContainerJob(d.tenant(), r.id, int(given[0].number), &invoice, error);
+    const bool stored = d.face<HealthVault>().clearAndBillContainerJob(d.tenant(), r.id, int(given[0].number), &invoice, error);
     *posted = invoice.doc_number;
     return stored;
 }
@@ -63,7 +63,7 @@ constexpr RecordPrompt<Job> kDwell[] = {
     {.title = {"Clear Container \u2014 %1", &Job::container_number}, .label = "Actual port dwell days at gate-out:",
      .minimum = 1, .maximum = 365, .startOf = [](const Job& r) { return double(r.free_port_days_allowed); }}};
 constexpr RecordAction<Job> kActions[] = {
-    {.button = &kOpen, .saveWithError = &VaultDatabase::openClearingForwardingJob, .refusedTitle = "C&F File Blocked",
+    {.button = &kOpen, .saveWithError = &HealthVault::openClearingForwardingJob, .refusedTitle = "C&F File Blocked",
      .doneTitle = {"C&F File Opened \u2014 %1", &Job::job_file_number},
      .doneDetail = {"%1", &Job::container_number}},
     {.button = &kClear, .column = Action, .offered = &atPort, .keepRows = true, .refusedTitle = "C&F File Blocked",
@@ -81,7 +81,7 @@ constinit const industry::DialogSpec<Job> kSpec{.reg = {
                  .bottom = 12, .spacing = 8},
         .rowHeight = 44, .family = &FamilyRegistry::clearingForwardingJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedClearingForwardingJobs},
+    .shared = &HealthVault::sharedClearingForwardingJobs},
     .guard = industry::Guard::Open,
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

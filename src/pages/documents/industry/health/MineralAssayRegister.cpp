@@ -1,6 +1,6 @@
 #include "pages/documents/industry/health/MineralAssayRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Batch> kRegister{
-    .family = &FamilyRegistry::mineralAssayLabBatches, .records = &VaultDatabase::sharedMineralAssayLabBatches,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyAssayAndInvoiceMinerals>,
+    .family = &FamilyRegistry::mineralAssayLabBatches, .records = &HealthVault::sharedMineralAssayLabBatches,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::certifyAssayAndInvoiceMinerals>,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Bullion Certified \u2014 %1", &Batch::assay_batch_number},
     .refusedTitle = "Mineral Assay Chain-of-Custody Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/health/WaterLabRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -14,7 +14,7 @@ using Order = EnvironmentalWaterLabOrder;
 bool attestAndInvoice(RegisterDialog& d, Order& r, QString* invoice, QString* error)
 {
     r.nema_effluent_limit_passed = true;
-    return industry::gatedPost<&VaultDatabase::verifyNemaLimitsAndInvoiceLab>(d, r, invoice, error);
+    return industry::gatedPost<&HealthVault::verifyNemaLimitsAndInvoiceLab>(d, r, invoice, error);
 }
 
 // clang-format off
@@ -41,7 +41,7 @@ constexpr RecordColumn<Order> kColumns[] = {
 
 constinit const CertifyDefinition<Order> kRegister{
     .family = &FamilyRegistry::environmentalWaterLabOrders,
-    .records = &VaultDatabase::sharedEnvironmentalWaterLabOrders, .verifyAndBill = &attestAndInvoice,
+    .records = &HealthVault::sharedEnvironmentalWaterLabOrders, .verifyAndBill = &attestAndInvoice,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"Lab Certified \u2014 %1", &Order::lab_cert_number},
     .refusedTitle = "NEMA Environmental Lab Gate Blocked",

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "ui/StatusWords.h"
 
 namespace zuvenika {
@@ -27,7 +27,7 @@ bool awaitingAiring(const Campaign& r)
 bool verifyAndBill(RegisterDialog& d, Campaign& r, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().logAiringAndBillAdvertisingCampaign(
+    const bool stored = d.face<ServicesVault>().logAiringAndBillAdvertisingCampaign(
         d.tenant(), r.id, r.verified_aired_spots_count, r.make_good_spots_added, true, &invoice, error);
     *posted = invoice.doc_number;
     return stored;
@@ -67,7 +67,7 @@ constexpr RecordColumn<Campaign> kColumns[] = {
     {{"Action", ColumnFit::Painted}, {}}};
 // A refused billing still refills the rows: the store keeps the airing it logged.
 constexpr RecordAction<Campaign> kActions[] = {
-    {.button = &kBook, .saveWithError = &VaultDatabase::bookAdvertisingSpotCampaign, .refusedTitle = "Booking Blocked",
+    {.button = &kBook, .saveWithError = &ServicesVault::bookAdvertisingSpotCampaign, .refusedTitle = "Booking Blocked",
      .doneTitle = {"Campaign Booked \u2014 %1", &Campaign::campaign_number},
      .doneDetail = {"%1", &Campaign::advertiser_agency_name}},
     {.button = &kVerify, .column = Action, .offered = &awaitingAiring, .doneText = "\u2713 Billed",
@@ -79,7 +79,7 @@ constinit const industry::DialogSpec<Campaign> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::advertisingCampaigns}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getAdvertisingSpotCampaigns},
+    .records = &ServicesVault::getAdvertisingSpotCampaigns},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

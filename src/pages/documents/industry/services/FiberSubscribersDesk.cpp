@@ -2,7 +2,7 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "pages/documents/industry/MonthRunDesk.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -25,14 +25,14 @@ bool offline(const Account& r)
 // Every link due this month; the call's subscriber id stays empty so that no link is toggled.
 bool billLinks(RegisterDialog& d, const QString& month, int* count, double* total)
 {
-    return d.store().billIspSubscribersOrToggleSuspension(d.tenant(), month, QString(), false, count, total);
+    return d.face<ServicesVault>().billIspSubscribersOrToggleSuspension(d.tenant(), month, QString(), false, count, total);
 }
 
 // The toggle passes no month, so it never bills; which way it goes is what the row showed.
 template <bool suspend>
 bool toggle(RegisterDialog& d, Account& r, QString* error)
 {
-    return d.store().billIspSubscribersOrToggleSuspension(d.tenant(), QString(), r.id, suspend, nullptr, nullptr,
+    return d.face<ServicesVault>().billIspSubscribersOrToggleSuspension(d.tenant(), QString(), r.id, suspend, nullptr, nullptr,
                                                           error);
 }
 
@@ -68,7 +68,7 @@ constexpr RecordSteps::Batch kMonthRun{
 // A toggle the store refuses (its list unreadable, the link gone) leaves the rows as they were.
 constexpr RecordAction<Account> kActions[] = {
     {.button = &kActivate,
-     .post = &industry::paidPost<&VaultDatabase::enrollIspFiberSubscriber>, .refusedTitle = "FTTH Blocked",
+     .post = &industry::paidPost<&ServicesVault::enrollIspFiberSubscriber>, .refusedTitle = "FTTH Blocked",
      .doneTitle = {"FTTH Activated \u2014 %1", &Account::subscriber_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}, .pageChanges = true},
     {.button = &kRun, .refusedTitle = "FTTH Blocked", .fallback = "Nothing was billed.", .pageChanges = true,
@@ -84,7 +84,7 @@ constinit const industry::DialogSpec<Account> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::ispFiberSubscribers}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getIspFiberSubscribers,
+    .records = &ServicesVault::getIspFiberSubscribers,
     .prepare = &industry::startingTexts<Serial>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

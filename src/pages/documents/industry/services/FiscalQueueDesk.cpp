@@ -1,7 +1,7 @@
 #include "pages/documents/industry/services/FiscalQueueDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -14,7 +14,7 @@ enum Field { Invoice, Buyer, Taxable, Vat, Mode, Sign };
 bool signOrQueue(RegisterDialog& d, Entry& r, QString* error)
 {
     const bool offline = d.fields().text(Mode) == QLatin1String("true");
-    return d.store().enqueueOrSignFiscalInvoice(d.tenant(), r, offline, error);
+    return d.face<ServicesVault>().enqueueOrSignFiscalInvoice(d.tenant(), r, offline, error);
 }
 
 bool isSigned(const Entry& r)
@@ -52,7 +52,7 @@ constexpr RecordColumn<Entry> kColumns[] = {
      .look = CellLook::Status,
      .colourOf = [](const Entry& r) { return isSigned(r) ? "#059669" : "#D97706"; }}}};
 constexpr RecordSteps::Batch kMark{
-    .call = &industry::queueRun<&VaultDatabase::retryOfflineFiscalQueueBatch>, .monthly = false,
+    .call = &industry::queueRun<&ServicesVault::retryOfflineFiscalQueueBatch>, .monthly = false,
     .doneTitle = "Fiscal Queue Marked",
     .doneDetail = "Marked %1 queued invoice(s) as signed; nothing was sent to the tax authority."};
 constexpr RecordAction<Entry> kActions[] = {
@@ -73,7 +73,7 @@ constinit const industry::DialogSpec<Entry> kSpec{.reg = {
                  .bottom = 12, .spacing = 8, .placeholdersWhole = true},
         .rowHeight = 42, .family = &FamilyRegistry::statutoryFiscalQueue}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getStatutoryFiscalQueue},
+    .records = &ServicesVault::getStatutoryFiscalQueue},
     .guard = industry::Guard::Open};
 // clang-format on
 

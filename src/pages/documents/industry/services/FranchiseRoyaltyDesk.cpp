@@ -2,7 +2,7 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "pages/documents/industry/MonthRunDesk.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -35,11 +35,11 @@ constexpr RecordColumn<Contract> kColumns[] = {
          return industry::money(franchiseRoyaltyAmount(r) + franchiseLevyAmount(r), r.currency, 2); }}},
     {{"Last Billed"}, {.text = [](const Contract& r) { return month_run::billedMonthText(r, QStringLiteral("Pending")); }}}};
 constexpr RecordSteps::Batch kMonthRun{
-    .call = &industry::monthRun<&VaultDatabase::billFranchiseRoyaltiesMonth>,
+    .call = &industry::monthRun<&ServicesVault::billFranchiseRoyaltiesMonth>,
     .doneTitle = "Franchise Royalties Billed (%1)", .doneDetail = "Generated %1 invoice(s) totaling %2 %3"};
 // The enrolment posts nothing, so the page is left as it was; the run's invoices refresh it.
 constexpr RecordAction<Contract> kActions[] = {
-    {.button = &kEnrol, .saveWithError = &VaultDatabase::enrollOrUpdateFranchiseRoyaltyContract,
+    {.button = &kEnrol, .saveWithError = &ServicesVault::enrollOrUpdateFranchiseRoyaltyContract,
      .refusedTitle = "Franchise Blocked",
      .doneTitle = {"Franchisee Enrolled \u2014 %1", &Contract::franchise_contract_number},
      .doneDetail = {"%1", &Contract::franchisee_branch_name}},
@@ -50,7 +50,7 @@ constinit const industry::DialogSpec<Contract> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::franchiseRoyaltyContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getFranchiseRoyaltyContracts},
+    .records = &ServicesVault::getFranchiseRoyaltyContracts},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/services/SubseaLeaseRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Lease> kColumns[] = {
 
 constinit const CertifyDefinition<Lease> kDefinition{
     .family = &FamilyRegistry::subseaCableWavelengthLeases,
-    .records = &VaultDatabase::sharedSubseaCableWavelengthLeases,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndInvoiceSubseaLease>,
+    .records = &ServicesVault::sharedSubseaCableWavelengthLeases,
+    .verifyAndBill = &industry::gatedPost<&ServicesVault::verifyOtdrAndInvoiceSubseaLease>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"Subsea Wavelength Turned Up \u2014 %1", &Lease::wavelength_lease_number},
     .refusedTitle = "Subsea CLS OTDR Attenuation Gate Blocked",

@@ -1,7 +1,7 @@
 #include "pages/documents/industry/transport/CashInTransitRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "ui/StatusWords.h"
 
 namespace zuvenika {
@@ -26,7 +26,7 @@ bool awaitingVault(const Bag& r)
 bool verifyAndBill(RegisterDialog& d, Bag& r, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().verifyDualCustodyVaultBagAndBill(
+    const bool stored = d.face<TransportVault>().verifyDualCustodyVaultBagAndBill(
         d.tenant(), r.id, r.receiving_vault_officer, r.verified_vault_count_amount, false, &invoice, error);
     *posted = invoice.doc_number;
     return stored;
@@ -66,7 +66,7 @@ constexpr RecordColumn<Bag> kColumns[] = {
     {{"Action", ColumnFit::Painted}, {}}};
 // A refused count still refills the rows: the store keeps a variance it flagged.
 constexpr RecordAction<Bag> kActions[] = {
-    {.button = &kDispatch, .saveWithError = &VaultDatabase::dispatchCashInTransitBag,
+    {.button = &kDispatch, .saveWithError = &TransportVault::dispatchCashInTransitBag,
      .refusedTitle = "CIT Dispatch Blocked", .doneTitle = {"Sealed Bag Dispatched \u2014 %1", &Bag::manifest_number},
      .doneDetail = {"%1", &Bag::tamper_seal_serial}},
     {.button = &kVerify, .column = Action, .offered = &awaitingVault, .doneText = "\u2713 Billed",
@@ -78,7 +78,7 @@ constinit const industry::DialogSpec<Bag> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::citBagManifests}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getCashInTransitBagManifests,
+    .records = &TransportVault::getCashInTransitBagManifests,
     .prepare = &industry::withoutStepButtons<Cash, Tariff>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/transport/DredgingRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -34,8 +34,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Job> kDefinition{
-    .family = &FamilyRegistry::marineDredgingPilingJobs, .records = &VaultDatabase::sharedMarineDredgingPilingJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBathymetryAndInvoiceDredging>,
+    .family = &FamilyRegistry::marineDredgingPilingJobs, .records = &TransportVault::sharedMarineDredgingPilingJobs,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::verifyBathymetryAndInvoiceDredging>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"Marine Dredging Cleared \u2014 %1", &Job::dredging_job_number},
     .refusedTitle = "Marine Bathymetric Depth Gate Blocked",

@@ -1,6 +1,6 @@
 #include "pages/documents/industry/transport/LocoOverhaulRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 
 constinit const CertifyDefinition<Job> kDefinition{
-    .family = &FamilyRegistry::railwayLocomotiveOverhaulJobs, .records = &VaultDatabase::sharedRailwayLocomotiveJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUltrasonicAndInvoiceLoco>,
+    .family = &FamilyRegistry::railwayLocomotiveOverhaulJobs, .records = &TransportVault::sharedRailwayLocomotiveJobs,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::verifyUltrasonicAndInvoiceLoco>,
     .inputs = kInputs, .bindings = kBindings, .action = &kInvoice, .columns = kColumns,
     .doneTitle = {"Locomotive Cleared \u2014 %1", &Job::loco_job_number},
     .refusedTitle = "Railway KRC Ultrasonic NDT Gate Blocked",

@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 namespace zuvenika {
 
@@ -15,7 +15,7 @@ enum Field { Premises, Batch, Fee, Cycle };
 bool issueCertificate(RegisterDialog& d, Schedule& r, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().issueFumigationCertificateAndInvoice(d.tenant(), r, Clock::today(), &invoice, error);
+    const bool stored = d.face<WarehouseVault>().issueFumigationCertificateAndInvoice(d.tenant(), r, Clock::today(), &invoice, error);
     *posted = invoice.doc_number;
     return stored;
 }
@@ -50,7 +50,7 @@ constinit const industry::DialogSpec<Schedule> kSpec{.reg = {
         .open = {980, 600}, .form = {.fields = kInputs},
         .family = &FamilyRegistry::fumigationComplianceSchedules}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getFumigationComplianceSchedules,
+    .records = &WarehouseVault::getFumigationComplianceSchedules,
     .prepare = &industry::startingTexts<Batch>},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

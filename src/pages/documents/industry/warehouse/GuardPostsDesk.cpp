@@ -1,7 +1,7 @@
 #include "pages/documents/industry/warehouse/GuardPostsDesk.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 namespace zuvenika {
 
@@ -36,10 +36,10 @@ constexpr RecordColumn<Post> kColumns[] = {
          return r.last_billed_year_month.isEmpty() ? QStringLiteral("Not Billed")
              : r.last_billed_year_month + QStringLiteral(" (") + r.last_invoice_doc_number + u')'; }}}};
 constexpr RecordSteps::Batch kMonthRun{
-    .call = &industry::monthRun<&VaultDatabase::billSecurityGuardPostsMonth>,
+    .call = &industry::monthRun<&WarehouseVault::billSecurityGuardPostsMonth>,
     .doneTitle = "Security Posts Billed (%1)", .doneDetail = "Generated %1 invoice(s) totaling %2 %3"};
 constexpr RecordAction<Post> kActions[] = {
-    {.button = &kEnrol, .saveWithError = &VaultDatabase::enrollSecurityGuardPostContract,
+    {.button = &kEnrol, .saveWithError = &WarehouseVault::enrollSecurityGuardPostContract,
      .refusedTitle = "Post Blocked", .doneTitle = {"Guard Post Enrolled \u2014 %1", &Post::post_contract_number},
      .doneDetail = {"%1", &Post::client_site_name}},
     {.button = &kHeader[0], .refusedTitle = "Post Blocked", .fallback = "Nothing was billed.",
@@ -56,7 +56,7 @@ constinit const industry::DialogSpec<Post> kSpec{.reg = {
                  .bottom = 12, .spacing = 8, .placeholdersWhole = true},
         .rowHeight = 42, .family = &FamilyRegistry::securityGuardPostContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getSecurityGuardPostContracts},
+    .records = &WarehouseVault::getSecurityGuardPostContracts},
     .guard = industry::Guard::Open,
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on

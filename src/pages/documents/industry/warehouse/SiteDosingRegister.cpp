@@ -1,7 +1,7 @@
 #include "pages/documents/industry/warehouse/SiteDosingRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 namespace zuvenika {
 
@@ -34,7 +34,7 @@ constexpr RecordColumn<Visit> kColumns[] = {
     {{"Invoice #"}, {.text = &industry::documentCell<Visit, &Visit::invoice_doc_number>}}};
 // One title for every refusal, the entry's own check included.
 constexpr RecordAction<Visit> kActions[] = {{.button = &kLog,
-    .post = &industry::gatedPost<&VaultDatabase::logMaintenanceDosingAndInvoice>,
+    .post = &industry::gatedPost<&WarehouseVault::logMaintenanceDosingAndInvoice>,
     .refusedTitle = "Site Dosing Safety Gate Blocked",
     .doneTitle = {"Site Serviced \u2014 %1", &Visit::service_log_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -43,7 +43,7 @@ constinit const industry::DialogSpec<Visit> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::siteMaintenanceDosingLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedSiteMaintenanceDosingLogs},
+    .shared = &WarehouseVault::sharedSiteMaintenanceDosingLogs},
     .refreshPage = &industry::refreshOf<DocumentsPage>};
 // clang-format on
 

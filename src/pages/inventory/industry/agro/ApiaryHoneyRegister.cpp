@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ enum Field { Beekeeper, Comb, Extracted, Moisture, Rate };
 bool payAndBottle(RegisterDialog& d, Honey& h, QString* posted, QString* error)
 {
     ExpenseBill bill;
-    const bool stored = d.store().extractHoneyQcPayAndBottleStock(d.tenant(), h, true,
+    const bool stored = d.face<AgroVault>().extractHoneyQcPayAndBottleStock(d.tenant(), h, true,
                                                                   industry::chosenMethod(d, industry::kMPesa), &bill, error);
     *posted = bill.ref_number;
     return stored;
@@ -58,7 +58,7 @@ constinit const industry::DialogSpec<Honey> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::apiaryHoneyBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getApiaryHoneyBatches},
+    .records = &AgroVault::getApiaryHoneyBatches},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

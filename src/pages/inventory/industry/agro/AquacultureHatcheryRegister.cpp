@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/AquacultureHatcheryRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -31,7 +31,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Hatchery Total"}, {.text = &industry::plainAmountCell<Batch, industry::kHatcheryBatchPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyOxygenAndInvoiceFingerlings>,
+    .post = &industry::gatedPost<&AgroVault::verifyOxygenAndInvoiceFingerlings>,
     .refusedTitle = "Aquaculture Dissolved-O2 Gate Blocked",
     .doneTitle = {"Fingerlings Dispatched \u2014 %1", &Batch::hatchery_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -40,7 +40,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::aquacultureHatcheryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedAquacultureHatcheryBatches},
+    .shared = &AgroVault::sharedAquacultureHatcheryBatches},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 

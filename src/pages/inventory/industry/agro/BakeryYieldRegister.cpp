@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "ui/StatusWords.h"
 
 #include <algorithm>
@@ -45,12 +45,12 @@ bool costed(RegisterDialog&, Batch& b)
 
 bool markDown(RegisterDialog& d, Batch& b, QString* error)
 {
-    return d.store().applyBakeryEveningMarkdownOrClose(d.tenant(), b.id, QStringLiteral("markdown"), 0.0, error);
+    return d.face<AgroVault>().applyBakeryEveningMarkdownOrClose(d.tenant(), b.id, QStringLiteral("markdown"), 0.0, error);
 }
 
 bool closeDay(RegisterDialog& d, Batch& b, std::span<const RecordSteps::Answer> answers, QString*, QString* error)
 {
-    return d.store().applyBakeryEveningMarkdownOrClose(
+    return d.face<AgroVault>().applyBakeryEveningMarkdownOrClose(
         d.tenant(), b.id, QString::fromLatin1(kBakeryKitchenYieldBatchDayClosed), answers[0].number, error);
 }
 
@@ -87,7 +87,7 @@ constexpr RecordPrompt<Batch> kUnsold[] = {
     {.kind = RecordPrompt<Batch>::Kind::Whole, .title = {"Close Bakery Day \u2014 %1", &Batch::batch_number},
      .label = "Unsold units cleared to staff meals / donation:", .maximum = 99999, .decimals = 0}};
 constexpr RecordAction<Batch> kActions[] = {
-    {.button = &kLog, .prepare = &costed, .saveWithError = &VaultDatabase::logBakeryKitchenYieldBatch,
+    {.button = &kLog, .prepare = &costed, .saveWithError = &AgroVault::logBakeryKitchenYieldBatch,
      .refusedTitle = "Bake Batch Blocked", .doneTitle = {"Fresh Bake Stocked \u2014 %1", &Batch::batch_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Batch& b) {
          return QStringLiteral("Yield: %1%").arg(industry::fixed(yieldPercent(b), 1)); }},
@@ -112,7 +112,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
         .rowHeight = 44,
         .family = &FamilyRegistry::bakeryKitchenYieldBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getBakeryKitchenYieldBatches},
+    .records = &AgroVault::getBakeryKitchenYieldBatches},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

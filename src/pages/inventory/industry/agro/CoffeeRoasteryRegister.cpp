@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -13,7 +13,7 @@ enum Field { Origin, Green, Roasted, Cupping };
 
 bool release(RegisterDialog& d, Roast& r, QString* error)
 {
-    return d.store().roastAndQcReleaseCoffeeBatch(d.tenant(), r, true, error);
+    return d.face<AgroVault>().roastAndQcReleaseCoffeeBatch(d.tenant(), r, true, error);
 }
 
 QString shrinkage(const Roast& r)
@@ -58,7 +58,7 @@ constinit const industry::DialogSpec<Roast> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::coffeeRoasteryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getCoffeeRoasteryBatches, .prepare = &wholeOrigin},
+    .records = &AgroVault::getCoffeeRoasteryBatches, .prepare = &wholeOrigin},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

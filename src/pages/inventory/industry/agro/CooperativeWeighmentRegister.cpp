@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/CooperativeWeighmentRegister.h"
 
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/ledger/ExpenseBill.h"
 
 namespace zuvenika {
@@ -22,7 +22,7 @@ bool payFarmer(RegisterDialog& d, Weighment& w, std::span<const RecordSteps::Ans
                QString* error)
 {
     ExpenseBill bill;
-    const bool stored = d.store().settleCooperativeFarmerPayout(d.tenant(), w.id, given[0].text, &bill, error);
+    const bool stored = d.face<AgroVault>().settleCooperativeFarmerPayout(d.tenant(), w.id, given[0].text, &bill, error);
     *posted = bill.ref_number;
     return stored;
 }
@@ -66,7 +66,7 @@ constexpr RecordPrompt<Weighment> kPaidBy[] = {industry::payPrompt<Weighment>(
     {"Pay Farmer \u2014 %1", &Weighment::cumulator_number},
     [](const RegisterDialog&, const Weighment& w) { return w.farmer_name + QStringLiteral(", paid by:"); }, nullptr)};
 constexpr RecordAction<Weighment> kActions[] = {
-    {.button = &kLog, .saveWithError = &VaultDatabase::recordCooperativeDailyWeighment,
+    {.button = &kLog, .saveWithError = &AgroVault::recordCooperativeDailyWeighment,
      .refusedTitle = "Weighment Blocked", .doneTitle = {"Weighment Logged \u2014 %1", &Weighment::cumulator_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Weighment& w) { return kilos(w); }}},
     {.button = &kPay, .column = Action, .offered = &accumulating, .keepRows = true,
@@ -82,7 +82,7 @@ constinit const industry::DialogSpec<Weighment> kSpec{.reg = {
         .rowHeight = 44,
         .family = &FamilyRegistry::cooperativeWeighments}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getCooperativeWeighments}};
+    .records = &AgroVault::getCooperativeWeighments}};
 // clang-format on
 
 } // namespace weighment

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -35,7 +35,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Lint Export Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kCottonLotPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
-    .post = &industry::gatedPost<&VaultDatabase::verifyStapleAndInvoiceCottonLot>,
+    .post = &industry::gatedPost<&AgroVault::verifyStapleAndInvoiceCottonLot>,
     .refusedTitle = "Cotton Ginnery HVI Staple Gate Blocked",
     .doneTitle = {"Cotton Lot Exported \u2014 %1", &Lot::gin_bale_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -44,7 +44,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::cottonGinneryExportLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedCottonGinneryExportLots,
+    .shared = &AgroVault::sharedCottonGinneryExportLots,
     .prepare = &industry::referencePlaceholder<Lot, Reference, &industry::referenceSample>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ constexpr RecordColumn<Intake> kColumns[] = {
          return inventory_register::oneDecimal(dairyNetChilledLiters(m)) + QStringLiteral(" L chilled"); }}}};
 constexpr RecordAction<Intake> kActions[] = {
     {.button = &kPass, .prepare = &attestClotTest,
-     .post = &inventory_register::paidIntake<&VaultDatabase::intakeRawMilkQcPayAndChillStock, Intake>,
+     .post = &inventory_register::paidIntake<&AgroVault::intakeRawMilkQcPayAndChillStock, Intake>,
      .refusedTitle = "Dairy QC Blocked", .doneTitle = {"Chilled Milk Taken In \u2014 %1", &Intake::intake_batch_number},
      .doneDetail = {.madePosted = [](const RegisterDialog&, const Intake& m, const QString& voucher) {
          return inventory_register::oneDecimal(dairyNetChilledLiters(m)) + QStringLiteral(" L \u00B7 Paid ") + voucher; }},
@@ -58,7 +58,7 @@ constinit const industry::DialogSpec<Intake> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::dairyChillingIntakes}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getDairyChillingIntakes},
+    .records = &AgroVault::getDairyChillingIntakes},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

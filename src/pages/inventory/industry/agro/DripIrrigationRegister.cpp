@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/DripIrrigationRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -32,7 +32,7 @@ constexpr RecordColumn<Project> kColumns[] = {
     {{"System Total"}, {.text = &industry::plainAmountCell<Project, industry::kDripIrrigationPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Project, &Project::invoice_doc_number>}}};
 constexpr RecordAction<Project> kActions[] = {{.button = &kHandover,
-    .post = &industry::gatedPost<&VaultDatabase::verifyUniformityAndInvoiceIrrigation>,
+    .post = &industry::gatedPost<&AgroVault::verifyUniformityAndInvoiceIrrigation>,
     .refusedTitle = "Irrigation Pressure-Uniformity Gate Blocked",
     .doneTitle = {"Irrigation Commissioned \u2014 %1", &Project::irrigation_project_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -42,7 +42,7 @@ constinit const industry::DialogSpec<Project> kSpec{.reg = {
         .open = {1040, 600}, .form = {.fields = kInputs},
         .family = &FamilyRegistry::precisionDripIrrigationProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedPrecisionDripIrrigationProjects},
+    .shared = &AgroVault::sharedPrecisionDripIrrigationProjects},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 

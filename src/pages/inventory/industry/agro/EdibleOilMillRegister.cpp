@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/EdibleOilMillRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -33,7 +33,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Drums + Lab Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kOilMillPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyPeroxideAndInvoiceOilMill>,
+    .post = &industry::gatedPost<&AgroVault::verifyPeroxideAndInvoiceOilMill>,
     .refusedTitle = "Edible Oil Peroxide QC Gate Blocked",
     .doneTitle = {"Oil Drums Dispatched \u2014 %1", &Batch::oil_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -42,7 +42,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::edibleOilMillBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedEdibleOilMillBatches,
+    .shared = &AgroVault::sharedEdibleOilMillBatches,
     .prepare = &industry::referencePlaceholder<Batch, Certificate, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

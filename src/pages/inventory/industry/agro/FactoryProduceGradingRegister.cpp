@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
@@ -41,14 +41,14 @@ bool settleBonus(RegisterDialog& d, Ticket& t, std::span<const RecordSteps::Answ
                  QString* error)
 {
     ExpenseBill bill;
-    const bool stored = d.store().settleFactoryGrowerBonus(d.tenant(), t.id, given[0].text, &bill, error);
+    const bool stored = d.face<AgroVault>().settleFactoryGrowerBonus(d.tenant(), t.id, given[0].text, &bill, error);
     *posted = bill.ref_number;
     return stored;
 }
 
 QString advanceMethod(const RegisterDialog& d, const Ticket& t)
 {
-    for (const ExpenseBill& bill : d.store().getExpensesAndBills(d.tenant(), QString()))
+    for (const ExpenseBill& bill : d.face<VaultCore>().getExpensesAndBills(d.tenant(), QString()))
         if (bill.ref_number == t.advance_voucher_ref)
             return bill.payment_method;
     return QString();
@@ -86,7 +86,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
          return bonusOwed(t) ? QString() : QStringLiteral("\u2713 ") + t.bonus_voucher_ref; }}}};
 constexpr RecordAction<Ticket> kActions[] = {
     {.button = &kGrade, .prepare = &seasonBonus,
-     .post = &inventory_register::paidOut<Ticket, &VaultDatabase::gradeProducePayAdvanceAndAccrueBonus>, .refusedTitle = "Grading Blocked",
+     .post = &inventory_register::paidOut<Ticket, &AgroVault::gradeProducePayAdvanceAndAccrueBonus>, .refusedTitle = "Grading Blocked",
      .doneTitle = {"Produce Graded \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {.format = "Advance %1", .posted = true}, .pageChanges = true},
     // The bonus changes no stock: the page behind is left as it is.
@@ -98,7 +98,7 @@ constexpr RecordAction<Ticket> kActions[] = {
 constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs, .spacing = 8}, .family = &FamilyRegistry::factoryGradingTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.store(), d.tenant())); }, .prepare = &inventory_register::hintInTip<Grower, kGrowerTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
+    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedFactoryProduceGradingTickets(d.face<VaultCore>(), d.tenant())); }, .prepare = &inventory_register::hintInTip<Grower, kGrowerTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace produce_grading

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ bool priceFillets(RegisterDialog&, Landing& l)
 bool payBoat(RegisterDialog& d, Landing& l, QString* posted, QString* error)
 {
     ExpenseBill bill;
-    const bool stored = d.store().weighFishLandingPayoutAndIntakeFillets(d.tenant(), l,
+    const bool stored = d.face<AgroVault>().weighFishLandingPayoutAndIntakeFillets(d.tenant(), l,
                                                                          industry::chosenMethod(d, industry::kMPesa), &bill, error);
     *posted = bill.ref_number;
     return stored;
@@ -66,7 +66,7 @@ constinit const industry::DialogSpec<Landing> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::fisheryCatchLandings}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getFisheryCatchLandings},
+    .records = &AgroVault::getFisheryCatchLandings},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

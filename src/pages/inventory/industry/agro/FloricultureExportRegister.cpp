@@ -1,6 +1,6 @@
 #include "pages/inventory/industry/agro/FloricultureExportRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ bool boxSize(RegisterDialog&, Batch& b)
 bool packAndInvoice(RegisterDialog& d, Batch& b, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().gradeAndInvoiceFloricultureExportBatch(d.tenant(), b, &invoice, error);
+    const bool stored = d.face<AgroVault>().gradeAndInvoiceFloricultureExportBatch(d.tenant(), b, &invoice, error);
     *posted = invoice.doc_number;
     return stored;
 }
@@ -62,7 +62,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::floricultureExportBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getFloricultureExportBatches, .prepare = &wholeTexts}};
+    .records = &AgroVault::getFloricultureExportBatches, .prepare = &wholeTexts}};
 // clang-format on
 
 } // namespace flower_export

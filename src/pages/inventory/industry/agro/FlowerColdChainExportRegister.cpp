@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -36,7 +36,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Export FOB Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kColdChainFlowerPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
-    .post = &industry::gatedPost<&VaultDatabase::verifyColdChainAndInvoiceFlowerLot>,
+    .post = &industry::gatedPost<&AgroVault::verifyColdChainAndInvoiceFlowerLot>,
     .refusedTitle = "KEPHIS Cold-Chain Phytosanitary Gate Blocked",
     .doneTitle = {"Flower Lot Exported \u2014 %1", &Lot::phyto_export_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -45,7 +45,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::flowerColdChainExportLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedFlowerColdChainExportLots,
+    .shared = &AgroVault::sharedFlowerColdChainExportLots,
     .prepare = &industry::referencePlaceholder<Lot, Reference, &industry::referenceSample>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

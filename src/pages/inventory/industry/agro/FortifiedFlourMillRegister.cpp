@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/FortifiedFlourMillRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -32,7 +32,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Batch + Premix Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kFlourMillPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyFortificationAndInvoiceFlour>,
+    .post = &industry::gatedPost<&AgroVault::verifyFortificationAndInvoiceFlour>,
     .refusedTitle = "KEBS Flour Fortification Gate Blocked",
     .doneTitle = {"Fortified Flour Dispatched \u2014 %1", &Batch::mill_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -41,7 +41,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::fortifiedFlourMillBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedFortifiedFlourMillBatches,
+    .shared = &AgroVault::sharedFortifiedFlourMillBatches,
     .prepare = &industry::referencePlaceholder<Batch, Seal, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/HybridSeedPlantRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -32,7 +32,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Lot + KEPHIS Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kSeedLotPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyGerminationAndInvoiceSeeds>,
+    .post = &industry::gatedPost<&AgroVault::verifyGerminationAndInvoiceSeeds>,
     .refusedTitle = "KEPHIS Seed Germination Gate Blocked",
     .doneTitle = {"Seed Lot Dispatched \u2014 %1", &Lot::seed_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -41,7 +41,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::certifiedHybridSeedLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedCertifiedHybridSeedLots,
+    .shared = &AgroVault::sharedCertifiedHybridSeedLots,
     .prepare = &industry::referencePlaceholder<Lot, Tag, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/KilnBatchesRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -19,7 +19,7 @@ bool inKiln(const Batch& b)
 // The probe's reading is stored whatever it reads; only a dry enough batch leaves for the yard.
 bool probe(RegisterDialog& d, Batch& b, QString* error)
 {
-    return d.store().updateKilnMoistureOrReleaseToYard(d.tenant(), b.id, b.current_moisture_percent, true, error);
+    return d.face<AgroVault>().updateKilnMoistureOrReleaseToYard(d.tenant(), b.id, b.current_moisture_percent, true, error);
 }
 
 // clang-format off
@@ -54,7 +54,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
                                                           industry::fixed(b.target_kiln_moisture_percent, 1)); }}},
     {{"Kiln Action", ColumnFit::Painted}}};
 constexpr RecordAction<Batch> kActions[] = {
-    {.button = &kLoad, .saveWithError = &VaultDatabase::logSawmillRecoveryBatch,
+    {.button = &kLoad, .saveWithError = &AgroVault::logSawmillRecoveryBatch,
      .refusedTitle = "Sawmill Batch Blocked",
      .doneTitle = {"Kiln Batch Loaded \u2014 %1", &Batch::batch_number},
      .doneDetail = {"%1", &Batch::species_and_grade}},
@@ -73,7 +73,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},
         .rowHeight = 44, .family = &FamilyRegistry::sawmillKilnBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getSawmillKilnBatches},
+    .records = &AgroVault::getSawmillKilnBatches},
     .guard = industry::Guard::Open, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ double mortalityPercent(const Batch& b)
 
 bool harvest(RegisterDialog& d, Batch& b, QString* error)
 {
-    return d.store().enrollOrHarvestLivestockFcrBatch(d.tenant(), b, true, error);
+    return d.face<AgroVault>().enrollOrHarvestLivestockFcrBatch(d.tenant(), b, true, error);
 }
 
 // clang-format off
@@ -70,7 +70,7 @@ constexpr RecordAction<Batch> kActions[] = {{.button = &kHarvest, .store = &harv
 constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::livestockFeedlotBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.store(), d.tenant())); }, .prepare = &inventory_register::hintInTip<House, kHouseTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
+    .list = [](RegisterDialog& d) { return RecordList<Batch>(sharedLivestockFeedlotBatches(d.face<VaultCore>(), d.tenant())); }, .prepare = &inventory_register::hintInTip<House, kHouseTip>}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace feedlot_batches

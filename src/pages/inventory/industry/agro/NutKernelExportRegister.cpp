@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -37,7 +37,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Vacuum Export Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kNutKernelPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kExport,
-    .post = &industry::gatedPost<&VaultDatabase::verifyPeroxideAndInvoiceNutLot>,
+    .post = &industry::gatedPost<&AgroVault::verifyPeroxideAndInvoiceNutLot>,
     .refusedTitle = "Nut Kernel Peroxide-Value Gate Blocked",
     .doneTitle = {"Nut Kernel Lot Exported \u2014 %1", &Lot::nut_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -46,7 +46,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::nutKernelExportRoastLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedNutKernelExportRoastLots,
+    .shared = &AgroVault::sharedNutKernelExportRoastLots,
     .prepare = &industry::referencePlaceholder<Lot, Reference, &industry::referenceSample>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

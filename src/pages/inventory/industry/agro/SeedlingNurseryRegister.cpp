@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/SeedlingNurseryRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -31,7 +31,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Order Total"}, {.text = &industry::plainAmountCell<Batch, industry::kNurseryTrayPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kCertify,
-    .post = &industry::gatedPost<&VaultDatabase::certifyPhytoAndInvoiceSeedlings>,
+    .post = &industry::gatedPost<&AgroVault::certifyPhytoAndInvoiceSeedlings>,
     .refusedTitle = "KEPHIS Phytosanitary Gate Blocked",
     .doneTitle = {"Seedlings Cleared \u2014 %1", &Batch::nursery_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -40,7 +40,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::seedlingNurseryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedSeedlingNurseryBatches,
+    .shared = &AgroVault::sharedSeedlingNurseryBatches,
     .prepare = &industry::referencePlaceholder<Batch, Certificate, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

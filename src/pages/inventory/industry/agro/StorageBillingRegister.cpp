@@ -1,6 +1,6 @@
 #include "pages/inventory/industry/agro/StorageBillingRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ double accrued(const Lot& l)
 bool release(RegisterDialog& d, Lot& l, std::span<const RecordSteps::Answer> answers, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().releaseAndBillThirdPartyStorageLot(d.tenant(), l.id, int(answers.front().number),
+    const bool stored = d.face<AgroVault>().releaseAndBillThirdPartyStorageLot(d.tenant(), l.id, int(answers.front().number),
                                                                      &invoice, error);
     *posted = invoice.doc_number;
     return stored;
@@ -62,7 +62,7 @@ constexpr RecordPrompt<Lot> kDays[] = {{.kind = RecordPrompt<Lot>::Kind::Whole,
     .label = "Total billable storage days:", .minimum = 1, .maximum = 3650,
     .startOf = [](const Lot& l) { return double(l.storage_days); }}};
 constexpr RecordAction<Lot> kActions[] = {
-    {.button = &kIntake, .saveWithError = &VaultDatabase::intakeThirdPartyStorageLot,
+    {.button = &kIntake, .saveWithError = &AgroVault::intakeThirdPartyStorageLot,
      .refusedTitle = "Storage Intake Blocked",
      .doneTitle = {"Storage Lot Intaken \u2014 %1", &Lot::storage_lot_number},
      .doneDetail = {"%1", &Lot::depositor_client_name}},
@@ -79,7 +79,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},
         .rowHeight = 44, .family = &FamilyRegistry::thirdPartyStorageLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getThirdPartyStorageLots},
+    .records = &AgroVault::getThirdPartyStorageLots},
     .guard = industry::Guard::Open};
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
          return QString::number(tanneryAcceptedHides(l)) + QStringLiteral(" hides \u2713"); }}}};
 constexpr RecordAction<Lot> kActions[] = {
     {.button = &kVerify, .prepare = &attestBrine,
-     .post = &inventory_register::paidIntake<&VaultDatabase::gradeHidesPayButcherAndIntakeWetBlue, Lot>,
+     .post = &inventory_register::paidIntake<&AgroVault::gradeHidesPayButcherAndIntakeWetBlue, Lot>,
      .refusedTitle = "Tannery QC Blocked", .doneTitle = {"Wet-Blue Lot Taken In \u2014 %1", &Lot::lot_number},
      .doneDetail = {.madePosted = [](const RegisterDialog&, const Lot& l, const QString& voucher) {
          return QString::number(tanneryAcceptedHides(l)) + QStringLiteral(" hides \u00B7 Paid ") + voucher; }},
@@ -63,7 +63,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::tanneryHideLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getTanneryHideLots},
+    .records = &AgroVault::getTanneryHideLots},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

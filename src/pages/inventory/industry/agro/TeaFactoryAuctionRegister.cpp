@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -37,7 +37,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Auction + Tasting Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kTeaAuctionLotPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyMoistureAndInvoiceTeaLot>,
+    .post = &industry::gatedPost<&AgroVault::verifyMoistureAndInvoiceTeaLot>,
     .refusedTitle = "Tea Auction Moisture & Cup-Grade Gate Blocked",
     .doneTitle = {"Tea Lot Dispatched \u2014 %1", &Lot::tea_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -46,7 +46,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::teaFactoryAuctionLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedTeaFactoryAuctionLots,
+    .shared = &AgroVault::sharedTeaFactoryAuctionLots,
     .prepare = &industry::referencePlaceholder<Lot, Reference, &industry::referenceSample>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/agro/TextileDyeHouseRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -32,7 +32,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Mill Batch Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kDyeBatchPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kBill,
-    .post = &industry::gatedPost<&VaultDatabase::verifyColorfastAndInvoiceDyeBatch>,
+    .post = &industry::gatedPost<&AgroVault::verifyColorfastAndInvoiceDyeBatch>,
     .refusedTitle = "Textile AATCC Colorfastness Gate Blocked",
     .doneTitle = {"Dye Batch Dispatched \u2014 %1", &Batch::dye_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -41,7 +41,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::textileDyeHouseBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedTextileDyeHouseBatches},
+    .shared = &AgroVault::sharedTextileDyeHouseBatches},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 

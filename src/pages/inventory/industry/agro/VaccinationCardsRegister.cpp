@@ -1,6 +1,6 @@
 #include "pages/inventory/industry/agro/VaccinationCardsRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -33,7 +33,7 @@ constexpr RecordColumn<Card> kColumns[] = {
          return industry::money(c.consultation_and_dose_fee, c.currency) + QStringLiteral(" (") + c.receipt_doc_number
              + u')'; }}}};
 constexpr RecordAction<Card> kActions[] = {{.button = &kLog,
-    .post = &industry::paidPost<&VaultDatabase::recordVeterinaryVaccinationCard>, .refusedTitle = "Vet Card Blocked",
+    .post = &industry::paidPost<&AgroVault::recordVeterinaryVaccinationCard>, .refusedTitle = "Vet Card Blocked",
     .doneTitle = {"Vet Card Issued \u2014 %1", &Card::card_number},
     .doneDetail = {.format = "Receipt %1", .posted = true}}};
 
@@ -44,7 +44,7 @@ constinit const industry::DialogSpec<Card> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs, .left = 14, .right = 14, .spacing = 8},
         .rowHeight = 42, .family = &FamilyRegistry::veterinaryVaccinationCards}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getVeterinaryVaccinationCards},
+    .records = &AgroVault::getVeterinaryVaccinationCards},
     .guard = industry::Guard::Open};
 // clang-format on
 

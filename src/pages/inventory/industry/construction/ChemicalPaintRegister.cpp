@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ bool verifySds(RegisterDialog&, Batch& b)
 
 bool stockPails(RegisterDialog& d, Batch& b, QString* error)
 {
-    return d.store().blendVerifySdsAndStockPaintBatch(d.tenant(), b, true, error);
+    return d.face<ConstructionVault>().blendVerifySdsAndStockPaintBatch(d.tenant(), b, true, error);
 }
 
 // clang-format off
@@ -59,7 +59,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::chemicalPaintBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getChemicalPaintBatches},
+    .records = &ConstructionVault::getChemicalPaintBatches},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ constexpr RecordColumn<Job> kColumns[] = {
                                    + std::max(j.material_stock_mass_fee, 0.0), j.currency); }}},
     {{"Invoice #"}, {.text = &industry::documentCell<Job, &Job::invoice_doc_number>}}};
 constexpr RecordAction<Job> kActions[] = {{.button = &kInvoice,
-    .post = &industry::gatedPost<&VaultDatabase::inspectToleranceAndInvoiceCncJob>,
+    .post = &industry::gatedPost<&ConstructionVault::inspectToleranceAndInvoiceCncJob>,
     .refusedTitle = "CAD Tolerance QC Gate Blocked", .doneTitle = {"CNC/3D Fab Invoiced \u2014 %1", &Job::fab_job_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
@@ -44,7 +44,7 @@ constinit const industry::DialogSpec<Job> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::cncFabBureauJobs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedCncFabBureauJobs,
+    .shared = &ConstructionVault::sharedCncFabBureauJobs,
     .prepare = &industry::referencePlaceholder<Job, SignOff, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/construction/ColdStoragePalletRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -31,7 +31,7 @@ constexpr RecordColumn<Log> kColumns[] = {
     {{"Total Cold Storage"}, {.text = &industry::plainAmountCell<Log, industry::kColdStoragePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Log, &Log::invoice_doc_number>}}};
 constexpr RecordAction<Log> kActions[] = {{.button = &kBill,
-    .post = &industry::gatedPost<&VaultDatabase::verifyCoreTempAndBillColdStorage>,
+    .post = &industry::gatedPost<&ConstructionVault::verifyCoreTempAndBillColdStorage>,
     .refusedTitle = "Cold-Chain Core Temp Gate Blocked",
     .doneTitle = {"Cold-Storage Billed \u2014 %1", &Log::cold_ticket_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -40,7 +40,7 @@ constinit const industry::DialogSpec<Log> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::coldStoragePalletLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedColdStoragePalletLogs},
+    .shared = &ConstructionVault::sharedColdStoragePalletLogs},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 

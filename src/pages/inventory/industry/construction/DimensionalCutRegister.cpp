@@ -1,6 +1,6 @@
 #include "pages/inventory/industry/construction/DimensionalCutRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QComboBox>
 
@@ -54,15 +54,15 @@ bool billFromCatalogue(RegisterDialog& d, Cut& c, QString* posted, QString* erro
 {
     const QString wanted = c.material_name.trimmed();
     if (wanted.isEmpty())
-        return industry::paidPost<&VaultDatabase::recordDimensionalCutOrder>(d, c, posted, error);
+        return industry::paidPost<&ConstructionVault::recordDimensionalCutOrder>(d, c, posted, error);
     const QComboBox* list = d.fields().list(Material);
     const QString picked = list->currentIndex() >= 0 && list->itemText(list->currentIndex()).trimmed() == wanted
         ? list->currentData().toString() : QString();
-    for (const InventoryItem& item : d.store().getInventoryItems(d.tenant(), false))
+    for (const InventoryItem& item : d.face<VaultCore>().getInventoryItems(d.tenant(), false))
         if (item.id == picked || (picked.isEmpty() && item.name.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)) {
             c.material_item_id = item.id;
             c.material_name = item.name;
-            return industry::paidPost<&VaultDatabase::recordDimensionalCutOrder>(d, c, posted, error);
+            return industry::paidPost<&ConstructionVault::recordDimensionalCutOrder>(d, c, posted, error);
         }
     if (error)
         *error = QStringLiteral("\u201C%1\u201D is not in the catalogue: add it under Products, or pick a material "
@@ -78,7 +78,7 @@ constexpr RecordAction<Cut> kActions[] = {
      .doneDetail = {.madePosted = [](const RegisterDialog& d, const Cut& c, const QString& receipt) {
          // What the receipt asks, the material's VAT added to the cut's price.
          FinancialDocument doc;
-         const bool read = d.store().findDocumentByNumber(d.tenant(), QStringLiteral("receipt"), receipt, &doc);
+         const bool read = d.face<VaultCore>().findDocumentByNumber(d.tenant(), QStringLiteral("receipt"), receipt, &doc);
          const QString total = QStringLiteral("Receipt ") + receipt + QStringLiteral(" \u00B7 ")
              + industry::money(read ? doc.grand_total : dimensionalCutAmount(c), d.currency(), 2);
          return read && doc.tax_total > 0.005
@@ -93,7 +93,7 @@ constinit const industry::DialogSpec<Cut> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs},
         .rowHeight = 46, .family = &FamilyRegistry::dimensionalCutOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions, .entries = kMaterials,
-    .records = &VaultDatabase::getDimensionalCutOrders},
+    .records = &ConstructionVault::getDimensionalCutOrders},
     .guard = industry::Guard::Open};
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -37,7 +37,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Furnace Lot Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kGlassBottlePolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyBurstPressureAndInvoiceGlass>,
+    .post = &industry::gatedPost<&ConstructionVault::verifyBurstPressureAndInvoiceGlass>,
     .refusedTitle = "Glass Bottle Burst-Pressure Gate Blocked",
     .doneTitle = {"Glass Lot Dispatched \u2014 %1", &Batch::glass_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -46,7 +46,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::glassBottleFurnaceBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedGlassBottleFurnaceBatches,
+    .shared = &ConstructionVault::sharedGlassBottleFurnaceBatches,
     .prepare = &industry::referencePlaceholder<Batch, Reference, &industry::referenceSample>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

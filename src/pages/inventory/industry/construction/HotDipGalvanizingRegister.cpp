@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/construction/HotDipGalvanizingRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -33,7 +33,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Galv + Pickle Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kGalvanizingBatchPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyMicronsAndInvoiceGalvanizing>,
+    .post = &industry::gatedPost<&ConstructionVault::verifyMicronsAndInvoiceGalvanizing>,
     .refusedTitle = "ISO-1461 Zinc Thickness Gate Blocked",
     .doneTitle = {"Steel Dispatched \u2014 %1", &Batch::galv_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -42,7 +42,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::hotDipGalvanizingBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedHotDipGalvanizingBatches,
+    .shared = &ConstructionVault::sharedHotDipGalvanizingBatches,
     .prepare = &industry::referencePlaceholder<Batch, Certificate, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/construction/IndustrialWeldingNdtRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -32,7 +32,7 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Welding + NDT Fee"}, {.text = &industry::plainAmountCell<Order, industry::kWeldNdtPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Order, &Order::invoice_doc_number>}}};
 constexpr RecordAction<Order> kActions[] = {{.button = &kCertify,
-    .post = &industry::gatedPost<&VaultDatabase::verifyNdtAndInvoiceWeldOrder>,
+    .post = &industry::gatedPost<&ConstructionVault::verifyNdtAndInvoiceWeldOrder>,
     .refusedTitle = "ASME NDT Welding Gate Blocked",
     .doneTitle = {"NDT Welds Certified \u2014 %1", &Order::ndt_cert_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -41,7 +41,7 @@ constinit const industry::DialogSpec<Order> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::industrialWeldingNdtOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedIndustrialWeldingNdtOrders,
+    .shared = &ConstructionVault::sharedIndustrialWeldingNdtOrders,
     .prepare = &industry::referencePlaceholder<Order, Inspector, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

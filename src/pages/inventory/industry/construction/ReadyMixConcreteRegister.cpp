@@ -1,6 +1,6 @@
 #include "pages/inventory/industry/construction/ReadyMixConcreteRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -33,7 +33,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Total Pour Value"}, {.text = &industry::amountCell<Ticket, industry::kReadyMixPolicy, 2>}},
     {{"Tax Invoice"}, {.text = &industry::documentCell<Ticket, &Ticket::invoice_doc_number>}}};
 constexpr RecordAction<Ticket> kActions[] = {{.button = &kDispatch,
-    .post = &postWithDocument<&VaultDatabase::dispatchReadyMixBatchWithSlumpGate, &FinancialDocument::doc_number>,
+    .post = &postWithDocument<&ConstructionVault::dispatchReadyMixBatchWithSlumpGate, &FinancialDocument::doc_number>,
     .refusedTitle = "Slump QC Rejected", .doneTitle = {"Mixer Dispatched \u2014 %1", &Ticket::ticket_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}}};
 
@@ -41,7 +41,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::readyMixConcreteTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getReadyMixConcreteTickets}};
+    .records = &ConstructionVault::getReadyMixConcreteTickets}};
 // clang-format on
 
 } // namespace ready_mix

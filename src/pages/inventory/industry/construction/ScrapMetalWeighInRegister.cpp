@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
 
@@ -53,14 +53,14 @@ constexpr RecordColumn<Ticket> kColumns[] = {
          return money(std::max(t.buy_rate_per_net_kg, 0.0) * scrapNetKg(t), t.currency, 2); }}},
     {{"Voucher Ref"}, {.text = &industry::documentCell<Ticket, &Ticket::expense_voucher_ref>}}};
 constexpr RecordAction<Ticket> kActions[] = {{.button = &kWeigh, .prepare = &balePrice,
-    .post = &inventory_register::paidOut<Ticket, &VaultDatabase::weighAndPayoutScrapCollector>, .refusedTitle = "Scrap Weigh-In Blocked",
+    .post = &inventory_register::paidOut<Ticket, &ConstructionVault::weighAndPayoutScrapCollector>, .refusedTitle = "Scrap Weigh-In Blocked",
     .doneTitle = {"Scrap Paid \u2014 %1", &Ticket::ticket_number},
     .doneDetail = {.format = "Voucher %1 + Stock Taken In", .posted = true}, .pageChanges = true}};
 
 constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::scrapMetalTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedScrapMetalWeighInTickets(d.store(), d.tenant())); }}, .refreshPage = &industry::refreshOf<InventoryPage>};
+    .list = [](RegisterDialog& d) { return RecordList<Ticket>(sharedScrapMetalWeighInTickets(d.face<VaultCore>(), d.tenant())); }}, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 
 } // namespace scrap_weigh_in

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/construction/WeighbridgeRegister.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -44,7 +44,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
          return industry::money(t.rate_per_tonne * weighbridgeNetTonnes(t), t.currency, 2); }}},
     {{"Receipt"}, {.text = &industry::documentCell<Ticket, &Ticket::invoice_or_receipt_number>}}};
 constexpr RecordAction<Ticket> kActions[] = {
-    {.button = &kWeigh, .post = &industry::paidPost<&VaultDatabase::issueWeighbridgeTonnageTicket>,
+    {.button = &kWeigh, .post = &industry::paidPost<&ConstructionVault::issueWeighbridgeTonnageTicket>,
      .refusedTitle = "Weighbridge Blocked", .doneTitle = {"Weighbridge Dispatched \u2014 %1", &Ticket::weigh_ticket_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 
@@ -57,7 +57,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
          .rowHeight = 42,
          .family = &FamilyRegistry::weighbridgeTonnageTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getWeighbridgeTonnageTickets}};
+    .records = &ConstructionVault::getWeighbridgeTonnageTickets}};
 // clang-format on
 
 } // namespace weighbridge

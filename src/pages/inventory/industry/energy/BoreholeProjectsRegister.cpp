@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/energy/BoreholeProjectsRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -32,7 +32,7 @@ constexpr RecordColumn<Project> kColumns[] = {
     {{"Drilling + Pump Test"}, {.text = &industry::plainAmountCell<Project, industry::kBoreholeProjectPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Project, &Project::invoice_doc_number>}}};
 constexpr RecordAction<Project> kActions[] = {{.button = &kHandover,
-    .post = &industry::gatedPost<&VaultDatabase::verifyWraAndInvoiceBorehole>,
+    .post = &industry::gatedPost<&EnergyVault::verifyWraAndInvoiceBorehole>,
     .refusedTitle = "WRA Borehole Permit Gate Blocked",
     .doneTitle = {"Borehole Handed Over \u2014 %1", &Project::borehole_project_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -41,7 +41,7 @@ constinit const industry::DialogSpec<Project> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::boreholeDrillingProjects}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedBoreholeDrillingProjects,
+    .shared = &EnergyVault::sharedBoreholeDrillingProjects,
     .prepare = &industry::referencePlaceholder<Project, Permit, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/energy/BulkTankDipRegister.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -45,7 +45,7 @@ constexpr RecordColumn<Dip> kColumns[] = {
      .look = CellLook::Status,
      .colourOf = [](const Dip& d) { return tankDipShrinkage(d) ? "#DC2626" : "#059669"; }}}};
 constexpr RecordAction<Dip> kActions[] = {
-    {.button = &kLog, .saveWithError = &VaultDatabase::recordBulkTankDipReconciliation,
+    {.button = &kLog, .saveWithError = &EnergyVault::recordBulkTankDipReconciliation,
      .refusedTitle = "Tank Dip Blocked", .doneTitle = {"Tank Dip Recorded \u2014 %1", &Dip::dip_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Dip& d) {
          return QStringLiteral("Variance: %1 L").arg(industry::fixed(variance(d), 1)); }},
@@ -59,7 +59,7 @@ constinit const industry::DialogSpec<Dip> kSpec{.reg = {
         .rowHeight = 46,
         .family = &FamilyRegistry::bulkTankDipLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getBulkTankDipLogs}};
+    .records = &EnergyVault::getBulkTankDipLogs}};
 // clang-format on
 
 } // namespace tank_dip

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/energy/CylinderFleetRegister.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "ui/UiKit.h"
 
 #include <QDate>
@@ -59,12 +59,12 @@ const char* expiryColour(const Vessel& v)
 // The fleet as the store caches it, shared rather than copied at each fill.
 RecordList<Vessel> fleet(RegisterDialog& d)
 {
-    return RecordList<Vessel>(d.store().sharedSerializedCylinderFleet(d.tenant()));
+    return RecordList<Vessel>(d.face<EnergyVault>().sharedSerializedCylinderFleet(d.tenant()));
 }
 
 bool move(RegisterDialog& d, const Vessel& v, const char* action, const QString& holder, QString* error)
 {
-    return d.store().dispatchOrReturnCylinderVessel(d.tenant(), v.id, QString::fromLatin1(action), holder, error);
+    return d.face<EnergyVault>().dispatchOrReturnCylinderVessel(d.tenant(), v.id, QString::fromLatin1(action), holder, error);
 }
 
 bool recertify(RegisterDialog& d, Vessel& v, QString* error)
@@ -125,7 +125,7 @@ constexpr RecordColumn<Vessel> kColumns[] = {
     {{"Hydro-Test Expiry"}, {.text = &expiryText, .look = CellLook::Status, .colourOf = &expiryColour}},
     {{"Fleet Action", ColumnFit::Painted}, {}}};
 constexpr RecordAction<Vessel> kActions[] = {
-    {.button = &kRegister, .saveWithError = &VaultDatabase::registerSerializedCylinderVessel,
+    {.button = &kRegister, .saveWithError = &EnergyVault::registerSerializedCylinderVessel,
      .refusedTitle = "Vessel Blocked", .doneTitle = {"Vessel Registered \u2014 %1", &Vessel::cylinder_code},
      .doneDetail = {"%1", &Vessel::stamped_serial_number}},
     {.button = &kRecertify, .column = Action, .offered = &needsRecertification, .keepRows = true,

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ constexpr RecordColumn<Order> kColumns[] = {
          return inventory_register::ungroupedMoney(squareMetres(o) * std::max(o.rate_per_sq_meter_installed, 0.0), o.currency); }}},
     {{"Invoice #"}, {.text = &industry::documentCell<Order, &Order::invoice_doc_number>}}};
 constexpr RecordAction<Order> kActions[] = {{.button = &kCertify,
-    .post = &industry::gatedPost<&VaultDatabase::certifyAndInvoiceGlassFabOrder>,
+    .post = &industry::gatedPost<&EnergyVault::certifyAndInvoiceGlassFabOrder>,
     .refusedTitle = "Glazing Safety Gate Blocked", .doneTitle = {"Glazing Certified \u2014 %1", &Order::fab_order_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
 
@@ -54,7 +54,7 @@ constinit const industry::DialogSpec<Order> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::glassAluminumFabOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedGlassAluminumFabOrders},
+    .shared = &EnergyVault::sharedGlassAluminumFabOrders},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/energy/RuntimeMetersRegister.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ bool logHours(RegisterDialog& d, Log& l, QString* error)
     const bool serviced = RecordSteps::value(&d.fields(), ServiceNow) != 0;
     l.next_service_due_hours = kFirstService;
     l.maintenance_expense_amount = serviced ? kServiceCost : 0;
-    return d.store().recordEquipmentRuntimeMeterLog(d.tenant(), l, serviced, kServiceInterval, nullptr, error);
+    return d.face<EnergyVault>().recordEquipmentRuntimeMeterLog(d.tenant(), l, serviced, kServiceInterval, nullptr, error);
 }
 
 // clang-format off
@@ -80,7 +80,7 @@ constinit const industry::DialogSpec<Log> kSpec{.reg = {
          .rowHeight = 42,
          .family = &FamilyRegistry::equipmentRuntimeMeterLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getEquipmentRuntimeMeterLogs}};
+    .records = &EnergyVault::getEquipmentRuntimeMeterLogs}};
 // clang-format on
 
 } // namespace runtime_meters

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/health/BottledWaterLineRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -32,7 +32,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Pallet Batch Total"}, {.text = &industry::plainAmountCell<Batch, industry::kFillingBatchPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyMicrobialZeroAndInvoiceWater>,
+    .post = &industry::gatedPost<&HealthVault::verifyMicrobialZeroAndInvoiceWater>,
     .refusedTitle = "KEBS Microbial Lab Gate Blocked",
     .doneTitle = {"Water Batch Released \u2014 %1", &Batch::filling_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -41,7 +41,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bottledWaterFillingBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedBottledWaterFillingBatches,
+    .shared = &HealthVault::sharedBottledWaterFillingBatches,
     .prepare = &industry::referencePlaceholder<Batch, Certificate, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
          return QString::number(bottledWaterCases(b)) + QStringLiteral(" cases"); }}}};
 constexpr RecordAction<Batch> kActions[] = {
     {.button = &kPass, .prepare = &attestOzoneCheck,
-     .store = &inventory_register::releaseIntoStock<&VaultDatabase::qcReleaseAndStockWaterBatch, Batch>,
+     .store = &inventory_register::releaseIntoStock<&HealthVault::qcReleaseAndStockWaterBatch, Batch>,
      .refusedTitle = "Water Lab QC Blocked", .doneTitle = {"Water Batch Stocked \u2014 %1", &Batch::batch_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Batch& b) {
          return QString::number(bottledWaterCases(b)) + QStringLiteral(" cases added"); }},
@@ -55,7 +55,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bottledWaterBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getBottledWaterBatches,
+    .records = &HealthVault::getBottledWaterBatches,
     .prepare = &industry::startingTexts<Brand>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

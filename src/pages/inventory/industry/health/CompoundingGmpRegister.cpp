@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
          return QString::number(compoundingGmpBottles(b)) + QStringLiteral(" bottles"); }}}};
 constexpr RecordAction<Batch> kActions[] = {
     {.button = &kPass, .prepare = &attestStability,
-     .store = &inventory_register::releaseIntoStock<&VaultDatabase::releaseGmpFormulationAndStockUnits, Batch>,
+     .store = &inventory_register::releaseIntoStock<&HealthVault::releaseGmpFormulationAndStockUnits, Batch>,
      .refusedTitle = "GMP QA Blocked", .doneTitle = {"GMP Batch Released \u2014 %1", &Batch::batch_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Batch& b) {
          return QString::number(compoundingGmpBottles(b)) + QStringLiteral(" units stocked"); }},
@@ -57,7 +57,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::compoundingGmpBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getCompoundingGmpBatches,
+    .records = &HealthVault::getCompoundingGmpBatches,
     .prepare = &industry::startingTexts<Formula>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

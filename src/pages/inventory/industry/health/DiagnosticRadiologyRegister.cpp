@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ bool bill(RegisterDialog& d, Scan& s, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument claim;
-    const bool stored = d.store().billRadiologyScanAndSplitClaim(d.tenant(), s, industry::chosenMethod(d, industry::kMPesa),
+    const bool stored = d.face<HealthVault>().billRadiologyScanAndSplitClaim(d.tenant(), s, industry::chosenMethod(d, industry::kMPesa),
                                                                  &receipt, &claim, error);
     *posted = receipt.doc_number;
     if (!claim.doc_number.isEmpty())
@@ -47,7 +47,7 @@ bool bill(RegisterDialog& d, Scan& s, QString* posted, QString* error)
 // The sign-off as the form holds it at the click, not as it was when the row was filled.
 bool release(RegisterDialog& d, Scan& s, QString* error)
 {
-    return d.store().releaseRadiologistSignedReport(d.tenant(), s.id, d.fields().text(SignOff), error);
+    return d.face<HealthVault>().releaseRadiologistSignedReport(d.tenant(), s.id, d.fields().text(SignOff), error);
 }
 
 // clang-format off
@@ -90,7 +90,7 @@ constinit const industry::DialogSpec<Scan> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1060, 620}, .form = {.fields = kInputs}, .family = &FamilyRegistry::diagnosticRadiologyOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedDiagnosticRadiologyOrders, .prepare = &industry::withoutStepButtons<ScanFee, DyeFee>},
+    .shared = &HealthVault::sharedDiagnosticRadiologyOrders, .prepare = &industry::withoutStepButtons<ScanFee, DyeFee>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

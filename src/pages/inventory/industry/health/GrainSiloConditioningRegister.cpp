@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/health/GrainSiloConditioningRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -40,7 +40,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Conditioning Fee"}, {.text = &industry::plainAmountCell<Lot, industry::kGrainSiloPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Lot, &Lot::invoice_doc_number>}}};
 constexpr RecordAction<Lot> kActions[] = {{.button = &kBill,
-    .post = &industry::gatedPost<&VaultDatabase::verifyLabAndBillGrainSiloLot>,
+    .post = &industry::gatedPost<&HealthVault::verifyLabAndBillGrainSiloLot>,
     .refusedTitle = "Grain Aflatoxin & Moisture Gate Blocked",
     .doneTitle = {"Grain Lot Cleared \u2014 %1", &Lot::silo_lot_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -49,7 +49,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::grainSiloConditioningLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedGrainSiloConditioningLots},
+    .shared = &HealthVault::sharedGrainSiloConditioningLots},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 

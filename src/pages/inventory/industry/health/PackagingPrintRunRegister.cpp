@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/health/PackagingPrintRunRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -32,7 +32,7 @@ constexpr RecordColumn<Run> kColumns[] = {
     {{"Print Run Total"}, {.text = &industry::plainAmountCell<Run, industry::kPrintRunPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Run, &Run::invoice_doc_number>}}};
 constexpr RecordAction<Run> kActions[] = {{.button = &kBill,
-    .post = &industry::gatedPost<&VaultDatabase::verifyFoodGradeAndInvoicePrintRun>,
+    .post = &industry::gatedPost<&HealthVault::verifyFoodGradeAndInvoicePrintRun>,
     .refusedTitle = "Food-Grade Packaging QC Gate Blocked",
     .doneTitle = {"Packaging Palletized \u2014 %1", &Run::print_run_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -41,7 +41,7 @@ constinit const industry::DialogSpec<Run> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::packagingPrintRunOrders}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedPackagingPrintRunOrders,
+    .shared = &HealthVault::sharedPackagingPrintRunOrders,
     .prepare = &industry::referencePlaceholder<Run, Cert, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

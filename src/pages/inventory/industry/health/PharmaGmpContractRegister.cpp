@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -36,7 +36,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Batch + Stability Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kPharmaGmpContractPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kRelease,
-    .post = &industry::gatedPost<&VaultDatabase::verifyQpAndInvoicePharmaGmp>,
+    .post = &industry::gatedPost<&HealthVault::verifyQpAndInvoicePharmaGmp>,
     .refusedTitle = "PPB GMP Qualified-Person Gate Blocked",
     .doneTitle = {"GMP Batch Released \u2014 %1", &Batch::gmp_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -45,7 +45,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::pharmaGmpContractBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedPharmaGmpContractBatches,
+    .shared = &HealthVault::sharedPharmaGmpContractBatches,
     .prepare = &industry::referencePlaceholder<Batch, Reference, &industry::referenceSample>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -36,7 +36,7 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Mill Lot Fee"}, {.text = &industry::plainAmountCell<Batch, industry::kSugarMillPolicy>}},
     {{"Invoice #"}, {.text = &industry::documentCell<Batch, &Batch::invoice_doc_number>}}};
 constexpr RecordAction<Batch> kActions[] = {{.button = &kDispatch,
-    .post = &industry::gatedPost<&VaultDatabase::verifyPolSucroseAndInvoiceSugar>,
+    .post = &industry::gatedPost<&HealthVault::verifyPolSucroseAndInvoiceSugar>,
     .refusedTitle = "Sugar Mill Pol-Sucrose Gate Blocked",
     .doneTitle = {"Sugar Batch Dispatched \u2014 %1", &Batch::sugar_batch_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}, .pageChanges = true}};
@@ -45,7 +45,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1040, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::sugarMillCrushingBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .shared = &VaultDatabase::sharedSugarMillCrushingBatches,
+    .shared = &HealthVault::sharedSugarMillCrushingBatches,
     .prepare = &industry::referencePlaceholder<Batch, Reference, &industry::referenceSample>},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on

@@ -1,6 +1,6 @@
 #include "pages/inventory/industry/transport/BondedWarehouseRegister.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "ui/StatusWords.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ bool underBond(const Lot& l)
 bool exBond(RegisterDialog& d, Lot& l, QString* posted, QString* error)
 {
     FinancialDocument invoice;
-    const bool stored = d.store().releasePartialExBondCargoAndBill(
+    const bool stored = d.face<TransportVault>().releasePartialExBondCargoAndBill(
         d.tenant(), l.id, std::min(50.0, bondedUnitsRemaining(l)), l.last_ex_bond_entry_ref, &invoice, error);
     *posted = invoice.doc_number;
     return stored;
@@ -63,7 +63,7 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Status"}, {.text = [](const Lot& l) { return StatusWords::of(l.status); }}},
     {{"Action", ColumnFit::Painted}}};
 constexpr RecordAction<Lot> kActions[] = {
-    {.button = &kRegister, .saveWithError = &VaultDatabase::registerBondedCustomsWarehouseLot,
+    {.button = &kRegister, .saveWithError = &TransportVault::registerBondedCustomsWarehouseLot,
      .refusedTitle = "Bond Entry Blocked", .doneTitle = {"Bond Entry Registered \u2014 %1", &Lot::bond_lot_number},
      .doneDetail = {"%1", &Lot::customs_entry_c_number}},
     {.button = &kExBond, .column = Action, .offered = &underBond, .doneText = "\u2713 Cleared", .keepRows = true,
@@ -74,7 +74,7 @@ constexpr RecordAction<Lot> kActions[] = {
 constinit const industry::DialogSpec<Lot> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::bondedWarehouseLots}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Lot>(sharedBondedCustomsWarehouseLots(d.store(), d.tenant())); }, .prepare = &industry::startingTexts<CNumber>}};
+    .list = [](RegisterDialog& d) { return RecordList<Lot>(sharedBondedCustomsWarehouseLots(d.face<VaultCore>(), d.tenant())); }, .prepare = &industry::startingTexts<CNumber>}};
 // clang-format on
 
 } // namespace bonded_lots

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/transport/HeavyPlantHireRegister.h"
 
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -54,14 +54,14 @@ constexpr RecordColumn<Hire> kColumns[] = {
     {{"Hire + Mobilization"}, {.text = [](const Hire& h) { return money(hireTotal(h), h.currency, 2); }}},
     {{"Tax Invoice"}, {.text = &industry::documentCell<Hire, &Hire::invoice_doc_number>}}};
 constexpr RecordAction<Hire> kActions[] = {{.button = &kClose,
-    .post = &postWithDocument<&VaultDatabase::closeAndBillHeavyPlantHireContract, &FinancialDocument::doc_number>,
+    .post = &postWithDocument<&TransportVault::closeAndBillHeavyPlantHireContract, &FinancialDocument::doc_number>,
     .refusedTitle = "Plant Hire Blocked", .doneTitle = {"Plant Hire Invoiced \u2014 %1", &Hire::hire_contract_number},
     .doneDetail = {.format = "Invoice %1", .posted = true}}};
 
 constinit const industry::DialogSpec<Hire> kSpec{.reg = {
     .frame = industry::compactFrame({.open = {980, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::heavyPlantHireContracts}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .list = [](RegisterDialog& d) { return RecordList<Hire>(sharedHeavyPlantHireContracts(d.store(), d.tenant())); }, .prepare = &machineWholeClientInTip}};
+    .list = [](RegisterDialog& d) { return RecordList<Hire>(sharedHeavyPlantHireContracts(d.face<VaultCore>(), d.tenant())); }, .prepare = &machineWholeClientInTip}};
 // clang-format on
 
 } // namespace plant_hire

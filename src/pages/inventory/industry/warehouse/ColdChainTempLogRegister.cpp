@@ -4,7 +4,7 @@
 #include "core/StoredTime.h"
 #include "pages/inventory/industry/warehouse/ColdChainComplianceExport.h"
 #include "services/printing/WrittenFileOpener.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 #include <QInputDialog>
 
@@ -55,7 +55,7 @@ void exportCompliancePdf(RegisterDialog& d, const Log&)
         QStringLiteral("PDF Document (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!writeColdChainCompliancePdf(path, d.store().tenantConfig().name, d.store().getColdChainTempLogs(d.tenant()))) {
+    if (!writeColdChainCompliancePdf(path, d.face<VaultCore>().tenantConfig().name, d.face<WarehouseVault>().getColdChainTempLogs(d.tenant()))) {
         d.warn(QStringLiteral("Export Failed"), QStringLiteral("Could not write %1.").arg(path));
         return;
     }
@@ -97,7 +97,7 @@ constexpr RecordColumn<Log> kColumns[] = {
      .look = CellLook::Status,
      .colourOf = [](const Log& l) { return coldChainExcursion(l) ? "#DC2626" : "#059669"; }}}};
 constexpr RecordAction<Log> kActions[] = {
-    {.button = &kLog, .prepare = &correctiveActionTaken, .saveWithError = &VaultDatabase::recordColdChainTempLog,
+    {.button = &kLog, .prepare = &correctiveActionTaken, .saveWithError = &WarehouseVault::recordColdChainTempLog,
      .refusedTitle = "Cold-Chain Error",
      .doneTitle = {"Cold-Chain Reading Logged \u2014 %1", &Log::log_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Log& l) {
@@ -118,7 +118,7 @@ constinit const industry::DialogSpec<Log> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs},
         .rowHeight = 46, .family = &FamilyRegistry::coldChainTempLogs}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getColdChainTempLogs},
+    .records = &WarehouseVault::getColdChainTempLogs},
     .guard = industry::Guard::Open};
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/ledger/JournalEntry.h"
 #include "ui/StatusWords.h"
 
@@ -32,7 +32,7 @@ bool disburse(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 {
     JournalEntry journal;
     const bool stored =
-        d.store().issueCollateralPledgeTicket(d.tenant(), t, industry::chosenMethod(d, industry::kCash), &journal, error);
+        d.face<WarehouseVault>().issueCollateralPledgeTicket(d.tenant(), t, industry::chosenMethod(d, industry::kCash), &journal, error);
     *posted = journal.entry_number;
     return stored;
 }
@@ -41,7 +41,7 @@ bool disburse(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 bool redeem(RegisterDialog& d, Ticket& t, std::span<const RecordSteps::Answer> given, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("redeem"),
+    const bool stored = d.face<WarehouseVault>().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("redeem"),
                                                               given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
@@ -50,7 +50,7 @@ bool redeem(RegisterDialog& d, Ticket& t, std::span<const RecordSteps::Answer> g
 // A forfeit moves no money (the collateral becomes stock), so no way of paying is given.
 bool forfeit(RegisterDialog& d, Ticket& t, QString* error)
 {
-    return d.store().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("forfeit"), QString(), nullptr,
+    return d.face<WarehouseVault>().redeemOrForfeitPledgeTicket(d.tenant(), t.id, QStringLiteral("forfeit"), QString(), nullptr,
                                                  error);
 }
 
@@ -124,7 +124,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
         .rowHeight = 44,
         .family = &FamilyRegistry::collateralPledgeTickets}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getCollateralPledgeTickets},
+    .records = &WarehouseVault::getCollateralPledgeTickets},
     .refreshPage = &inventory_register::refreshInventoryPage};
 // clang-format on
 

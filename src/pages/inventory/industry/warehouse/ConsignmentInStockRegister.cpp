@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ QString units(double value)
 bool settle(RegisterDialog& d, Batch& b, std::span<const RecordSteps::Answer> given, QString* posted, QString* error)
 {
     ExpenseBill bill;
-    if (!d.store().settleConsignmentInSoldUnits(d.tenant(), b.id, given[0].number, given[1].text, &bill, error))
+    if (!d.face<WarehouseVault>().settleConsignmentInSoldUnits(d.tenant(), b.id, given[0].number, given[1].text, &bill, error))
         return false;
     *posted = bill.ref_number;
     d.setProperty(kSettledTotal, bill.total_amount);
@@ -79,7 +79,7 @@ constexpr RecordPrompt<Batch> kSold[] = {
      .maximumOf = &consignmentUnsettledUnits},
     industry::payPrompt<Batch>({"Pay-On-Scan Consignor Settlement \u2014 %1", &Batch::batch_number}, nullptr, nullptr)};
 constexpr RecordAction<Batch> kActions[] = {
-    {.button = &kReceive, .saveWithError = &VaultDatabase::receiveConsignmentInStock,
+    {.button = &kReceive, .saveWithError = &WarehouseVault::receiveConsignmentInStock,
      .refusedTitle = "Consignment-In Blocked", .doneTitle = {"Consignment-In Intaken \u2014 %1", &Batch::batch_number},
      .doneDetail = {"Added to catalog stock with zero upfront payable"}, .pageChanges = true},
     // The batch as stored now is the one settled: its unsettled units bound the prompt.
@@ -100,7 +100,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
         .form = {.panel = RegisterForm::Panel::CardRow, .fields = kInputs},
         .rowHeight = 48, .family = &FamilyRegistry::consignmentInBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getConsignmentInBatches},
+    .records = &WarehouseVault::getConsignmentInBatches},
     .guard = industry::Guard::Open, .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on
 

@@ -1,7 +1,7 @@
 #include "pages/inventory/industry/warehouse/CraftBreweryRegister.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 namespace zuvenika {
 
@@ -12,7 +12,7 @@ enum Field { Style, Stamp, Volume };
 
 bool rack(RegisterDialog& d, Batch& b, QString* error)
 {
-    return d.store().stampExciseAndRackBreweryBatch(d.tenant(), b, true, error);
+    return d.face<WarehouseVault>().stampExciseAndRackBreweryBatch(d.tenant(), b, true, error);
 }
 
 QString kegsStocked(const RegisterDialog&, const Batch& b)
@@ -46,7 +46,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
     .frame = industry::compactFrame({
         .open = {1020, 600}, .form = {.fields = kInputs}, .family = &FamilyRegistry::craftBreweryBatches}),
     .columns = kColumns, .form = kBindings, .actions = kActions,
-    .records = &VaultDatabase::getCraftBreweryBatches,
+    .records = &WarehouseVault::getCraftBreweryBatches,
     .prepare = &industry::referencePlaceholder<Batch, Stamp, &industry::referenceSample>},
     .refreshPage = &industry::refreshOf<InventoryPage>};
 // clang-format on

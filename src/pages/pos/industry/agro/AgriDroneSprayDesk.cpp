@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <QComboBox>
 
@@ -37,7 +37,7 @@ constexpr RecordColumn<Mission> kColumns[] = {
     {{"Mission Fee"}, {.text = &industry::amountCell<Mission, industry::kDroneMissionPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Mission, &Mission::receipt_doc_number>}}};
 constexpr RecordAction<Mission> kActions[] = {
-    {.button = &kVerify, .post = &industry::gatedPost<&VaultDatabase::verifyRpaAndBillDroneMission, industry::kMPesa>,
+    {.button = &kVerify, .post = &industry::gatedPost<&AgroVault::verifyRpaAndBillDroneMission, industry::kMPesa>,
      .refusedTitle = "KCAA Drone RPA Gate Blocked",
      .doneTitle = {"Flight Logged \u2014 %1", &Mission::mission_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -52,7 +52,7 @@ constinit const RecordRegister<AgriDroneSprayMission> kAgriDroneSprayDesk{
     .columns = drone_desk::kColumns,
     .form = drone_desk::kBindings,
     .actions = drone_desk::kActions,
-    .records = &VaultDatabase::getAgriDroneSprayMissions,
+    .records = &AgroVault::getAgriDroneSprayMissions,
     .opens = &industry::storePresent,
     .prepare = &industry::referencePlaceholder<AgriDroneSprayMission, drone_desk::Licence, &industry::referenceSample>};
 

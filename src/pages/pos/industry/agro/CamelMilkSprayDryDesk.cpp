@@ -1,7 +1,7 @@
 #include "pages/pos/industry/agro/CamelMilkSprayDryDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Lot> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Lot, &Lot::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Lot> kDesk{
-    .family = &FamilyRegistry::camelMilkSprayDryLots, .records = &VaultDatabase::sharedCamelMilkSprayDryLots,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAflatoxinAndBillMilkPowder, industry::kBankTransfer>,
+    .family = &FamilyRegistry::camelMilkSprayDryLots, .records = &AgroVault::sharedCamelMilkSprayDryLots,
+    .verifyAndBill = &industry::gatedPost<&AgroVault::verifyAflatoxinAndBillMilkPowder, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Milk Powder Cleared \u2014 %1", &Lot::powder_lot_number},

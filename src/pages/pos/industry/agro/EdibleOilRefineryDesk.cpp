@@ -1,7 +1,7 @@
 #include "pages/pos/industry/agro/EdibleOilRefineryDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -32,8 +32,8 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Batch, &Batch::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Batch> kDesk{
-    .family = &FamilyRegistry::edibleOilRefineryBatches, .records = &VaultDatabase::sharedEdibleOilRefineryBatches,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyFfaAndBillRefinedOil, industry::kBankTransfer>,
+    .family = &FamilyRegistry::edibleOilRefineryBatches, .records = &AgroVault::sharedEdibleOilRefineryBatches,
+    .verifyAndBill = &industry::gatedPost<&AgroVault::verifyFfaAndBillRefinedOil, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Refined Oil Dispatched \u2014 %1", &Batch::refinery_batch_number},

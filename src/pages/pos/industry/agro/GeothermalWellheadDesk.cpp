@@ -1,7 +1,7 @@
 #include "pages/pos/industry/agro/GeothermalWellheadDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -32,8 +32,8 @@ constexpr RecordColumn<Well> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Well, &Well::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Well> kDesk{
-    .family = &FamilyRegistry::geothermalWellheadServiceJobs, .records = &VaultDatabase::sharedGeothermalWellheadJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifySteamPressureAndBillGeo, industry::kBankTransfer>,
+    .family = &FamilyRegistry::geothermalWellheadServiceJobs, .records = &AgroVault::sharedGeothermalWellheadJobs,
+    .verifyAndBill = &industry::gatedPost<&AgroVault::verifySteamPressureAndBillGeo, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Wellhead Steam Cleared \u2014 %1", &Well::wellhead_job_number},

@@ -4,7 +4,7 @@
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ bool logRun(RegisterDialog& d, Run& r, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     const bool stored =
-        d.store().recordGrainMillingTollOrBranRun(d.tenant(), r, d.fields().text(PayMode, true), &receipt, error);
+        d.face<AgroVault>().recordGrainMillingTollOrBranRun(d.tenant(), r, d.fields().text(PayMode, true), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -116,7 +116,7 @@ constinit const RecordRegister<GrainMillingTollAndBranRun> kGrainMillingTollDesk
     .columns = milling_desk::kColumns,
     .form = milling_desk::kBindings,
     .actions = milling_desk::kActions,
-    .records = &VaultDatabase::getGrainMillingRuns,
+    .records = &AgroVault::getGrainMillingRuns,
     .opens = &industry::storePresent,
     .changed = &milling_desk::catalogueChanged,
     .live = milling_desk::kLive};

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/agro/HvTransformerOilDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Job, &Job::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Job> kDesk{
-    .family = &FamilyRegistry::hvTransformerServiceJobs, .records = &VaultDatabase::sharedHvTransformerServiceJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyBdvAndBillHvTransformer, industry::kBankTransfer>,
+    .family = &FamilyRegistry::hvTransformerServiceJobs, .records = &AgroVault::sharedHvTransformerServiceJobs,
+    .verifyAndBill = &industry::gatedPost<&AgroVault::verifyBdvAndBillHvTransformer, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kEnergize, .columns = kColumns,
     .doneTitle = {"Transformer Energized \u2014 %1", &Job::transformer_job_number},

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/agro/LivestockVetVaccinationDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Herd> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Herd, &Herd::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Herd> kDesk{
-    .family = &FamilyRegistry::livestockVetVaccinationJobs, .records = &VaultDatabase::sharedLivestockVetVaccinationJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKvbAndBillLivestockVet, industry::kMPesa>,
+    .family = &FamilyRegistry::livestockVetVaccinationJobs, .records = &AgroVault::sharedLivestockVetVaccinationJobs,
+    .verifyAndBill = &industry::gatedPost<&AgroVault::verifyKvbAndBillLivestockVet, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"Herd Vaccinated \u2014 %1", &Herd::vet_job_number},

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ bool owing(const Account& a)
 bool enrol(RegisterDialog& d, Account& a, QString* error)
 {
     a.daily_rate_for_unlock = 100;
-    return d.store().enrollPaygoAssetAccount(d.tenant(), a, industry::chosenMethod(d, industry::kMPesa), nullptr, error);
+    return d.face<AgroVault>().enrollPaygoAssetAccount(d.tenant(), a, industry::chosenMethod(d, industry::kMPesa), nullptr, error);
 }
 
 // The example serial is the only hint of the form a serial takes: shown whole.
@@ -44,7 +44,7 @@ bool topUp(RegisterDialog& d, Account& a, std::span<const RecordSteps::Answer> g
 {
     QString token;
     FinancialDocument receipt;
-    const bool stored = d.store().topUpPaygoInstallmentAndMintToken(d.tenant(), a.id, given[0].number,
+    const bool stored = d.face<AgroVault>().topUpPaygoInstallmentAndMintToken(d.tenant(), a.id, given[0].number,
                                                                     given[1].text, &token, &receipt, error);
     if (stored)
         a.last_generated_unlock_token = token;
@@ -107,7 +107,7 @@ constinit const RecordRegister<PaygoAssetTokenAccount> kPaygoSolarTokenDesk{
     .columns = paygo_desk::kColumns,
     .form = paygo_desk::kBindings,
     .actions = paygo_desk::kActions,
-    .records = &VaultDatabase::getPaygoAssetAccounts,
+    .records = &AgroVault::getPaygoAssetAccounts,
     .prepare = &paygo_desk::serialHintWhole};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -49,7 +49,7 @@ bool recordGift(RegisterDialog& d, Entry& e, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     const bool stored =
-        d.store().recordDonorContributionOrPledge(d.tenant(), e, d.fields().text(PayMode, true), &receipt, error);
+        d.face<ConstructionVault>().recordDonorContributionOrPledge(d.tenant(), e, d.fields().text(PayMode, true), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -134,7 +134,7 @@ constinit const RecordRegister<ChurchNgoDonorLedgerEntry> kChurchNgoDonorLedgerD
     .columns = donor_desk::kColumns,
     .form = donor_desk::kBindings,
     .actions = donor_desk::kActions,
-    .shared = &VaultDatabase::sharedChurchNgoDonorEntries,
+    .shared = &ConstructionVault::sharedChurchNgoDonorEntries,
     .opens = &industry::storePresent,
     .live = donor_desk::kLive};
 

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -35,7 +35,7 @@ constexpr RecordColumn<Contract> kColumns[] = {
     {{"Monthly AMC"}, {.text = &industry::amountCell<Contract, industry::kLiftAmcPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Contract, &Contract::receipt_doc_number>}}};
 constexpr RecordAction<Contract> kActions[] = {
-    {.button = &kClear, .post = &industry::gatedPost<&VaultDatabase::inspectDoshAndBillLiftAmc, industry::kMPesa>,
+    {.button = &kClear, .post = &industry::gatedPost<&ConstructionVault::inspectDoshAndBillLiftAmc, industry::kMPesa>,
      .refusedTitle = "DOSH Lift Safety Gate Blocked",
      .doneTitle = {"Lift AMC Cleared \u2014 %1", &Contract::amc_log_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -48,7 +48,7 @@ constinit const RecordRegister<ElevatorLiftAmcContract> kElevatorLiftAmcDesk{
     .columns = lift_desk::kColumns,
     .form = lift_desk::kBindings,
     .actions = lift_desk::kActions,
-    .records = &VaultDatabase::getElevatorLiftAmcContracts,
+    .records = &ConstructionVault::getElevatorLiftAmcContracts,
     .opens = &industry::storePresent,
     .prepare =
         &industry::referencePlaceholder<ElevatorLiftAmcContract, lift_desk::Certificate, &industry::referenceSample>};

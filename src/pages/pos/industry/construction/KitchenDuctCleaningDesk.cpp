@@ -1,6 +1,6 @@
 #include "pages/pos/industry/construction/KitchenDuctCleaningDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Duct> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Duct, &Duct::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Duct> kDesk{
-    .family = &FamilyRegistry::kitchenExhaustDuctJobs, .records = &VaultDatabase::sharedKitchenExhaustDuctJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNfpaAndBillKitchenDuct, industry::kMPesa>,
+    .family = &FamilyRegistry::kitchenExhaustDuctJobs, .records = &ConstructionVault::sharedKitchenExhaustDuctJobs,
+    .verifyAndBill = &industry::gatedPost<&ConstructionVault::certifyNfpaAndBillKitchenDuct, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Kitchen Duct Certified \u2014 %1", &Duct::duct_job_number},

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QComboBox>
 
@@ -28,7 +28,7 @@ QString cohortBill(const RegisterDialog& d, const RegisterFormFields& f)
 bool certify(RegisterDialog& d, Cohort& c, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().certifyCohortAndBillOshTraining(d.tenant(), c, true,
+    const bool stored = d.face<ConstructionVault>().certifyCohortAndBillOshTraining(d.tenant(), c, true,
                                                                   d.fields().list(Payment)->currentText(), &receipt,
                                                                   error);
     *posted = receipt.doc_number;
@@ -102,7 +102,7 @@ constinit const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
     .columns = osh_desk::kColumns,
     .form = osh_desk::kBindings,
     .actions = osh_desk::kActions,
-    .records = &VaultDatabase::getOshSafetyTrainingCohorts,
+    .records = &ConstructionVault::getOshSafetyTrainingCohorts,
     .opens = &industry::storePresent,
     .prepare = &industry::referencePlaceholder<osh_desk::Cohort, osh_desk::Accreditation, &industry::referenceSample>,
     .live = osh_desk::kLive};

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/construction/SafariTourItineraryDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Tour> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Tour, &Tour::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Tour> kDesk{
-    .family = &FamilyRegistry::safariTourItineraryBookings, .records = &VaultDatabase::sharedSafariTourItineraryBookings,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKatoAndBillSafariTour, industry::kBankTransfer>,
+    .family = &FamilyRegistry::safariTourItineraryBookings, .records = &ConstructionVault::sharedSafariTourItineraryBookings,
+    .verifyAndBill = &industry::gatedPost<&ConstructionVault::clearKatoAndBillSafariTour, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kClear, .columns = kColumns,
     .doneTitle = {"Safari Confirmed \u2014 %1", &Tour::itinerary_booking_number},

@@ -1,7 +1,7 @@
 #include "pages/pos/industry/energy/CryogenicGasTankDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Cryo> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Cryo, &Cryo::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Cryo> kDesk{
-    .family = &FamilyRegistry::cryogenicGasIsoTankOrders, .records = &VaultDatabase::sharedCryogenicGasIsoTankOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPrvAndBillCryogenicTank, industry::kBankTransfer>,
+    .family = &FamilyRegistry::cryogenicGasIsoTankOrders, .records = &EnergyVault::sharedCryogenicGasIsoTankOrders,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifyPrvAndBillCryogenicTank, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Cryo ISO-Tank Dispatched \u2014 %1", &Cryo::cryo_fill_order_number},

@@ -2,7 +2,7 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ constexpr RecordColumn<Session> kColumns[] = {
     {{"Total Fee"}, {.text = &industry::amountCell<Session, industry::kEvChargingPolicy>}},
     {{"Receipt"}, {.text = &industry::documentCell<Session, &Session::receipt_doc_number>}}};
 constexpr RecordAction<Session> kActions[] = {
-    {.button = &kSettle, .post = &industry::paidPost<&VaultDatabase::settleEvChargingSession>,
+    {.button = &kSettle, .post = &industry::paidPost<&EnergyVault::settleEvChargingSession>,
      .refusedTitle = "EV Session Blocked", .doneTitle = {"EV Session Settled \u2014 %1", &Session::session_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 // clang-format on
@@ -55,7 +55,7 @@ constinit const RecordRegister<EvChargingStationSession> kEvChargingStationDesk{
     .columns = ev_charging_desk::kColumns,
     .form = ev_charging_desk::kBindings,
     .actions = ev_charging_desk::kActions,
-    .records = &VaultDatabase::getEvChargingSessions,
+    .records = &EnergyVault::getEvChargingSessions,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -35,7 +35,7 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Job, &Job::receipt_doc_number>}}};
 constexpr RecordAction<Job> kActions[] = {
     {.button = &kVerify,
-     .post = &industry::gatedPost<&VaultDatabase::verifyLoadTestAndBillCommissioning, industry::kMPesa>,
+     .post = &industry::gatedPost<&EnergyVault::verifyLoadTestAndBillCommissioning, industry::kMPesa>,
      .refusedTitle = "Commissioning Load-Test Gate Blocked",
      .doneTitle = {"Commissioned \u2014 %1", &Job::commissioning_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -48,7 +48,7 @@ constinit const RecordRegister<HvacPumpCommissioningJob> kHvacPumpCommissioningD
     .columns = commissioning_desk::kColumns,
     .form = commissioning_desk::kBindings,
     .actions = commissioning_desk::kActions,
-    .records = &VaultDatabase::getHvacPumpCommissionings,
+    .records = &EnergyVault::getHvacPumpCommissionings,
     .opens = &industry::storePresent,
     .prepare = &industry::referencePlaceholder<HvacPumpCommissioningJob, commissioning_desk::Engineer,
                                                &industry::referenceSample>};

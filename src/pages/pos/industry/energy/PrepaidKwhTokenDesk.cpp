@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -16,7 +16,7 @@ enum Column { Number, MeterUnit, Energy, Token, Receipt };
 bool vend(RegisterDialog& d, Vend& v, QString* posted, QString* error)
 {
     v.standing_charge_deducted = 150;
-    return industry::paidPost<&VaultDatabase::vendPrepaidElectricityToken>(d, v, posted, error);
+    return industry::paidPost<&EnergyVault::vendPrepaidElectricityToken>(d, v, posted, error);
 }
 
 // clang-format off
@@ -56,6 +56,6 @@ constinit const RecordRegister<PrepaidSubMeterTokenVend> kPrepaidKwhTokenDesk{
     .columns = kwh_token_desk::kColumns,
     .form = kwh_token_desk::kBindings,
     .actions = kwh_token_desk::kActions,
-    .records = &VaultDatabase::getPrepaidSubMeterTokenVends};
+    .records = &EnergyVault::getPrepaidSubMeterTokenVends};
 
 } // namespace zuvenika

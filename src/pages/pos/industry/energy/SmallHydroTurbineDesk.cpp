@@ -1,7 +1,7 @@
 #include "pages/pos/industry/energy/SmallHydroTurbineDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Hydro> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Hydro, &Hydro::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Hydro> kDesk{
-    .family = &FamilyRegistry::smallHydroTurbineJobs, .records = &VaultDatabase::sharedSmallHydroTurbineJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyPenstockAndBillHydroTurbine, industry::kBankTransfer>,
+    .family = &FamilyRegistry::smallHydroTurbineJobs, .records = &EnergyVault::sharedSmallHydroTurbineJobs,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifyPenstockAndBillHydroTurbine, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Hydro Plant Grid-Synced \u2014 %1", &Hydro::hydro_job_number},

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/energy/SoftwareSprintUatDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Sprint> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Sprint, &Sprint::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Sprint> kDesk{
-    .family = &FamilyRegistry::softwareSprintUatMilestones, .records = &VaultDatabase::sharedSoftwareSprintUatMilestones,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyUatAndBillSoftwareSprint, industry::kBankTransfer>,
+    .family = &FamilyRegistry::softwareSprintUatMilestones, .records = &EnergyVault::sharedSoftwareSprintUatMilestones,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifyUatAndBillSoftwareSprint, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"UAT Go-Live Billed \u2014 %1", &Sprint::sprint_milestone_number},

@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ bool reconcile(RegisterDialog& d, Shift& s, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     const bool stored =
-        d.store().reconcileWaterKioskAndBowserShift(d.tenant(), s, industry::chosenMethod(d, industry::kMPesa), &receipt, error);
+        d.face<EnergyVault>().reconcileWaterKioskAndBowserShift(d.tenant(), s, industry::chosenMethod(d, industry::kMPesa), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -95,6 +95,6 @@ constinit const RecordRegister<WaterKioskAndBowserShiftLog> kWaterKioskBowserDes
     .columns = water_kiosk_desk::kColumns,
     .form = water_kiosk_desk::kBindings,
     .actions = water_kiosk_desk::kActions,
-    .records = &VaultDatabase::getWaterKioskShiftLogs};
+    .records = &EnergyVault::getWaterKioskShiftLogs};
 
 } // namespace zuvenika

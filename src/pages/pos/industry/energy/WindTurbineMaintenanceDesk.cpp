@@ -1,6 +1,6 @@
 #include "pages/pos/industry/energy/WindTurbineMaintenanceDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Turbine> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Turbine, &Turbine::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Turbine> kDesk{
-    .family = &FamilyRegistry::windTurbineMaintenanceJobs, .records = &VaultDatabase::sharedWindTurbineMaintenanceJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyGwoTorqueAndBillTurbine, industry::kBankTransfer>,
+    .family = &FamilyRegistry::windTurbineMaintenanceJobs, .records = &EnergyVault::sharedWindTurbineMaintenanceJobs,
+    .verifyAndBill = &industry::gatedPost<&EnergyVault::verifyGwoTorqueAndBillTurbine, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Wind Turbine Energized \u2014 %1", &Turbine::turbine_job_number},

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -38,7 +38,7 @@ constexpr RecordColumn<Transfer> kColumns[] = {
     {{"Document"}, {.text = &industry::documentCell<Transfer, &Transfer::doc_number>}}};
 constexpr RecordAction<Transfer> kActions[] = {
     // The base fee, both rates and the standby fee are the service's tariff the record carries.
-    {.button = &kDispatch, .post = &industry::paidPost<&VaultDatabase::dispatchAndBillAmbulanceTransfer>,
+    {.button = &kDispatch, .post = &industry::paidPost<&HealthVault::dispatchAndBillAmbulanceTransfer>,
      .refusedTitle = "Dispatch Blocked",
      .doneTitle = {"Ambulance Billed \u2014 %1", &Transfer::dispatch_number},
      .doneDetail = {.format = "Document %1", .posted = true}}};
@@ -53,6 +53,6 @@ constinit const RecordRegister<AmbulanceDispatchTransferCase> kAmbulanceDispatch
     .columns = ambulance_desk::kColumns,
     .form = ambulance_desk::kBindings,
     .actions = ambulance_desk::kActions,
-    .records = &VaultDatabase::getAmbulanceDispatchCases};
+    .records = &HealthVault::getAmbulanceDispatchCases};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/health/AudiologyHearingAidDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Aid> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Aid, &Aid::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Aid> kDesk{
-    .family = &FamilyRegistry::audiologyHearingAidOrders, .records = &VaultDatabase::sharedAudiologyHearingAidOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyAudiogramAndBillHearingAid, industry::kMPesa>,
+    .family = &FamilyRegistry::audiologyHearingAidOrders, .records = &HealthVault::sharedAudiologyHearingAidOrders,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::verifyAudiogramAndBillHearingAid, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispense, .columns = kColumns,
     .doneTitle = {"Hearing Aids Dispensed \u2014 %1", &Aid::audiology_order_number},

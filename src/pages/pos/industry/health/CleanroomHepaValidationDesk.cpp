@@ -1,7 +1,7 @@
 #include "pages/pos/industry/health/CleanroomHepaValidationDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -39,8 +39,8 @@ constexpr RecordColumn<Room> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Room, &Room::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Room> kDesk{
-    .family = &FamilyRegistry::cleanroomHepaValidationJobs, .records = &VaultDatabase::sharedCleanroomHepaValidationJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyParticleCountAndBillCleanroom, industry::kBankTransfer>,
+    .family = &FamilyRegistry::cleanroomHepaValidationJobs, .records = &HealthVault::sharedCleanroomHepaValidationJobs,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::verifyParticleCountAndBillCleanroom, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Cleanroom Certified \u2014 %1", &Room::cleanroom_cert_number},

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ bool bill(RegisterDialog& d, Procedure& p, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument claim;
-    const bool stored = d.store().recordDentalProcedureWithSplitCover(d.tenant(), p,
+    const bool stored = d.face<HealthVault>().recordDentalProcedureWithSplitCover(d.tenant(), p,
                                                                       QStringLiteral("SHIF / Corporate Dental"),
                                                                       industry::chosenMethod(d, industry::kMPesa), &receipt,
                                                                       &claim, error);
@@ -71,7 +71,7 @@ constinit const RecordRegister<DentalToothChartProcedure> kDentalToothChartDesk{
     .columns = dental_desk::kColumns,
     .form = dental_desk::kBindings,
     .actions = dental_desk::kActions,
-    .records = &VaultDatabase::getDentalToothChartProcedures,
+    .records = &HealthVault::getDentalToothChartProcedures,
     .opens = &industry::storePresent,
     .prepare = &industry::startingTexts<dental_desk::Teeth, dental_desk::Treatment>};
 

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -35,7 +35,7 @@ bool withRange(RegisterDialog&, Specimen& s)
 // registered with; an empty name is the store's to refuse.
 bool release(RegisterDialog& d, Specimen& s, QString*, QString* error)
 {
-    return d.store().enterLabResultAndReleaseSignedReport(d.tenant(), s.id, s.measured_result_value,
+    return d.face<HealthVault>().enterLabResultAndReleaseSignedReport(d.tenant(), s.id, s.measured_result_value,
                                                           d.fields().text(Signer), error);
 }
 
@@ -67,7 +67,7 @@ constexpr RecordColumn<Specimen> kColumns[] = {
     {{"Action"}, {}}};
 constexpr RecordAction<Specimen> kActions[] = {
     {.button = &kRegister, .prepare = &withRange,
-     .post = &industry::paidPost<&VaultDatabase::registerLabSpecimenAndReceipt>, .refusedTitle = "Specimen Blocked",
+     .post = &industry::paidPost<&HealthVault::registerLabSpecimenAndReceipt>, .refusedTitle = "Specimen Blocked",
      .doneTitle = {"Specimen Logged \u2014 %1", &Specimen::specimen_barcode},
      .doneDetail = {.format = "Receipt %1", .posted = true}},
     {.button = &kRelease, .column = Action, .offered = [](const Specimen& s) { return !released(s); },
@@ -82,7 +82,7 @@ constinit const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecime
     .columns = specimen_desk::kColumns,
     .form = specimen_desk::kBindings,
     .actions = specimen_desk::kActions,
-    .records = &VaultDatabase::getDiagnosticLabSpecimens,
+    .records = &HealthVault::getDiagnosticLabSpecimens,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/health/DialysisInfusionSessionDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Session> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Session, &Session::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Session> kDesk{
-    .family = &FamilyRegistry::dialysisInfusionSessionJobs, .records = &VaultDatabase::sharedDialysisInfusionSessionJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRxVitalsAndBillTherapySession, industry::kMPesa>,
+    .family = &FamilyRegistry::dialysisInfusionSessionJobs, .records = &HealthVault::sharedDialysisInfusionSessionJobs,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::verifyRxVitalsAndBillTherapySession, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kVerify, .columns = kColumns,
     .doneTitle = {"Therapy Cleared \u2014 %1", &Session::session_job_number},

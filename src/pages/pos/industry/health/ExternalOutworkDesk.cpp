@@ -4,7 +4,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/Vendor.h"
 #include "store/sales/CartLine.h"
@@ -36,7 +36,7 @@ bool notBilled(const Order& o)
 bool listVendors(RegisterDialog& d)
 {
     QComboBox* box = d.fields().list(Lab);
-    for (const Vendor& v : d.store().getVendors(d.tenant()))
+    for (const Vendor& v : d.face<VaultCore>().getVendors(d.tenant()))
         box->addItem(v.name, v.id);
     if (box->count() == 0) {
         box->setEditText(QStringLiteral("Precision Optical & Specialist Lab"));
@@ -56,7 +56,7 @@ bool dispatchable(RegisterDialog&, Order& o)
 bool receive(RegisterDialog& d, Order& o, QString* posted, QString*)
 {
     ExpenseBill bill;
-    if (!d.store().receiveOutworkAndPostVendorBill(d.tenant(), o.id, &bill))
+    if (!d.face<VaultCore>().receiveOutworkAndPostVendorBill(d.tenant(), o.id, &bill))
         return false;
     *posted = bill.ref_number;
     return true;
@@ -71,7 +71,7 @@ void loadToSale(RegisterDialog& d, const Order& o)
         return;
     Order billed = o;
     billed.status = QStringLiteral("billed");
-    if (!d.store().upsertExternalOutworkOrder(d.tenant(), billed)) {
+    if (!d.face<VaultCore>().upsertExternalOutworkOrder(d.tenant(), billed)) {
         d.notSaved(QString());
         return;
     }
@@ -134,7 +134,7 @@ constexpr RecordColumn<Order> kColumns[] = {
 constexpr RecordAction<Order> kActions[] = {
     {.button = &kDispatch, .required = kRequired, .missing = "Describe the item or external lab work.",
      .missingTitle = "Missing Outwork Spec", .prepare = &dispatchable,
-     .save = &VaultDatabase::upsertExternalOutworkOrder, .fallback = desk_kit::kNotStored,
+     .save = &VaultCore::upsertExternalOutworkOrder, .fallback = desk_kit::kNotStored,
      .doneTitle = {"Outwork Dispatched \u2014 %1", &Order::outwork_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Order& o) {
          return o.specialist_vendor_name + QStringLiteral(" \u00B7 Margin ")
@@ -164,7 +164,7 @@ constinit const RecordRegister<ExternalOutworkOrder> kExternalOutworkDesk{
     .columns = outwork_desk::kColumns,
     .form = outwork_desk::kBindings,
     .actions = outwork_desk::kActions,
-    .records = &VaultDatabase::getExternalOutworkOrders,
+    .records = &VaultCore::getExternalOutworkOrders,
     .prepare = &outwork_desk::listVendors};
 
 } // namespace zuvenika

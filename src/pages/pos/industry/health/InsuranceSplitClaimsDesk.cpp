@@ -2,7 +2,7 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/PosPage.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +49,7 @@ bool fromTheSale(RegisterDialog& d)
 bool bill(RegisterDialog& d, Claim& c, QString* posted, QString* error)
 {
     FinancialDocument receipt, invoice;
-    const bool stored = d.store().recordInsuranceSplitClaim(d.tenant(), c, &receipt, &invoice, error);
+    const bool stored = d.face<VaultCore>().recordInsuranceSplitClaim(d.tenant(), c, &receipt, &invoice, error);
     *posted = QStringLiteral("Co-Pay %1 \u00B7 Panel Invoice %2").arg(receipt.doc_number, invoice.doc_number);
     return stored;
 }
@@ -57,7 +57,7 @@ bool bill(RegisterDialog& d, Claim& c, QString* posted, QString* error)
 // The insurer's remittance lands on the way asked after its reference (a bank transfer first).
 bool settle(RegisterDialog& d, Claim& c, std::span<const RecordSteps::Answer> given, QString*, QString* error)
 {
-    return d.store().settleInsurancePanelClaim(d.tenant(), c.id, given[1].text, given[0].text, error);
+    return d.face<VaultCore>().settleInsurancePanelClaim(d.tenant(), c.id, given[1].text, given[0].text, error);
 }
 
 QString remittanceLabel(const RegisterDialog&, const Claim& c)
@@ -149,7 +149,7 @@ constinit const RecordRegister<InsuranceSplitClaimRecord> kInsuranceSplitClaimsD
     .columns = insurance_claim_desk::kColumns,
     .form = insurance_claim_desk::kBindings,
     .actions = insurance_claim_desk::kActions,
-    .records = &VaultDatabase::getInsuranceSplitClaims,
+    .records = &VaultCore::getInsuranceSplitClaims,
     .prepare = &insurance_claim_desk::fromTheSale};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/health/IvfFertilityLabDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Cycle> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Cycle, &Cycle::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Cycle> kDesk{
-    .family = &FamilyRegistry::ivfFertilityCycleCases, .records = &VaultDatabase::sharedIvfFertilityCycleCases,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyWitnessAndBillIvfCycle, industry::kMPesa>,
+    .family = &FamilyRegistry::ivfFertilityCycleCases, .records = &HealthVault::sharedIvfFertilityCycleCases,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::verifyWitnessAndBillIvfCycle, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"IVF Cycle Settled \u2014 %1", &Cycle::ivf_cycle_number},

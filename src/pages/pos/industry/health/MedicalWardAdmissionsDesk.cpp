@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ bool discharge(RegisterDialog& d, Stay& s, std::span<const RecordSteps::Answer> 
                QString* error)
 {
     FinancialDocument settlement;
-    const bool stored = d.store().dischargeWardPatientAndClearBill(
+    const bool stored = d.face<HealthVault>().dischargeWardPatientAndClearBill(
         d.tenant(), s.id, kDischargeBedDays, kTheatreFee, kNursingFee, QStringLiteral("Attending Clinician"),
         QStringLiteral("cash_receipt"), given[0].text, &settlement, error);
     *posted = settlement.doc_number;
@@ -84,7 +84,7 @@ constexpr RecordColumn<Stay> kColumns[] = {
     {{"Discharge Clearance"}, {.text = [](const Stay& s) {
          return discharged(s) ? QStringLiteral("\u2713 ") + s.discharge_settlement_doc : QString(); }}}};
 constexpr RecordAction<Stay> kActions[] = {
-    {.button = &kAdmit, .post = &industry::paidPost<&VaultDatabase::admitWardPatientWithDeposit>, .refusedTitle = "Admission Blocked",
+    {.button = &kAdmit, .post = &industry::paidPost<&HealthVault::admitWardPatientWithDeposit>, .refusedTitle = "Admission Blocked",
      .doneTitle = {"Patient Admitted \u2014 %1", &Stay::admission_number},
      .doneDetail = {.format = "Deposit %1", .posted = true}},
     {.button = &kDischarge, .column = Clearance, .offered = &admitted, .keepRows = true,
@@ -102,7 +102,7 @@ constinit const RecordRegister<MedicalWardAdmissionStay> kMedicalWardAdmissionsD
     .columns = ward_desk::kColumns,
     .form = ward_desk::kBindings,
     .actions = ward_desk::kActions,
-    .shared = &VaultDatabase::sharedMedicalWardAdmissions,
+    .shared = &HealthVault::sharedMedicalWardAdmissions,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -1,7 +1,7 @@
 #include "pages/pos/industry/health/NuclearMedicinePetDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Dose> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Dose, &Dose::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Dose> kDesk{
-    .family = &FamilyRegistry::nuclearMedicineDoseOrders, .records = &VaultDatabase::sharedNuclearMedicineDoseOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKnraAssayAndBillIsotope, industry::kMPesa>,
+    .family = &FamilyRegistry::nuclearMedicineDoseOrders, .records = &HealthVault::sharedNuclearMedicineDoseOrders,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::verifyKnraAssayAndBillIsotope, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kBill, .columns = kColumns,
     .doneTitle = {"Isotope Order Cleared \u2014 %1", &Dose::isotope_order_number},

@@ -4,7 +4,7 @@
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ bool openOrder(RegisterDialog& d, Order& o, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     const bool stored =
-        d.store().openOpticalRefractionLabOrder(d.tenant(), o, d.fields().text(PayMode, true), &receipt, error);
+        d.face<HealthVault>().openOpticalRefractionLabOrder(d.tenant(), o, d.fields().text(PayMode, true), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -46,7 +46,7 @@ bool openOrder(RegisterDialog& d, Order& o, QString* posted, QString* error)
 bool dispense(RegisterDialog& d, Order& o, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().verifyLensQcAndDispenseEyewear(d.tenant(), o.id, true, balance(o),
+    const bool stored = d.face<HealthVault>().verifyLensQcAndDispenseEyewear(d.tenant(), o.id, true, balance(o),
                                                                  d.fields().text(PayMode, true), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
@@ -117,7 +117,7 @@ constinit const RecordRegister<OpticalRefractionLabOrder> kOpticalRefractionLabD
     .columns = optical_desk::kColumns,
     .form = optical_desk::kBindings,
     .actions = optical_desk::kActions,
-    .records = &VaultDatabase::getOpticalRefractionLabOrders,
+    .records = &HealthVault::getOpticalRefractionLabOrders,
     .opens = &industry::storePresent,
     .live = optical_desk::kLive};
 

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/health/PathologyPcrLabDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Batch> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Batch, &Batch::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Batch> kDesk{
-    .family = &FamilyRegistry::pathologyPcrLabBatches, .records = &VaultDatabase::sharedPathologyPcrLabBatches,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyIso15189AndBillPcrBatch, industry::kMPesa>,
+    .family = &FamilyRegistry::pathologyPcrLabBatches, .records = &HealthVault::sharedPathologyPcrLabBatches,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::verifyIso15189AndBillPcrBatch, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kRelease, .columns = kColumns,
     .doneTitle = {"PCR Batch Released \u2014 %1", &Batch::pcr_batch_number},

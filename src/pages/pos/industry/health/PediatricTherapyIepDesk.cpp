@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ bool enroll(RegisterDialog& d, Plan& p, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument claim;
-    const bool stored = d.store().enrollPediatricIepAndSplitBill(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa),
+    const bool stored = d.face<HealthVault>().enrollPediatricIepAndSplitBill(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa),
                                                                  &receipt, &claim, error);
     *posted = receipt.doc_number;
     if (!claim.doc_number.isEmpty())
@@ -52,7 +52,7 @@ bool enroll(RegisterDialog& d, Plan& p, QString* posted, QString* error)
 // and an empty note is the store's to refuse.
 bool logSession(RegisterDialog& d, Plan& p, QString*, QString* error)
 {
-    return d.store().logPediatricIepMilestone(d.tenant(), p.id, d.fields().text(Milestone).trimmed(), error);
+    return d.face<HealthVault>().logPediatricIepMilestone(d.tenant(), p.id, d.fields().text(Milestone).trimmed(), error);
 }
 
 // clang-format off
@@ -99,7 +99,7 @@ constinit const RecordRegister<PediatricTherapyIepPlan> kPediatricTherapyIepDesk
     .form = iep_desk::kBindings,
     .actions = iep_desk::kActions,
     // A long list of plans is shown a screen at a time, over the store's cached records.
-    .shared = &VaultDatabase::sharedPediatricTherapyIepPlans,
+    .shared = &HealthVault::sharedPediatricTherapyIepPlans,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "ui/StatusWords.h"
 
 #include <QDoubleSpinBox>
@@ -39,7 +39,7 @@ bool enrol(RegisterDialog& d, Plan& p, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     FinancialDocument claim;
-    const bool stored = d.store().enrollPhysioCarePlanAndSplitBill(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa),
+    const bool stored = d.face<HealthVault>().enrollPhysioCarePlanAndSplitBill(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa),
                                                                    &receipt, &claim, error);
     *posted = receipt.doc_number;
     if (!claim.doc_number.isEmpty())
@@ -50,7 +50,7 @@ bool enrol(RegisterDialog& d, Plan& p, QString* posted, QString* error)
 // The note as the form holds it at the click: one typed note may sign several sessions.
 bool logSession(RegisterDialog& d, Plan& p, QString* error)
 {
-    return d.store().logPhysioSessionRomProgress(d.tenant(), p.id, d.fields().text(RomNote), error);
+    return d.face<HealthVault>().logPhysioSessionRomProgress(d.tenant(), p.id, d.fields().text(RomNote), error);
 }
 
 // clang-format off
@@ -98,7 +98,7 @@ constinit const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
     .columns = physio_desk::kColumns,
     .form = physio_desk::kBindings,
     .actions = physio_desk::kActions,
-    .records = &VaultDatabase::getPhysioRehabCarePlans,
+    .records = &HealthVault::getPhysioRehabCarePlans,
     .opens = &industry::storePresent,
     .prepare = &industry::withoutStepButtons<physio_desk::Sessions, physio_desk::Cover>};
 

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/ledger/JournalEntry.h"
 #include "ui/StatusWords.h"
 
@@ -34,7 +34,7 @@ double perVisit(const Pass& p)
 bool punch(RegisterDialog& d, Pass& p, QString* posted, QString* error)
 {
     JournalEntry journal;
-    const bool stored = d.store().redeemPrepaidSessionPunch(d.tenant(), p.id, QStringLiteral("Lead Therapist"), &journal,
+    const bool stored = d.face<HealthVault>().redeemPrepaidSessionPunch(d.tenant(), p.id, QStringLiteral("Lead Therapist"), &journal,
                                                             error);
     *posted = journal.entry_number;
     return stored;
@@ -65,7 +65,7 @@ constexpr RecordColumn<Pass> kColumns[] = {
     {{"Status"}, {.text = [](const Pass& p) { return StatusWords::of(p.status); }}},
     {{"Punch Visit"}, {}}};
 constexpr RecordAction<Pass> kActions[] = {
-    {.button = &kSell, .post = &industry::paidPost<&VaultDatabase::sellPrepaidSessionPunchPass>,
+    {.button = &kSell, .post = &industry::paidPost<&HealthVault::sellPrepaidSessionPunchPass>,
      .refusedTitle = "Punch-Pass Blocked",
      .doneTitle = {"Punch-Pass Issued \u2014 %1", &Pass::pass_number},
      .doneDetail = {.format = "Deferred Receipt %1", .posted = true}},
@@ -89,6 +89,6 @@ constinit const RecordRegister<PrepaidSessionPunchPass> kPrepaidSpaPunchPassDesk
     .columns = punch_pass_desk::kColumns,
     .form = punch_pass_desk::kBindings,
     .actions = punch_pass_desk::kActions,
-    .records = &VaultDatabase::getPrepaidSessionPunchPasses};
+    .records = &HealthVault::getPrepaidSessionPunchPasses};
 
 } // namespace zuvenika

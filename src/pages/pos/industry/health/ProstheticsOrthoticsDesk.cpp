@@ -1,6 +1,6 @@
 #include "pages/pos/industry/health/ProstheticsOrthoticsDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Fit> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Fit, &Fit::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Fit> kDesk{
-    .family = &FamilyRegistry::prostheticsOrthoticsCases, .records = &VaultDatabase::sharedProstheticsOrthoticsCases,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::approveFitAndBillOrthotics, industry::kMPesa>,
+    .family = &FamilyRegistry::prostheticsOrthoticsCases, .records = &HealthVault::sharedProstheticsOrthoticsCases,
+    .verifyAndBill = &industry::gatedPost<&HealthVault::approveFitAndBillOrthotics, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kApprove, .columns = kColumns,
     .doneTitle = {"Prosthetic Dispensed \u2014 %1", &Fit::orthotics_case_number},

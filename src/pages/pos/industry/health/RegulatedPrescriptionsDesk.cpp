@@ -2,7 +2,7 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/PosPage.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ bool refillsLeft(const Rx& r)
 
 bool refill(RegisterDialog& d, Rx& r, QString* error)
 {
-    return d.store().dispensePrescriptionRefill(d.tenant(), r.id, error);
+    return d.face<HealthVault>().dispensePrescriptionRefill(d.tenant(), r.id, error);
 }
 
 // clang-format off
@@ -52,7 +52,7 @@ constexpr RecordColumn<Rx> kColumns[] = {
              .arg(r.authorized_refills); }}},
     {{"Action"}, {}}};
 constexpr RecordAction<Rx> kActions[] = {
-    {.button = &kDispense, .saveWithError = &VaultDatabase::registerPrescriptionDispense,
+    {.button = &kDispense, .saveWithError = &HealthVault::registerPrescriptionDispense,
      .refusedTitle = "Rx Compliance Blocked", .doneTitle = {"Dispense Logged \u2014 %1", &Rx::rx_number},
      .doneDetail = {"%1", &Rx::patient_or_buyer_name}},
     {.button = &kRefill, .column = Action, .offered = &refillsLeft, .doneText = "Exhausted \u2014 New Rx Req",
@@ -81,6 +81,6 @@ constinit const RecordRegister<RegulatedPrescriptionRecord> kRegulatedPrescripti
     .columns = prescription_desk::kColumns,
     .form = prescription_desk::kBindings,
     .actions = prescription_desk::kActions,
-    .records = &VaultDatabase::getRegulatedPrescriptions};
+    .records = &HealthVault::getRegulatedPrescriptions};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QComboBox>
 
@@ -45,7 +45,7 @@ constexpr RecordColumn<Enrolment> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Enrolment, &Enrolment::receipt_doc_number>}}};
 constexpr RecordAction<Enrolment> kActions[] = {
     {.button = &kEnrol,
-     .post = &industry::gatedPost<&VaultDatabase::verifyMedicalAndEnrollAthlete, industry::kMPesa>,
+     .post = &industry::gatedPost<&HealthVault::verifyMedicalAndEnrollAthlete, industry::kMPesa>,
      .refusedTitle = "Sports Medical Clearance Gate Blocked",
      .doneTitle = {"Athlete Enrolled \u2014 %1", &Enrolment::enrollment_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -60,7 +60,7 @@ constinit const RecordRegister<SportsAcademyEnrollment> kSportsAcademyDesk{
     .columns = academy_desk::kColumns,
     .form = academy_desk::kBindings,
     .actions = academy_desk::kActions,
-    .records = &VaultDatabase::getSportsAcademyEnrollments,
+    .records = &HealthVault::getSportsAcademyEnrollments,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ bool book(RegisterDialog& d, Order& o, QString* posted, QString* error)
 {
     FinancialDocument invoice;
     const bool stored =
-        d.store().bookBanquetEventOrder(d.tenant(), o, industry::chosenMethod(d, industry::kMPesa), &invoice, error);
+        d.face<HospitalityVault>().bookBanquetEventOrder(d.tenant(), o, industry::chosenMethod(d, industry::kMPesa), &invoice, error);
     *posted = invoice.doc_number;
     return stored;
 }
@@ -33,7 +33,7 @@ bool book(RegisterDialog& d, Order& o, QString* posted, QString* error)
 // form's list belongs to the next booking.
 bool settle(RegisterDialog& d, Order& o, std::span<const RecordSteps::Answer> given, QString*, QString* error)
 {
-    return d.store().settleBanquetEventBalance(d.tenant(), o.id, given[0].text, error);
+    return d.face<HospitalityVault>().settleBanquetEventBalance(d.tenant(), o.id, given[0].text, error);
 }
 
 // clang-format off
@@ -95,6 +95,6 @@ constinit const RecordRegister<BanquetEventOrderRecord> kBanquetEventOrdersDesk{
     .columns = banquet_desk::kColumns,
     .form = banquet_desk::kBindings,
     .actions = banquet_desk::kActions,
-    .records = &VaultDatabase::getBanquetEventOrders};
+    .records = &HospitalityVault::getBanquetEventOrders};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "ui/StatusWords.h"
 
 namespace zuvenika {
@@ -44,7 +44,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Barrier Fee"}, {.text = [](const Ticket& t) { return industry::money(carParkBarrierFee(t), t.currency); }}},
     {{"Receipt"}, {.text = [](const Ticket& t) { return QStringLiteral("\u2713 ") + t.receipt_doc_number; }}}};
 constexpr RecordAction<Ticket> kActions[] = {
-    {.button = &kSettle, .prepare = &upperPlate, .post = &industry::paidPost<&VaultDatabase::settleCarParkBarrierExit>, .refusedTitle = "Barrier Blocked",
+    {.button = &kSettle, .prepare = &upperPlate, .post = &industry::paidPost<&HospitalityVault::settleCarParkBarrierExit>, .refusedTitle = "Barrier Blocked",
      .doneTitle = {"Barrier Opened \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 // clang-format on
@@ -58,7 +58,7 @@ constinit const RecordRegister<CarParkBarrierTicket> kCarParkBarrierDesk{
     .columns = car_park_desk::kColumns,
     .form = car_park_desk::kBindings,
     .actions = car_park_desk::kActions,
-    .records = &VaultDatabase::getCarParkBarrierTickets,
+    .records = &HospitalityVault::getCarParkBarrierTickets,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/StatusWords.h"
 
@@ -31,7 +31,7 @@ bool checkout(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     ExpenseBill commission;
-    const bool stored = d.store().completeCarWashBayCheckout(d.tenant(), t.id, d.fields().text(Mode, true), &receipt,
+    const bool stored = d.face<HospitalityVault>().completeCarWashBayCheckout(d.tenant(), t.id, d.fields().text(Mode, true), &receipt,
                                                              &commission, error);
     *posted = receipt.doc_number;
     return stored;
@@ -75,7 +75,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Checkout"}, {.text = [](const Ticket& t) {
          return inBay(t) ? QString() : QStringLiteral("\u2713 ") + t.receipt_doc_number; }}}};
 constexpr RecordAction<Ticket> kActions[] = {
-    {.button = &kQueue, .saveWithError = &VaultDatabase::intakeCarWashBayTicket, .refusedTitle = "Bay Intake Blocked",
+    {.button = &kQueue, .saveWithError = &HospitalityVault::intakeCarWashBayTicket, .refusedTitle = "Bay Intake Blocked",
      .doneTitle = {"Vehicle Queued \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Ticket& t) {
          return t.vehicle_plate_number + QStringLiteral(" -> ") + t.bay_label; }}},
@@ -107,7 +107,7 @@ constinit const RecordRegister<CarWashBayQueueTicket> kCarWashBayQueueDesk{
     .columns = car_wash_desk::kColumns,
     .form = car_wash_desk::kBindings,
     .actions = car_wash_desk::kActions,
-    .records = &VaultDatabase::getCarWashBayTickets,
+    .records = &HospitalityVault::getCarWashBayTickets,
     .live = car_wash_desk::kLive};
 
 } // namespace zuvenika

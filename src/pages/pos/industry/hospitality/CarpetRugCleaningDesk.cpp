@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
 
@@ -36,7 +36,7 @@ constexpr RecordColumn<Ticket> kColumns[] = {
     {{"Total Wash Fee"}, {.text = &industry::amountCell<Ticket, industry::kCarpetRugPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Ticket, &Ticket::receipt_doc_number>}}};
 constexpr RecordAction<Ticket> kActions[] = {
-    {.button = &kBill, .post = &industry::gatedPost<&VaultDatabase::intakeVerifyAndBillCarpetRug, industry::kMPesa>,
+    {.button = &kBill, .post = &industry::gatedPost<&HospitalityVault::intakeVerifyAndBillCarpetRug, industry::kMPesa>,
      .refusedTitle = "Rug Pre-Inspection Gate Blocked",
      .doneTitle = {"Rug Logged \u2014 %1", &Ticket::ticket_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -49,7 +49,7 @@ constinit const RecordRegister<CarpetRugCleaningTicket> kCarpetRugCleaningDesk{
     .columns = carpet_desk::kColumns,
     .form = carpet_desk::kBindings,
     .actions = carpet_desk::kActions,
-    .records = &VaultDatabase::getCarpetRugCleaningTickets,
+    .records = &HospitalityVault::getCarpetRugCleaningTickets,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/hospitality/ConcertStageRiggingDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Rig> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Rig, &Rig::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Rig> kDesk{
-    .family = &FamilyRegistry::concertStageRiggingOrders, .records = &VaultDatabase::sharedConcertStageRiggingOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyLoadAndBillStageRigging, industry::kBankTransfer>,
+    .family = &FamilyRegistry::concertStageRiggingOrders, .records = &HospitalityVault::sharedConcertStageRiggingOrders,
+    .verifyAndBill = &industry::gatedPost<&HospitalityVault::certifyLoadAndBillStageRigging, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Stage Rig Certified \u2014 %1", &Rig::rigging_order_number},

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/hospitality/CustomEventCakeDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Cake> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Cake, &Cake::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Cake> kDesk{
-    .family = &FamilyRegistry::customEventCakeOrders, .records = &VaultDatabase::sharedCustomEventCakeOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::confirmAllergenAndBillEventCake, industry::kMPesa>,
+    .family = &FamilyRegistry::customEventCakeOrders, .records = &HospitalityVault::sharedCustomEventCakeOrders,
+    .verifyAndBill = &industry::gatedPost<&HospitalityVault::confirmAllergenAndBillEventCake, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kConfirm, .columns = kColumns,
     .doneTitle = {"Event Cake Billed \u2014 %1", &Cake::cake_order_number},

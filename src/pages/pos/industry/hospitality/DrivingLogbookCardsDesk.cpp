@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
 
@@ -25,14 +25,14 @@ bool training(const Card& c)
 // The deposit is taken the way the form shows at the click.
 bool enrol(RegisterDialog& d, Card& c, QString* error)
 {
-    return d.store().enrollDrivingLearnerLogbook(d.tenant(), c, industry::chosenMethod(d, industry::kMPesa), nullptr,
+    return d.face<HospitalityVault>().enrollDrivingLearnerLogbook(d.tenant(), c, industry::chosenMethod(d, industry::kMPesa), nullptr,
                                                  error);
 }
 
 // Lessons alone take no money, so no way of paying is given.
 bool fiveLessons(RegisterDialog& d, Card& c, QString* error)
 {
-    return d.store().logPracticalLessonsOrClearExam(d.tenant(), c.id, 5, 0, false, QString(), nullptr, error);
+    return d.face<HospitalityVault>().logPracticalLessonsOrClearExam(d.tenant(), c.id, 5, 0, false, QString(), nullptr, error);
 }
 
 bool owesTuition(const Card& c)
@@ -46,7 +46,7 @@ bool clearExam(RegisterDialog& d, Card& c, std::span<const RecordSteps::Answer> 
                QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().logPracticalLessonsOrClearExam(d.tenant(), c.id, 0, drivingTuitionBalance(c), true,
+    const bool stored = d.face<HospitalityVault>().logPracticalLessonsOrClearExam(d.tenant(), c.id, 0, drivingTuitionBalance(c), true,
                                                                  given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
@@ -115,6 +115,6 @@ constinit const RecordRegister<DrivingPracticalLogbookCard> kDrivingLogbookCards
     .columns = logbook_desk::kColumns,
     .form = logbook_desk::kBindings,
     .actions = logbook_desk::kActions,
-    .records = &VaultDatabase::getDrivingPracticalLogbooks};
+    .records = &HospitalityVault::getDrivingPracticalLogbooks};
 
 } // namespace zuvenika

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ bool sellAndSettle(RegisterDialog& d, Event& e, std::span<const RecordSteps::Ans
                    QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().sellAndRedeemEventTicketsOrSettlePromoter(
+    const bool stored = d.face<HospitalityVault>().sellAndRedeemEventTicketsOrSettlePromoter(
         d.tenant(), e.id, kVipBlock, kRegularBlock, kScans, true, given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
@@ -80,7 +80,7 @@ constexpr RecordColumn<Event> kColumns[] = {
     {{"Box Office Settlement"}, {.text = [](const Event& e) {
          return settled(e) ? QStringLiteral("\u2713 ") + e.commission_receipt_doc : QString(); }}}};
 constexpr RecordAction<Event> kActions[] = {
-    {.button = &kOpen, .saveWithError = &VaultDatabase::createEventTicketingCampaign, .refusedTitle = "Event Blocked",
+    {.button = &kOpen, .saveWithError = &HospitalityVault::createEventTicketingCampaign, .refusedTitle = "Event Blocked",
      .doneTitle = {"Event Opened \u2014 %1", &Event::event_code},
      .doneDetail = {.make = [](const RegisterDialog&, const Event& e) {
          return QStringLiteral("Capacity ceiling %1 seats").arg(e.venue_capacity_ceiling); }}},
@@ -97,7 +97,7 @@ constinit const RecordRegister<EventTicketingCampaignLedger> kEventTicketingDesk
     .columns = event_desk::kColumns,
     .form = event_desk::kBindings,
     .actions = event_desk::kActions,
-    .records = &VaultDatabase::getEventTicketingCampaigns,
+    .records = &HospitalityVault::getEventTicketingCampaigns,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

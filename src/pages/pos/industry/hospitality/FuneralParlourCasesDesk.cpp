@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/ledger/JournalEntry.h"
 
 namespace zuvenika {
@@ -29,7 +29,7 @@ bool contribute(RegisterDialog& d, Case& c, std::span<const RecordSteps::Answer>
                 QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().recordFuneralContributionOrRelease(d.tenant(), c.id, given[0].number, false,
+    const bool stored = d.face<HospitalityVault>().recordFuneralContributionOrRelease(d.tenant(), c.id, given[0].number, false,
                                                                      given[1].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
@@ -38,7 +38,7 @@ bool contribute(RegisterDialog& d, Case& c, std::span<const RecordSteps::Answer>
 // A release takes no money: it is refused while anything is owed.
 bool release(RegisterDialog& d, Case& c, QString* error)
 {
-    return d.store().recordFuneralContributionOrRelease(d.tenant(), c.id, 0, true, QString(), nullptr, error);
+    return d.face<HospitalityVault>().recordFuneralContributionOrRelease(d.tenant(), c.id, 0, true, QString(), nullptr, error);
 }
 
 // clang-format off
@@ -71,7 +71,7 @@ constexpr RecordPrompt<Case> kAmount[] = {
     industry::payPrompt<Case>({"Family Contribution \u2014 %1", &Case::case_number}, nullptr,
                               &industry::documentMethodOf<Case, &Case::clearance_receipt_number, industry::kReceiptType>)};
 constexpr RecordAction<Case> kActions[] = {
-    {.button = &kAdmit, .saveWithError = &VaultDatabase::intakeFuneralParlourCase, .refusedTitle = "Admission Blocked",
+    {.button = &kAdmit, .saveWithError = &HospitalityVault::intakeFuneralParlourCase, .refusedTitle = "Admission Blocked",
      .doneTitle = {"Case Admitted \u2014 %1", &Case::case_number}, .doneDetail = {"%1", &Case::deceased_full_name}},
     {.button = &kContribute, .column = Action, .offered = &owing, .doneText = "\u2713 Released", .keepRows = true,
      .fallback = "The change could not be stored.",
@@ -95,6 +95,6 @@ constinit const RecordRegister<FuneralParlourCaseRecord> kFuneralParlourCasesDes
     .columns = funeral_desk::kColumns,
     .form = funeral_desk::kBindings,
     .actions = funeral_desk::kActions,
-    .records = &VaultDatabase::getFuneralParlourCases};
+    .records = &HospitalityVault::getFuneralParlourCases};
 
 } // namespace zuvenika

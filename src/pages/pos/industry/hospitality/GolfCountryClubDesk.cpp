@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
 
@@ -35,7 +35,7 @@ constexpr RecordColumn<Booking> kColumns[] = {
     {{"Green + Caddie/Buggy"}, {.text = &industry::amountCell<Booking, industry::kGolfTeePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Booking, &Booking::receipt_doc_number>}}};
 constexpr RecordAction<Booking> kActions[] = {
-    {.button = &kBill, .post = &industry::gatedPost<&VaultDatabase::checkInAndBillGolfTeeTime, industry::kMPesa>,
+    {.button = &kBill, .post = &industry::gatedPost<&HospitalityVault::checkInAndBillGolfTeeTime, industry::kMPesa>,
      .refusedTitle = "Golf Handicap Gate Blocked",
      .doneTitle = {"Tee Checked-In \u2014 %1", &Booking::tee_ticket_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -48,7 +48,7 @@ constinit const RecordRegister<GolfCountryClubTeeBooking> kGolfCountryClubDesk{
     .columns = golf_desk::kColumns,
     .form = golf_desk::kBindings,
     .actions = golf_desk::kActions,
-    .records = &VaultDatabase::getGolfClubTeeBookings,
+    .records = &HospitalityVault::getGolfClubTeeBookings,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "ui/StatusWords.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ bool enroll(RegisterDialog& d, Pass& p, QString* posted, QString* error)
 {
     FinancialDocument receipt;
     const bool stored =
-        d.store().enrollGymCoworkAccessPass(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa), &receipt, error);
+        d.face<HospitalityVault>().enrollGymCoworkAccessPass(d.tenant(), p, industry::chosenMethod(d, industry::kMPesa), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -58,9 +58,9 @@ bool enroll(RegisterDialog& d, Pass& p, QString* posted, QString* error)
 bool turnstile(RegisterDialog& d, const Pass& p, bool unfreeze, QString* posted, QString* error)
 {
     QString message;
-    d.store().freezeExtendOrCheckGymTurnstile(d.tenant(), p.id, unfreeze ? 0 : kFreezeDays, unfreeze, Clock::today(),
+    d.face<HospitalityVault>().freezeExtendOrCheckGymTurnstile(d.tenant(), p.id, unfreeze ? 0 : kFreezeDays, unfreeze, Clock::today(),
                                               &message);
-    const std::vector<Pass> now = d.store().getGymCoworkAccessPasses(d.tenant());
+    const std::vector<Pass> now = d.face<HospitalityVault>().getGymCoworkAccessPasses(d.tenant());
     const auto stored = std::find_if(now.begin(), now.end(), [&p](const Pass& q) { return q.id == p.id; });
     if (stored == now.end() || frozen(*stored) == unfreeze) {
         *error = message;
@@ -143,7 +143,7 @@ constinit const RecordRegister<GymCoworkAccessPass> kGymCoworkPassesDesk{
     .columns = gym_pass_desk::kColumns,
     .form = gym_pass_desk::kBindings,
     .actions = gym_pass_desk::kActions,
-    .records = &VaultDatabase::getGymCoworkAccessPasses,
+    .records = &HospitalityVault::getGymCoworkAccessPasses,
     // A store is all it asks for, open or not.
     .opens = &industry::storePresent};
 

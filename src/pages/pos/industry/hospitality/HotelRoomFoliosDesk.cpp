@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <algorithm>
 
@@ -45,13 +45,13 @@ bool roomInCapitals(RegisterDialog&, Folio& f)
 
 bool nightAudit(RegisterDialog& d, Folio& f, std::span<const RecordSteps::Answer> given, QString*, QString* error)
 {
-    return d.store().postHotelNightAuditOrCharge(d.tenant(), f.id, 1, given[0].number, error);
+    return d.face<HospitalityVault>().postHotelNightAuditOrCharge(d.tenant(), f.id, 1, given[0].number, error);
 }
 
 // The deposit is taken the way the form shows at the click, and held for the guest.
 bool checkIn(RegisterDialog& d, Folio& f, QString* error)
 {
-    return d.store().checkInHotelGuestFolio(d.tenant(), f, d.fields().text(Mode, true), error);
+    return d.face<HospitalityVault>().checkInHotelGuestFolio(d.tenant(), f, d.fields().text(Mode, true), error);
 }
 
 // Settled the way asked at the click, which opens on the way the deposit was paid: the form's
@@ -60,7 +60,7 @@ bool checkout(RegisterDialog& d, Folio& f, std::span<const RecordSteps::Answer> 
               QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().checkoutHotelGuestFolio(d.tenant(), f.id, given[0].text, &receipt, error);
+    const bool stored = d.face<HospitalityVault>().checkoutHotelGuestFolio(d.tenant(), f.id, given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -154,6 +154,6 @@ constinit const RecordRegister<HotelGuestRoomFolio> kHotelRoomFoliosDesk{
     .columns = hotel_folio_desk::kColumns,
     .form = hotel_folio_desk::kBindings,
     .actions = hotel_folio_desk::kActions,
-    .shared = &VaultDatabase::sharedHotelRoomFolios};
+    .shared = &HospitalityVault::sharedHotelRoomFolios};
 
 } // namespace zuvenika

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "ui/StatusWords.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ QString balanceDue(const RegisterDialog& d, const RegisterFormFields& f)
 bool intake(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().intakeLaundryGarmentTicket(d.tenant(), t, d.fields().text(Mode, true), &receipt, error);
+    const bool stored = d.face<HospitalityVault>().intakeLaundryGarmentTicket(d.tenant(), t, d.fields().text(Mode, true), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -53,7 +53,7 @@ bool moveTo(RegisterDialog& d, Ticket& t, const QString& method, QString* posted
     const QString next = received(t) ? QString::fromLatin1(kLaundryGarmentTicketReadyOnRack)
                                      : QString::fromLatin1(kLaundryGarmentTicketCollected);
     FinancialDocument receipt;
-    if (!d.store().advanceLaundryTicketStatus(d.tenant(), t.id, next, t.conveyor_rack_slot, method, &receipt, error))
+    if (!d.face<HospitalityVault>().advanceLaundryTicketStatus(d.tenant(), t.id, next, t.conveyor_rack_slot, method, &receipt, error))
         return false;
     t.status = next;
     *posted = receipt.doc_number;
@@ -151,7 +151,7 @@ constinit const RecordRegister<LaundryGarmentTicket> kLaundryGarmentTicketsDesk{
     .columns = laundry_desk::kColumns,
     .form = laundry_desk::kBindings,
     .actions = laundry_desk::kActions,
-    .records = &VaultDatabase::getLaundryGarmentTickets,
+    .records = &HospitalityVault::getLaundryGarmentTickets,
     .live = laundry_desk::kLive};
 
 } // namespace zuvenika

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
 
@@ -22,7 +22,7 @@ bool released(const Session& s)
 // under whatever the clerk has typed now, and an empty field is the store's to refuse.
 bool releaseStems(RegisterDialog& d, Session& s, QString*, QString* error)
 {
-    return d.store().releaseSignedMasterStems(d.tenant(), s.id, d.fields().text(SignOff), error);
+    return d.face<HospitalityVault>().releaseSignedMasterStems(d.tenant(), s.id, d.fields().text(SignOff), error);
 }
 
 // clang-format off
@@ -49,7 +49,7 @@ constexpr RecordColumn<Session> kColumns[] = {
                             : QStringLiteral("Pending Master Sign-Off"); }}},
     {{"Action"}, {}}};
 constexpr RecordAction<Session> kActions[] = {
-    {.button = &kBook, .post = &industry::paidPost<&VaultDatabase::bookAndBillMusicStudioSession>,
+    {.button = &kBook, .post = &industry::paidPost<&HospitalityVault::bookAndBillMusicStudioSession>,
      .refusedTitle = "Studio Booking Blocked",
      .doneTitle = {"Session Booked \u2014 %1", &Session::session_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}},
@@ -66,7 +66,7 @@ constinit const RecordRegister<MusicStudioSessionBooking> kMusicStudioSessionsDe
     .columns = studio_desk::kColumns,
     .form = studio_desk::kBindings,
     .actions = studio_desk::kActions,
-    .records = &VaultDatabase::getMusicStudioSessions,
+    .records = &HospitalityVault::getMusicStudioSessions,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
 
@@ -35,7 +35,7 @@ constexpr RecordColumn<Stay> kColumns[] = {
     {{"Boarding + Spa"}, {.text = &industry::amountCell<Stay, industry::kPetBoardingPolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Stay, &Stay::receipt_doc_number>}}};
 constexpr RecordAction<Stay> kActions[] = {
-    {.button = &kBill, .post = &industry::gatedPost<&VaultDatabase::checkInAndBillPetBoarding, industry::kMPesa>,
+    {.button = &kBill, .post = &industry::gatedPost<&HospitalityVault::checkInAndBillPetBoarding, industry::kMPesa>,
      .refusedTitle = "Pet Vaccination Gate Blocked",
      .doneTitle = {"Pet Checked-In \u2014 %1", &Stay::kennel_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -48,7 +48,7 @@ constinit const RecordRegister<PetBoardingKennelStay> kPetBoardingKennelDesk{
     .columns = kennel_desk::kColumns,
     .form = kennel_desk::kBindings,
     .actions = kennel_desk::kActions,
-    .records = &VaultDatabase::getPetBoardingKennelStays,
+    .records = &HospitalityVault::getPetBoardingKennelStays,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ constexpr RecordColumn<Folio> kColumns[] = {
     {{"Total Folio"}, {.text = [](const Folio& f) { return industry::money(total(f), f.currency); }}},
     {{"Receipt"}, {.text = [](const Folio& f) { return QStringLiteral("\u2713 ") + f.receipt_doc_number; }}}};
 constexpr RecordAction<Folio> kActions[] = {
-    {.button = &kCheckout, .post = &industry::paidPost<&VaultDatabase::settleSafariLodgeFolio>,
+    {.button = &kCheckout, .post = &industry::paidPost<&HospitalityVault::settleSafariLodgeFolio>,
      .refusedTitle = "Safari Folio Blocked", .doneTitle = {"Lodge Folio Settled \u2014 %1", &Folio::folio_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 // clang-format on
@@ -63,7 +63,7 @@ constinit const RecordRegister<SafariLodgeGuestFolio> kSafariLodgeFoliosDesk{
     .columns = safari_lodge_desk::kColumns,
     .form = safari_lodge_desk::kBindings,
     .actions = safari_lodge_desk::kActions,
-    .records = &VaultDatabase::getSafariLodgeFolios,
+    .records = &HospitalityVault::getSafariLodgeFolios,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

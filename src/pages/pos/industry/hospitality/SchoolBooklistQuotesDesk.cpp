@@ -1,7 +1,7 @@
 #include "pages/pos/industry/hospitality/SchoolBooklistQuotesDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ bool listsWhatWasTaken(RegisterDialog&, Quote& q)
 bool convert(RegisterDialog& d, Quote& q, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().convertSchoolBooklistToSale(d.tenant(), q.id, d.fields().text(Mode, true), &receipt,
+    const bool stored = d.face<HospitalityVault>().convertSchoolBooklistToSale(d.tenant(), q.id, d.fields().text(Mode, true), &receipt,
                                                               error);
     *posted = receipt.doc_number;
     return stored;
@@ -76,7 +76,7 @@ constexpr RecordColumn<Quote> kColumns[] = {
     {{"Convert"}, {.text = [](const Quote& q) {
          return quoted(q) ? QString() : QStringLiteral("\u2713 ") + q.converted_doc_number; }}}};
 constexpr RecordAction<Quote> kActions[] = {
-    {.button = &kSave, .prepare = &listsWhatWasTaken, .saveWithError = &VaultDatabase::createSchoolBooklistQuote,
+    {.button = &kSave, .prepare = &listsWhatWasTaken, .saveWithError = &HospitalityVault::createSchoolBooklistQuote,
      .refusedTitle = "Booklist Blocked", .doneTitle = {"Booklist Quoted \u2014 %1", &Quote::booklist_number},
      .doneDetail = {"%1", &Quote::grade_or_class_title}},
     {.button = &kConvert, .column = Convert, .offered = &quoted, .keepRows = true, .post = &convert,
@@ -105,6 +105,6 @@ constinit const RecordRegister<SchoolBooklistBundleQuote> kSchoolBooklistQuotesD
     .columns = booklist_desk::kColumns,
     .form = booklist_desk::kBindings,
     .actions = booklist_desk::kActions,
-    .shared = &VaultDatabase::sharedSchoolBooklistQuotes};
+    .shared = &HospitalityVault::sharedSchoolBooklistQuotes};
 
 } // namespace zuvenika

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <algorithm>
 
@@ -37,11 +37,11 @@ double semesterTotal(const Bed& b)
 // caution goes back the way it was taken.
 bool wardenClear(RegisterDialog& d, Bed& b, QString* posted, QString* error)
 {
-    if (!d.store().clearHostelRoomAndSettleCaution(d.tenant(), b.id, QString::fromUtf8(kWarden), 0, QString(), nullptr,
+    if (!d.face<HospitalityVault>().clearHostelRoomAndSettleCaution(d.tenant(), b.id, QString::fromUtf8(kWarden), 0, QString(), nullptr,
                                                    error))
         return false;
     posted->clear();
-    for (const Bed& stored : d.store().getStudentHostelAllocations(d.tenant()))
+    for (const Bed& stored : d.face<HospitalityVault>().getStudentHostelAllocations(d.tenant()))
         if (stored.id == b.id)
             *posted = stored.caution_refund_doc;
     return true;
@@ -76,7 +76,7 @@ constexpr RecordColumn<Bed> kColumns[] = {
          return cleared(b) ? QStringLiteral("\u2713 ") + b.clearance_settlement_doc : QString(); }}}};
 constexpr RecordAction<Bed> kActions[] = {
     {.button = &kAllocate,
-     .post = &industry::paidPost<&VaultDatabase::allocateHostelBedAndBillSemester>,
+     .post = &industry::paidPost<&HospitalityVault::allocateHostelBedAndBillSemester>,
      .refusedTitle = "Allocation Blocked", .doneTitle = {"Hostel Bed Allocated \u2014 %1", &Bed::allocation_number},
      .doneDetail = {.format = "Semester Invoice %1", .posted = true}},
     {.button = &kClear, .column = Clearance, .offered = &active, .post = &wardenClear,
@@ -93,7 +93,7 @@ constinit const RecordRegister<StudentHostelRoomAllocation> kStudentHostelRoomsD
     .columns = hostel_desk::kColumns,
     .form = hostel_desk::kBindings,
     .actions = hostel_desk::kActions,
-    .records = &VaultDatabase::getStudentHostelAllocations,
+    .records = &HospitalityVault::getStudentHostelAllocations,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
 
@@ -26,10 +26,10 @@ bool out(const Rental& r)
 // toast names, the way it was taken; no way is asked.
 bool cleanReturn(RegisterDialog& d, Rental& r, QString* posted, QString* error)
 {
-    if (!d.store().returnStudioGearAndSettleCharges(d.tenant(), r.id, 0, 0, QString(), nullptr, error))
+    if (!d.face<HospitalityVault>().returnStudioGearAndSettleCharges(d.tenant(), r.id, 0, 0, QString(), nullptr, error))
         return false;
     posted->clear();
-    for (const Rental& stored : d.store().getStudioGearRentals(d.tenant()))
+    for (const Rental& stored : d.face<HospitalityVault>().getStudioGearRentals(d.tenant()))
         if (stored.id == r.id)
             *posted = stored.deposit_refund_doc;
     return true;
@@ -64,7 +64,7 @@ constexpr RecordColumn<Rental> kColumns[] = {
     {{"Return Settlement"}, {.text = [](const Rental& r) {
          return returned(r) ? QStringLiteral("\u2713 ") + r.settlement_doc_number : QString(); }}}};
 constexpr RecordAction<Rental> kActions[] = {
-    {.button = &kCheckout, .post = &industry::paidPost<&VaultDatabase::checkOutStudioGearKit>, .refusedTitle = "Checkout Blocked",
+    {.button = &kCheckout, .post = &industry::paidPost<&HospitalityVault::checkOutStudioGearKit>, .refusedTitle = "Checkout Blocked",
      .doneTitle = {"Kit Checked Out \u2014 %1", &Rental::rental_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}},
     {.button = &kReturn, .column = Settlement, .offered = &out, .keepRows = true, .post = &cleanReturn,
@@ -83,7 +83,7 @@ constinit const RecordRegister<StudioGearRentalCheckout> kStudioGearRentalDesk{
     .columns = studio_gear_desk::kColumns,
     .form = studio_gear_desk::kBindings,
     .actions = studio_gear_desk::kActions,
-    .records = &VaultDatabase::getStudioGearRentals,
+    .records = &HospitalityVault::getStudioGearRentals,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

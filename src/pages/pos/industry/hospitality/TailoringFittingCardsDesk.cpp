@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "ui/StatusWords.h"
 
 #include <algorithm>
@@ -41,12 +41,12 @@ QString balanceDue(const RegisterDialog& d, const RegisterFormFields& f)
 // The deposit is receipted the way the form shows at the click, held until the collection.
 bool save(RegisterDialog& d, Card& c, QString* error)
 {
-    return d.store().createTailoringFittingCard(d.tenant(), c, industry::chosenMethod(d, industry::kMPesa), error);
+    return d.face<HospitalityVault>().createTailoringFittingCard(d.tenant(), c, industry::chosenMethod(d, industry::kMPesa), error);
 }
 
 bool readyForFitting(RegisterDialog& d, Card& c, QString* error)
 {
-    if (!d.store().advanceOrCollectTailoringCard(d.tenant(), c.id,
+    if (!d.face<HospitalityVault>().advanceOrCollectTailoringCard(d.tenant(), c.id,
                                                  QString::fromLatin1(kTailoringMeasurementFittingCardReadyForFitting),
                                                  QString(), nullptr, error))
         return false;
@@ -57,7 +57,7 @@ bool readyForFitting(RegisterDialog& d, Card& c, QString* error)
 bool collect(RegisterDialog& d, Card& c, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    if (!d.store().advanceOrCollectTailoringCard(d.tenant(), c.id,
+    if (!d.face<HospitalityVault>().advanceOrCollectTailoringCard(d.tenant(), c.id,
                                                  QString::fromLatin1(kTailoringMeasurementFittingCardCollected),
                                                  industry::chosenMethod(d, industry::kMPesa), &receipt, error))
         return false;
@@ -142,7 +142,7 @@ constinit const RecordRegister<TailoringMeasurementFittingCard> kTailoringFittin
     .columns = tailoring_desk::kColumns,
     .form = tailoring_desk::kBindings,
     .actions = tailoring_desk::kActions,
-    .records = &VaultDatabase::getTailoringFittingCards,
+    .records = &HospitalityVault::getTailoringFittingCards,
     .live = tailoring_desk::kLive};
 
 } // namespace zuvenika

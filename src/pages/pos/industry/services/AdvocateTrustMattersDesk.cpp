@@ -2,7 +2,7 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 #include <algorithm>
 
@@ -49,7 +49,7 @@ constexpr RecordColumn<Matter> kColumns[] = {
     {{"Trust Bal Rem"}, {.text = [](const Matter& m) { return industry::money(trustRemaining(m), m.currency); }}},
     {{"Invoice"}, {.text = [](const Matter& m) { return QStringLiteral("\u2713 ") + m.fee_note_invoice_doc; }}}};
 constexpr RecordAction<Matter> kActions[] = {
-    {.button = &kOpen, .post = &industry::gatedPost<&VaultDatabase::openMatterAndBillAdvocateFeeNote>,
+    {.button = &kOpen, .post = &industry::gatedPost<&ServicesVault::openMatterAndBillAdvocateFeeNote>,
      .refusedTitle = "LSK Gate Blocked", .doneTitle = {"Legal Fee Note Billed \u2014 %1", &Matter::matter_number},
      .doneDetail = {.format = "Invoice %1", .posted = true}}};
 // clang-format on
@@ -74,7 +74,7 @@ constinit const RecordRegister<AdvocateClientTrustMatter> kAdvocateTrustMattersD
     .columns = advocate_trust_desk::kColumns,
     .form = advocate_trust_desk::kBindings,
     .actions = advocate_trust_desk::kActions,
-    .records = &VaultDatabase::getAdvocateTrustMatters,
+    .records = &ServicesVault::getAdvocateTrustMatters,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -4,7 +4,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/Vendor.h"
 #include "store/sales/CartLine.h"
@@ -36,7 +36,7 @@ bool due(const Contract& c)
 bool enrol(RegisterDialog& d, Contract& c, QString* posted, QString*)
 {
     FinancialDocument invoice;
-    if (!d.store().enrollAmcServiceContract(d.tenant(), c, true, &invoice))
+    if (!d.face<VaultCore>().enrollAmcServiceContract(d.tenant(), c, true, &invoice))
         return false;
     *posted = invoice.doc_number;
     return true;
@@ -46,7 +46,7 @@ bool enrol(RegisterDialog& d, Contract& c, QString* posted, QString*)
 bool logVisit(RegisterDialog& d, Contract& c, std::span<const RecordSteps::Answer> given, QString*, QString*)
 {
     Contract updated;
-    if (!d.store().completeAmcPreventiveVisit(d.tenant(), c.id, given[0].text, &updated))
+    if (!d.face<VaultCore>().completeAmcPreventiveVisit(d.tenant(), c.id, given[0].text, &updated))
         return false;
     c = updated;
     return true;
@@ -125,6 +125,6 @@ constinit const RecordRegister<AmcServiceContract> kAmcServiceContractsDesk{
     .columns = amc_desk::kColumns,
     .form = amc_desk::kBindings,
     .actions = amc_desk::kActions,
-    .records = &VaultDatabase::getAmcServiceContracts};
+    .records = &VaultCore::getAmcServiceContracts};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/services/CpaAuditEngagementDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Engagement> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Engagement, &Engagement::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Engagement> kDesk{
-    .family = &FamilyRegistry::cpaAuditTaxEngagements, .records = &VaultDatabase::sharedCpaAuditTaxEngagements,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signIcpakAndBillAuditEngagement, industry::kBankTransfer>,
+    .family = &FamilyRegistry::cpaAuditTaxEngagements, .records = &ServicesVault::sharedCpaAuditTaxEngagements,
+    .verifyAndBill = &industry::gatedPost<&ServicesVault::signIcpakAndBillAuditEngagement, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSign, .columns = kColumns,
     .doneTitle = {"Audit Signed \u2014 %1", &Engagement::engagement_number},

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/services/FiberOpticOspDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Link> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Link, &Link::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Link> kDesk{
-    .family = &FamilyRegistry::fiberOpticOspLinkJobs, .records = &VaultDatabase::sharedFiberOpticOspLinkJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyOtdrAndBillFiberOsp, industry::kBankTransfer>,
+    .family = &FamilyRegistry::fiberOpticOspLinkJobs, .records = &ServicesVault::sharedFiberOpticOspLinkJobs,
+    .verifyAndBill = &industry::gatedPost<&ServicesVault::verifyOtdrAndBillFiberOsp, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"Fiber Link Accepted \u2014 %1", &Link::fiber_job_number},

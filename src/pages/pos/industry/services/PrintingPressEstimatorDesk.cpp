@@ -1,7 +1,7 @@
 #include "pages/pos/industry/services/PrintingPressEstimatorDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -24,7 +24,7 @@ bool awaitingProof(const Estimate& e)
 // An approval takes no money, so no way of paying is given.
 bool approve(RegisterDialog& d, Estimate& e, QString* error)
 {
-    return d.store().approveOrBillPrintingPressJob(d.tenant(), e.id, QStringLiteral("approve_proof"), QString(),
+    return d.face<ServicesVault>().approveOrBillPrintingPressJob(d.tenant(), e.id, QStringLiteral("approve_proof"), QString(),
                                                    nullptr, error);
 }
 
@@ -38,7 +38,7 @@ bool printAndBill(RegisterDialog& d, Estimate& e, std::span<const RecordSteps::A
                   QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().approveOrBillPrintingPressJob(d.tenant(), e.id, QStringLiteral("print_and_bill"),
+    const bool stored = d.face<ServicesVault>().approveOrBillPrintingPressJob(d.tenant(), e.id, QStringLiteral("print_and_bill"),
                                                                 given[0].text, &receipt, error);
     *posted = receipt.doc_number;
     return stored;
@@ -84,7 +84,7 @@ constexpr RecordPrompt<Estimate> kPaidBy[] = {industry::payPrompt<Estimate>(
     nullptr, &approved)};
 // The approval's only feedback is the row as refilled: its proof approved, its button gone.
 constexpr RecordAction<Estimate> kActions[] = {
-    {.button = &kSave, .saveWithError = &VaultDatabase::createPrintingPressEstimate, .refusedTitle = "Estimate Blocked",
+    {.button = &kSave, .saveWithError = &ServicesVault::createPrintingPressEstimate, .refusedTitle = "Estimate Blocked",
      .doneTitle = {"Estimate Saved \u2014 %1", &Estimate::estimate_number},
      .doneDetail = {"%1", &Estimate::job_title}},
     {.button = &kApprove, .column = Press, .offered = &awaitingProof, .keepRows = true, .store = &approve,
@@ -110,7 +110,7 @@ constinit const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimator
     .columns = print_desk::kColumns,
     .form = print_desk::kBindings,
     .actions = print_desk::kActions,
-    .shared = &VaultDatabase::sharedPrintingPressEstimates,
+    .shared = &ServicesVault::sharedPrintingPressEstimates,
     .prepare = &print_desk::clientShownWhole};
 
 } // namespace zuvenika

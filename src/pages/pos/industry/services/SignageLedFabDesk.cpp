@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -34,7 +34,7 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Turnkey Total"}, {.text = &industry::amountCell<Order, industry::kSignagePolicy>}},
     {{"Receipt #"}, {.text = &industry::documentCell<Order, &Order::receipt_doc_number>}}};
 constexpr RecordAction<Order> kActions[] = {
-    {.button = &kCertify, .post = &industry::gatedPost<&VaultDatabase::certifyAndBillSignageOrder, industry::kMPesa>,
+    {.button = &kCertify, .post = &industry::gatedPost<&ServicesVault::certifyAndBillSignageOrder, industry::kMPesa>,
      .refusedTitle = "Signage Structural Safety Gate Blocked",
      .doneTitle = {"Signage Certified \u2014 %1", &Order::sign_order_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -49,7 +49,7 @@ constinit const RecordRegister<SignageLedFabOrder> kSignageLedFabDesk{
     .columns = signage_desk::kColumns,
     .form = signage_desk::kBindings,
     .actions = signage_desk::kActions,
-    .records = &VaultDatabase::getSignageLedFabOrders,
+    .records = &ServicesVault::getSignageLedFabOrders,
     .opens = &industry::storePresent,
     .prepare = &industry::referencePlaceholder<SignageLedFabOrder, signage_desk::Engineer, &industry::referenceSample>};
 

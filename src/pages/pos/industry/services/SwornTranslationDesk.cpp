@@ -1,6 +1,6 @@
 #include "pages/pos/industry/services/SwornTranslationDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -28,8 +28,8 @@ constexpr RecordColumn<Job> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Job, &Job::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Job> kDesk{
-    .family = &FamilyRegistry::swornTranslationNotaryJobs, .records = &VaultDatabase::sharedSwornTranslationNotaryJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyNotaryAndBillTranslation, industry::kMPesa>,
+    .family = &FamilyRegistry::swornTranslationNotaryJobs, .records = &ServicesVault::sharedSwornTranslationNotaryJobs,
+    .verifyAndBill = &industry::gatedPost<&ServicesVault::certifyNotaryAndBillTranslation, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Translation Certified \u2014 %1", &Job::translation_job_number},

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/services/VsatSatelliteLinkDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
 
@@ -32,8 +32,8 @@ constexpr RecordColumn<Link> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Link, &Link::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Link> kDesk{
-    .family = &FamilyRegistry::vsatSatelliteBackhaulJobs, .records = &VaultDatabase::sharedVsatSatelliteBackhaulJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyRfMarginAndBillVsat, industry::kBankTransfer>,
+    .family = &FamilyRegistry::vsatSatelliteBackhaulJobs, .records = &ServicesVault::sharedVsatSatelliteBackhaulJobs,
+    .verifyAndBill = &industry::gatedPost<&ServicesVault::verifyRfMarginAndBillVsat, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kHandover, .columns = kColumns,
     .doneTitle = {"VSAT Link Commissioned \u2014 %1", &Link::sat_link_number},

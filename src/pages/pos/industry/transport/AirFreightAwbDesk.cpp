@@ -2,7 +2,7 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -65,7 +65,7 @@ constexpr RecordColumn<Awb> kColumns[] = {
     {{"Receipt"}, {.text = [](const Awb& w) { return QStringLiteral("\u2713 ") + w.receipt_doc_number; }}}};
 constexpr RecordAction<Awb> kActions[] = {
     {.button = &kBill, .prepare = &screened,
-     .post = &industry::gatedPost<&VaultDatabase::screenAndBillAirFreightAwb, industry::kMPesa>,
+     .post = &industry::gatedPost<&TransportVault::screenAndBillAirFreightAwb, industry::kMPesa>,
      .refusedTitle = "AWB Security Blocked", .doneTitle = {"AWB Uplift Cleared \u2014 %1", &Awb::awb_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 // clang-format on
@@ -77,7 +77,7 @@ constinit const RecordRegister<AirFreightAwbShipment> kAirFreightAwbDesk{
     .columns = air_waybill_desk::kColumns,
     .form = air_waybill_desk::kBindings,
     .actions = air_waybill_desk::kActions,
-    .records = &VaultDatabase::getAirFreightAwbShipments,
+    .records = &TransportVault::getAirFreightAwbShipments,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

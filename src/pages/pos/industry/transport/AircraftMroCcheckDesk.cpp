@@ -1,7 +1,7 @@
 #include "pages/pos/industry/transport/AircraftMroCcheckDesk.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Check> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Check, &Check::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Check> kDesk{
-    .family = &FamilyRegistry::aircraftMroCcheckOrders, .records = &VaultDatabase::sharedAircraftMroCcheckOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyKcaaLaeAndBillMroOrder, industry::kBankTransfer>,
+    .family = &FamilyRegistry::aircraftMroCcheckOrders, .records = &TransportVault::sharedAircraftMroCcheckOrders,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::verifyKcaaLaeAndBillMroOrder, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kRelease, .columns = kColumns,
     .doneTitle = {"Aircraft CRS Released \u2014 %1", &Check::mro_work_order_number},

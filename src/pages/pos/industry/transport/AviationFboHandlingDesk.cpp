@@ -2,7 +2,7 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -16,7 +16,7 @@ enum Field { Aircraft, FlightPlan, Fuel, Hangar, Clear };
 bool verifyAndReceipt(RegisterDialog& d, Ticket& t, QString* posted, QString* error)
 {
     t.fuel_water_test_passed = true;
-    return industry::gatedPost<&VaultDatabase::clearAndBillAviationFboHandling, industry::kBankTransfer>(d, t, posted,
+    return industry::gatedPost<&TransportVault::clearAndBillAviationFboHandling, industry::kBankTransfer>(d, t, posted,
                                                                                                           error);
 }
 
@@ -57,7 +57,7 @@ constinit const RecordRegister<AviationFboGroundHandlingTicket> kAviationFboHand
     .columns = aviation_fbo_desk::kColumns,
     .form = aviation_fbo_desk::kBindings,
     .actions = aviation_fbo_desk::kActions,
-    .records = &VaultDatabase::getAviationFboTickets,
+    .records = &TransportVault::getAviationFboTickets,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

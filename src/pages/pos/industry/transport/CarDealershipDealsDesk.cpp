@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/CarDealershipDealsDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -42,8 +42,8 @@ constexpr RecordColumn<Deal> kColumns[] = {
 
 constinit const DeskDefinition<Deal> kDesk{
     .size = {1060, 600}, .family = &FamilyRegistry::carDealershipDeals,
-    .records = &VaultDatabase::sharedCarDealershipDeals,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyNtsaAndReleaseVehicleDeal, industry::kBankTransfer>,
+    .records = &TransportVault::sharedCarDealershipDeals,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::verifyNtsaAndReleaseVehicleDeal, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kRelease, .columns = kColumns,
     .doneTitle = {"Vehicle Released \u2014 %1", &Deal::deal_number}, .refusedTitle = "NTSA Logbook Gate Blocked",

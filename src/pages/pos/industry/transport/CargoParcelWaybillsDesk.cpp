@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "ui/StatusWords.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ bool moveOn(RegisterDialog& d, Waybill& w, QString* error)
 {
     const QString next = dispatched(w) ? QString::fromLatin1(kCargoParcelWaybillArrivedHub)
                                        : QString::fromLatin1(kCargoParcelWaybillCollected);
-    if (!d.store().updateCargoWaybillStatus(d.tenant(), w.id, next, error))
+    if (!d.face<TransportVault>().updateCargoWaybillStatus(d.tenant(), w.id, next, error))
         return false;
     w.status = next;
     return true;
@@ -69,7 +69,7 @@ constexpr RecordColumn<Waybill> kColumns[] = {
 constexpr RecordText<Waybill> kMoved{.make = [](const RegisterDialog&, const Waybill& w) {
     return QStringLiteral("%1 \u2192 %2").arg(w.waybill_number, StatusWords::of(w.status)); }};
 constexpr RecordAction<Waybill> kActions[] = {
-    {.button = &kDispatch, .post = &industry::paidPost<&VaultDatabase::dispatchCargoParcelWaybill>,
+    {.button = &kDispatch, .post = &industry::paidPost<&TransportVault::dispatchCargoParcelWaybill>,
      .refusedTitle = "Waybill Blocked",
      .doneTitle = {"Waybill Dispatched \u2014 %1", &Waybill::waybill_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}},
@@ -93,6 +93,6 @@ constinit const RecordRegister<CargoParcelWaybill> kCargoParcelWaybillsDesk{
     .columns = waybill_desk::kColumns,
     .form = waybill_desk::kBindings,
     .actions = waybill_desk::kActions,
-    .records = &VaultDatabase::getCargoParcelWaybills};
+    .records = &TransportVault::getCargoParcelWaybills};
 
 } // namespace zuvenika

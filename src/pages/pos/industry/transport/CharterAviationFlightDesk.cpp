@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/CharterAviationFlightDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Flight> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Flight, &Flight::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Flight> kDesk{
-    .family = &FamilyRegistry::charterAviationFlightJobs, .records = &VaultDatabase::sharedCharterAviationFlightJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearKcaaAndBillCharterFlight, industry::kBankTransfer>,
+    .family = &FamilyRegistry::charterAviationFlightJobs, .records = &TransportVault::sharedCharterAviationFlightJobs,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::clearKcaaAndBillCharterFlight, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kClear, .columns = kColumns,
     .doneTitle = {"Charter Cleared \u2014 %1", &Flight::charter_flight_number},

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/CommercialRelocationDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Move> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Move, &Move::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Move> kDesk{
-    .family = &FamilyRegistry::commercialRelocationJobs, .records = &VaultDatabase::sharedCommercialRelocationJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signInventoryAndBillRelocation, industry::kMPesa>,
+    .family = &FamilyRegistry::commercialRelocationJobs, .records = &TransportVault::sharedCommercialRelocationJobs,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::signInventoryAndBillRelocation, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kSign, .columns = kColumns,
     .doneTitle = {"Relocation Settled \u2014 %1", &Move::move_job_number},

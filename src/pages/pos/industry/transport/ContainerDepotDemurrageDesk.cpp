@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -40,7 +40,7 @@ constexpr RecordColumn<Stay> kColumns[] = {
          return QStringLiteral("\u2713 %1 / %2").arg(s.customs_release_order_ref, s.receipt_doc_number); }}}};
 constexpr RecordAction<Stay> kActions[] = {
     {.button = &kRelease,
-     .post = &industry::gatedPost<&VaultDatabase::releaseContainerAndBillDemurrage, industry::kMPesa>,
+     .post = &industry::gatedPost<&TransportVault::releaseContainerAndBillDemurrage, industry::kMPesa>,
      .refusedTitle = "ICD Gate-Out Blocked",
      .doneTitle = {"Container Gated Out \u2014 %1", &Stay::release_order_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -53,7 +53,7 @@ constinit const RecordRegister<ContainerDepotDemurrageStay> kContainerDepotDemur
     .columns = depot_desk::kColumns,
     .form = depot_desk::kBindings,
     .actions = depot_desk::kActions,
-    .records = &VaultDatabase::getContainerDepotDemurrageStays,
+    .records = &TransportVault::getContainerDepotDemurrageStays,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

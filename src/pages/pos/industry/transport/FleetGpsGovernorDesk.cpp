@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/FleetGpsGovernorDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Order> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Order, &Order::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Order> kDesk{
-    .family = &FamilyRegistry::fleetGpsGovernorOrders, .records = &VaultDatabase::sharedFleetGpsGovernorOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::sealGovernorAndBillTelematics, industry::kMPesa>,
+    .family = &FamilyRegistry::fleetGpsGovernorOrders, .records = &TransportVault::sharedFleetGpsGovernorOrders,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::sealGovernorAndBillTelematics, industry::kMPesa>,
     .payMode = industry::kMPesa,
     .inputs = kInputs, .bindings = kBindings, .action = &kSeal, .columns = kColumns,
     .doneTitle = {"Governor Sealed \u2014 %1", &Order::seal_cert_number},

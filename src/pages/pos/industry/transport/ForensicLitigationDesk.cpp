@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/ForensicLitigationDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -31,8 +31,8 @@ constexpr RecordColumn<Case> kColumns[] = {
 
 constinit const DeskDefinition<Case> kDesk{
     .family = &FamilyRegistry::forensicLitigationEngagements,
-    .records = &VaultDatabase::sharedForensicLitigationEngagements,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::fileAffidavitAndBillForensic, industry::kBankTransfer>,
+    .records = &TransportVault::sharedForensicLitigationEngagements,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::fileAffidavitAndBillForensic, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kFile, .columns = kColumns,
     .doneTitle = {"Affidavit Filed \u2014 %1", &Case::litigation_case_number},

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/HeavyCraneHireDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Crane> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Crane, &Crane::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Crane> kDesk{
-    .family = &FamilyRegistry::heavyCraneRiggingJobs, .records = &VaultDatabase::sharedHeavyCraneRiggingJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::verifyDoshLiftAndBillCrane, industry::kBankTransfer>,
+    .family = &FamilyRegistry::heavyCraneRiggingJobs, .records = &TransportVault::sharedHeavyCraneRiggingJobs,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::verifyDoshLiftAndBillCrane, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Heavy Crane Dispatched \u2014 %1", &Crane::crane_job_number},

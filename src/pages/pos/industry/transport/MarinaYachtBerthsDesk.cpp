@@ -2,7 +2,7 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ constexpr RecordColumn<Stay> kColumns[] = {
          return QStringLiteral("\u2713 %1 / %2").arg(s.harbor_master_clearance_ref, s.receipt_doc_number); }}}};
 constexpr RecordAction<Stay> kActions[] = {
     {.button = &kSettle,
-     .post = &industry::gatedPost<&VaultDatabase::settleMarinaBerthAndClearDeparture, industry::kMPesa>,
+     .post = &industry::gatedPost<&TransportVault::settleMarinaBerthAndClearDeparture, industry::kMPesa>,
      .refusedTitle = "Marina Departure Blocked",
      .doneTitle = {"Vessel Cleared \u2014 %1", &Stay::berth_ticket_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
@@ -64,7 +64,7 @@ constinit const RecordRegister<MarinaYachtBerthStay> kMarinaYachtBerthsDesk{
     .columns = marina_berth_desk::kColumns,
     .form = marina_berth_desk::kBindings,
     .actions = marina_berth_desk::kActions,
-    .records = &VaultDatabase::getMarinaYachtBerthStays,
+    .records = &TransportVault::getMarinaYachtBerthStays,
     .opens = &industry::storePresent};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/MarineShipBunkeringDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -30,8 +30,8 @@ constexpr RecordColumn<Bunker> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Bunker, &Bunker::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Bunker> kDesk{
-    .family = &FamilyRegistry::marineShipBunkeringOrders, .records = &VaultDatabase::sharedMarineShipBunkeringOrders,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::signBdnAndBillShipBunkering, industry::kBankTransfer>,
+    .family = &FamilyRegistry::marineShipBunkeringOrders, .records = &TransportVault::sharedMarineShipBunkeringOrders,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::signBdnAndBillShipBunkering, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kSettle, .columns = kColumns,
     .doneTitle = {"Bunkering Settled \u2014 %1", &Bunker::bunker_order_number},

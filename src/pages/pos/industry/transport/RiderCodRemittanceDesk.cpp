@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ double netPayout(const Sheet& s)
 bool settle(RegisterDialog& d, Sheet& s, QString* posted, QString* error)
 {
     s.rider_cash_remitted = s.gross_cod_collected;
-    return industry::paidPost<&VaultDatabase::reconcileRiderCodAndSettleMerchant>(d, s, posted, error);
+    return industry::paidPost<&TransportVault::reconcileRiderCodAndSettleMerchant>(d, s, posted, error);
 }
 
 // clang-format off
@@ -62,6 +62,6 @@ constinit const RecordRegister<RiderCodRemittanceSheet> kRiderCodRemittanceDesk{
     .columns = rider_cod_desk::kColumns,
     .form = rider_cod_desk::kBindings,
     .actions = rider_cod_desk::kActions,
-    .records = &VaultDatabase::getRiderCodRemittances};
+    .records = &TransportVault::getRiderCodRemittances};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QDoubleSpinBox>
 #include <algorithm>
@@ -45,7 +45,7 @@ constexpr RecordColumn<Dispatch> kColumns[] = {
     {{"Doc #"}, {.text = [](const Dispatch& t) { return QStringLiteral("\u2713 ") + t.doc_number; }}}};
 // The insurer's invoice or the owner's receipt, as the settlement chose: the store tells them apart.
 constexpr RecordAction<Dispatch> kActions[] = {
-    {.button = &kDispatch, .post = &industry::paidPost<&VaultDatabase::dispatchAndBillTowRecovery>,
+    {.button = &kDispatch, .post = &industry::paidPost<&TransportVault::dispatchAndBillTowRecovery>,
      .refusedTitle = "Recovery Blocked", .doneTitle = {"Tow Dispatched \u2014 %1", &Dispatch::dispatch_number},
      .doneDetail = {.format = "Billed %1", .posted = true}}};
 // clang-format on
@@ -59,7 +59,7 @@ constinit const RecordRegister<RoadsideTowRecoveryDispatch> kRoadsideTowRecovery
     .columns = tow_desk::kColumns,
     .form = tow_desk::kBindings,
     .actions = tow_desk::kActions,
-    .records = &VaultDatabase::getRoadsideTowDispatches,
+    .records = &TransportVault::getRoadsideTowDispatches,
     .opens = &industry::storePresent,
     .prepare = &industry::startingTexts<tow_desk::PlateLocation>};
 

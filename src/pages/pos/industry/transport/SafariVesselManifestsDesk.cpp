@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/DeskKit.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ constexpr RecordColumn<Manifest> kColumns[] = {
     {{"Receipt"}, {.text = [](const Manifest& m) { return QStringLiteral("\u2713 ") + m.receipt_doc_number; }}}};
 constexpr RecordAction<Manifest> kActions[] = {
     {.button = &kClear, .prepare = &withLevy,
-     .post = &industry::paidPost<&VaultDatabase::bookAndClearSafariVesselManifest>, .refusedTitle = "Manifest Blocked",
+     .post = &industry::paidPost<&TransportVault::bookAndClearSafariVesselManifest>, .refusedTitle = "Manifest Blocked",
      .doneTitle = {"Manifest Cleared \u2014 %1", &Manifest::manifest_number},
      .doneDetail = {.format = "Receipt %1", .posted = true}}};
 // clang-format on
@@ -64,7 +64,7 @@ constinit const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsD
     .columns = manifest_desk::kColumns,
     .form = manifest_desk::kBindings,
     .actions = manifest_desk::kActions,
-    .records = &VaultDatabase::getSafariVesselTourManifests,
+    .records = &TransportVault::getSafariVesselTourManifests,
     .opens = &industry::storePresent,
     .prepare = &industry::startingTexts<manifest_desk::Vessel>};
 

@@ -1,7 +1,7 @@
 #include "pages/pos/industry/transport/SchoolBusTransportDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -17,7 +17,7 @@ constexpr char kTwoWay[] = "two_way";
 bool issuePass(RegisterDialog& d, Pass& p, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().issueSchoolBusPassAndVerifyBoarding(d.tenant(), p, true, d.fields().text(Method, true),
+    const bool stored = d.face<TransportVault>().issueSchoolBusPassAndVerifyBoarding(d.tenant(), p, true, d.fields().text(Method, true),
                                                                       &receipt, error);
     *posted = receipt.doc_number;
     return stored;
@@ -100,7 +100,7 @@ constinit const RecordRegister<SchoolBusTransportPass> kSchoolBusTransportDesk{
     .columns = school_bus_desk::kColumns,
     .form = school_bus_desk::kBindings,
     .actions = school_bus_desk::kActions,
-    .records = &VaultDatabase::getSchoolBusTransportPasses,
+    .records = &TransportVault::getSchoolBusTransportPasses,
     .opens = &industry::storePresent,
     .presets = school_bus_desk::kTripFees};
 

@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/VipArmoredEscortDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Escort> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Escort, &Escort::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Escort> kDesk{
-    .family = &FamilyRegistry::armoredVipCitAssignments, .records = &VaultDatabase::sharedArmoredVipCitAssignments,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::clearPsraAndBillVipEscort, industry::kBankTransfer>,
+    .family = &FamilyRegistry::armoredVipCitAssignments, .records = &TransportVault::sharedArmoredVipCitAssignments,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::clearPsraAndBillVipEscort, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kDispatch, .columns = kColumns,
     .doneTitle = {"Armored Escort Cleared \u2014 %1", &Escort::escort_order_number},

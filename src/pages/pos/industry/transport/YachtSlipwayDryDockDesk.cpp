@@ -1,6 +1,6 @@
 #include "pages/pos/industry/transport/YachtSlipwayDryDockDesk.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
 
@@ -29,8 +29,8 @@ constexpr RecordColumn<Dock> kColumns[] = {
     {{"Receipt #"}, {.text = &industry::documentCell<Dock, &Dock::receipt_doc_number>}}};
 
 constinit const DeskDefinition<Dock> kDesk{
-    .family = &FamilyRegistry::yachtSlipwayDryDockJobs, .records = &VaultDatabase::sharedYachtSlipwayDryDockJobs,
-    .verifyAndBill = &industry::gatedPost<&VaultDatabase::certifyKmaAndBillDryDock, industry::kBankTransfer>,
+    .family = &FamilyRegistry::yachtSlipwayDryDockJobs, .records = &TransportVault::sharedYachtSlipwayDryDockJobs,
+    .verifyAndBill = &industry::gatedPost<&TransportVault::certifyKmaAndBillDryDock, industry::kBankTransfer>,
     .payMode = industry::kBankTransfer,
     .inputs = kInputs, .bindings = kBindings, .action = &kCertify, .columns = kColumns,
     .doneTitle = {"Vessel Relaunched \u2014 %1", &Dock::dry_dock_job_number},

@@ -4,6 +4,7 @@
 #include "store/families/industry/IndustryPolicy.h"
 
 #include <QByteArray>
+#include "store/families/industry/agro/Records.h"
 
 namespace zuvenika {
 

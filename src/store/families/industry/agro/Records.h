@@ -1,43 +1,48 @@
 #pragma once
 
+#include "store/frame/RecordFace.h"
+
 namespace zuvenika {
 
-struct BakeryKitchenYieldBatch;
-struct CooperativeDailyWeighmentRecord;
-struct ThirdPartyPalletStorageLot;
-struct FloricultureExportPackBatch;
-struct VeterinaryVaccinationCard;
-struct PaygoAssetTokenAccount;
-struct SawmillRecoveryKilnBatch;
-struct GrainMillingTollAndBranRun;
-struct FactoryProduceGradingTicket;
-struct LivestockFeedlotFcrBatch;
-struct FisheryCatchLandingFilletBatch;
-struct CoffeeRoasteryBatchRun;
-struct ApiaryHoneyExtractionBatch;
-struct DairyChillingMilkIntake;
-struct AuctionConsignmentLot;
-struct SeedlingNurseryTrayBatch;
-struct AgriDroneSprayMission;
-struct TanneryHideCuringLot;
-struct TextileDyeHouseMillBatch;
-struct GeotechSoilCoreSurveyJob;
-struct AquacultureHatcheryBatch;
-struct NutKernelExportRoastLot;
-struct EdibleOilRefineryBatch;
-struct PrecisionDripIrrigationProject;
-struct EdibleOilMillBatch;
-struct CertifiedHybridSeedLot;
-struct FortifiedFlourMillBatch;
-struct HvTransformerServiceJob;
-struct CamelMilkSprayDryLot;
-struct CottonGinneryExportLot;
-struct LivestockVetVaccinationJob;
-struct ThermalBoilerLaggingProject;
-struct TeaFactoryAuctionLot;
-struct CyberSocPentestRetainer;
-struct FlowerColdChainExportLot;
-struct ApiaryHoneyExportBatch;
-struct GeothermalWellheadServiceJob;
+class AgroVault;
+
+// The sector's records, each defined in its own header here, each listed and written by AgroVault.
+ZUVENIKA_FACE_RECORD(AgroVault, BakeryKitchenYieldBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, CooperativeDailyWeighmentRecord);
+ZUVENIKA_FACE_RECORD(AgroVault, ThirdPartyPalletStorageLot);
+ZUVENIKA_FACE_RECORD(AgroVault, FloricultureExportPackBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, VeterinaryVaccinationCard);
+ZUVENIKA_FACE_RECORD(AgroVault, PaygoAssetTokenAccount);
+ZUVENIKA_FACE_RECORD(AgroVault, SawmillRecoveryKilnBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, GrainMillingTollAndBranRun);
+ZUVENIKA_FACE_RECORD(AgroVault, FactoryProduceGradingTicket);
+ZUVENIKA_FACE_RECORD(AgroVault, LivestockFeedlotFcrBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, FisheryCatchLandingFilletBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, CoffeeRoasteryBatchRun);
+ZUVENIKA_FACE_RECORD(AgroVault, ApiaryHoneyExtractionBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, DairyChillingMilkIntake);
+ZUVENIKA_FACE_RECORD(AgroVault, AuctionConsignmentLot);
+ZUVENIKA_FACE_RECORD(AgroVault, SeedlingNurseryTrayBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, AgriDroneSprayMission);
+ZUVENIKA_FACE_RECORD(AgroVault, TanneryHideCuringLot);
+ZUVENIKA_FACE_RECORD(AgroVault, TextileDyeHouseMillBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, GeotechSoilCoreSurveyJob);
+ZUVENIKA_FACE_RECORD(AgroVault, AquacultureHatcheryBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, NutKernelExportRoastLot);
+ZUVENIKA_FACE_RECORD(AgroVault, EdibleOilRefineryBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, PrecisionDripIrrigationProject);
+ZUVENIKA_FACE_RECORD(AgroVault, EdibleOilMillBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, CertifiedHybridSeedLot);
+ZUVENIKA_FACE_RECORD(AgroVault, FortifiedFlourMillBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, HvTransformerServiceJob);
+ZUVENIKA_FACE_RECORD(AgroVault, CamelMilkSprayDryLot);
+ZUVENIKA_FACE_RECORD(AgroVault, CottonGinneryExportLot);
+ZUVENIKA_FACE_RECORD(AgroVault, LivestockVetVaccinationJob);
+ZUVENIKA_FACE_RECORD(AgroVault, ThermalBoilerLaggingProject);
+ZUVENIKA_FACE_RECORD(AgroVault, TeaFactoryAuctionLot);
+ZUVENIKA_FACE_RECORD(AgroVault, CyberSocPentestRetainer);
+ZUVENIKA_FACE_RECORD(AgroVault, FlowerColdChainExportLot);
+ZUVENIKA_FACE_RECORD(AgroVault, ApiaryHoneyExportBatch);
+ZUVENIKA_FACE_RECORD(AgroVault, GeothermalWellheadServiceJob);
 
 } // namespace zuvenika

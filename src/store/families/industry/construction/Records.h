@@ -1,33 +1,38 @@
 #pragma once
 
+#include "store/frame/RecordFace.h"
+
 namespace zuvenika {
 
-struct QuarryBlastingOperationJob;
-struct ReadyMixConcreteBatchTicket;
-struct TenderBondGuaranteeRecord;
-struct DimensionalCutOrderRecord;
-struct PropertyLeaseUnitRecord;
-struct WeighbridgeTonnageTicket;
-struct WasteSkipDisposalManifest;
-struct LandSubdivisionPlotSale;
-struct ScrapMetalWeighInTicket;
-struct LandSurveyDeedPlanJob;
-struct ColdStoragePalletBillingLog;
-struct BuildingContractorIpcCert;
-struct QuarryAggregateDispatchTicket;
-struct EwasteItadManifest;
-struct CncFabBureauJobOrder;
-struct ChurchNgoDonorLedgerEntry;
-struct ElevatorLiftAmcContract;
-struct OshSafetyTrainingCohort;
-struct IndustrialWeldingNdtOrder;
-struct ArchitecturalDesignMilestone;
-struct KitchenExhaustDuctJob;
-struct ChemicalPaintBlendingBatch;
-struct BridgePostTensionSpanJob;
-struct AsphaltRoadPavingSection;
-struct GlassBottleFurnaceBatch;
-struct SafariTourItineraryBooking;
-struct HotDipGalvanizingBatch;
+class ConstructionVault;
+
+// The sector's records, each defined in its own header here, each listed and written by ConstructionVault.
+ZUVENIKA_FACE_RECORD(ConstructionVault, QuarryBlastingOperationJob);
+ZUVENIKA_FACE_RECORD(ConstructionVault, ReadyMixConcreteBatchTicket);
+ZUVENIKA_FACE_RECORD(ConstructionVault, TenderBondGuaranteeRecord);
+ZUVENIKA_FACE_RECORD(ConstructionVault, DimensionalCutOrderRecord);
+ZUVENIKA_FACE_RECORD(ConstructionVault, PropertyLeaseUnitRecord);
+ZUVENIKA_FACE_RECORD(ConstructionVault, WeighbridgeTonnageTicket);
+ZUVENIKA_FACE_RECORD(ConstructionVault, WasteSkipDisposalManifest);
+ZUVENIKA_FACE_RECORD(ConstructionVault, LandSubdivisionPlotSale);
+ZUVENIKA_FACE_RECORD(ConstructionVault, ScrapMetalWeighInTicket);
+ZUVENIKA_FACE_RECORD(ConstructionVault, LandSurveyDeedPlanJob);
+ZUVENIKA_FACE_RECORD(ConstructionVault, ColdStoragePalletBillingLog);
+ZUVENIKA_FACE_RECORD(ConstructionVault, BuildingContractorIpcCert);
+ZUVENIKA_FACE_RECORD(ConstructionVault, QuarryAggregateDispatchTicket);
+ZUVENIKA_FACE_RECORD(ConstructionVault, EwasteItadManifest);
+ZUVENIKA_FACE_RECORD(ConstructionVault, CncFabBureauJobOrder);
+ZUVENIKA_FACE_RECORD(ConstructionVault, ChurchNgoDonorLedgerEntry);
+ZUVENIKA_FACE_RECORD(ConstructionVault, ElevatorLiftAmcContract);
+ZUVENIKA_FACE_RECORD(ConstructionVault, OshSafetyTrainingCohort);
+ZUVENIKA_FACE_RECORD(ConstructionVault, IndustrialWeldingNdtOrder);
+ZUVENIKA_FACE_RECORD(ConstructionVault, ArchitecturalDesignMilestone);
+ZUVENIKA_FACE_RECORD(ConstructionVault, KitchenExhaustDuctJob);
+ZUVENIKA_FACE_RECORD(ConstructionVault, ChemicalPaintBlendingBatch);
+ZUVENIKA_FACE_RECORD(ConstructionVault, BridgePostTensionSpanJob);
+ZUVENIKA_FACE_RECORD(ConstructionVault, AsphaltRoadPavingSection);
+ZUVENIKA_FACE_RECORD(ConstructionVault, GlassBottleFurnaceBatch);
+ZUVENIKA_FACE_RECORD(ConstructionVault, SafariTourItineraryBooking);
+ZUVENIKA_FACE_RECORD(ConstructionVault, HotDipGalvanizingBatch);
 
 } // namespace zuvenika

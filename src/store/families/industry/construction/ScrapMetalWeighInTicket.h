@@ -3,6 +3,7 @@
 #include "core/AppConstants.h"
 #include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/SharedRecords.h"
+#include "store/families/industry/construction/Records.h"
 
 namespace zuvenika {
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include "store/families/industry/energy/Records.h"
 
 namespace zuvenika {
 

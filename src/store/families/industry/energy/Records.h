@@ -1,30 +1,35 @@
 #pragma once
 
+#include "store/frame/RecordFace.h"
+
 namespace zuvenika {
 
-struct EquipmentRuntimeMeterLog;
-struct WaterKioskAndBowserShiftLog;
-struct BoreholeDrillingDepthJob;
-struct PrepaidSubMeterTokenVend;
-struct BulkTankDipReconciliation;
-struct SerializedCylinderAssetRecord;
-struct EquipmentAmcSlaContract;
-struct SolarEpcCocProject;
-struct EvBatterySwapStationLog;
-struct FireSafetyServiceCertJob;
-struct ColocationDataCenterLease;
-struct GlassAluminumFabOrder;
-struct EvChargingStationSession;
-struct HvacPumpCommissioningJob;
-struct SoftwareSprintUatMilestone;
-struct RovezGridBessCommissionJob;
-struct BiogasDigesterPlantProject;
-struct WastewaterRoDesalPlantJob;
-struct SmallHydroTurbineJob;
-struct CryogenicGasIsoTankOrder;
-struct BoreholeDrillingProject;
-struct CarbonCreditMrvBatch;
-struct FireSprinklerCommissionJob;
-struct WindTurbineMaintenanceJob;
+class EnergyVault;
+
+// The sector's records, each defined in its own header here, each listed and written by EnergyVault.
+ZUVENIKA_FACE_RECORD(EnergyVault, EquipmentRuntimeMeterLog);
+ZUVENIKA_FACE_RECORD(EnergyVault, WaterKioskAndBowserShiftLog);
+ZUVENIKA_FACE_RECORD(EnergyVault, BoreholeDrillingDepthJob);
+ZUVENIKA_FACE_RECORD(EnergyVault, PrepaidSubMeterTokenVend);
+ZUVENIKA_FACE_RECORD(EnergyVault, BulkTankDipReconciliation);
+ZUVENIKA_FACE_RECORD(EnergyVault, SerializedCylinderAssetRecord);
+ZUVENIKA_FACE_RECORD(EnergyVault, EquipmentAmcSlaContract);
+ZUVENIKA_FACE_RECORD(EnergyVault, SolarEpcCocProject);
+ZUVENIKA_FACE_RECORD(EnergyVault, EvBatterySwapStationLog);
+ZUVENIKA_FACE_RECORD(EnergyVault, FireSafetyServiceCertJob);
+ZUVENIKA_FACE_RECORD(EnergyVault, ColocationDataCenterLease);
+ZUVENIKA_FACE_RECORD(EnergyVault, GlassAluminumFabOrder);
+ZUVENIKA_FACE_RECORD(EnergyVault, EvChargingStationSession);
+ZUVENIKA_FACE_RECORD(EnergyVault, HvacPumpCommissioningJob);
+ZUVENIKA_FACE_RECORD(EnergyVault, SoftwareSprintUatMilestone);
+ZUVENIKA_FACE_RECORD(EnergyVault, RovezGridBessCommissionJob);
+ZUVENIKA_FACE_RECORD(EnergyVault, BiogasDigesterPlantProject);
+ZUVENIKA_FACE_RECORD(EnergyVault, WastewaterRoDesalPlantJob);
+ZUVENIKA_FACE_RECORD(EnergyVault, SmallHydroTurbineJob);
+ZUVENIKA_FACE_RECORD(EnergyVault, CryogenicGasIsoTankOrder);
+ZUVENIKA_FACE_RECORD(EnergyVault, BoreholeDrillingProject);
+ZUVENIKA_FACE_RECORD(EnergyVault, CarbonCreditMrvBatch);
+ZUVENIKA_FACE_RECORD(EnergyVault, FireSprinklerCommissionJob);
+ZUVENIKA_FACE_RECORD(EnergyVault, WindTurbineMaintenanceJob);
 
 } // namespace zuvenika

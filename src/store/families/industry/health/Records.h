@@ -1,36 +1,41 @@
 #pragma once
 
+#include "store/frame/RecordFace.h"
+
 namespace zuvenika {
 
-struct AudiologyHearingAidOrder;
-struct PrepaidSessionPunchPass;
-struct ClearingForwardingDemurrageJob;
-struct DentalToothChartProcedure;
-struct AmbulanceDispatchTransferCase;
-struct RegulatedPrescriptionRecord;
-struct MedicalWardAdmissionStay;
-struct OpticalRefractionLabOrder;
-struct DiagnosticLabSpecimenOrder;
-struct MetrologyCalibrationCertJob;
-struct GrainSiloConditioningLot;
-struct BottledWaterMicroPlantBatch;
-struct CompoundingGmpFormulationBatch;
-struct SportsAcademyEnrollment;
-struct BiomedicalWasteAutoclaveLot;
-struct EnvironmentalWaterLabOrder;
-struct PackagingPrintRunOrder;
-struct PhysioRehabCarePlan;
-struct DiagnosticRadiologyOrder;
-struct PediatricTherapyIepPlan;
-struct CleanroomHepaValidationJob;
-struct MineralAssayLabBatch;
-struct DialysisInfusionSessionJob;
-struct IvfFertilityCycleCase;
-struct BottledWaterFillingBatch;
-struct PharmaGmpContractBatch;
-struct PathologyPcrLabBatch;
-struct ProstheticsOrthoticsCase;
-struct SugarMillCrushingBatch;
-struct NuclearMedicineDoseOrder;
+class HealthVault;
+
+// The sector's records, each defined in its own header here, each listed and written by HealthVault.
+ZUVENIKA_FACE_RECORD(HealthVault, AudiologyHearingAidOrder);
+ZUVENIKA_FACE_RECORD(HealthVault, PrepaidSessionPunchPass);
+ZUVENIKA_FACE_RECORD(HealthVault, ClearingForwardingDemurrageJob);
+ZUVENIKA_FACE_RECORD(HealthVault, DentalToothChartProcedure);
+ZUVENIKA_FACE_RECORD(HealthVault, AmbulanceDispatchTransferCase);
+ZUVENIKA_FACE_RECORD(HealthVault, RegulatedPrescriptionRecord);
+ZUVENIKA_FACE_RECORD(HealthVault, MedicalWardAdmissionStay);
+ZUVENIKA_FACE_RECORD(HealthVault, OpticalRefractionLabOrder);
+ZUVENIKA_FACE_RECORD(HealthVault, DiagnosticLabSpecimenOrder);
+ZUVENIKA_FACE_RECORD(HealthVault, MetrologyCalibrationCertJob);
+ZUVENIKA_FACE_RECORD(HealthVault, GrainSiloConditioningLot);
+ZUVENIKA_FACE_RECORD(HealthVault, BottledWaterMicroPlantBatch);
+ZUVENIKA_FACE_RECORD(HealthVault, CompoundingGmpFormulationBatch);
+ZUVENIKA_FACE_RECORD(HealthVault, SportsAcademyEnrollment);
+ZUVENIKA_FACE_RECORD(HealthVault, BiomedicalWasteAutoclaveLot);
+ZUVENIKA_FACE_RECORD(HealthVault, EnvironmentalWaterLabOrder);
+ZUVENIKA_FACE_RECORD(HealthVault, PackagingPrintRunOrder);
+ZUVENIKA_FACE_RECORD(HealthVault, PhysioRehabCarePlan);
+ZUVENIKA_FACE_RECORD(HealthVault, DiagnosticRadiologyOrder);
+ZUVENIKA_FACE_RECORD(HealthVault, PediatricTherapyIepPlan);
+ZUVENIKA_FACE_RECORD(HealthVault, CleanroomHepaValidationJob);
+ZUVENIKA_FACE_RECORD(HealthVault, MineralAssayLabBatch);
+ZUVENIKA_FACE_RECORD(HealthVault, DialysisInfusionSessionJob);
+ZUVENIKA_FACE_RECORD(HealthVault, IvfFertilityCycleCase);
+ZUVENIKA_FACE_RECORD(HealthVault, BottledWaterFillingBatch);
+ZUVENIKA_FACE_RECORD(HealthVault, PharmaGmpContractBatch);
+ZUVENIKA_FACE_RECORD(HealthVault, PathologyPcrLabBatch);
+ZUVENIKA_FACE_RECORD(HealthVault, ProstheticsOrthoticsCase);
+ZUVENIKA_FACE_RECORD(HealthVault, SugarMillCrushingBatch);
+ZUVENIKA_FACE_RECORD(HealthVault, NuclearMedicineDoseOrder);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/AppConstants.h"
 #include "store/families/industry/IndustryPolicy.h"
+#include "store/families/industry/hospitality/Records.h"
 
 namespace zuvenika {
 

@@ -4,6 +4,7 @@
 #include "store/families/industry/IndustryPolicy.h"
 
 #include <QDate>
+#include "store/families/industry/hospitality/Records.h"
 
 namespace zuvenika {
 

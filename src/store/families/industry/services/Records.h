@@ -1,18 +1,23 @@
 #pragma once
 
+#include "store/frame/RecordFace.h"
+
 namespace zuvenika {
 
-struct VsatSatelliteBackhaulJob;
-struct PrintingPressJobEstimate;
-struct StatutoryFiscalQueueEntry;
-struct FranchiseRoyaltyContract;
-struct IspFiberSubscriberAccount;
-struct AdvertisingSpotCampaignSchedule;
-struct AdvocateClientTrustMatter;
-struct SignageLedFabOrder;
-struct CpaAuditTaxEngagement;
-struct SwornTranslationNotaryJob;
-struct FiberOpticOspLinkJob;
-struct SubseaCableWavelengthLease;
+class ServicesVault;
+
+// The sector's records, each defined in its own header here, each listed and written by ServicesVault.
+ZUVENIKA_FACE_RECORD(ServicesVault, VsatSatelliteBackhaulJob);
+ZUVENIKA_FACE_RECORD(ServicesVault, PrintingPressJobEstimate);
+ZUVENIKA_FACE_RECORD(ServicesVault, StatutoryFiscalQueueEntry);
+ZUVENIKA_FACE_RECORD(ServicesVault, FranchiseRoyaltyContract);
+ZUVENIKA_FACE_RECORD(ServicesVault, IspFiberSubscriberAccount);
+ZUVENIKA_FACE_RECORD(ServicesVault, AdvertisingSpotCampaignSchedule);
+ZUVENIKA_FACE_RECORD(ServicesVault, AdvocateClientTrustMatter);
+ZUVENIKA_FACE_RECORD(ServicesVault, SignageLedFabOrder);
+ZUVENIKA_FACE_RECORD(ServicesVault, CpaAuditTaxEngagement);
+ZUVENIKA_FACE_RECORD(ServicesVault, SwornTranslationNotaryJob);
+ZUVENIKA_FACE_RECORD(ServicesVault, FiberOpticOspLinkJob);
+ZUVENIKA_FACE_RECORD(ServicesVault, SubseaCableWavelengthLease);
 
 } // namespace zuvenika

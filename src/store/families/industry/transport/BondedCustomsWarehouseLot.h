@@ -2,6 +2,7 @@
 
 #include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/SharedRecords.h"
+#include "store/families/industry/transport/Records.h"
 
 namespace zuvenika {
 

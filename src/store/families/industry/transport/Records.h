@@ -1,30 +1,35 @@
 #pragma once
 
+#include "store/frame/RecordFace.h"
+
 namespace zuvenika {
 
-struct CargoParcelWaybill;
-struct SafariVesselTourManifest;
-struct HeavyPlantWetDryHireContract;
-struct RiderCodRemittanceSheet;
-struct ContainerDepotDemurrageStay;
-struct CashInTransitBagManifest;
-struct BondedCustomsWarehouseLot;
-struct AirFreightAwbShipment;
-struct MarinaYachtBerthStay;
-struct AviationFboGroundHandlingTicket;
-struct SchoolBusTransportPass;
-struct RoadsideTowRecoveryDispatch;
-struct CarDealershipSalesDeal;
-struct FleetGpsSpeedGovernorOrder;
-struct MarineShipBunkeringOrder;
-struct CommercialRelocationMoveJob;
-struct CharterAviationFlightJob;
-struct ArmoredVipCitAssignment;
-struct AircraftMroCcheckOrder;
-struct HeavyCraneRiggingJob;
-struct MarineDredgingPilingJob;
-struct ForensicLitigationEngagement;
-struct YachtSlipwayDryDockJob;
-struct RailwayLocomotiveOverhaulJob;
+class TransportVault;
+
+// The sector's records, each defined in its own header here, each listed and written by TransportVault.
+ZUVENIKA_FACE_RECORD(TransportVault, CargoParcelWaybill);
+ZUVENIKA_FACE_RECORD(TransportVault, SafariVesselTourManifest);
+ZUVENIKA_FACE_RECORD(TransportVault, HeavyPlantWetDryHireContract);
+ZUVENIKA_FACE_RECORD(TransportVault, RiderCodRemittanceSheet);
+ZUVENIKA_FACE_RECORD(TransportVault, ContainerDepotDemurrageStay);
+ZUVENIKA_FACE_RECORD(TransportVault, CashInTransitBagManifest);
+ZUVENIKA_FACE_RECORD(TransportVault, BondedCustomsWarehouseLot);
+ZUVENIKA_FACE_RECORD(TransportVault, AirFreightAwbShipment);
+ZUVENIKA_FACE_RECORD(TransportVault, MarinaYachtBerthStay);
+ZUVENIKA_FACE_RECORD(TransportVault, AviationFboGroundHandlingTicket);
+ZUVENIKA_FACE_RECORD(TransportVault, SchoolBusTransportPass);
+ZUVENIKA_FACE_RECORD(TransportVault, RoadsideTowRecoveryDispatch);
+ZUVENIKA_FACE_RECORD(TransportVault, CarDealershipSalesDeal);
+ZUVENIKA_FACE_RECORD(TransportVault, FleetGpsSpeedGovernorOrder);
+ZUVENIKA_FACE_RECORD(TransportVault, MarineShipBunkeringOrder);
+ZUVENIKA_FACE_RECORD(TransportVault, CommercialRelocationMoveJob);
+ZUVENIKA_FACE_RECORD(TransportVault, CharterAviationFlightJob);
+ZUVENIKA_FACE_RECORD(TransportVault, ArmoredVipCitAssignment);
+ZUVENIKA_FACE_RECORD(TransportVault, AircraftMroCcheckOrder);
+ZUVENIKA_FACE_RECORD(TransportVault, HeavyCraneRiggingJob);
+ZUVENIKA_FACE_RECORD(TransportVault, MarineDredgingPilingJob);
+ZUVENIKA_FACE_RECORD(TransportVault, ForensicLitigationEngagement);
+ZUVENIKA_FACE_RECORD(TransportVault, YachtSlipwayDryDockJob);
+ZUVENIKA_FACE_RECORD(TransportVault, RailwayLocomotiveOverhaulJob);
 
 } // namespace zuvenika

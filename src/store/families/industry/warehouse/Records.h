@@ -1,13 +1,18 @@
 #pragma once
 
+#include "store/frame/RecordFace.h"
+
 namespace zuvenika {
 
-struct ConsignmentInBatch;
-struct CollateralPledgeTicket;
-struct FumigationComplianceSchedule;
-struct ColdChainTempLog;
-struct SecurityGuardPostContract;
-struct SiteMaintenanceDosingContract;
-struct CraftBreweryExciseBatch;
+class WarehouseVault;
+
+// The sector's records, each defined in its own header here, each listed and written by WarehouseVault.
+ZUVENIKA_FACE_RECORD(WarehouseVault, ConsignmentInBatch);
+ZUVENIKA_FACE_RECORD(WarehouseVault, CollateralPledgeTicket);
+ZUVENIKA_FACE_RECORD(WarehouseVault, FumigationComplianceSchedule);
+ZUVENIKA_FACE_RECORD(WarehouseVault, ColdChainTempLog);
+ZUVENIKA_FACE_RECORD(WarehouseVault, SecurityGuardPostContract);
+ZUVENIKA_FACE_RECORD(WarehouseVault, SiteMaintenanceDosingContract);
+ZUVENIKA_FACE_RECORD(WarehouseVault, CraftBreweryExciseBatch);
 
 } // namespace zuvenika
