@@ -2,14 +2,14 @@
 
 #include "ApiClientTestAccess.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace zuvenika::fuzz {
 
-FuzzCloud::FuzzCloud(VaultDatabase& db)
+FuzzCloud::FuzzCloud(VaultCore& db)
     : api(&db)
     , canned(new CannedNetwork)
 {

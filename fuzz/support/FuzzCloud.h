@@ -7,7 +7,7 @@
 #include <QString>
 
 namespace zuvenika {
-class VaultDatabase;
+class VaultCore;
 }
 
 namespace zuvenika::fuzz {
@@ -19,7 +19,7 @@ class FuzzCloud
 public:
     static inline const QString kToken = QStringLiteral("cloud-session-fuzz-4d2c");
 
-    explicit FuzzCloud(VaultDatabase& db);
+    explicit FuzzCloud(VaultCore& db);
 
     ApiClient& client() { return api; }
     CannedNetwork& network() { return *canned; }

@@ -25,7 +25,7 @@ FuzzGateway::FuzzGateway(const QString& provider)
     auto canned = std::make_unique<CannedNetwork>();
     direct = canned.get();
     IntegrationGatewayTestAccess::replaceNetwork(gateway, std::move(canned));
-    VaultDatabase& db = store.db();
+    VaultCore& db = store.db();
     TenantConfig tenant = db.tenantConfig();
     tenant.name = QStringLiteral("Mama Mboga Stores");
     tenant.email = QStringLiteral("owner@mamamboga.example");

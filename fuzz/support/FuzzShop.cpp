@@ -3,7 +3,7 @@
 #include "RecordBuilders.h"
 
 #include "store/items/InventoryItem.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,7 @@ namespace zuvenika::fuzz {
 
 FuzzShop::FuzzShop()
 {
-    VaultDatabase& db = store.db();
+    VaultCore& db = store.db();
     InventoryItem sugar = test::makeItem(FuzzStore::kTenant, QStringLiteral("item-1"), QStringLiteral("Sugar"), 50, 180, 140);
     sugar.sku = QStringLiteral("00123");
     sugar.unit = QStringLiteral("kg");

@@ -13,7 +13,7 @@ class FuzzShop
 public:
     FuzzShop();
 
-    VaultDatabase& db() { return store.db(); }
+    VaultCore& db() { return store.db(); }
 
 private:
     FuzzStore store;

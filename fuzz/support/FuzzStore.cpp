@@ -1,5 +1,9 @@
 #include "FuzzStore.h"
 
+#include "StoreFixture.h"
+
+#include "store/VaultDatabase.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -9,13 +13,25 @@
 namespace zuvenika::fuzz {
 
 FuzzStore::FuzzStore()
-    : fixture(QDateTime(QDate(2026, 3, 15), QTime(9, 15, 2), Qt::UTC))
+    : fixture(std::make_unique<test::StoreFixture>(QDateTime(QDate(2026, 3, 15), QTime(9, 15, 2), Qt::UTC)))
 {
     QString error;
-    if (!fixture.openAs(kTenant, &error)) {
+    if (!fixture->openAs(kTenant, &error)) {
         std::fprintf(stderr, "fuzz: the store did not open: %s\n", qPrintable(error));
         std::abort();
     }
+}
+
+FuzzStore::~FuzzStore() = default;
+
+VaultCore& FuzzStore::db()
+{
+    return fixture->store();
+}
+
+VaultDatabase& FuzzStore::whole()
+{
+    return fixture->store();
 }
 
 } // namespace zuvenika::fuzz

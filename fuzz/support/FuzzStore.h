@@ -1,10 +1,17 @@
 #pragma once
 
-#include "StoreFixture.h"
-
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QString>
+
+#include <memory>
+
+namespace zuvenika {
+class VaultDatabase;
+namespace test {
+class StoreFixture;
+}
+} // namespace zuvenika
 
 namespace zuvenika::fuzz {
 
@@ -16,11 +23,14 @@ public:
     static inline const QString kTenant = QStringLiteral("t-fuzz");
 
     FuzzStore();
+    ~FuzzStore();
 
-    VaultDatabase& db() { return fixture.store(); }
+    // The store as the parsers' callers take it; the whole class for what opens a page over it.
+    VaultCore& db();
+    VaultDatabase& whole();
 
 private:
-    test::StoreFixture fixture;
+    std::unique_ptr<test::StoreFixture> fixture;
 };
 
 } // namespace zuvenika::fuzz

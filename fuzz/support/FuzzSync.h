@@ -15,7 +15,7 @@ class FuzzSync
 public:
     FuzzSync();
 
-    VaultDatabase& db() { return store.db(); }
+    VaultCore& db() { return store.db(); }
     SyncEngine& engine() { return sync; }
 
     // Runs `start` (which begins a sync chain) with requests of `path` answered by `reply` and all

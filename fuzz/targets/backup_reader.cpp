@@ -21,7 +21,7 @@ namespace {
 Renewed<FuzzStore> harness;
 const QString kFuzzPassphrase = QStringLiteral("fuzz");
 
-QByteArray backupOf(VaultDatabase& db, const QByteArray& input)
+QByteArray backupOf(VaultCore& db, const QByteArray& input)
 {
     const QByteArray magic(BackupService::kMagic, 7);
     const QByteArray body = input.mid(2);
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The passphrase derivation at its full count would spend every input on the key.
     static const bool light = (CryptoVault::setStretchingForTests(1000), true);
     Q_UNUSED(light);
-    VaultDatabase& db = harness.next().db();
+    VaultCore& db = harness.next().db();
     const QByteArray backup = backupOf(db, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     ParsedBackup parsed;
     QString error;

@@ -55,7 +55,7 @@ void checkParsed(const CaptureEventRecord& event)
         fail("an identity document without its type", event.raw_text);
 }
 
-void storeAndReadBack(VaultDatabase& db, const CaptureEventRecord& event)
+void storeAndReadBack(VaultCore& db, const CaptureEventRecord& event)
 {
     EdgeEcosystemStore::appendCaptureEvent(&db, event);
     const std::vector<CaptureEventRecord> stored = EdgeEcosystemStore::getRecentCaptures(&db);
@@ -83,7 +83,7 @@ void storeAndReadBack(VaultDatabase& db, const CaptureEventRecord& event)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    VaultDatabase& db = harness.next().db();
+    VaultCore& db = harness.next().db();
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString text = QString::fromUtf8(input);
 

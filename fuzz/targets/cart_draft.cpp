@@ -26,7 +26,7 @@ Renewed<FuzzShop> harness;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzShop& h = harness.next();
-    VaultDatabase& db = h.db();
+    VaultCore& db = h.db();
     db.setSecret(QStringLiteral("pos_cart_draft"), QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
     QString name, phone, method;
     const QList<PosCartItem> lines = db.loadPosCartDraft(&name, &phone, &method);

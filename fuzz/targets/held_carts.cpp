@@ -15,7 +15,7 @@ Renewed<FuzzStore> harness;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    VaultDatabase& db = harness.next().db();
+    VaultCore& db = harness.next().db();
     db.setSecret(QStringLiteral("pos_parked_carts_") + FuzzStore::kTenant,
                  QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QList<ParkedCartSummary> carts = db.getParkedPosCarts(FuzzStore::kTenant);

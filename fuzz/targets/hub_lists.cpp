@@ -33,7 +33,7 @@ const bool kWidgets = (FuzzRuntime::makeApplication = [](int& argc, char** argv)
 struct HubHarness
 {
     FuzzStore store;
-    std::unique_ptr<IndustryHubPage> page = IndustryHubPageTestAccess::unbuilt(&store.db(), nullptr, nullptr, nullptr);
+    std::unique_ptr<IndustryHubPage> page = IndustryHubPageTestAccess::unbuilt(&store.whole(), nullptr, nullptr, nullptr);
 };
 
 Renewed<HubHarness> harness;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     (void)kWidgets;
     HubHarness& h = harness.next();
-    VaultDatabase& db = h.store.db();
+    VaultDatabase& db = h.store.whole();
     IndustryHubPage& hub = *h.page;
     const QString value = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString tenant = db.currentTenantId();

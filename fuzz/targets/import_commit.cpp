@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& line : std::as_const(lines))
         rows.append(line.split(QLatin1Char('\t')));
 
-    VaultDatabase& db = harness.next().db();
+    VaultDatabase& db = harness.next().whole();
     const QuickBooksImportBatch batch = readTable(label, rows);
     committed(db, batch);
     const QMap<QString, qint64> afterFirst = rowCounts(db);

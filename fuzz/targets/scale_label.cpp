@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzShop& h = harness.next();
     const QString code = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const DecodedScaleBarcode label = VaultDatabase::decodeScaleBarcode(code);
+    const DecodedScaleBarcode label = VaultCore::decodeScaleBarcode(code);
     if (label.valid) {
         if (label.itemCode.size() != 5 || label.shortItemCode().isEmpty())
             fail("an item code that is not five digits", code);

@@ -22,7 +22,7 @@ Renewed<FuzzShop> harness;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzShop& h = harness.next();
-    VaultDatabase& db = h.db();
+    VaultCore& db = h.db();
     const QStringList serials =
         QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
     // The first byte picks the warranty months (0..35) and whether the units go into stock.

@@ -20,7 +20,7 @@ Renewed<FuzzSync> harness;
 
 // Records with fixed ids, so the seeds can name their outbox entries: "cat-fuzz-1", "cust-fuzz-1"
 // and the document "doc-fuzz-1".
-void queueChanges(VaultDatabase& db)
+void queueChanges(VaultCore& db)
 {
     if (db.pendingOutboxCount(FuzzStore::kTenant) > 0)
         return;
