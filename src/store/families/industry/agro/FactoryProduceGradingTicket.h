@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/AppConstants.h"
-#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/SharedRecords.h"
 #include "store/families/industry/agro/Records.h"
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/RecordFace.h"
 
 namespace zuvenika {
 
 class AgroVault;
 
-// The sector's records, each defined in its own header here, each listed and written by AgroVault.
+// The sector's records, each defined in its own header here (on the policy frame included above),
+// each listed and written by AgroVault.
 ZUVENIKA_FACE_RECORD(AgroVault, BakeryKitchenYieldBatch);
 ZUVENIKA_FACE_RECORD(AgroVault, CooperativeDailyWeighmentRecord);
 ZUVENIKA_FACE_RECORD(AgroVault, ThirdPartyPalletStorageLot);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/RecordFace.h"
 
 namespace zuvenika {
 
 class ConstructionVault;
 
-// The sector's records, each defined in its own header here, each listed and written by ConstructionVault.
+// The sector's records, each defined in its own header here (on the policy frame included above),
+// each listed and written by ConstructionVault.
 ZUVENIKA_FACE_RECORD(ConstructionVault, QuarryBlastingOperationJob);
 ZUVENIKA_FACE_RECORD(ConstructionVault, ReadyMixConcreteBatchTicket);
 ZUVENIKA_FACE_RECORD(ConstructionVault, TenderBondGuaranteeRecord);

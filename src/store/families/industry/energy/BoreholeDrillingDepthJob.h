@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/AppConstants.h"
-#include "store/families/industry/IndustryPolicy.h"
 #include "store/families/industry/energy/Records.h"
 
 namespace zuvenika {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/RecordFace.h"
 
 namespace zuvenika {
 
 class EnergyVault;
 
-// The sector's records, each defined in its own header here, each listed and written by EnergyVault.
+// The sector's records, each defined in its own header here (on the policy frame included above),
+// each listed and written by EnergyVault.
 ZUVENIKA_FACE_RECORD(EnergyVault, EquipmentRuntimeMeterLog);
 ZUVENIKA_FACE_RECORD(EnergyVault, WaterKioskAndBowserShiftLog);
 ZUVENIKA_FACE_RECORD(EnergyVault, BoreholeDrillingDepthJob);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/families/industry/IndustryPolicy.h"
 #include "store/families/industry/health/Records.h"
 
 namespace zuvenika {

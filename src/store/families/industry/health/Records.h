@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/RecordFace.h"
 
 namespace zuvenika {
 
 class HealthVault;
 
-// The sector's records, each defined in its own header here, each listed and written by HealthVault.
+// The sector's records, each defined in its own header here (on the policy frame included above),
+// each listed and written by HealthVault.
 ZUVENIKA_FACE_RECORD(HealthVault, AudiologyHearingAidOrder);
 ZUVENIKA_FACE_RECORD(HealthVault, PrepaidSessionPunchPass);
 ZUVENIKA_FACE_RECORD(HealthVault, ClearingForwardingDemurrageJob);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/RecordFace.h"
 
 namespace zuvenika {
 
 class HospitalityVault;
 
-// The sector's records, each defined in its own header here, each listed and written by HospitalityVault.
+// The sector's records, each defined in its own header here (on the policy frame included above),
+// each listed and written by HospitalityVault.
 ZUVENIKA_FACE_RECORD(HospitalityVault, CarWashBayQueueTicket);
 ZUVENIKA_FACE_RECORD(HospitalityVault, HotelGuestRoomFolio);
 ZUVENIKA_FACE_RECORD(HospitalityVault, LaundryGarmentTicket);

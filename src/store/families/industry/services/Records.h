@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/RecordFace.h"
 
 namespace zuvenika {
 
 class ServicesVault;
 
-// The sector's records, each defined in its own header here, each listed and written by ServicesVault.
+// The sector's records, each defined in its own header here (on the policy frame included above),
+// each listed and written by ServicesVault.
 ZUVENIKA_FACE_RECORD(ServicesVault, VsatSatelliteBackhaulJob);
 ZUVENIKA_FACE_RECORD(ServicesVault, PrintingPressJobEstimate);
 ZUVENIKA_FACE_RECORD(ServicesVault, StatutoryFiscalQueueEntry);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/RecordFace.h"
 
 namespace zuvenika {
 
 class TransportVault;
 
-// The sector's records, each defined in its own header here, each listed and written by TransportVault.
+// The sector's records, each defined in its own header here (on the policy frame included above),
+// each listed and written by TransportVault.
 ZUVENIKA_FACE_RECORD(TransportVault, CargoParcelWaybill);
 ZUVENIKA_FACE_RECORD(TransportVault, SafariVesselTourManifest);
 ZUVENIKA_FACE_RECORD(TransportVault, HeavyPlantWetDryHireContract);

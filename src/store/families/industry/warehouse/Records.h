@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/RecordFace.h"
 
 namespace zuvenika {
 
 class WarehouseVault;
 
-// The sector's records, each defined in its own header here, each listed and written by WarehouseVault.
+// The sector's records, each defined in its own header here (on the policy frame included above),
+// each listed and written by WarehouseVault.
 ZUVENIKA_FACE_RECORD(WarehouseVault, ConsignmentInBatch);
 ZUVENIKA_FACE_RECORD(WarehouseVault, CollateralPledgeTicket);
 ZUVENIKA_FACE_RECORD(WarehouseVault, FumigationComplianceSchedule);
