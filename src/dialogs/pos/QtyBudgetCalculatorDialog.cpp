@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "dialogs/pos/TenderDialogParts.h"
 #include "store/sales/CartLine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialogButtonBox>
@@ -65,7 +65,7 @@ double QtyBudgetCalculatorDialog::budgetFor(double quantity) const
 
 double QtyBudgetCalculatorDialog::quantityFor(double budget) const
 {
-    return VaultDatabase::computeQtyForTargetBudget(budget, unitPrice, line.item.tax_rate, line.item.is_taxable);
+    return VaultCore::computeQtyForTargetBudget(budget, unitPrice, line.item.tax_rate, line.item.is_taxable);
 }
 
 double QtyBudgetCalculatorDialog::quantity() const

@@ -3,7 +3,7 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/registers/RecordRunner.h"
 
 #include <QComboBox>
@@ -62,7 +62,7 @@ QString chosenMethod(const RegisterDialog& d, const char* fallback)
 QString documentMethod(const RegisterDialog& d, const char* docType, const QString& number)
 {
     FinancialDocument doc;
-    if (number.isEmpty() || !d.store().findDocumentByNumber(d.tenant(), QString::fromLatin1(docType), number, &doc))
+    if (number.isEmpty() || !d.face<VaultCore>().findDocumentByNumber(d.tenant(), QString::fromLatin1(docType), number, &doc))
         return QString();
     return doc.payment_method;
 }

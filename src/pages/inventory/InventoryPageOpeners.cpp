@@ -69,7 +69,7 @@
 #include "pages/inventory/warehouse/EquipmentRentalsDialog.h"
 #include "pages/inventory/warehouse/LandedCostStudioDialog.h"
 #include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 namespace zuvenika {
 

@@ -1,6 +1,6 @@
 #include "pages/inventory/ProductCsv.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/items/InventoryItemJson.h"
 #include "store/items/ProductVariant.h"
 
@@ -204,7 +204,7 @@ ProductCsv::Reading ProductCsv::read(const QByteArray& bytes, const QString& ten
             }
             skuLine.insert(it.sku, lineNumber);
         }
-        it.id = VaultDatabase::newUuid();
+        it.id = VaultCore::newUuid();
         it.tenant_id = tenantId;
         if (!currency.isEmpty())
             it.currency = currency;

@@ -6,7 +6,7 @@
 #include "pages/pos/PosCellDelegate.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/theme/Theme.h"
 #include "ui/UiKit.h"
 
@@ -109,7 +109,7 @@ void ProductTableModel::setFilter(const QString& search, const QString& category
         const bool anyCategory = categoryId.trimmed().isEmpty();
         for (int i = 0; i < items->size(); ++i) {
             const InventoryItem& it = items->at(i);
-            if (!anyCategory && !VaultDatabase::categoryMatchesFilter(it.category_id, categoryId, *categories))
+            if (!anyCategory && !VaultCore::categoryMatchesFilter(it.category_id, categoryId, *categories))
                 continue;
             if (!ProductRowRules::passesStockState(it, state, today))
                 continue;

@@ -1,7 +1,7 @@
 #include "pages/inventory/VariantBuilderPanel.h"
 
 #include "core/BarcodeGenerator.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/TypedNumberBox.h"
@@ -141,7 +141,7 @@ void VariantBuilderPanel::rebuildVariantTable()
     for (int i = 0; i < working.size(); ++i) {
         ProductVariant& v = working[i];
         if (v.id.isEmpty())
-            v.id = VaultDatabase::newUuid();
+            v.id = VaultCore::newUuid();
         VariantRowEditors r;
         r.id = v.id;
         r.name = new QLineEdit(v.name);
@@ -206,7 +206,7 @@ void VariantBuilderPanel::rebuildVariantTable()
 ProductVariant VariantBuilderPanel::blankVariant() const
 {
     ProductVariant v;
-    v.id = VaultDatabase::newUuid();
+    v.id = VaultCore::newUuid();
     v.unit_price = parentFields.price ? parentFields.price->value() : 0;
     v.cost_price = parentFields.cost ? parentFields.cost->value() : 0;
     return v;

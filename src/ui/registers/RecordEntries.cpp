@@ -1,7 +1,7 @@
 #include "ui/registers/RecordEntries.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/Vendor.h"
@@ -40,7 +40,7 @@ QString itemText(const RegisterDialog& d, const InventoryItem& it, RecordEntries
 
 QList<Entry> items(RegisterDialog& d, const RecordEntries& list)
 {
-    QList<InventoryItem> found = d.store().getInventoryItems(d.tenant(), list.source == RecordEntries::Source::ActiveItems);
+    QList<InventoryItem> found = d.face<VaultCore>().getInventoryItems(d.tenant(), list.source == RecordEntries::Source::ActiveItems);
     if (list.byName)
         std::stable_sort(found.begin(), found.end(),
                          [](const InventoryItem& a, const InventoryItem& b) { return a.name < b.name; });
@@ -52,7 +52,7 @@ QList<Entry> items(RegisterDialog& d, const RecordEntries& list)
 
 QList<Entry> vendors(RegisterDialog& d)
 {
-    QList<Vendor> found = d.store().getVendors(d.tenant());
+    QList<Vendor> found = d.face<VaultCore>().getVendors(d.tenant());
     std::stable_sort(found.begin(), found.end(),
                      [](const Vendor& a, const Vendor& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     QList<Entry> out;
@@ -64,7 +64,7 @@ QList<Entry> vendors(RegisterDialog& d)
 QList<Entry> staff(RegisterDialog& d, const RecordEntries& list)
 {
     QList<Entry> out;
-    for (const StaffMember& s : d.store().getStaffMembers(d.tenant())) {
+    for (const StaffMember& s : d.face<VaultCore>().getStaffMembers(d.tenant())) {
         if (list.source == RecordEntries::Source::ActiveStaff && s.status != QLatin1String("active"))
             continue;
         const QString shown = list.shown == RecordEntries::Shown::Commission
@@ -79,9 +79,9 @@ QList<Entry> staff(RegisterDialog& d, const RecordEntries& list)
 QList<Entry> customers(RegisterDialog& d, const RecordEntries& list)
 {
     const bool wallet = list.shown == RecordEntries::Shown::Wallet;
-    const QHash<QString, double> balances = wallet ? d.store().getCustomerWalletBalances(d.tenant()) : QHash<QString, double>();
+    const QHash<QString, double> balances = wallet ? d.face<VaultCore>().getCustomerWalletBalances(d.tenant()) : QHash<QString, double>();
     QList<Entry> out;
-    for (const Customer& c : d.store().getCustomers(d.tenant())) {
+    for (const Customer& c : d.face<VaultCore>().getCustomers(d.tenant())) {
         const QString phone = c.phone.isEmpty() ? QString() : QStringLiteral(" (") + c.phone + u')';
         out.append({wallet ? QStringLiteral("%1%2  \u00B7  Wallet: %3 %4")
                                  .arg(c.name, phone, d.currency(), moneyText(balances.value(c.id)))

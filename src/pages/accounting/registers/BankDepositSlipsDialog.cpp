@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "services/printing/BankDepositVoucher.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "ui/FileQuestion.h"
@@ -78,7 +78,7 @@ constexpr RecordAction<Slip> kSlipActions[] = {
          s.bank_account_name = account.value(1, kFallbackBankName);
          return true; },
      .store = [](RegisterDialog& d, Slip& s, QString* error) {
-         return d.store().recordBankDepositSlip(d.tenant(), s, d.fields().value(SlipField::SafeDrop) != 0, error); },
+         return d.face<VaultCore>().recordBankDepositSlip(d.tenant(), s, d.fields().value(SlipField::SafeDrop) != 0, error); },
      .refusedTitle = "Deposit Slip Blocked", .fallback = "Enter a positive deposit amount.",
      .doneTitle = {"Bank Deposit Recorded \u2014 %1", &Slip::deposit_number},
      // A slip of cheques already in 1010 moves nothing and has no journal: "Posted GL  · ...".
@@ -100,7 +100,7 @@ bool offeredAsDepositBank(const LedgerAccount& account)
 bool fillDepositAccounts(RegisterDialog& d)
 {
     QComboBox* box = d.fields().list(SlipField::Account);
-    for (const LedgerAccount& a : d.store().getLedgerAccounts(d.tenant(), true))
+    for (const LedgerAccount& a : d.face<VaultCore>().getLedgerAccounts(d.tenant(), true))
         if (offeredAsDepositBank(a))
             box->addItem(a.code + QString::fromUtf8(" — ") + a.name, QStringList{a.code, a.name});
     if (box->count() == 0)
@@ -126,6 +126,6 @@ constexpr RecordRegister<Slip> kBankDepositSlipsRegister{
                        .columnStretch = kSlipStretch, .keepWhole = true},
               .rowHeight = 46, .writeKey = "accounting.reconcile", .family = &FamilyRegistry::bankDepositSlips},
     .columns = kSlipColumns, .form = kSlipBindings, .actions = kSlipActions,
-    .shared = &VaultDatabase::sharedBankDepositSlips, .prepare = fillDepositAccounts};
+    .shared = &VaultCore::sharedBankDepositSlips, .prepare = fillDepositAccounts};
 
 } // namespace zuvenika

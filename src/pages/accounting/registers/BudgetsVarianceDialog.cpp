@@ -4,7 +4,7 @@
 #include "core/MoneyText.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
@@ -91,7 +91,7 @@ constexpr RecordColumn<Budget> kBudgetColumns[] = {
 bool writeBudgetReport(RegisterDialog& d, const QString& path)
 {
     QString rows;
-    for (const Budget& l : d.store().computeBudgetVsActuals(d.tenant(), budgetMonth()))
+    for (const Budget& l : d.face<VaultCore>().computeBudgetVsActuals(d.tenant(), budgetMonth()))
         rows += QStringLiteral("<tr><td>%1 \u2014 %2</td><td>%3</td><td align='right'>%4</td><td align='right'>%5</td>"
                                "<td align='right'><b>%6</b></td><td>%7</td></tr>")
                     .arg(l.accountCode.toHtmlEscaped(), l.accountName.toHtmlEscaped(), l.accountType.toHtmlEscaped(),
@@ -137,10 +137,10 @@ void saveBudgets(RegisterDialog& d, const Budget&)
     for (QDoubleSpinBox* box : budgetBoxes(d)) {
         const QString code = box->property("accountCode").toString();
         saved.emplace_back(code, std::max(box->value(), 0.0));
-        d.store().setMonthlyAccountBudget(d.tenant(), budgetMonth(), code, box->value(), true);
+        d.face<VaultCore>().setMonthlyAccountBudget(d.tenant(), budgetMonth(), code, box->value(), true);
     }
     d.refill();
-    const std::vector<Budget> lines = d.store().computeBudgetVsActuals(d.tenant(), budgetMonth());
+    const std::vector<Budget> lines = d.face<VaultCore>().computeBudgetVsActuals(d.tenant(), budgetMonth());
     for (const auto& [code, amount] : saved) {
         const auto stored = std::find_if(lines.begin(), lines.end(), [&account = code](const Budget& l) { return l.accountCode == account; });
         if (stored == lines.end() || std::abs(stored->budget - amount) > 0.005) {
@@ -190,7 +190,7 @@ constexpr RecordRegister<Budget> kBudgetsVarianceRegister{
               .headerStyle = "font-size: 16px; font-weight: 800;", .titleWraps = true, .titleStretch = 1,
               .headerActions = kBudgetHeader, .rowHeight = 42, .writeKey = "accounting.coa"},
     .columns = kBudgetColumns, .actions = kBudgetActions,
-    .list = [](RegisterDialog& d) -> RecordList<Budget> { return d.store().computeBudgetVsActuals(d.tenant(), budgetMonth()); },
+    .list = [](RegisterDialog& d) -> RecordList<Budget> { return d.face<VaultCore>().computeBudgetVsActuals(d.tenant(), budgetMonth()); },
     .prepare = prepareBudgets, .filled = placeBudgetBoxes};
 
 } // namespace zuvenika

@@ -1,7 +1,7 @@
 #include "pages/accounting/registers/BusinessLoansDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
@@ -75,7 +75,7 @@ void repayLoan(RegisterDialog& d, const Loan& loan)
     JournalEntry journal;
     ExpenseBill bill;
     QString error;
-    if (!d.store().recordLoanInstallmentRepayment(d.tenant(), loan.id, method, &journal, &bill, &error)) {
+    if (!d.face<VaultCore>().recordLoanInstallmentRepayment(d.tenant(), loan.id, method, &journal, &bill, &error)) {
         d.refused(QStringLiteral("Repayment Error"), error);
         return;
     }
@@ -85,7 +85,7 @@ void repayLoan(RegisterDialog& d, const Loan& loan)
 
 constexpr RecordAction<Loan> kLoanActions[] = {
     // The toast's instalment is the form's, worked out as the store works it.
-    {.button = &kLoanRegister, .post = postWithDocument<&VaultDatabase::registerBusinessLoanDisbursement, &JournalEntry::entry_number>,
+    {.button = &kLoanRegister, .post = postWithDocument<&VaultCore::registerBusinessLoanDisbursement, &JournalEntry::entry_number>,
      .refusedTitle = "Loan Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Loan Facility Registered \u2014 %1", &Loan::loan_number},
      .doneDetail = {.madePosted = [](const RegisterDialog& d, const Loan& l, const QString& journal) {
@@ -106,6 +106,6 @@ constexpr RecordRegister<Loan> kBusinessLoansRegister{
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kLoanFields, .spacing = 10,
                        .columnStretch = kLoanStretch, .keepWhole = true},
               .rowHeight = 50, .writeKey = "accounting.coa", .family = &FamilyRegistry::businessLoanFacilities},
-    .columns = kLoanColumns, .form = kLoanBindings, .actions = kLoanActions, .shared = &VaultDatabase::sharedBusinessLoanFacilities};
+    .columns = kLoanColumns, .form = kLoanBindings, .actions = kLoanActions, .shared = &VaultCore::sharedBusinessLoanFacilities};
 
 } // namespace zuvenika

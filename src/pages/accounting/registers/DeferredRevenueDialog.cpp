@@ -1,7 +1,7 @@
 #include "pages/accounting/registers/DeferredRevenueDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
@@ -62,7 +62,7 @@ constexpr RecordColumn<Retainer> kRetainerColumns[] = {
 constexpr RecordAction<Retainer> kRetainerActions[] = {
     {.button = &kRetainerRecord, .post = [](RegisterDialog& d, Retainer& s, QString* posted, QString* error) {
          FinancialDocument receipt;
-         const bool stored = d.store().recordUpfrontCustomerRetainer(d.tenant(), s, &receipt, error);
+         const bool stored = d.face<VaultCore>().recordUpfrontCustomerRetainer(d.tenant(), s, &receipt, error);
          *posted = receipt.doc_number;
          return stored; },
      .refusedTitle = "Retainer Blocked", .fallback = "The change could not be stored.",
@@ -73,7 +73,7 @@ constexpr RecordAction<Retainer> kRetainerActions[] = {
     {.button = &kRetainerRecognize, .column = 5, .offered = retainerEarning, .doneText = "\u2713 Fully Earned",
      .post = [](RegisterDialog& d, Retainer& s, QString* posted, QString* error) {
          JournalEntry journal;
-         const bool stored = d.store().recognizeDeferredRevenueSlice(d.tenant(), s.id, 0, &journal, error);
+         const bool stored = d.face<VaultCore>().recognizeDeferredRevenueSlice(d.tenant(), s.id, 0, &journal, error);
          *posted = journal.entry_number;
          return stored; },
      .refusedTitle = "Recognition Error", .fallback = "The change could not be stored.",
@@ -91,6 +91,6 @@ constexpr RecordRegister<Retainer> kDeferredRevenueRegister{
                        .columnStretch = kRetainerStretch, .keepWhole = true},
               .rowHeight = 48, .writeKey = "accounting.coa", .family = &FamilyRegistry::deferredRevenueSchedules},
     .columns = kRetainerColumns, .form = kRetainerBindings, .actions = kRetainerActions,
-    .records = &VaultDatabase::getDeferredRevenueSchedules};
+    .records = &VaultCore::getDeferredRevenueSchedules};
 
 } // namespace zuvenika

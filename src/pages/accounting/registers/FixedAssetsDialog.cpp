@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "ui/UiKit.h"
@@ -86,7 +86,7 @@ void postAssetDepreciation(RegisterDialog& d, const Asset&)
     double total = 0;
     JournalEntry entry;
     QString error;
-    const int charged = d.store().postMonthlyAssetDepreciation(d.tenant(), month, &total, &entry, &error);
+    const int charged = d.face<VaultCore>().postMonthlyAssetDepreciation(d.tenant(), month, &total, &entry, &error);
     d.afterChange();
     if (charged < 0) {
         // A run that failed says so, with why: it is never "up to date".
@@ -110,12 +110,12 @@ constexpr RecordAction<Asset> kAssetActions[] = {
      .missing = "Enter the asset name.", .prepare = [](RegisterDialog&, Asset& a) {
          a.purchase_date = Clock::today().toString(Qt::ISODate);
          return true; },
-     .save = &VaultDatabase::upsertFixedAsset, .doneTitle = {"Asset Registered \u2014 %1", &Asset::asset_code},
+     .save = &VaultCore::upsertFixedAsset, .doneTitle = {"Asset Registered \u2014 %1", &Asset::asset_code},
      .doneDetail = {"%1", &Asset::name}},
     // Journals already posted for it stay as they are.
     {.button = &kAssetRemove, .column = 6, .confirmTitle = "Remove Asset?", .confirmText = {.make = [](const RegisterDialog&, const Asset& a) {
          return QStringLiteral("Remove %1 \u2014 %2?").arg(a.asset_code, a.name); }},
-     .store = [](RegisterDialog& d, Asset& a, QString*) { return d.store().deleteFixedAsset(d.tenant(), a.id); }}};
+     .store = [](RegisterDialog& d, Asset& a, QString*) { return d.face<VaultCore>().deleteFixedAsset(d.tenant(), a.id); }}};
 
 bool prepareAssets(RegisterDialog& d)
 {
@@ -153,7 +153,7 @@ constexpr RecordRegister<Asset> kFixedAssetsRegister{
               .headerStyle = "font-size: 16px; font-weight: 800;", .titleWraps = true, .titleStretch = 1,
               .headerActions = kAssetHeader, .form = {.panel = RegisterForm::Panel::Plain, .fields = kAssetTotals},
               .rowHeight = 42, .writeKey = "accounting.coa", .family = &FamilyRegistry::fixedAssets},
-    .columns = kAssetColumns, .actions = kAssetActions, .shared = &VaultDatabase::sharedFixedAssets,
+    .columns = kAssetColumns, .actions = kAssetActions, .shared = &VaultCore::sharedFixedAssets,
     .prepare = prepareAssets, .filled = showAssetTotals};
 
 } // namespace zuvenika

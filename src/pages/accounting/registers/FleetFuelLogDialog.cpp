@@ -1,7 +1,7 @@
 #include "pages/accounting/registers/FleetFuelLogDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
@@ -89,7 +89,7 @@ constexpr RecordAction<Fleet> kFleetActions[] = {
          if (e.log_type != QLatin1String("fuel"))
              e.fuel_litres = 0;
          return true; },
-     .store = storeWithDocument<&VaultDatabase::recordFleetVehicleLog, &Fleet::expense_ref_number, &ExpenseBill::ref_number>,
+     .store = storeWithDocument<&VaultCore::recordFleetVehicleLog, &Fleet::expense_ref_number, &ExpenseBill::ref_number>,
      .refusedTitle = "Fleet Log Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Fleet Log Recorded \u2014 %1", &Fleet::log_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Fleet& e) {
@@ -108,6 +108,6 @@ constexpr RecordRegister<Fleet> kFleetFuelLogRegister{
                        .columnStretch = kFleetStretch, .keepWhole = true},
               .rowHeight = 46, .writeKey = "accounting.expenses", .family = &FamilyRegistry::fleetVehicleLogs},
     .columns = kFleetColumns, .form = kFleetBindings, .actions = kFleetActions,
-    .records = &VaultDatabase::getFleetVehicleLogs};
+    .records = &VaultCore::getFleetVehicleLogs};
 
 } // namespace zuvenika

@@ -1,7 +1,7 @@
 #include "pages/accounting/registers/PartnerEquityDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/JournalEntry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -53,7 +53,7 @@ constexpr RecordColumn<Equity> kEquityColumns[] = {
 constexpr RecordAction<Equity> kEquityActions[] = {
     {.button = &kEquityPost, .store = [](RegisterDialog& d, Equity& e, QString* error) {
          JournalEntry journal;
-         const bool stored = d.store().recordPartnerEquityOrDividend(d.tenant(), e, &journal, error);
+         const bool stored = d.face<VaultCore>().recordPartnerEquityOrDividend(d.tenant(), e, &journal, error);
          e.journal_number = journal.entry_number;
          return stored; },
      .refusedTitle = "Equity Post Blocked", .fallback = "The change could not be stored.",
@@ -74,6 +74,6 @@ constexpr RecordRegister<Equity> kPartnerEquityRegister{
                        .spacing = 8, .keepWhole = true},
               .rowHeight = 46, .writeKey = "accounting.coa", .family = &FamilyRegistry::partnerEquityDistributions},
     .columns = kEquityColumns, .form = kEquityBindings, .actions = kEquityActions,
-    .records = &VaultDatabase::getPartnerEquityDistributions};
+    .records = &VaultCore::getPartnerEquityDistributions};
 
 } // namespace zuvenika

@@ -1,7 +1,7 @@
 #include "pages/accounting/registers/PettyCashImprestDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
@@ -56,11 +56,11 @@ void setPettyCeiling(RegisterDialog& d, const Petty&)
     bool ok = false;
     const double value = QInputDialog::getDouble(&d, QStringLiteral("Petty Cash Imprest Ceiling"),
                                                  QStringLiteral("Authorized maximum Petty Cash Box float (%1):").arg(d.currency()),
-                                                 d.store().getPettyCashImprestCeiling(d.tenant()), 1000, 10000000, 2, &ok,
+                                                 d.face<VaultCore>().getPettyCashImprestCeiling(d.tenant()), 1000, 10000000, 2, &ok,
                                                  Qt::WindowFlags(), 1);
     if (!ok)
         return;
-    d.store().setPettyCashImprestCeiling(d.tenant(), value);
+    d.face<VaultCore>().setPettyCashImprestCeiling(d.tenant(), value);
     d.refill();
 }
 
@@ -77,7 +77,7 @@ void replenishPettyFloat(RegisterDialog& d, const Petty&)
     const QString code = chosen.startsWith(QLatin1String("1020")) ? QStringLiteral("1020") : QStringLiteral("1010");
     Petty voucher;
     QString error;
-    if (!d.store().replenishPettyCashToCeiling(d.tenant(), code, &voucher, &error)) {
+    if (!d.face<VaultCore>().replenishPettyCashToCeiling(d.tenant(), code, &voucher, &error)) {
         d.refused(QStringLiteral("Replenishment Info"), error);
         return;
     }
@@ -91,7 +91,7 @@ constexpr RecordAction<Petty> kPettyActions[] = {
     {.button = &kPettyHeader[1], .own = replenishPettyFloat},
     {.button = &kPettyIssue, .store = [](RegisterDialog& d, Petty& v, QString* error) {
          ExpenseBill bill;
-         const bool stored = d.store().issuePettyCashVoucher(d.tenant(), v, &bill, error);
+         const bool stored = d.face<VaultCore>().issuePettyCashVoucher(d.tenant(), v, &bill, error);
          v.expense_ref_number = bill.ref_number;
          return stored; },
      .refusedTitle = "Petty Cash Blocked", .fallback = "The change could not be stored.",
@@ -116,8 +116,8 @@ bool preparePettyStatus(RegisterDialog& d)
 
 void showPettyStatus(RegisterDialog& d, const std::vector<Petty>&)
 {
-    const double ceiling = d.store().getPettyCashImprestCeiling(d.tenant());
-    const double balance = d.store().getPettyCashCustodianBalance(d.tenant());
+    const double ceiling = d.face<VaultCore>().getPettyCashImprestCeiling(d.tenant());
+    const double balance = d.face<VaultCore>().getPettyCashCustodianBalance(d.tenant());
     d.findChild<QLabel*>(QStringLiteral("PettyCashStatus"))->setText(
         QStringLiteral("Imprest Ceiling: %1 %2   |   Current Custodian Box Float: %1 %3   |   Top-Up Needed: %1 %4")
             .arg(d.currency(), moneyText(ceiling), moneyText(balance), moneyText(std::max(ceiling - balance, 0.0))));
@@ -137,6 +137,6 @@ constexpr RecordRegister<Petty> kPettyCashImprestRegister{
               .form = {.panel = RegisterForm::Panel::CardRow, .fields = kPettyFields, .spacing = 8, .keepWhole = true},
               .rowHeight = 46, .writeKey = "accounting.coa", .family = &FamilyRegistry::pettyCashVouchers},
     .columns = kPettyColumns, .form = kPettyBindings, .actions = kPettyActions,
-    .records = &VaultDatabase::getPettyCashVouchers, .prepare = preparePettyStatus, .filled = showPettyStatus};
+    .records = &VaultCore::getPettyCashVouchers, .prepare = preparePettyStatus, .filled = showPettyStatus};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -89,7 +89,7 @@ void bounceCheque(RegisterDialog& d, const Cheque& cheque)
     if (!ok)
         return;
     FinancialDocument invoice;
-    if (!d.store().bouncePostDatedCheque(d.tenant(), cheque.id, fee, &invoice)) {
+    if (!d.face<VaultCore>().bouncePostDatedCheque(d.tenant(), cheque.id, fee, &invoice)) {
         d.refill();
         d.notSaved(QString());
         return;
@@ -102,12 +102,12 @@ void bounceCheque(RegisterDialog& d, const Cheque& cheque)
 
 constexpr RecordAction<Cheque> kChequeActions[] = {
     {.button = &kChequeLog, .required = kChequeRequired, .missing = "Enter Party Name and Cheque Number.",
-     .save = &VaultDatabase::upsertPostDatedCheque, .doneTitle = {"Post-Dated Cheque Logged \u2014 %1", &Cheque::pdc_number},
+     .save = &VaultCore::upsertPostDatedCheque, .doneTitle = {"Post-Dated Cheque Logged \u2014 %1", &Cheque::pdc_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Cheque& c) {
          return c.bank_name + QStringLiteral(" #") + c.cheque_number + QStringLiteral(" \u00B7 Maturity ") + c.maturity_date; }}},
     {.button = &kChequeClear, .column = 5, .offered = openCheque, .store = [](RegisterDialog& d, Cheque& c, QString*) {
          FinancialDocument receipt;
-         const bool cleared = d.store().clearPostDatedCheque(d.tenant(), c.id, &receipt);
+         const bool cleared = d.face<VaultCore>().clearPostDatedCheque(d.tenant(), c.id, &receipt);
          c.linked_doc_number = receipt.doc_number;
          return cleared; },
      .doneTitle = {"Cheque Cleared \u2014 %1", &Cheque::pdc_number}, .doneDetail = {.make = [](const RegisterDialog&, const Cheque& c) {
@@ -131,6 +131,6 @@ constexpr RecordRegister<Cheque> kPostDatedChequesRegister{
                        .spacing = 8, .keepWhole = true},
               .rowHeight = 46, .writeKey = "accounting.coa", .family = &FamilyRegistry::postDatedCheques},
     .columns = kChequeColumns, .form = kChequeBindings, .actions = kChequeActions,
-    .shared = &VaultDatabase::sharedPostDatedCheques};
+    .shared = &VaultCore::sharedPostDatedCheques};
 
 } // namespace zuvenika

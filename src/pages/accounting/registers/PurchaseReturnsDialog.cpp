@@ -1,7 +1,7 @@
 #include "pages/accounting/registers/PurchaseReturnsDialog.h"
 
 #include "services/printing/SupplierDebitNote.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/FileQuestion.h"
 #include "ui/registers/RegisterDialog.h"
@@ -55,7 +55,7 @@ constexpr RecordColumn<Return> kReturnColumns[] = {
     {{"Debit Note PDF", ColumnFit::Actions}}};
 
 constexpr RecordAction<Return> kReturnActions[] = {
-    {.button = &kReturnIssue, .saveWithError = &VaultDatabase::recordSupplierPurchaseReturn,
+    {.button = &kReturnIssue, .saveWithError = &VaultCore::recordSupplierPurchaseReturn,
      .refusedTitle = "Purchase Return Blocked", .fallback = "Could not record return.",
      .doneTitle = {"Supplier Debit Note Issued \u2014 %1", &Return::return_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Return& r) {
@@ -87,6 +87,6 @@ constexpr RecordRegister<Return> kPurchaseReturnsRegister{
                        .spacing = 8, .keepWhole = true},
               .rowHeight = 44, .writeKey = "accounting.vendors", .family = &FamilyRegistry::supplierPurchaseReturns},
     .columns = kReturnColumns, .form = kReturnBindings, .actions = kReturnActions, .entries = kReturnEntries,
-    .records = &VaultDatabase::getSupplierPurchaseReturns};
+    .records = &VaultCore::getSupplierPurchaseReturns};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/analytics/desks/ForeignBillsDeskDialog.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -81,7 +81,7 @@ constexpr RecordColumn<Bill> kBillsColumns[] = {
 
 constexpr RecordAction<Bill> kBillsActions[] = {
     {.button = &kBillsHeader[0], .own = [](RegisterDialog& d, const Bill&) { d.done(kForeignBillsOpenBureau); }},
-    {.button = &kBillsBook, .saveWithError = &VaultDatabase::bookForeignVendorBill, .refusedTitle = "Booking Blocked",
+    {.button = &kBillsBook, .saveWithError = &VaultCore::bookForeignVendorBill, .refusedTitle = "Booking Blocked",
      .fallback = "The change could not be stored.", .doneTitle = {"Foreign Vendor Bill Booked \u2014 %1", &Bill::ref_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Bill& b) {
          return QStringLiteral("GL ") + b.booking_journal_number + QStringLiteral(" \u00b7 ") + d.currency() + u' '
@@ -99,7 +99,7 @@ constexpr RecordAction<Bill> kBillsActions[] = {
      // The bill as settled replaces the row's copy (its id is read before).
      .store = [](RegisterDialog& d, Bill& b, QString* error) {
          const QString id = b.id;
-         return d.store().settleForeignVendorBillWithRealizedFx(d.tenant(), id, b.settlement_spot_rate, &b, error); },
+         return d.face<VaultCore>().settleForeignVendorBillWithRealizedFx(d.tenant(), id, b.settlement_spot_rate, &b, error); },
      .refusedTitle = "Settlement Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"FX Bill Settled \u2014 %1", &Bill::ref_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Bill& b) {
@@ -127,6 +127,6 @@ constexpr RecordRegister<Bill> kForeignBillsDesk{
               // A list that cannot be read is said so; a booking then shows the store's refusal.
               .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kBillsColumns, .form = kBillsBindings, .actions = kBillsActions,
-    .records = &VaultDatabase::getForeignVendorBills, .prepare = prepareBills};
+    .records = &VaultCore::getForeignVendorBills, .prepare = prepareBills};
 
 } // namespace zuvenika

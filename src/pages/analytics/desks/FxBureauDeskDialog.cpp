@@ -1,7 +1,7 @@
 #include "pages/analytics/desks/FxBureauDeskDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -53,7 +53,7 @@ constexpr RecordColumn<Deal> kBureauColumns[] = {
 constexpr RecordAction<Deal> kBureauActions[] = {
     {.button = &kBureauExecute, .store = [](RegisterDialog& d, Deal& deal, QString* error) {
          FinancialDocument receipt;
-         return d.store().executeFxBureauCounterDeal(d.tenant(), deal, &receipt, error); },
+         return d.face<VaultCore>().executeFxBureauCounterDeal(d.tenant(), deal, &receipt, error); },
      .refusedTitle = "FX Deal Blocked",
      .doneTitle = {"FX Deal Settled \u2014 %1", &Deal::deal_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Deal& deal) {
@@ -72,6 +72,6 @@ constexpr RecordRegister<Deal> kFxBureauDesk{
               // A list that cannot be read is said so; a deal then shows the store's refusal.
               .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kBureauColumns, .form = kBureauBindings, .actions = kBureauActions,
-    .records = &VaultDatabase::getFxBureauCounterDeals};
+    .records = &VaultCore::getFxBureauCounterDeals};
 
 } // namespace zuvenika

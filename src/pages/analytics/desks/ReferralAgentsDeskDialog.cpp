@@ -1,7 +1,7 @@
 #include "pages/analytics/desks/ReferralAgentsDeskDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
@@ -86,7 +86,7 @@ constexpr RecordPrompt<Payout> kReferralPaidBy[] = {
 
 constexpr RecordAction<Payout> kReferralActions[] = {
     {.button = &kReferralLog, .required = kReferralRequired, .missing = "Enter the external broker or referrer name.",
-     .missingTitle = "Missing Agent Name", .save = &VaultDatabase::logExternalReferralCommission,
+     .missingTitle = "Missing Agent Name", .save = &VaultCore::logExternalReferralCommission,
      .doneTitle = {"Referral Logged \u2014 %1", &Payout::referral_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Payout& p) {
          return QStringLiteral("Net Payout: ") + d.currency() + u' ' + referralFigure(netPayout(p), 2); }}},
@@ -98,7 +98,7 @@ constexpr RecordAction<Payout> kReferralActions[] = {
      .prompts = kReferralPaidBy,
      .answered = [](RegisterDialog& d, Payout& p, std::span<const RecordSteps::Answer> given, QString*, QString*) {
          ExpenseBill bill;
-         const bool settled = d.store().settleExternalReferralPayout(d.tenant(), p.id, given[0].text, &bill);
+         const bool settled = d.face<VaultCore>().settleExternalReferralPayout(d.tenant(), p.id, given[0].text, &bill);
          p.expense_ref_number = bill.ref_number;
          return settled; }}};
 
@@ -115,6 +115,6 @@ constexpr RecordRegister<Payout> kReferralAgentsDesk{
               // A list that cannot be read is said so; the store still refuses to write over it.
               .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kReferralColumns, .form = kReferralBindings, .actions = kReferralActions,
-    .records = &VaultDatabase::getExternalReferralPayouts};
+    .records = &VaultCore::getExternalReferralPayouts};
 
 } // namespace zuvenika

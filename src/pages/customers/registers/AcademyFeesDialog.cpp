@@ -1,7 +1,7 @@
 #include "pages/customers/registers/AcademyFeesDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RecordSteps.h"
@@ -75,7 +75,7 @@ constexpr RecordColumn<Fee> kFeeColumns[] = {
 // What the enrollment has paid as stored now (`otherwise` when it is gone).
 double feePaid(RegisterDialog& d, const QString& id, double otherwise)
 {
-    for (const Fee& e : d.store().getAcademyFeeEnrollments(d.tenant()))
+    for (const Fee& e : d.face<VaultCore>().getAcademyFeeEnrollments(d.tenant()))
         if (e.id == id)
             return e.amount_paid;
     return otherwise;
@@ -95,7 +95,7 @@ void collectFee(RegisterDialog& d, const Fee& row)
         return;
     // Paid the way asked, opening on the way the term's invoice was paid.
     FinancialDocument invoice;
-    d.store().findDocument(d.tenant(), row.invoice_id, &invoice);
+    d.face<VaultCore>().findDocument(d.tenant(), row.invoice_id, &invoice);
     RecordSteps::Answer method;
     if (!RecordSteps::ask(&d,
                           {.kind = RecordSteps::Prompt::Kind::Choice,
@@ -107,7 +107,7 @@ void collectFee(RegisterDialog& d, const Fee& row)
         return;
     const double before = feePaid(d, row.id, row.amount_paid);
     QString error;
-    if (!d.store().recordAcademyFeeInstallment(d.tenant(), row.id, amount, method.text, QString(), &error)) {
+    if (!d.face<VaultCore>().recordAcademyFeeInstallment(d.tenant(), row.id, amount, method.text, QString(), &error)) {
         d.refused(QStringLiteral("Fee Payment Error"), error);
         return;
     }
@@ -119,7 +119,7 @@ void collectFee(RegisterDialog& d, const Fee& row)
 constexpr RecordAction<Fee> kFeeActions[] = {
     {.button = &kFeeEnrol, .post = [](RegisterDialog& d, Fee& e, QString* posted, QString* error) {
          FinancialDocument invoice;
-         const bool stored = d.store().enrollAcademyStudentTermFee(d.tenant(), e, d.fields().text(FeeField::Channel), &invoice, error);
+         const bool stored = d.face<VaultCore>().enrollAcademyStudentTermFee(d.tenant(), e, d.fields().text(FeeField::Channel), &invoice, error);
          *posted = invoice.doc_number;
          return stored; },
      .refusedTitle = "Enrollment Blocked", .fallback = "The change could not be stored.",
@@ -140,6 +140,6 @@ constexpr RecordRegister<Fee> kAcademyFeesRegister{
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kFeeFields, .spacing = 10, .columnStretch = kFeeStretch},
               .rowHeight = 48, .writeKey = "customers.directory", .family = &FamilyRegistry::academyFeeEnrollments},
     .columns = kFeeColumns, .form = kFeeBindings, .actions = kFeeActions,
-    .records = &VaultDatabase::getAcademyFeeEnrollments};
+    .records = &VaultCore::getAcademyFeeEnrollments};
 
 } // namespace zuvenika

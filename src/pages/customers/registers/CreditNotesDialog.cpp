@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "services/printing/CustomerCreditNote.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
@@ -74,7 +74,7 @@ constexpr RecordColumn<Note> kNoteColumns[] = {
 // The saved customer the note credits: the entry chosen, else the one named as typed (any case).
 bool noteCustomerSaved(RegisterDialog& d, const Note& n)
 {
-    for (const Customer& c : d.store().getCustomers(d.tenant()))
+    for (const Customer& c : d.face<VaultCore>().getCustomers(d.tenant()))
         if (n.customer_id.isEmpty() ? c.name.compare(n.customer_name, Qt::CaseInsensitive) == 0 : c.id == n.customer_id)
             return true;
     return false;
@@ -94,7 +94,7 @@ bool prepareNote(RegisterDialog& d, Note& n)
 }
 
 constexpr RecordAction<Note> kNoteActions[] = {
-    {.button = &kNoteIssue, .prepare = prepareNote, .saveWithError = &VaultDatabase::issueCustomerCreditNote,
+    {.button = &kNoteIssue, .prepare = prepareNote, .saveWithError = &VaultCore::issueCustomerCreditNote,
      .refusedTitle = "Credit Note Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Official Credit Note Issued \u2014 %1", &Note::credit_note_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Note& n) {
@@ -106,11 +106,11 @@ constexpr RecordAction<Note> kNoteActions[] = {
 bool fillNoteChoices(RegisterDialog& d)
 {
     QComboBox* customer = d.fields().list(NoteField::Customer);
-    for (const Customer& c : d.store().getCustomers(d.tenant()))
+    for (const Customer& c : d.face<VaultCore>().getCustomers(d.tenant()))
         customer->addItem(c.name, c.id);
     QComboBox* item = d.fields().list(NoteField::Item);
     item->addItem(QStringLiteral("Custom Invoice Price Adjustment (No Stock Item)"), QString());
-    for (const InventoryItem& i : d.store().getInventoryItems(d.tenant(), true)) {
+    for (const InventoryItem& i : d.face<VaultCore>().getInventoryItems(d.tenant(), true)) {
         item->addItem(QStringLiteral("%1 (%2 %3)").arg(i.name, d.currency(), moneyText(i.unit_price)), i.id);
         item->setItemData(item->count() - 1, i.name, kNoteItemName);
         item->setItemData(item->count() - 1, i.unit_price, kNoteItemPrice);
@@ -134,6 +134,6 @@ constexpr RecordRegister<Note> kCreditNotesRegister{
                        .columnStretch = kNoteStretch, .keepWhole = true},
               .rowHeight = 46, .writeKey = "customers.directory", .family = &FamilyRegistry::customerCreditNotes},
     .columns = kNoteColumns, .form = kNoteBindings, .actions = kNoteActions,
-    .records = &VaultDatabase::getCustomerCreditNotes, .prepare = fillNoteChoices};
+    .records = &VaultCore::getCustomerCreditNotes, .prepare = fillNoteChoices};
 
 } // namespace zuvenika

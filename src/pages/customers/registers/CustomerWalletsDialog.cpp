@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/customers/registers/AcademyFeesHeader.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -58,13 +58,13 @@ constexpr RecordAction<Wallet> kWalletActions[] = {
     {.button = &kWalletDeposit, .prepare = [](RegisterDialog&, Wallet& e) { return !e.customer_id.isEmpty(); },
      .store = [](RegisterDialog& d, Wallet& e, QString*) {
          FinancialDocument receipt;
-         if (!d.store().topUpCustomerWallet(d.tenant(), e.customer_id, e.amount, e.payment_method, e.notes, &receipt))
+         if (!d.face<VaultCore>().topUpCustomerWallet(d.tenant(), e.customer_id, e.amount, e.payment_method, e.notes, &receipt))
              return false;
          e.doc_number = receipt.doc_number;
          return true; },
      .doneTitle = {"Wallet Topped Up \u2014 %1", &Wallet::doc_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Wallet& e) {
-         return QStringLiteral("New Wallet Balance: %1 %2").arg(d.currency(), moneyText(d.store().getCustomerWalletBalance(d.tenant(), e.customer_id))); }},
+         return QStringLiteral("New Wallet Balance: %1 %2").arg(d.currency(), moneyText(d.face<VaultCore>().getCustomerWalletBalance(d.tenant(), e.customer_id))); }},
      .pageChanges = true}};
 
 } // namespace
@@ -83,6 +83,6 @@ constexpr RecordRegister<Wallet> kCustomerWalletsRegister{
               .rowHeight = 44, .writeKey = "customers.directory", .family = &FamilyRegistry::customerWalletLedger,
               .alsoFamily = &FamilyRegistry::customerWallets},
     .columns = kWalletColumns, .form = kWalletBindings, .actions = kWalletActions, .entries = kWalletEntries,
-    .list = [](RegisterDialog& d) -> RecordList<Wallet> { return d.store().getCustomerWalletLedger(d.tenant(), QString()); }};
+    .list = [](RegisterDialog& d) -> RecordList<Wallet> { return d.face<VaultCore>().getCustomerWalletLedger(d.tenant(), QString()); }};
 
 } // namespace zuvenika

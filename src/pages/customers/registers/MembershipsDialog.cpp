@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "pages/customers/registers/AcademyFeesHeader.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
@@ -66,7 +66,7 @@ constexpr RecordAction<Pass> kPassActions[] = {
     {.button = &kPassEnrol, .prepare = [](RegisterDialog& d, Pass& pass) {
          if (pass.customer_id.isEmpty() || pass.plan_name.isEmpty())
              return false;
-         for (const Customer& c : d.store().getCustomers(d.tenant()))
+         for (const Customer& c : d.face<VaultCore>().getCustomers(d.tenant()))
              if (c.id == pass.customer_id) {
                  pass.customer_name = c.name;
                  pass.customer_phone = c.phone;
@@ -75,17 +75,17 @@ constexpr RecordAction<Pass> kPassActions[] = {
          return true; },
      .store = [](RegisterDialog& d, Pass& pass, QString*) {
          FinancialDocument receipt;
-         return d.store().enrollOrRenewMembership(d.tenant(), pass, passMethod(d), &receipt); },
+         return d.face<VaultCore>().enrollOrRenewMembership(d.tenant(), pass, passMethod(d), &receipt); },
      .doneTitle = {"Membership Active \u2014 %1", &Pass::pass_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Pass& p) { return p.customer_name + QStringLiteral(" \u00B7 Valid through ") + p.expiry_date; }},
      .pageChanges = true},
     {.button = &kPassCheckIn, .column = 5, .offered = [](const Pass& p) { return passActive(p) && p.visits_remaining >= 1; },
-     .store = [](RegisterDialog& d, Pass& p, QString* error) { return d.store().checkInMembershipVisit(d.tenant(), p.id, error); },
+     .store = [](RegisterDialog& d, Pass& p, QString* error) { return d.face<VaultCore>().checkInMembershipVisit(d.tenant(), p.id, error); },
      .doneTitle = {"Visit Checked In \u2014 %1", &Pass::pass_number}, .doneDetail = {"%1", &Pass::customer_name}},
     // The pass as stored now, not the row's copy: a check-in or renewal since the fill counts.
     {.button = &kPassRenew, .column = 5, .store = [](RegisterDialog& d, Pass& pass, QString*) {
          FinancialDocument receipt;
-         const bool renewed = d.store().enrollOrRenewMembership(d.tenant(), pass, passMethod(d), &receipt);
+         const bool renewed = d.face<VaultCore>().enrollOrRenewMembership(d.tenant(), pass, passMethod(d), &receipt);
          pass.last_receipt_number = receipt.doc_number;
          return renewed; },
      .doneTitle = {"Pass Renewed \u2014 %1", &Pass::pass_number}, .doneDetail = {.make = [](const RegisterDialog&, const Pass& p) {
@@ -111,6 +111,6 @@ constexpr RecordRegister<Pass> kMembershipsRegister{
                        .keepWhole = true},
               .rowHeight = 46, .writeKey = "customers.directory", .family = &FamilyRegistry::customerMemberships},
     .columns = kPassColumns, .form = kPassBindings, .actions = kPassActions, .entries = kPassEntries,
-    .records = &VaultDatabase::getCustomerMemberships};
+    .records = &VaultCore::getCustomerMemberships};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
@@ -91,7 +91,7 @@ void billProjectIpc(RegisterDialog& d, const Project& c)
         return;
     FinancialDocument invoice;
     QString error;
-    if (!d.store().billProjectMilestoneIpc(d.tenant(), c.id, milestone, gross, &invoice, &error)) {
+    if (!d.face<VaultCore>().billProjectMilestoneIpc(d.tenant(), c.id, milestone, gross, &invoice, &error)) {
         d.warn(QStringLiteral("IPC Billing Blocked"), error);
         return;
     }
@@ -104,7 +104,7 @@ void releaseProjectRetention(RegisterDialog& d, const Project& c)
 {
     FinancialDocument invoice;
     QString error;
-    if (!d.store().releaseProjectRetention(d.tenant(), c.id, &invoice, &error)) {
+    if (!d.face<VaultCore>().releaseProjectRetention(d.tenant(), c.id, &invoice, &error)) {
         d.warn(QStringLiteral("Release Blocked"), error);
         return;
     }
@@ -117,7 +117,7 @@ constexpr RecordAction<Project> kProjectActions[] = {
          if (auto* page = qobject_cast<DocumentsPage*>(d.openedOver()))
              page->openTenderBondGuaranteesDialog(); }},
     {.button = &kProjectCreate, .required = kProjectRequired, .missing = "Enter a contract or project title.",
-     .missingTitle = "Missing Project Title", .save = &VaultDatabase::upsertProjectContract, // the form keeps its values
+     .missingTitle = "Missing Project Title", .save = &VaultCore::upsertProjectContract, // the form keeps its values
      .doneTitle = {"Project Contract Created — %1", &Project::project_number}, .doneDetail = {"%1", &Project::project_title}},
     {.button = &kProjectBill, .column = 5, .offered = [](const Project& c) { return projectRemaining(c) > 0.05; },
      .own = billProjectIpc},
@@ -127,7 +127,7 @@ constexpr RecordAction<Project> kProjectActions[] = {
 bool fillProjectClients(RegisterDialog& d)
 {
     QComboBox* client = d.fields().list(ProjectField::Client);
-    const QList<Customer> customers = d.store().getCustomers(d.tenant());
+    const QList<Customer> customers = d.face<VaultCore>().getCustomers(d.tenant());
     for (const Customer& c : customers)
         client->addItem(c.name, c.id);
     if (customers.isEmpty())
@@ -156,6 +156,6 @@ constexpr RecordRegister<Project> kProjectContractsRegister{
               .horizontalScroll = true, // where the window is too narrow, sideways rather than the actions out of sight
               .writeKey = "documents.invoices", .family = &FamilyRegistry::projectContracts},
     .columns = kProjectColumns, .form = kProjectBindings, .actions = kProjectActions,
-    .shared = &VaultDatabase::sharedProjectContracts, .opens = RecordSteps::storeOpen, .prepare = fillProjectClients};
+    .shared = &VaultCore::sharedProjectContracts, .opens = RecordSteps::storeOpen, .prepare = fillProjectClients};
 
 } // namespace zuvenika

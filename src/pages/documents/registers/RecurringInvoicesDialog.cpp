@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/UiKit.h"
@@ -70,7 +70,7 @@ constexpr RecordColumn<Schedule> kRecurringColumns[] = {
 void runDueSchedules(RegisterDialog& d, const Schedule&)
 {
     QList<QString> numbers;
-    const int issued = d.store().runDueRecurringInvoices(d.tenant(), Clock::today(), &numbers);
+    const int issued = d.face<VaultCore>().runDueRecurringInvoices(d.tenant(), Clock::today(), &numbers);
     d.refill();
     if (issued < 1) {
         d.notify(QStringLiteral("All Caught Up"), QStringLiteral("No recurring schedules are due on or before today."));
@@ -86,7 +86,7 @@ constexpr RecordAction<Schedule> kRecurringActions[] = {
     {.button = &kRecurringHeader[1], .sheet = &kScheduleSheet, .sheetForm = kScheduleBindings,
      .sheetReady = [](RegisterDialog& d, RegisterFormFields& form) {
          QComboBox* client = form.list(ScheduleField::Client);
-         for (const Customer& c : d.store().getCustomers(d.tenant()))
+         for (const Customer& c : d.face<VaultCore>().getCustomers(d.tenant()))
              client->addItem(c.name);
          client->setCurrentIndex(-1); },
      .fromSheet = [](const RegisterFormFields& form, Schedule& s) {
@@ -102,11 +102,11 @@ constexpr RecordAction<Schedule> kRecurringActions[] = {
      .missingTitle = "Missing Fields", .prepare = [](RegisterDialog& d, Schedule& s) {
          s.tenant_id = d.tenant();
          return true; },
-     .save = &VaultDatabase::upsertRecurringSchedule, .doneTitle = {"Schedule Saved"},
+     .save = &VaultCore::upsertRecurringSchedule, .doneTitle = {"Schedule Saved"},
      .doneDetail = {.make = [](const RegisterDialog&, const Schedule& s) { return s.customer_name + QStringLiteral(" · ") + StatusWords::of(s.frequency).toUpper(); }}},
     // Removed without asking; a failed delete is shown, the list shows what is stored.
     {.button = &kRecurringRemove, .column = 6, .store = [](RegisterDialog& d, Schedule& s, QString*) {
-         return d.store().deleteRecurringSchedule(d.tenant(), s.id); }}};
+         return d.face<VaultCore>().deleteRecurringSchedule(d.tenant(), s.id); }}};
 
 } // namespace
 
@@ -121,7 +121,7 @@ constexpr RecordRegister<Schedule> kRecurringInvoicesRegister{
               .headerActions = kRecurringHeader, .rowHeight = 42,
               .horizontalScroll = true, // where the window is too narrow, sideways rather than the actions out of sight
               .writeKey = "documents.invoices", .family = &FamilyRegistry::recurringSchedules},
-    .columns = kRecurringColumns, .actions = kRecurringActions, .shared = &VaultDatabase::sharedRecurringSchedules,
+    .columns = kRecurringColumns, .actions = kRecurringActions, .shared = &VaultCore::sharedRecurringSchedules,
     .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

@@ -4,7 +4,7 @@
 #include "pages/documents/DocumentsPage.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
@@ -96,7 +96,7 @@ constexpr RecordColumn<Rfq> kRfqColumns[] = {
 bool readRfqBids(RegisterDialog& d, Rfq& sheet)
 {
     sheet.unit = QStringLiteral("pcs");
-    for (const InventoryItem& it : d.store().getInventoryItems(d.tenant(), true))
+    for (const InventoryItem& it : d.face<VaultCore>().getInventoryItems(d.tenant(), true))
         if (!sheet.item_id.isEmpty() && it.id == sheet.item_id)
             sheet.unit = it.unit;
     const RegisterFormFields& form = d.fields();
@@ -120,7 +120,7 @@ void awardRfq(RegisterDialog& d, const Rfq& sheet)
 {
     FinancialDocument order;
     QString error;
-    if (!d.store().awardSupplierRfqToLpo(d.tenant(), sheet.id, rfqBestBid(sheet), &order, &error)) {
+    if (!d.face<VaultCore>().awardSupplierRfqToLpo(d.tenant(), sheet.id, rfqBestBid(sheet), &order, &error)) {
         d.warn(QStringLiteral("Award Blocked"), error);
         return;
     }
@@ -146,21 +146,21 @@ void exportRfqMatrix(RegisterDialog& d, const Rfq& sheet)
 }
 
 constexpr RecordAction<Rfq> kRfqActions[] = {
-    {.button = &kRfqLog, .prepare = readRfqBids, .save = &VaultDatabase::upsertSupplierRfq,
+    {.button = &kRfqLog, .prepare = readRfqBids, .save = &VaultCore::upsertSupplierRfq,
      .doneTitle = {"RFQ Matrix Created — %1", &Rfq::rfq_number}, .doneDetail = {"%1", &Rfq::item_name}},
     {.button = &kRfqAward, .column = 5, .offered = [](const Rfq& s) { return rfqBestBid(s) >= 0 && !rfqAwarded(s); }, .own = awardRfq},
     {.button = &kRfqPdf, .column = 5, .own = exportRfqMatrix}};
 
 bool fillRfqChoices(RegisterDialog& d)
 {
-    QList<InventoryItem> items = d.store().getInventoryItems(d.tenant(), true);
+    QList<InventoryItem> items = d.face<VaultCore>().getInventoryItems(d.tenant(), true);
     std::sort(items.begin(), items.end(), [](const InventoryItem& a, const InventoryItem& b) { return a.name < b.name; });
     QComboBox* item = d.fields().list(RfqField::Item);
     for (const InventoryItem& it : items)
         item->addItem(it.name, it.id);
     if (items.isEmpty())
         item->setEditText(QStringLiteral("Portland Cement 50kg Bag"));
-    QList<Vendor> vendors = d.store().getVendors(d.tenant());
+    QList<Vendor> vendors = d.face<VaultCore>().getVendors(d.tenant());
     std::sort(vendors.begin(), vendors.end(), [](const Vendor& a, const Vendor& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     for (int k = 0; k < 3; ++k) {
         QComboBox* vendor = d.fields().list(int(RfqField::Vendor1) + 3 * k);
@@ -209,7 +209,7 @@ constexpr RecordRegister<Rfq> kSupplierRfqMatrixRegister{
               .rowHeight = 48,
               .horizontalScroll = true, // where the window is too narrow, sideways rather than the actions out of sight
               .writeKey = "documents.invoices", .family = &FamilyRegistry::supplierRfqs},
-    .columns = kRfqColumns, .form = kRfqBindings, .actions = kRfqActions, .shared = &VaultDatabase::sharedSupplierRfqs,
+    .columns = kRfqColumns, .form = kRfqBindings, .actions = kRfqActions, .shared = &VaultCore::sharedSupplierRfqs,
     .opens = RecordSteps::storeOpen, .prepare = fillRfqChoices};
 
 } // namespace zuvenika

@@ -1,7 +1,7 @@
 #include "pages/inventory/intake/OutgrowerIntakeDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
@@ -63,7 +63,7 @@ constexpr RecordColumn<Delivery> kOutgrowerColumns[] = {
                              .joined = &Delivery::expense_number, .separator = "\n", .look = CellLook::Status, .colour = "#059669"}}};
 
 constexpr RecordAction<Delivery> kOutgrowerActions[] = {
-    {.button = &kOutgrowerPay, .store = storeWithDocument<&VaultDatabase::recordOutgrowerProduceIntake>,
+    {.button = &kOutgrowerPay, .store = storeWithDocument<&VaultCore::recordOutgrowerProduceIntake>,
      .refusedTitle = "Produce Intake Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Outgrower Delivery Intaken \u2014 %1", &Delivery::delivery_number},
      // The bill's number is the one the delivery keeps (none when the advance took the whole value).
@@ -105,7 +105,7 @@ constexpr RecordRegister<Delivery> kOutgrowerIntakeRegister{
                        .columnStretch = kOutgrowerStretch, .keepWhole = true},
               .rowHeight = 48, .family = &FamilyRegistry::outgrowerProduceDeliveries},
     .columns = kOutgrowerColumns, .form = kOutgrowerBindings, .actions = kOutgrowerActions,
-    .shared = &VaultDatabase::sharedOutgrowerProduceDeliveries, .opens = RecordSteps::storeOpen};
+    .shared = &VaultCore::sharedOutgrowerProduceDeliveries, .opens = RecordSteps::storeOpen};
 // clang-format on
 
 } // namespace zuvenika

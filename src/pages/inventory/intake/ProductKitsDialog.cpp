@@ -1,7 +1,7 @@
 #include "pages/inventory/intake/ProductKitsDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/items/InventoryItem.h"
@@ -85,7 +85,7 @@ void sellKit(RegisterDialog& d, const Kit& kit)
         return;
     FinancialDocument receipt;
     QString error;
-    if (!d.store().sellProductKitBundle(d.tenant(), kit.id, 1, method, QStringLiteral("Walk-in Client"), &receipt, &error)) {
+    if (!d.face<VaultCore>().sellProductKitBundle(d.tenant(), kit.id, 1, method, QStringLiteral("Walk-in Client"), &receipt, &error)) {
         d.refused(QStringLiteral("Kit Sale Blocked"), error);
         return;
     }
@@ -94,7 +94,7 @@ void sellKit(RegisterDialog& d, const Kit& kit)
 
 constexpr RecordAction<Kit> kKitActions[] = {
     {.button = &kKitsSave, .required = kKitRequired, .missing = "Enter kit name and select at least one component SKU.",
-     .missingTitle = "Missing Kit Details", .prepare = readKitComponents, .save = &VaultDatabase::upsertProductKitBundle,
+     .missingTitle = "Missing Kit Details", .prepare = readKitComponents, .save = &VaultCore::upsertProductKitBundle,
      .doneTitle = {"Kit Bundle Saved \u2014 %1", &Kit::kit_code}, .doneDetail = {"%1", &Kit::kit_name}},
     {.button = &kKitsSell, .column = 4, .own = sellKit}};
 
@@ -103,7 +103,7 @@ bool fillKitChoices(RegisterDialog& d)
 {
     QComboBox* first = d.fields().list(KitField::First);
     QComboBox* second = d.fields().list(KitField::Second);
-    for (const InventoryItem& it : d.store().getInventoryItems(d.tenant(), true)) {
+    for (const InventoryItem& it : d.face<VaultCore>().getInventoryItems(d.tenant(), true)) {
         const QString entry = it.name + QStringLiteral(" (") + QString::number(it.stock_qty, 'f', 0) + QStringLiteral(" avail)");
         first->addItem(entry, it.id);
         second->addItem(entry, it.id);
@@ -131,6 +131,6 @@ constexpr RecordRegister<Kit> kProductKitsRegister{
                        .columnStretch = kKitStretch, .keepWhole = true},
               .rowHeight = 46, .family = &FamilyRegistry::productKitBundles},
     .columns = kKitColumns, .form = kKitBindings, .actions = kKitActions,
-    .shared = &VaultDatabase::sharedProductKitBundles, .opens = RecordSteps::storeOpen, .prepare = fillKitChoices};
+    .shared = &VaultCore::sharedProductKitBundles, .opens = RecordSteps::storeOpen, .prepare = fillKitChoices};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/inventory/intake/SupplierQcDialog.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -77,7 +77,7 @@ void inspectQcLot(RegisterDialog& d, const QcLot& lot)
     }
     QcLot done;
     QString error;
-    if (!d.store().completeSupplierQcInspection(d.tenant(), lot.id, passed, rejected, reason, &done, &error)) {
+    if (!d.face<VaultCore>().completeSupplierQcInspection(d.tenant(), lot.id, passed, rejected, reason, &done, &error)) {
         d.refused(QStringLiteral("Inspection Blocked"), error);
         return;
     }
@@ -88,7 +88,7 @@ void inspectQcLot(RegisterDialog& d, const QcLot& lot)
 }
 
 constexpr RecordAction<QcLot> kQcActions[] = {
-    {.button = &kQcPlace, .save = &VaultDatabase::logQuarantineQcLot, .doneTitle = {"Placed in Quarantine \u2014 %1", &QcLot::qc_number},
+    {.button = &kQcPlace, .save = &VaultCore::logQuarantineQcLot, .doneTitle = {"Placed in Quarantine \u2014 %1", &QcLot::qc_number},
      .doneDetail = {.make = [](const RegisterDialog&, const QcLot& l) {
          return l.item_name + QStringLiteral(" (Not added to sellable stock until QC pass)"); }}},
     {.button = &kQcInspect, .column = 5, .offered = [](const QcLot& l) { return l.status == QLatin1String("quarantine"); },
@@ -109,6 +109,6 @@ constexpr RecordRegister<QcLot> kSupplierQcRegister{
               .form = {.panel = RegisterForm::Panel::CardRow, .fields = kQcFields, .keepWhole = true},
               .rowHeight = 46, .family = &FamilyRegistry::supplierQcLots},
     .columns = kQcColumns, .form = kQcBindings, .actions = kQcActions, .entries = kQcEntries,
-    .shared = &VaultDatabase::sharedSupplierQcLots, .opens = RecordSteps::storeOpen};
+    .shared = &VaultCore::sharedSupplierQcLots, .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

@@ -1,7 +1,7 @@
 #include "pages/inventory/intake/TradeInDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -67,7 +67,7 @@ constexpr RecordAction<TradeIn> kTradeInActions[] = {
          return true; },
      .store = [](RegisterDialog& d, TradeIn& t, QString* error) {
          FinancialDocument receipt;
-         return d.store().recordCustomerTradeInExchange(d.tenant(), t, QStringLiteral("New Upgrade Device"), &receipt, error); },
+         return d.face<VaultCore>().recordCustomerTradeInExchange(d.tenant(), t, QStringLiteral("New Upgrade Device"), &receipt, error); },
      .refusedTitle = "Trade-In Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Trade-In Completed \u2014 %1", &TradeIn::trade_in_number},
      .doneDetail = {.make = [](const RegisterDialog&, const TradeIn& t) {
@@ -84,6 +84,6 @@ constexpr RecordRegister<TradeIn> kTradeInRegister{
                        .columnStretch = kTradeInStretch, .keepWhole = true},
               .rowHeight = 46, .family = &FamilyRegistry::customerTradeIns},
     .columns = kTradeInColumns, .form = kTradeInBindings, .actions = kTradeInActions,
-    .shared = &VaultDatabase::sharedCustomerTradeIns, .opens = RecordSteps::storeOpen};
+    .shared = &VaultCore::sharedCustomerTradeIns, .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -100,7 +100,7 @@ void reconcile(RegisterDialog& d, const Loadout& l)
             return;
     }
     FinancialDocument document;
-    if (!d.store().reconcileConsignmentLoadout(d.tenant(), l.id, returned, remitted, way, &document)) {
+    if (!d.face<VaultCore>().reconcileConsignmentLoadout(d.tenant(), l.id, returned, remitted, way, &document)) {
         // The store gives no reason: the loadout stays open and nothing moved.
         d.notSaved(QString());
         return;
@@ -117,7 +117,7 @@ constexpr RecordAction<Loadout> kLoadoutActions[] = {
          d.fields().edit(LoadoutField::Party)->setFocus();
          d.warn(QStringLiteral("Party Required"), QStringLiteral("Enter the Field Agent or Supplier name."));
          return false; },
-     .saveWithError = &VaultDatabase::dispatchConsignmentLoadout, .refusedTitle = "Dispatch Blocked",
+     .saveWithError = &VaultCore::dispatchConsignmentLoadout, .refusedTitle = "Dispatch Blocked",
      .fallback = "Could not dispatch loadout.", .doneTitle = {"Dispatched \u2014 %1", &Loadout::consignment_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Loadout& l) { return l.party_name + QStringLiteral(" \u00B7 ") + l.item_name; }}},
     {.button = &kLoadoutReconcile, .column = 5, .offered = [](const Loadout& l) { return !reconciled(l); },
@@ -142,7 +142,7 @@ bool prepareLoadouts(RegisterDialog& d)
     QComboBox* product = d.fields().list(LoadoutField::Product);
     const auto priced = [&d, product](bool byDirection) {
         InventoryItem item;
-        if (product->currentIndex() >= 0 && d.store().findInventoryItem(d.tenant(), product->currentData().toString(), &item))
+        if (product->currentIndex() >= 0 && d.face<VaultCore>().findInventoryItem(d.tenant(), product->currentData().toString(), &item))
             d.fields().number(LoadoutField::Price)->setValue(
                 byDirection ? startingPrice(item, d.fields().text(LoadoutField::Direction)) : item.unit_price);
     };
@@ -164,6 +164,6 @@ constexpr RecordRegister<Loadout> kConsignmentLoadoutRegister{
               .form = {.fields = kLoadoutFields, .top = 14, .bottom = 14, .spacing = 8}, .rowHeight = 46,
               .family = &FamilyRegistry::consignmentLoadouts},
     .columns = kLoadoutColumns, .form = kLoadoutBindings, .actions = kLoadoutActions,
-    .shared = &VaultDatabase::sharedConsignmentLoadouts, .opens = RecordSteps::storeOpen, .prepare = prepareLoadouts};
+    .shared = &VaultCore::sharedConsignmentLoadouts, .opens = RecordSteps::storeOpen, .prepare = prepareLoadouts};
 
 } // namespace zuvenika

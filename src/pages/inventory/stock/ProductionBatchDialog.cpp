@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/families/stock/ProductionBatchOrder.h"
 #include "ui/registers/RegisterDialog.h"
@@ -236,7 +236,7 @@ void ProductionBatchDialog::buildIngredients(QBoxLayout* form)
 
 void ProductionBatchDialog::fill()
 {
-    const SharedRecords<ProductionBatchOrder> batches = dialog.store().sharedProductionBatches(dialog.tenant());
+    const SharedRecords<ProductionBatchOrder> batches = dialog.face<VaultCore>().sharedProductionBatches(dialog.tenant());
     dialog.setRecords(batches, [](const ProductionBatchOrder& b, RegisterRow& row) {
         QString made = b.finished_item_name;
         if (!b.components.isEmpty()) {
@@ -440,13 +440,13 @@ void ProductionBatchDialog::execute()
     }
     const bool prices = updatePrices->isChecked();
     QString error;
-    if (!dialog.store().executeProductionBatch(dialog.tenant(), order, &error, saveRecipe->isChecked(),
+    if (!dialog.face<VaultCore>().executeProductionBatch(dialog.tenant(), order, &error, saveRecipe->isChecked(),
                                                prices ? retail->value() : -1, prices ? wholesale->value() : -1)) {
         dialog.warn(QStringLiteral("Production Batch Blocked"),
                     error.isEmpty() ? QStringLiteral("Could not execute batch.") : error);
         return;
     }
-    catalogue = dialog.store().getInventoryItems(dialog.tenant(), false);
+    catalogue = dialog.face<VaultCore>().getInventoryItems(dialog.tenant(), false);
     notes->clear();
     dialog.refill();
     dialog.notify(QStringLiteral("Batch Completed \u2014 ") + order.batch_number,

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "pages/inventory/stock/WastageCertificate.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/StatusWords.h"
@@ -60,7 +60,7 @@ constexpr RecordColumn<Wastage> kWastageColumns[] = {
     {{"Certificate", ColumnFit::Buttons, 120}}};
 
 constexpr RecordAction<Wastage> kWastageActions[] = {
-    {.button = &kWastageRecord, .saveWithError = &VaultDatabase::recordStockWastageWriteOff,
+    {.button = &kWastageRecord, .saveWithError = &VaultCore::recordStockWastageWriteOff,
      .refusedTitle = "Write-Off Blocked", .fallback = "Could not record write-off.",
      .doneTitle = {"Write-Off Recorded \u2014 %1", &Wastage::wastage_number},
      .doneDetail = {.make = [](const auto&, const auto& w) {
@@ -90,7 +90,7 @@ constexpr RecordRegister<Wastage> kStockWastageRegister{
               .badgeGlyph = kWasteBin, .titleWraps = true, .accent = kWasteRed,
               .form = {.fields = kWastageFields, .spacing = 8}, .family = &FamilyRegistry::stockWastage},
     .columns = kWastageColumns, .form = kWastageBindings, .actions = kWastageActions,
-    .shared = &VaultDatabase::sharedStockWastageRecords, .opens = RecordSteps::storeOpen,
+    .shared = &VaultCore::sharedStockWastageRecords, .opens = RecordSteps::storeOpen,
     .prepare = fillWastageProducts};
 // clang-format on
 

@@ -1,7 +1,7 @@
 #include "pages/inventory/warehouse/EquipmentRentalsDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -79,7 +79,7 @@ constexpr RecordAction<Rental> kRentalActions[] = {
          return true; },
      .store = [](RegisterDialog& d, Rental& c, QString* error) {
          FinancialDocument receipt;
-         const bool out = d.store().checkoutEquipmentRental(d.tenant(), c, d.fields().text(RentalField::Payment, true), &receipt, error);
+         const bool out = d.face<VaultCore>().checkoutEquipmentRental(d.tenant(), c, d.fields().text(RentalField::Payment, true), &receipt, error);
          c.receipt_doc_number = receipt.doc_number;
          return out; },
      .refusedTitle = "Rental Checkout Blocked", .fallback = "The change could not be stored.",
@@ -98,7 +98,7 @@ constexpr RecordAction<Rental> kRentalActions[] = {
      // The contract as returned replaces the row's copy (its id is read before).
      .store = [](RegisterDialog& d, Rental& c, QString* error) {
          const QString id = c.id;
-         return d.store().checkinEquipmentRental(d.tenant(), id, c.damage_or_late_deduction, QString(), &c, error); },
+         return d.face<VaultCore>().checkinEquipmentRental(d.tenant(), id, c.damage_or_late_deduction, QString(), &c, error); },
      .refusedTitle = "Check-In Error", .fallback = "The change could not be stored.",
      .doneTitle = {"Equipment Returned \u2014 %1", &Rental::rental_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Rental& c) {
@@ -116,6 +116,6 @@ constexpr RecordRegister<Rental> kEquipmentRentalsRegister{
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kRentalFields, .spacing = 10, .columnStretch = kRentalStretch},
               .rowHeight = 46, .family = &FamilyRegistry::equipmentRentals},
     .columns = kRentalColumns, .form = kRentalBindings, .actions = kRentalActions, .entries = kRentalEntries,
-    .shared = &VaultDatabase::sharedEquipmentRentals, .opens = RecordSteps::storeOpen};
+    .shared = &VaultCore::sharedEquipmentRentals, .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

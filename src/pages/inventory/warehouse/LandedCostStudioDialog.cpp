@@ -1,7 +1,7 @@
 #include "pages/inventory/warehouse/LandedCostStudioDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/StatusWords.h"
@@ -89,7 +89,7 @@ bool readLandedLines(RegisterDialog& d, Shipment& shipment)
 }
 
 constexpr RecordAction<Shipment> kLandedActions[] = {
-    {.button = &kLandedReceive, .prepare = readLandedLines, .saveWithError = &VaultDatabase::receiveLandedCostShipment,
+    {.button = &kLandedReceive, .prepare = readLandedLines, .saveWithError = &VaultCore::receiveLandedCostShipment,
      .refusedTitle = "Landed-Cost Blocked", .fallback = "The change could not be stored.",
      .doneTitle = {"Landed-Cost Received \u2014 %1", &Shipment::shipment_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Shipment& s) {
@@ -108,6 +108,6 @@ constexpr RecordRegister<Shipment> kLandedCostRegister{
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kLandedFields, .spacing = 8, .columnStretch = kLandedStretch},
               .rowHeight = 48, .family = &FamilyRegistry::landedCostShipments},
     .columns = kLandedColumns, .form = kLandedBindings, .actions = kLandedActions, .entries = kLandedEntries,
-    .shared = &VaultDatabase::sharedLandedCostShipments, .opens = RecordSteps::storeOpen};
+    .shared = &VaultCore::sharedLandedCostShipments, .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

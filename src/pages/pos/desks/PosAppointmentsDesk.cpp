@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "pages/pos/desks/PosDesk.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/sales/CartLine.h"
 #include "ui/StatusWords.h"
@@ -91,7 +91,7 @@ constexpr RecordAction<Booking> kBookingActions[] = {
          if (a.staff_id.isEmpty()) // "Any Available Specialist" names nobody
              a.staff_name.clear();
          return true; },
-     .saveWithError = &VaultDatabase::upsertServiceAppointment, .refusedTitle = "Double-Booking Conflict",
+     .saveWithError = &VaultCore::upsertServiceAppointment, .refusedTitle = "Double-Booking Conflict",
      .fallback = "Unable to save appointment.", .doneTitle = {"Appointment Booked — %1", &Booking::appointment_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Booking& a) { return a.appointment_date + u' ' + a.start_time; }},
      .pageChanges = true},
@@ -121,7 +121,7 @@ constexpr RecordRegister<Booking> kPosAppointmentsDesk{
                                .open = {1080, 680}, .headerText = "Client Appointments & Specialist Booking Schedule",
                                .family = &FamilyRegistry::serviceAppointments}, kBookingFields),
     .columns = kBookingColumns, .form = kBookingBindings, .actions = kBookingActions, .entries = kBookingEntries,
-    .records = &VaultDatabase::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,
+    .records = &VaultCore::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,
     .changed = deskCountersChanged};
 // clang-format on
 

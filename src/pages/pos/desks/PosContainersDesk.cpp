@@ -1,7 +1,7 @@
 #include "pages/pos/desks/PosContainersDesk.h"
 
 #include "pages/pos/desks/PosDesk.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/StatusWords.h"
 
@@ -60,7 +60,7 @@ void returnEmpties(RegisterDialog& d, const Container& r)
     ask.setIntValue(r.stillOut());
     if (ask.exec() != QDialog::Accepted)
         return;
-    if (!d.store().returnEmptyContainers(d.tenant(), r.id, ask.intValue(), true, QStringLiteral("Cash"))) {
+    if (!d.face<VaultCore>().returnEmptyContainers(d.tenant(), r.id, ask.intValue(), true, QStringLiteral("Cash"))) {
         d.notSaved(QString());
         return;
     }
@@ -74,7 +74,7 @@ constexpr RecordAction<Container> kContainerActions[] = {
          if (r.mode != QLatin1String("deposit_paid"))
              r.deposit_per_unit = 0;
          return true; },
-     .save = &VaultDatabase::issueReturnableContainer, .doneTitle = {"Logged %1", &Container::record_number},
+     .save = &VaultCore::issueReturnableContainer, .doneTitle = {"Logged %1", &Container::record_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Container& r) { return r.customer_name + QStringLiteral(" · ") + r.container_type; }},
      .pageChanges = true},
     {.button = &kContainersReturn, .column = 6, .offered = [](const Container& r) { return r.stillOut() > 0; },
@@ -94,7 +94,7 @@ constexpr RecordRegister<Container> kPosContainersDesk{
                                .open = {1080, 600}, .headerText = "Returnable Crates, LPG Gas Cylinder Shells & Water Bottle Deposits",
                                .rowHeight = 42, .family = &FamilyRegistry::returnableContainers}, kContainerFields),
     .columns = kContainerColumns, .form = kContainerBindings, .actions = kContainerActions,
-    .records = &VaultDatabase::getReturnableContainers, .opens = RecordSteps::storeOpen, .prepare = prefillCustomer,
+    .records = &VaultCore::getReturnableContainers, .opens = RecordSteps::storeOpen, .prepare = prefillCustomer,
     .changed = deskCountersChanged};
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include "pages/pos/desks/PosDesk.h"
 #include "services/printing/GatePassDocument.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/StatusWords.h"
@@ -78,7 +78,7 @@ void deliver(RegisterDialog& r, const Dispatch& d)
     if (method.isEmpty())
         return;
     FinancialDocument doc;
-    if (!r.store().markDeliveryDeliveredAndSettleCod(r.tenant(), d.id, method, QString(), &doc)) {
+    if (!r.face<VaultCore>().markDeliveryDeliveredAndSettleCod(r.tenant(), d.id, method, QString(), &doc)) {
         r.notSaved(QString());
         return;
     }
@@ -94,7 +94,7 @@ constexpr RecordFile<Dispatch> kGatePassFile{
 
 constexpr RecordAction<Dispatch> kDispatchActions[] = {
     {.button = &kDispatchCreate, .required = kDispatchRequired, .missing = "Enter recipient name and delivery destination.",
-     .prepare = takeRider, .save = &VaultDatabase::upsertDeliveryDispatch, .doneTitle = {"Dispatch Created — %1", &Dispatch::dispatch_number},
+     .prepare = takeRider, .save = &VaultCore::upsertDeliveryDispatch, .doneTitle = {"Dispatch Created — %1", &Dispatch::dispatch_number},
      .doneDetail = {.make = [](const RegisterDialog&, const Dispatch& d) {
          return QStringLiteral("OTP: ") + d.recipient_otp + (d.rider_name.isEmpty() ? QString() : QStringLiteral(" · Rider: ") + d.rider_name); }},
      .pageChanges = true},
@@ -123,7 +123,7 @@ constexpr RecordRegister<Dispatch> kPosDispatchDesk{
                                .open = {1080, 640}, .headerText = "Delivery Dispatch, Rider Tracking & Cash-on-Delivery (COD)",
                                .family = &FamilyRegistry::deliveryDispatches}, kDispatchFields),
     .columns = kDispatchColumns, .form = kDispatchBindings, .actions = kDispatchActions, .entries = kDispatchEntries,
-    .records = &VaultDatabase::getDeliveryDispatches, .opens = RecordSteps::storeOpen, .prepare = prepareDispatch,
+    .records = &VaultCore::getDeliveryDispatches, .opens = RecordSteps::storeOpen, .prepare = prepareDispatch,
     .changed = deskCountersChanged};
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include "pages/pos/desks/PosDesk.h"
 #include "services/hardware/HardwareManager.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/printing/DrawerPulseNotice.h"
 #include "ui/registers/RegisterDialog.h"
@@ -41,7 +41,7 @@ constexpr RecordColumn<Drawer> kDrawerColumns[] = {
 void popDrawerWithoutSale(RegisterDialog& d, const Drawer&)
 {
     // Written first, every time, whether or not the drawer then opens.
-    d.store().appendSecurityAuditEvent(d.tenant(), QStringLiteral("drawer_open"), QStringLiteral("warning"),
+    d.face<VaultCore>().appendSecurityAuditEvent(d.tenant(), QStringLiteral("drawer_open"), QStringLiteral("warning"),
                                        QStringLiteral("Manual cash drawer open triggered without sale"), QString());
     if (HardwareManager* hardware = deskSale(d).hardware()) {
         DrawerPulse pulse = hardware->startCashDrawerPulse();
@@ -50,7 +50,7 @@ void popDrawerWithoutSale(RegisterDialog& d, const Drawer&)
     }
 }
 constexpr RecordAction<Drawer> kDrawerActions[] = {
-    {.button = &kDrawerRecord, .save = &VaultDatabase::recordCashDrawerMovement, .doneTitle = {"Recorded %1", &Drawer::ref_number},
+    {.button = &kDrawerRecord, .save = &VaultCore::recordCashDrawerMovement, .doneTitle = {"Recorded %1", &Drawer::ref_number},
      .doneDetail = {"Live X/Y/Z expected drawer cash updated."}}, {.button = kDrawerPop, .own = popDrawerWithoutSale}};
 } // namespace
 
@@ -62,7 +62,7 @@ constexpr RecordRegister<Drawer> kPosDrawerDesk{
               .headerActions = kDrawerPop, .form = {.fields = kDrawerFields, .left = 12, .top = 10, .right = 12, .bottom = 10,
               .spacing = 8}, .formFirst = true, .rowHeight = 38, .closeText = "Done", .writeKey = "pos.checkout",
               .family = &FamilyRegistry::cashDrawerMovements, .unreadable = RegisterFrame::Unreadable::Warn},
-    .columns = kDrawerColumns, .form = kDrawerBindings, .actions = kDrawerActions, .records = &VaultDatabase::getCashDrawerMovements,
+    .columns = kDrawerColumns, .form = kDrawerBindings, .actions = kDrawerActions, .records = &VaultCore::getCashDrawerMovements,
     .opens = RecordSteps::storeOpen};
 
 } // namespace zuvenika

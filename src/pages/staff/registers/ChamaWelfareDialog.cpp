@@ -1,7 +1,7 @@
 #include "pages/staff/registers/ChamaWelfareDialog.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/staff/StaffMember.h"
 #include "ui/registers/RegisterDialog.h"
@@ -49,7 +49,7 @@ constexpr RecordAction<Welfare> kWelfareActions[] = {
          if (e.entry_type != QLatin1String("loan_disbursement"))
              e.interest_fee_amount = 0;
          return true; },
-     .saveWithError = &VaultDatabase::recordChamaWelfareTransaction, .refusedTitle = "Chama Transaction Blocked",
+     .saveWithError = &VaultCore::recordChamaWelfareTransaction, .refusedTitle = "Chama Transaction Blocked",
      .doneTitle = {"Chama Passbook Updated \u2014 %1", &Welfare::entry_number}, .doneDetail = {"%1", &Welfare::member_name}}};
 
 // The pool line sits under the title, above the entry panel; with nobody in the team yet a sample
@@ -63,7 +63,7 @@ bool prepareWelfare(RegisterDialog& d)
     auto* outer = static_cast<QBoxLayout*>(d.layout());
     outer->insertWidget(outer->indexOf(d.headerLabel()) + 1, pool);
     QComboBox* member = d.fields().list(WelfareField::Member);
-    const QList<StaffMember> team = d.store().getStaffMembers(d.tenant());
+    const QList<StaffMember> team = d.face<VaultCore>().getStaffMembers(d.tenant());
     for (const StaffMember& m : team)
         member->addItem(m.name);
     if (team.isEmpty())
@@ -74,7 +74,7 @@ bool prepareWelfare(RegisterDialog& d)
 void showWelfarePool(RegisterDialog& d, const std::vector<Welfare>&)
 {
     double poolCash = 0, outstanding = 0;
-    d.store().computeChamaPoolSummary(d.tenant(), &poolCash, &outstanding);
+    d.face<VaultCore>().computeChamaPoolSummary(d.tenant(), &poolCash, &outstanding);
     d.findChild<QLabel*>(QStringLiteral("WelfarePoolSummary"))->setText(
         QStringLiteral("Liquid Revolving Pool Cash: %1 %2   |   Active Member Table-Banking Advances: %1 %3")
             .arg(d.currency(), moneyText(poolCash), moneyText(outstanding)));
@@ -91,6 +91,6 @@ constexpr RecordRegister<Welfare> kChamaWelfareRegister{
               // A passbook that cannot be read is said so; a post then shows the store's refusal.
               .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kWelfareColumns, .form = kWelfareBindings, .actions = kWelfareActions,
-    .records = &VaultDatabase::getChamaWelfareLedger, .prepare = prepareWelfare, .filled = showWelfarePool};
+    .records = &VaultCore::getChamaWelfareLedger, .prepare = prepareWelfare, .filled = showWelfarePool};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -62,7 +62,7 @@ constexpr RecordAction<Quota> kQuotaActions[] = {
          q.month = quotaMonth(d);
          return !q.staff_id.isEmpty(); },
      .store = [](RegisterDialog& d, Quota& q, QString*) {
-         return d.store().setStaffMonthlyQuota(d.tenant(), q.staff_id, q.month, q.target, q.accelerator_bonus_pct); },
+         return d.face<VaultCore>().setStaffMonthlyQuota(d.tenant(), q.staff_id, q.month, q.target, q.accelerator_bonus_pct); },
      .doneTitle = {"Monthly Sales Quota Saved"},
      .doneDetail = {.make = [](const RegisterDialog&, const Quota& q) { return q.staff_name + QStringLiteral(" \u00b7 ") + q.month; }}}};
 
@@ -109,7 +109,7 @@ constexpr RecordRegister<Quota> kSalesQuotasRegister{
               .rowHeight = 46, .writeKey = "staff.payroll", .family = &FamilyRegistry::staffSalesQuotas},
     .columns = kQuotaColumns, .form = kQuotaBindings, .actions = kQuotaActions, .entries = kQuotaEntries,
     .list = [](RegisterDialog& d) -> RecordList<Quota> {
-        return d.store().computeStaffQuotaLeaderboard(d.tenant(), quotaMonth(d)); },
+        return d.face<VaultCore>().computeStaffQuotaLeaderboard(d.tenant(), quotaMonth(d)); },
     .prepare = prepareQuotas};
 
 } // namespace zuvenika

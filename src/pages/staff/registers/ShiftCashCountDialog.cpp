@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/staff/StaffPayDocuments.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -64,9 +64,9 @@ constexpr RecordAction<Count> kCountActions[] = {
     // The expected cash is read again now, not taken from the summary: a sale since the last
     // piece change counts.
     {.button = &kCountRecord, .prepare = [](RegisterDialog& d, Count& c) {
-         c.system_expected_cash = d.store().computeExpectedShiftDrawerCash(d.tenant());
+         c.system_expected_cash = d.face<VaultCore>().computeExpectedShiftDrawerCash(d.tenant());
          return true; },
-     .save = &VaultDatabase::recordShiftCashDenominationCount,
+     .save = &VaultCore::recordShiftCashDenominationCount,
      .doneTitle = {"Shift Cash Count Saved \u2014 %1", &Count::count_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Count& c) {
          return Count::varianceStatus(c.variance()) + QStringLiteral(" \u00b7 ") + d.money(c.countedTotal()); }}},
@@ -79,12 +79,12 @@ void updateCountSummary(RegisterDialog& d)
     Count count;
     record_register::read<Count>(d, kCountBindings, count);
     d.fields().label(CountField::Summary)->setText(shiftCashCountSummary(
-        d.currency(), count.countedTotal(), d.store().computeExpectedShiftDrawerCash(d.tenant())));
+        d.currency(), count.countedTotal(), d.face<VaultCore>().computeExpectedShiftDrawerCash(d.tenant())));
 }
 
 bool prepareCount(RegisterDialog& d)
 {
-    d.fields().edit(CountField::Cashier)->setText(d.store().activeOperatorDisplayName());
+    d.fields().edit(CountField::Cashier)->setText(d.face<VaultCore>().activeOperatorDisplayName());
     for (int i = 0; i < 10; ++i)
         QObject::connect(d.fields().whole(kFirstPiece + i), &QSpinBox::valueChanged, &d, [&d] { updateCountSummary(d); });
     // At the register's narrowest the line is wider than the room beside the button: it wraps.
@@ -109,6 +109,6 @@ constexpr RecordRegister<Count> kShiftCashCountRegister{
               .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kCountFields, .spacing = 8},
               .rowHeight = 46, .writeKey = "staff.attendance", .family = &FamilyRegistry::shiftCashCounts},
     .columns = kCountColumns, .form = kCountBindings, .actions = kCountActions,
-    .records = &VaultDatabase::getShiftCashCounts, .prepare = prepareCount};
+    .records = &VaultCore::getShiftCashCounts, .prepare = prepareCount};
 
 } // namespace zuvenika

@@ -2,7 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "core/Rounding.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/staff/StaffMember.h"
 #include "ui/registers/RegisterDialog.h"
@@ -56,7 +56,7 @@ constexpr RecordColumn<Advance> kAdvanceColumns[] = {
         return settled ? "#059669" : "#D97706"; }}}};
 
 constexpr RecordAction<Advance> kAdvanceActions[] = {
-    {.button = &kAdvanceIssue, .save = &VaultDatabase::issueStaffAdvance, .doneTitle = {"Disbursed \u2014 %1", &Advance::advance_number},
+    {.button = &kAdvanceIssue, .save = &VaultCore::issueStaffAdvance, .doneTitle = {"Disbursed \u2014 %1", &Advance::advance_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Advance& a) {
          return a.staff_name + QStringLiteral(" \u00b7 ") + RecordSteps::money(a.principal_amount, d.currency()); }},
      .pageChanges = true}};
@@ -64,7 +64,7 @@ constexpr RecordAction<Advance> kAdvanceActions[] = {
 bool prepareAdvances(RegisterDialog& d)
 {
     QComboBox* member = d.fields().list(AdvanceField::Member);
-    for (const StaffMember& m : d.store().getStaffMembers(d.tenant()))
+    for (const StaffMember& m : d.face<VaultCore>().getStaffMembers(d.tenant()))
         member->addItem(QStringLiteral("%1 (Salary: %2 %3)")
                             .arg(m.name, d.currency(), moneyText(m.basic_salary, {.decimals = 0})), m.id);
     QDoubleSpinBox* principal = d.fields().number(AdvanceField::Principal);
@@ -102,6 +102,6 @@ constexpr RecordRegister<Advance> kStaffAdvancesRegister{
               .rowHeight = 44, .writeKey = "staff.payroll", .family = &FamilyRegistry::staffAdvances,
               .noMembersDetail = "Add a staff member first before issuing a salary advance or loan."},
     .columns = kAdvanceColumns, .form = kAdvanceBindings, .actions = kAdvanceActions,
-    .records = &VaultDatabase::getStaffAdvances, .prepare = prepareAdvances};
+    .records = &VaultCore::getStaffAdvances, .prepare = prepareAdvances};
 
 } // namespace zuvenika

@@ -1,6 +1,6 @@
 #include "pages/staff/registers/StaffExpenseClaimsDialog.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/staff/StaffMember.h"
@@ -61,7 +61,7 @@ constexpr RecordAction<Claim> kClaimActions[] = {
     {.button = &kClaimSubmit, .prepare = [](RegisterDialog&, Claim& c) {
          c.category = c.category.left(c.category.indexOf(QStringLiteral(" (")));
          return true; },
-     .save = &VaultDatabase::submitStaffExpenseClaim, .doneTitle = {"Expense Claim Submitted \u2014 %1", &Claim::claim_number},
+     .save = &VaultCore::submitStaffExpenseClaim, .doneTitle = {"Expense Claim Submitted \u2014 %1", &Claim::claim_number},
      .doneDetail = {.make = [](const RegisterDialog& d, const Claim& c) {
          return c.staff_name + QStringLiteral(" \u00b7 ") + d.money(c.amount); }}},
     // Paid or gone meanwhile (another open copy of the register): the list shows it as it is now.
@@ -70,7 +70,7 @@ constexpr RecordAction<Claim> kClaimActions[] = {
      .doneText = "Paid", .store = [](RegisterDialog& d, Claim& c, QString*) {
          ExpenseBill bill;
          const QString how = d.fields().text(ClaimField::Method);
-         const bool paid = d.store().approveAndReimburseClaim(d.tenant(), c.id, how, &bill);
+         const bool paid = d.face<VaultCore>().approveAndReimburseClaim(d.tenant(), c.id, how, &bill);
          c.expense_ref_number = bill.ref_number;
          return paid; },
      .doneTitle = {"Claim Reimbursed \u2014 %1", &Claim::claim_number},
@@ -79,7 +79,7 @@ constexpr RecordAction<Claim> kClaimActions[] = {
 bool fillClaimMembers(RegisterDialog& d)
 {
     QComboBox* member = d.fields().list(ClaimField::Member);
-    for (const StaffMember& m : d.store().getStaffMembers(d.tenant()))
+    for (const StaffMember& m : d.face<VaultCore>().getStaffMembers(d.tenant()))
         member->addItem(m.name, m.id);
     return true;
 }
@@ -107,6 +107,6 @@ constexpr RecordRegister<Claim> kStaffExpenseClaimsRegister{
               .rowHeight = 44, .writeKey = "staff.payroll", .family = &FamilyRegistry::staffExpenseClaims,
               .noMembersDetail = "Add a staff member first before logging an expense claim."},
     .columns = kClaimColumns, .form = kClaimBindings, .actions = kClaimActions,
-    .records = &VaultDatabase::getStaffExpenseClaims, .prepare = fillClaimMembers};
+    .records = &VaultCore::getStaffExpenseClaims, .prepare = fillClaimMembers};
 
 } // namespace zuvenika
