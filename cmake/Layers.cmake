@@ -61,6 +61,41 @@ function(zuvenika_autogen_follows_sources target)
   endif()
 endfunction()
 
+# Unity batches are cut from a target's sources in their order. The sources that read the whole store
+# go last and those that read one sector's face go together, a sector at a time, before them: touching
+# a sector's face or records then rebuilds the batches that read it, not every batch one such file
+# falls into. The includes are read when CMake runs; a file that starts or stops reading a face moves
+# at the next configure (until then it builds where it was, as correctly).
+function(zuvenika_unity_order var)
+  set(_plain)
+  set(_whole)
+  set(_sectors)
+  foreach(_s IN LISTS ${var})
+    set(_inc "")
+    if(_s MATCHES "\\.cpp$")
+      file(STRINGS ${_s} _inc REGEX "^#include \"store/(VaultDatabase\\.h|families/industry/[a-z]+/[A-Za-z]+Vault\\.h)\"")
+    endif()
+    if(_inc MATCHES "VaultDatabase\\.h")
+      list(APPEND _whole ${_s})
+    elseif(_inc MATCHES "industry/([a-z]+)/")
+      set(_sec ${CMAKE_MATCH_1})
+      list(APPEND _sector_${_sec} ${_s})
+      list(APPEND _sectors ${_sec})
+    else()
+      list(APPEND _plain ${_s})
+    endif()
+  endforeach()
+  if(_sectors)
+    list(REMOVE_DUPLICATES _sectors)
+    list(SORT _sectors)
+  endif()
+  foreach(_sec IN LISTS _sectors)
+    list(APPEND _plain ${_sector_${_sec}})
+  endforeach()
+  list(APPEND _plain ${_whole})
+  set(${var} ${_plain} PARENT_SCOPE)
+endfunction()
+
 # PCH_FROM: an earlier layer whose precompiled header this one reuses (same flags and defines).
 # SCREEN: a layer of windows, dialogs and widgets, whose time is spent in Qt's own code: a release
 # build optimises it at -O1, which compiles in four fifths of the time and leaves nothing a user
@@ -74,6 +109,7 @@ function(zuvenika_add_layer name)
   foreach(_ex IN LISTS L_EXCLUDE)
     list(FILTER _srcs EXCLUDE REGEX "${_ex}")
   endforeach()
+  zuvenika_unity_order(_srcs)
   set(_target zuvenika_${name})
   set(_has_cpp FALSE)
   foreach(_s IN LISTS _srcs)

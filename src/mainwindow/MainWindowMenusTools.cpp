@@ -8,6 +8,7 @@
 #include "dialogs/HelpManualDialog.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
+#include "store/VaultDatabase.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
 #include "ui/legal/MakerContact.h"

@@ -5,6 +5,7 @@
 #include "pages/hub/IndustryHubPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
+#include "store/VaultDatabase.h"
 #include "ui/theme/IconFont.h"
 
 #include <QDialog>

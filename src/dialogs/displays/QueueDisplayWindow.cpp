@@ -4,6 +4,7 @@
 #include "dialogs/displays/DisplayBeep.h"
 #include "dialogs/displays/DisplayKit.h"
 #include "services/edge/EdgeEcosystemStore.h"
+#include "store/VaultDatabase.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -6,6 +6,7 @@
 #include "services/edge/DisplayScreenMapping.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/edge/QueueTicketRecord.h"
+#include "store/VaultDatabase.h"
 #include "services/lan/LanSyncServer.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"

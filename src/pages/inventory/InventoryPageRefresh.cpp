@@ -29,7 +29,7 @@ namespace zuvenika {
 
 namespace {
 
-int levelOf(const PermissionMatrix& rights, const char* key)
+int inventoryLevel(const PermissionMatrix& rights, const char* key)
 {
     return int(rights.effectiveLevel(QString::fromLatin1(key)));
 }
@@ -60,12 +60,12 @@ void InventoryPage::refresh()
 void InventoryPage::applyRights()
 {
     const PermissionMatrix rights = db->activePermissions();
-    const int categoriesLevel = levelOf(rights, "inventory.categories");
-    const int catalogLevel = levelOf(rights, "inventory.catalog");
-    const int adjustLevel = levelOf(rights, "inventory.stock_adjust");
+    const int categoriesLevel = inventoryLevel(rights, "inventory.categories");
+    const int catalogLevel = inventoryLevel(rights, "inventory.catalog");
+    const int adjustLevel = inventoryLevel(rights, "inventory.stock_adjust");
     // Each further key is read only when the earlier ones do not already allow it.
-    const bool stockValueShown = catalogLevel == kFull || levelOf(rights, "analytics.revenue") >= 1
-        || levelOf(rights, "reports.financial") >= 1;
+    const bool stockValueShown = catalogLevel == kFull || inventoryLevel(rights, "analytics.revenue") >= 1
+        || inventoryLevel(rights, "reports.financial") >= 1;
 
     stockValueCard->setVisible(stockValueShown);
     categoriesButton->setVisible(categoriesLevel >= 1);
@@ -90,7 +90,7 @@ void InventoryPage::applyRights()
     offer(transferAction, adjustLevel == kFull);
     offer(importAction, categoriesLevel == kFull);
     // The accounting package's import and export carry the books, not only the catalogue.
-    quickBooksAction->setVisible(levelOf(rights, "accounting.quickbooks") == kFull);
+    quickBooksAction->setVisible(inventoryLevel(rights, "accounting.quickbooks") == kFull);
     exportAction->setVisible(categoriesLevel >= 1);
 }
 

@@ -3,6 +3,7 @@
 #include "pages/settings/SettingsPage.h"
 
 #include "services/BusinessModuleCatalog.h"
+#include "store/VaultDatabase.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/UiKit.h"
 

@@ -177,7 +177,7 @@ private:
         const PayoutWatch::Shortfall shortfall = watch.shortfall();
         if (!shortfall.found())
             return false;
-        const QString currency = BooksCurrency::shopCurrency(d.store());
+        const QString currency = BooksCurrency::shopCurrency(d.face<VaultCore>());
         if (!PayoutQuestion::payAnyway(over, shortfall, currency) || !d.mayWrite()) {
             *error = PayoutQuestion::notPaidText(shortfall, currency);
             *unpaid = true;
