@@ -241,6 +241,15 @@ inline void leavePrompt(RegisterFormDialog* prompt, PromptExit how)
             b->click();
 }
 
+// A step's evidence sheet, when it opens over `below`: `typed` into its fields in order, then OK.
+inline void answerSheet(QWidget* below, const QStringList& typed)
+{
+    answerFormPrompt(below, [typed](RegisterFormDialog* sheet) {
+        typeIntoFields(sheet, typed);
+        leavePrompt(sheet, PromptExit::Ok);
+    });
+}
+
 // A button's text as it shows ("&&" as "&").
 inline QString shownText(QString text)
 {

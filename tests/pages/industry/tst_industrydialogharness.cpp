@@ -598,14 +598,12 @@ private slots:
             for (const char* a : b.rowAnswers)
                 answers << QString::fromUtf8(a);
             answerPrompts(answers, nullptr);
-            if (b.rowEvidence.size() > 0)
-                answerFormPrompt(d, [&b](RegisterFormDialog* prompt) {
-                    QStringList typed;
-                    for (const char* text : b.rowEvidence)
-                        typed << QString::fromUtf8(text);
-                    typeIntoFields(prompt, typed);
-                    leavePrompt(prompt, PromptExit::Ok);
-                });
+            if (b.rowEvidence.size() > 0) {
+                QStringList typed;
+                for (const char* text : b.rowEvidence)
+                    typed << QString::fromUtf8(text);
+                answerSheet(d, typed);
+            }
             QVERIFY(pressRowButton(t, 1, b.rowColumn, QString::fromUtf8(b.rowButton), b.rowPainted));
             QCoreApplication::processEvents(); // the pressed button's cell, deleted later
             QVERIFY(!newestToastIsWarningOn(d->window()));

@@ -243,10 +243,7 @@ private slots:
             QStringList seen;
             answerPrompts(lead + QStringList{chosen}, &seen);
             if (!evidence.isEmpty())
-                answerFormPrompt(d, [&evidence](RegisterFormDialog* sheet) {
-                    typeIntoFields(sheet, evidence);
-                    leavePrompt(sheet, PromptExit::Ok);
-                });
+                answerSheet(d, evidence);
             QVERIFY(pressRowButton(t, 0, column, shownText(button), painted));
             QCoreApplication::processEvents();
             QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(toastTextsOn(d->window()).join(u'|')));
@@ -317,10 +314,7 @@ private slots:
                 in->reject();
             });
             if (!evidence.isEmpty())
-                answerFormPrompt(d, [&evidence](RegisterFormDialog* sheet) {
-                    typeIntoFields(sheet, evidence);
-                    leavePrompt(sheet, PromptExit::Ok);
-                });
+                answerSheet(d, evidence);
             QVERIFY(pressRowButton(registerTable(d), 0, 5, shownText(button), painted));
             QCOMPARE(wrong, QString());
         }, [&] { b->open(f.pages()); });
