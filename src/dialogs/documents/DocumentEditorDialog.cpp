@@ -93,6 +93,16 @@ bool DocumentEditorDialog::usesSupplierPricing(const QString& docType)
     return isOneOf(docType, {"purchase_order", "grn", "debit_note"});
 }
 
+DocumentEditorDialog::~DocumentEditorDialog()
+{
+    // The lines' table goes with the widgets below this class, and its model says it was reset as it
+    // goes: by then the running total, whose label may already be gone, must not be read again.
+    if (lines) {
+        disconnect(lines, nullptr, this, nullptr);
+        disconnect(lines->model(), nullptr, this, nullptr);
+    }
+}
+
 DocumentEditorDialog::DocumentEditorDialog(VaultDatabase* store, const QString& workingType, bool typeGiven,
                                            QWidget* parent)
     : QDialog(parent)

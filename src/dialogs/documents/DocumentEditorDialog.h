@@ -29,6 +29,7 @@ public:
     // workingType: the type the editor opens on; typeGiven: the caller named it (then the draft's
     // own type is not applied).
     DocumentEditorDialog(VaultDatabase* store, const QString& workingType, bool typeGiven, QWidget* parent = nullptr);
+    ~DocumentEditorDialog() override;
 
     // The document stored by an accepted dialog.
     const FinancialDocument& savedDocument() const { return saved; }
