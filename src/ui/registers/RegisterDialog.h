@@ -62,7 +62,7 @@ public:
     static bool mayOpen(const VaultDatabase* db, const RegisterFrame& frame, QWidget* page);
 
     VaultDatabase& store() const { return db; }
-    // The store as one of its faces (the core, a sector's, the whole): a register of a sector's
+    // The store as one of its faces, the core or a sector's (store() is the whole): a register of a sector's
     // records calls its face's members without the class that joins every sector.
     template <typename Face>
     Face& face() const;
@@ -310,11 +310,5 @@ private:
     bool sharing = false;
     bool preparePending = false;
 };
-
-template <>
-inline VaultDatabase& RegisterDialog::face<VaultDatabase>() const
-{
-    return db;
-}
 
 } // namespace zuvenika
