@@ -1,7 +1,7 @@
 #include "ui/registers/PayoutQuestion.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/LedgerAccount.h"
 
 #include <QAbstractButton>
@@ -27,7 +27,7 @@ bool isMoneyAccount(const LedgerAccount& a)
 
 } // namespace
 
-PayoutWatch::Balances PayoutQuestion::moneyAccounts(VaultDatabase& store, const QString& tenantId)
+PayoutWatch::Balances PayoutQuestion::moneyAccounts(VaultCore& store, const QString& tenantId)
 {
     return [&store, tenantId] {
         QList<PayoutWatch::Account> out;

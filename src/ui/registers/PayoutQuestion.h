@@ -8,7 +8,7 @@ class QWidget;
 
 namespace zuvenika {
 
-class VaultDatabase;
+class VaultCore;
 
 // What a register asks when a payout would take a money account below 0, as the till asks about
 // money: a question with both figures, Yes or No, opening on No.
@@ -21,7 +21,7 @@ public:
 
     // The tenant's cash, bank and mobile-money accounts as the books hold them now (the default
     // chart made first, so a shop that has posted nothing yet reads them at 0).
-    static PayoutWatch::Balances moneyAccounts(VaultDatabase& store, const QString& tenantId);
+    static PayoutWatch::Balances moneyAccounts(VaultCore& store, const QString& tenantId);
 
     // Asks over `over` whether to pay past the balance; true on Yes.
     static bool payAnyway(QWidget* over, const PayoutWatch::Shortfall& shortfall, const QString& currency);

@@ -170,7 +170,7 @@ private:
     bool storeWatched(RegisterDialog& d, int a, QWidget* over, void* record, QString* posted, QString* error,
                       bool* unpaid)
     {
-        PayoutWatch watch(PayoutQuestion::moneyAccounts(d.store(), d.tenant()));
+        PayoutWatch watch(PayoutQuestion::moneyAccounts(d.face<VaultCore>(), d.tenant()));
         const Record before = kind.copy(record);
         if (kind.store(d, reg, a, record, answers, posted, error))
             return true;
@@ -189,7 +189,7 @@ private:
         watch.allow();
         if (!kind.store(d, reg, a, record, answers, posted, error))
             return false;
-        belowZero = PayoutQuestion::belowZeroText(PayoutQuestion::moneyAccounts(d.store(), d.tenant()), shortfall,
+        belowZero = PayoutQuestion::belowZeroText(PayoutQuestion::moneyAccounts(d.face<VaultCore>(), d.tenant()), shortfall,
                                                   currency);
         return true;
     }
