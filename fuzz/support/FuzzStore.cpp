@@ -31,7 +31,7 @@ VaultCore& FuzzStore::db()
 
 VaultDatabase& FuzzStore::whole()
 {
-    return fixture->store();
+    return fixture->whole();
 }
 
 } // namespace zuvenika::fuzz

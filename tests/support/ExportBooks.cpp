@@ -1,6 +1,6 @@
 #include "ExportBooks.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
@@ -53,7 +53,7 @@ struct BillSeed
 
 } // namespace
 
-bool seedExportBooks(VaultDatabase& db, QString* failed)
+bool seedExportBooks(VaultCore& db, QString* failed)
 {
     const QString tenant = db.currentTenantId();
     const auto check = [failed](bool ok, const QString& what) {

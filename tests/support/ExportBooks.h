@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace zuvenika {
-class VaultDatabase;
+class VaultCore;
 }
 
 namespace zuvenika::test {
@@ -16,6 +16,6 @@ namespace zuvenika::test {
 // a draft, a void invoice, a debt repayment), bills paid, partly paid, with tax, with a date not
 // in ISO form and without a due date, an expense and a void bill. Created times are UTC; one
 // falls at 23:30 on 1 May 2025. False when the store refused a record.
-bool seedExportBooks(VaultDatabase& db, QString* failed = nullptr);
+bool seedExportBooks(VaultCore& db, QString* failed = nullptr);
 
 } // namespace zuvenika::test

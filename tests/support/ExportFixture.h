@@ -22,7 +22,7 @@ public:
     bool startTest();
     void endTest();
 
-    VaultDatabase& db() { return store->store(); }
+    VaultCore& db() { return store->store(); }
     TempStore& temp() { return *store; }
     QString folder() const { return dir->path(); }
     QString path(const QString& name) const;

@@ -1,6 +1,6 @@
 #include "LedgerBalances.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
@@ -11,7 +11,7 @@
 
 namespace zuvenika::test {
 
-QString nonZeroBalances(VaultDatabase& store, const QString& tenantId)
+QString nonZeroBalances(VaultCore& store, const QString& tenantId)
 {
     if (!store.ensureDefaultChartOfAccounts(tenantId))
         return QStringLiteral("no chart");

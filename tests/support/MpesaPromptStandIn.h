@@ -22,7 +22,7 @@
 #include "services/integrations/DarajaMpesaConfig.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PaystackMpesaConfig.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -40,7 +40,7 @@ public:
 
     // Starts the stand-in and makes it the business's Paystack route: keys stored as a passed
     // check leaves them (so the checkout's "verified" test passes), Paystack active, its address here.
-    bool start(VaultDatabase& store, IntegrationGateway& gateway)
+    bool start(VaultCore& store, IntegrationGateway& gateway)
     {
         http.setHandler([this](const LoopbackHttpServer::Request& r) { return answer(r); });
         if (!http.listen())
@@ -57,7 +57,7 @@ public:
 
     // The same as Safaricom Daraja, which asks whole units: its keys stored as checked, Daraja
     // active, its address here. A charge's "amount" reads in minor units as with Paystack.
-    bool startDaraja(VaultDatabase& store, IntegrationGateway& gateway)
+    bool startDaraja(VaultCore& store, IntegrationGateway& gateway)
     {
         daraja = true;
         http.setHandler([this](const LoopbackHttpServer::Request& r) { return answer(r); });

@@ -1,19 +1,19 @@
 #include "OlderRecords.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 
 namespace zuvenika::test {
 
-bool saveAsStoredBefore(VaultDatabase& store, const FinancialDocument& doc, bool queueSync)
+bool saveAsStoredBefore(VaultCore& store, const FinancialDocument& doc, bool queueSync)
 {
     const BooksCurrency::RecordsAsStored asKept;
     return store.saveDocument(doc, queueSync);
 }
 
-bool saveAsStoredBefore(VaultDatabase& store, const ExpenseBill& bill, bool queueSync)
+bool saveAsStoredBefore(VaultCore& store, const ExpenseBill& bill, bool queueSync)
 {
     const BooksCurrency::RecordsAsStored asKept;
     return store.upsertExpenseBill(bill, queueSync);

@@ -8,7 +8,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
@@ -32,7 +32,10 @@ public:
     // For a test that answers the payout question itself.
     void leavePayoutQuestionsToTheTest() { payouts.stop(); }
 
-    VaultDatabase& store() { return files.store(); }
+    VaultCore& store() { return files.store(); }
+    VaultDatabase& whole() { return files.whole(); }
+    template <typename Face>
+    Face& face() { return files.face<Face>(); }
     QString dbPath() const { return files.dbPath(); }
 
 protected:
@@ -63,7 +66,7 @@ protected:
     bool operateAsNewRole(const QString& roleName, const QString& permissionsJson)
     {
         RoleDefinition role;
-        role.id = VaultDatabase::newUuid();
+        role.id = VaultCore::newUuid();
         role.tenant_id = tenantId;
         role.name = roleName;
         role.slug = PermissionMatrix::slugify(role.name);
@@ -74,7 +77,7 @@ protected:
     bool operateAsRoleNamed(const QString& roleName)
     {
         StaffMember member;
-        member.id = VaultDatabase::newUuid();
+        member.id = VaultCore::newUuid();
         member.tenant_id = tenantId;
         member.name = QStringLiteral("Brian Otieno");
         member.employee_id = QStringLiteral("EMP-0042");

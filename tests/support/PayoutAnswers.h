@@ -30,7 +30,7 @@ public:
 
     // The line a notice ends with after a payout answered Yes that left a money account of the
     // shop's books below 0, with its balance as the books now hold it (empty when none is).
-    static QString belowZeroNow(VaultDatabase& store, const QString& tenant)
+    static QString belowZeroNow(VaultCore& store, const QString& tenant)
     {
         for (const PayoutWatch::Account& a : PayoutQuestion::moneyAccounts(store, tenant)())
             if (a.balance < -0.005)

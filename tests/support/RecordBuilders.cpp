@@ -1,6 +1,6 @@
 #include "RecordBuilders.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/items/ProductVariant.h"
 
 namespace zuvenika::test {
@@ -9,7 +9,7 @@ InventoryItem makeItem(const QString& tenantId, const QString& id, const QString
                        double cost)
 {
     InventoryItem item;
-    item.id = id.isEmpty() ? VaultDatabase::newUuid() : id;
+    item.id = id.isEmpty() ? VaultCore::newUuid() : id;
     item.tenant_id = tenantId;
     item.name = name;
     item.stock_qty = stock;

@@ -2,14 +2,14 @@
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
 
 namespace zuvenika::test {
 
-bool ShopOperators::signInOwner(VaultDatabase& db, const QString& tenantId, const QString& businessName,
+bool ShopOperators::signInOwner(VaultCore& db, const QString& tenantId, const QString& businessName,
                                 const QString& currency)
 {
     TenantConfig tenant;
@@ -25,19 +25,19 @@ bool ShopOperators::signInOwner(VaultDatabase& db, const QString& tenantId, cons
         && db.setAuthToken(QStringLiteral("local-owner-session-1")) && db.ensureDefaultRolesAndDepartments(tenantId);
 }
 
-bool ShopOperators::operateAs(VaultDatabase& db, const QString& tenantId, const QMap<QString, AccessLevel>& levels)
+bool ShopOperators::operateAs(VaultCore& db, const QString& tenantId, const QMap<QString, AccessLevel>& levels)
 {
     PermissionMatrix rights(AccessLevel::FullAccess);
     for (auto it = levels.cbegin(); it != levels.cend(); ++it)
         rights.setLevel(it.key(), it.value(), true); // a menu locked or capped takes its submenus along
     RoleDefinition role;
-    role.id = VaultDatabase::newUuid();
+    role.id = VaultCore::newUuid();
     role.tenant_id = tenantId;
     role.name = QStringLiteral("Role ") + role.id.left(8);
     role.slug = PermissionMatrix::slugify(role.name);
     role.permissions_json = rights.toJsonString();
     StaffMember member;
-    member.id = VaultDatabase::newUuid();
+    member.id = VaultCore::newUuid();
     member.tenant_id = tenantId;
     member.name = QStringLiteral("Brian Otieno");
     member.employee_id = QStringLiteral("EMP-") + member.id.left(6);
@@ -49,7 +49,7 @@ bool ShopOperators::operateAs(VaultDatabase& db, const QString& tenantId, const 
     return levels.isEmpty() || db.activePermissions().effectiveLevel(levels.firstKey()) == levels.first();
 }
 
-bool ShopOperators::operateAsSeeded(VaultDatabase& db, const QString& tenantId, const QString& slug,
+bool ShopOperators::operateAsSeeded(VaultCore& db, const QString& tenantId, const QString& slug,
                                     const QString& name, const QString& pin, QString* staffId)
 {
     if (slug == QLatin1String("owner")) {
@@ -63,7 +63,7 @@ bool ShopOperators::operateAsSeeded(VaultDatabase& db, const QString& tenantId, 
     if (seeded.id.isEmpty())
         return false;
     StaffMember member;
-    member.id = VaultDatabase::newUuid();
+    member.id = VaultCore::newUuid();
     member.tenant_id = tenantId;
     member.name = name;
     member.employee_id = QStringLiteral("EMP-") + member.id.left(6);

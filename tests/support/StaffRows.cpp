@@ -5,7 +5,7 @@
 
 namespace zuvenika::test {
 
-bool StaffRows::insert(VaultDatabase& db, const QString& tenantId, const QStringList& employeeIds)
+bool StaffRows::insert(VaultCore& db, const QString& tenantId, const QStringList& employeeIds)
 {
     sqlite3* handle = VaultDatabaseTestAccess::connection(db);
     return VaultDatabaseTestAccess::writeTransaction(db, [&] {
@@ -13,14 +13,14 @@ bool StaffRows::insert(VaultDatabase& db, const QString& tenantId, const QString
                                  "VALUES(?, ?, ?, ?, '');");
         for (const QString& employeeId : employeeIds) {
             q.reset();
-            if (!q.bindAll(VaultDatabase::newUuid(), tenantId, QStringLiteral("Staff ") + employeeId, employeeId).exec())
+            if (!q.bindAll(VaultCore::newUuid(), tenantId, QStringLiteral("Staff ") + employeeId, employeeId).exec())
                 return false;
         }
         return true;
     });
 }
 
-bool StaffRows::removeAll(VaultDatabase& db)
+bool StaffRows::removeAll(VaultCore& db)
 {
     sqlite3* handle = VaultDatabaseTestAccess::connection(db);
     return VaultDatabaseTestAccess::writeTransaction(db, [&] { return StatementGuard(handle, "DELETE FROM staff_members;").exec(); });

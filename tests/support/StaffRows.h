@@ -4,7 +4,7 @@
 #include <QStringList>
 
 namespace zuvenika {
-class VaultDatabase;
+class VaultCore;
 }
 
 namespace zuvenika::test {
@@ -14,9 +14,9 @@ namespace zuvenika::test {
 class StaffRows
 {
 public:
-    static bool insert(VaultDatabase& db, const QString& tenantId, const QStringList& employeeIds);
+    static bool insert(VaultCore& db, const QString& tenantId, const QStringList& employeeIds);
     // Every staff record of every tenant.
-    static bool removeAll(VaultDatabase& db);
+    static bool removeAll(VaultCore& db);
 };
 
 } // namespace zuvenika::test

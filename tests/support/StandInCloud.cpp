@@ -2,7 +2,7 @@
 
 #include "TestCertificate.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -23,7 +23,7 @@ bool StandInCloud::start(const TestCertificate* tls)
     return http.listen();
 }
 
-bool StandInCloud::signIn(VaultDatabase& store, const QString& token) const
+bool StandInCloud::signIn(VaultCore& store, const QString& token) const
 {
     return store.setSecret(QStringLiteral("api_base_url"), baseUrl()) && store.setAuthToken(token);
 }

@@ -9,7 +9,7 @@
 #include <QString>
 
 namespace zuvenika {
-class VaultDatabase;
+class VaultCore;
 }
 
 namespace zuvenika::test {
@@ -40,7 +40,7 @@ public:
     LoopbackHttpServer& server() { return http; }
 
     // Points the store's cloud address here and signs it in with a cloud session token.
-    bool signIn(VaultDatabase& store, const QString& token = kToken) const;
+    bool signIn(VaultCore& store, const QString& token = kToken) const;
 
     void setAnswer(const QString& path, Answer answer) { answers.insert(path, answer); }
 

@@ -1,5 +1,6 @@
 #include "TempStore.h"
 
+#include "store/VaultDatabase.h"
 #include "store/backup/BackupSettingKeys.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,25 @@ namespace zuvenika::test {
 
 TempStore::TempStore()
     : db(std::make_unique<VaultDatabase>())
+    , core(db.get())
 {
 }
+
+template <typename Face>
+Face& TempStore::face()
+{
+    return *db;
+}
+
+template VaultCore& TempStore::face<VaultCore>();
+template AgroVault& TempStore::face<AgroVault>();
+template ConstructionVault& TempStore::face<ConstructionVault>();
+template EnergyVault& TempStore::face<EnergyVault>();
+template HealthVault& TempStore::face<HealthVault>();
+template HospitalityVault& TempStore::face<HospitalityVault>();
+template ServicesVault& TempStore::face<ServicesVault>();
+template TransportVault& TempStore::face<TransportVault>();
+template WarehouseVault& TempStore::face<WarehouseVault>();
 
 namespace {
 
@@ -86,8 +104,10 @@ QString TempStore::snapshotPath(int n) const
 
 bool TempStore::open(QString* error)
 {
-    if (!db)
+    if (!db) {
         db = std::make_unique<VaultDatabase>();
+        core = db.get();
+    }
     return db->open(dataDir(), error);
 }
 
@@ -103,6 +123,7 @@ void TempStore::closeAndDestroy()
     if (db)
         db->close();
     db.reset();
+    core = nullptr;
 }
 
 } // namespace zuvenika::test

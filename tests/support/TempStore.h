@@ -1,10 +1,14 @@
 #pragma once
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QTemporaryDir>
 
 #include <memory>
+
+namespace zuvenika {
+class VaultDatabase;
+}
 
 namespace zuvenika::test {
 
@@ -25,8 +29,14 @@ public:
     QString dbPath() const;
     QString snapshotPath(int n) const;
 
-    VaultDatabase& store() { return *db; }
-    VaultDatabase* operator->() { return db.get(); }
+    // The core face: most tests need no sector's members, and a test file that includes only this
+    // header is not rebuilt when a sector's records change. A test of a sector asks for its face
+    // (face<HealthVault>(), with that face's header), or for the whole class (with its header).
+    VaultCore& store() { return *core; }
+    VaultCore* operator->() { return core; }
+    VaultDatabase& whole() { return *db; }
+    template <typename Face>
+    Face& face();
 
     bool open(QString* error = nullptr);
     // Closes and destroys the store object, then opens a new one on the same folder.
@@ -36,6 +46,7 @@ public:
 private:
     QTemporaryDir dir;
     std::unique_ptr<VaultDatabase> db;
+    VaultCore* core = nullptr;
 };
 
 } // namespace zuvenika::test

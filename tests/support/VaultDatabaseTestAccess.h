@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/engine/FamilyCache.h"
 
 #include <functional>
@@ -14,13 +14,13 @@ namespace zuvenika {
 class VaultDatabaseTestAccess
 {
 public:
-    static sqlite3* connection(VaultDatabase& db) { return db.db; }
-    static bool writeTransaction(VaultDatabase& db, const std::function<bool()>& body, QString* error = nullptr)
+    static sqlite3* connection(VaultCore& db) { return db.db; }
+    static bool writeTransaction(VaultCore& db, const std::function<bool()>& body, QString* error = nullptr)
     {
         return db.writeTransaction(body, error);
     }
     // Whether the record families' cache holds a parsed value for the key.
-    static bool familyCached(VaultDatabase& db, const QString& key) { return db.familyCache->entries.contains(key); }
+    static bool familyCached(VaultCore& db, const QString& key) { return db.familyCache->entries.contains(key); }
 };
 
 } // namespace zuvenika

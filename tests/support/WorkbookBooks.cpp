@@ -1,6 +1,6 @@
 #include "WorkbookBooks.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
@@ -66,7 +66,7 @@ ExpenseBill bill(const QString& number, const QString& status, const QString& ve
 
 } // namespace
 
-bool seedWorkbookBooks(VaultDatabase& db, QString* failed)
+bool seedWorkbookBooks(VaultCore& db, QString* failed)
 {
     const QString tenant = db.currentTenantId();
     const auto check = [failed](bool ok, const QString& what) {

@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace zuvenika {
-class VaultDatabase;
+class VaultCore;
 }
 
 namespace zuvenika::test {
@@ -13,7 +13,7 @@ namespace zuvenika::test {
 // a customer, one created at 23:30 UTC on 1 May 2025, bills paid, overpaid and part paid, an
 // inactive item and an inactive account, a service item, markup characters and "%2" in texts, a
 // negative balance and a whole stock count. False when the store refused a record.
-bool seedWorkbookBooks(VaultDatabase& db, QString* failed = nullptr);
+bool seedWorkbookBooks(VaultCore& db, QString* failed = nullptr);
 
 // The customer named with a formula, which a spreadsheet program must show as that text.
 inline constexpr char kFormulaCustomer[] = "=1+2";
