@@ -49,7 +49,9 @@ public:
         return true;
     }
 
-    VaultDatabase& store() { return temp->store(); }
+    VaultCore& store() { return temp->store(); }
+
+    VaultDatabase& whole() { return temp->whole(); }
     LoopbackHttpServer& server() { return *cloud; }
     LoopbackHttpServer& codeService() { return *codes; }
     ApiClient& api() { return *client; }
@@ -78,7 +80,7 @@ public:
     // What an earlier cloud sign-in leaves behind on this computer.
     void rememberOwner(const QString& passHash = QString())
     {
-        VaultDatabase& db = store();
+        VaultCore& db = store();
         db.setSecret("local_owner_email", kOwnerEmail);
         db.setSecret("local_owner_pass_hash", passHash.isEmpty() ? CryptoVault::hashPin(kOwnerPassword) : passHash);
         db.setSecret("email_verified:" + kOwnerEmail, "true");
@@ -93,7 +95,7 @@ public:
                      const std::function<void(StaffMember&)>& edit = {}, const QString& tenant = QString())
     {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = tenant.isEmpty() ? kTenantId : tenant;
         m.name = "Staff " + employeeId;
         m.employee_id = employeeId;

@@ -5,6 +5,7 @@
 #include "core/AppConstants.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SmoothStackedWidget.h"
+#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,7 +65,7 @@ private slots:
 
     void layoutAndTexts()
     {
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage();
         QCOMPARE(w.windowTitle(), QString::fromUtf8("Zuvenika Rovez \u2014 Welcome"));
         QCOMPARE(w.minimumSize(), QSize(1020, 665));
@@ -131,7 +132,7 @@ private slots:
     void registrationPageComesWhenNeeded()
     {
         QFETCH(QString, trigger);
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         QVERIFY(!w.businessNameEdit);
         QCOMPARE(w.tabStack->count(), 2);
         QVERIFY(!labelTexts(&w).contains("Set up your business"));
@@ -172,7 +173,7 @@ private slots:
     {
         QFETCH(QString, country);
         QFETCH(QString, currency);
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage();
         w.countryCombo->setCurrentIndex(w.countryCombo->findData(country));
         QCOMPARE(w.currencyCombo->currentText(), currency);
@@ -180,7 +181,7 @@ private slots:
 
     void tabsAndMessageLine()
     {
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.setBusy(false, "Some message");
         QVERIFY(w.statusLabel->styleSheet().contains("#EF4444"));
         w.tabBar->setCurrentIndex(1);
@@ -228,7 +229,7 @@ private slots:
         QFETCH(QString, tenantId);
         QFETCH(bool, prefilled);
         QFETCH(bool, builtAhead);
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         TenantConfig tenant;
         tenant.id = tenantId;
         tenant.name = " Duka Bora ";
@@ -271,7 +272,7 @@ private slots:
 
     void emptyFieldsAsk()
     {
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, "  ", "x", accepted));
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Please enter your email or Staff ID and password/PIN."));
@@ -303,7 +304,7 @@ private slots:
         QFETCH(QJsonObject, payload);
         QFETCH(QString, tenantId);
         f->server().setReply("/auth/login", LoopbackHttpServer::Reply::json(200, payload));
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         QVERIFY(db.setSecret("last_sync_at:" + tenantId, "2026-01-01T00:00:00.000Z"));
 
         AuthWindow w(&db, &f->api());
@@ -340,7 +341,7 @@ private slots:
         QJsonObject payload = SignInFixture::sessionPayload();
         payload.remove("token");
         f->server().setReply("/auth/login", LoopbackHttpServer::Reply::json(200, payload));
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         QVERIFY(db.setAuthToken("previous-token"));
         AuthWindow w(&db, &f->api());
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -376,13 +377,13 @@ private slots:
             f->server().setReply("/auth/login", LoopbackHttpServer::Reply::json(401, {{"message", "Wrong password."}}));
         else if (cloud == "500")
             f->server().setReply("/auth/login", LoopbackHttpServer::Reply::json(500, {{"error", "Database is down"}}));
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         if (cloud == "down")
             f->stopServer();
 
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, "OWNER@duka.test", SignInFixture::kOwnerPassword, accepted));
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         QCOMPARE(accepted.count(), localSession ? 1 : 0);
         if (localSession) {
             QCOMPARE(db.authToken(), QStringLiteral("local-owner-session-user-1"));
@@ -399,23 +400,23 @@ private slots:
     {
         f->rememberOwner();
         f->stopServer();
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, SignInFixture::kOwnerEmail, QString(SignInFixture::kOwnerPassword).trimmed(), accepted));
         QCOMPARE(accepted.count(), 0);
         QVERIFY(!w.statusLabel->text().isEmpty());
-        QVERIFY(f->store().authToken().isEmpty());
+        QVERIFY(f->whole().authToken().isEmpty());
     }
 
     void olderUnsaltedDigestIsUpgraded()
     {
         f->rememberOwner(CryptoVault::sha256Hex(QString(SignInFixture::kOwnerPassword).toUtf8()));
         f->stopServer();
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword, accepted));
         QCOMPARE(accepted.count(), 1);
-        const QString digest = f->store().getSecret("local_owner_pass_hash");
+        const QString digest = f->whole().getSecret("local_owner_pass_hash");
         QVERIFY(digest.startsWith("PBKDF2:"));
         QVERIFY(CryptoVault::verifyPin(SignInFixture::kOwnerPassword, digest));
     }
@@ -436,11 +437,11 @@ private slots:
         QFETCH(bool, signedIn);
         const QString id = f->addStaff("EMP-0002", "6947");
         QVERIFY(!id.isEmpty());
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, identifier, pin, accepted));
         QCOMPARE(f->server().requestCount(), 0); // no "@": nothing goes to the cloud
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         QCOMPARE(accepted.count(), signedIn ? 1 : 0);
         if (!signedIn) {
             QVERIFY(w.statusLabel->text().startsWith("Invalid Staff ID or PIN."));
@@ -463,19 +464,19 @@ private slots:
     {
         const QString id = f->addStaff("EMP-0003", "2468", [](StaffMember& m) { m.email = "cashier@duka.test"; });
         f->server().setReply("/auth/login", LoopbackHttpServer::Reply::json(401, {{"message", "No such account"}}));
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, "cashier@duka.test", "2468", accepted));
         QCOMPARE(f->server().requestCount("/auth/login"), 1);
         QCOMPARE(accepted.count(), 1);
-        QCOMPARE(f->store().authToken(), "staff-local-session-" + id);
+        QCOMPARE(f->whole().authToken(), "staff-local-session-" + id);
     }
 
     void staffSignInKeepsTheStoredBusiness()
     {
         f->rememberOwner();
         const QString id = f->addStaff("EMP-0005", "1357");
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         db.clearSession(); // signed out: no tenant configuration is current
         AuthWindow w(&db, &f->api());
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -490,7 +491,7 @@ private slots:
     {
         f->server().setReply("/auth/login",
                              LoopbackHttpServer::Reply::json(403, {{"message", "<b>Suspended</b> <a href='x'>pay</a>"}}));
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, "someone@else.test", "pw", accepted));
         QCOMPARE(w.statusLabel->text(), QStringLiteral("<b>Suspended</b> <a href='x'>pay</a>"));
@@ -499,13 +500,13 @@ private slots:
 
     void unsafeServerAddressIsRefused()
     {
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.serverUrlEdit->setText("http://cloud.example.test/zuvenika/api");
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, SignInFixture::kOwnerEmail, "pw", accepted));
         QCOMPARE(accepted.count(), 0);
         QVERIFY(w.statusLabel->text().contains("https://"));
-        QCOMPARE(f->store().getSecret("api_base_url"), f->server().baseUrl()); // unchanged
+        QCOMPARE(f->whole().getSecret("api_base_url"), f->server().baseUrl()); // unchanged
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "TempStore.h"
 #include "../mainwindow/MainWindowTestAccess.h"
+#include "store/VaultCore.h"
 
 #include <QDir>
 #include <QFileOpenEvent>
@@ -52,7 +53,7 @@ private slots:
     {
         test::TempStore store;
         QVERIFY(store.open());
-        MainWindow w(&store.store(), nullptr, nullptr);
+        MainWindow w(&store.whole(), nullptr, nullptr);
         QVERIFY(QCoreApplication::instance()->property("zs_numeric_filter_installed").toBool());
         w.handleExternalArgument("--pos");
         QCOMPARE(MainWindowTestAccess(w).currentPageKey(), QStringLiteral("pos"));
@@ -72,7 +73,7 @@ private slots:
         test::TempStore store;
         QVERIFY(store.open());
         Theme::apply(*qApp, dark);
-        MainWindow w(&store.store(), nullptr, nullptr);
+        MainWindow w(&store.whole(), nullptr, nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QImage shot = w.grab().toImage();

@@ -12,6 +12,7 @@
 #include "ui/overlays/LockOverlay.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SmoothStackedWidget.h"
+#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -87,11 +88,11 @@ class TstFormKeys : public QObject
     {
         LoopbackHttpServer& cloud = f->server();
         if (form == "unlock") {
-            if (!f->store().setSecret("vault_pin_hash", pinHash))
+            if (!f->whole().setSecret("vault_pin_hash", pinHash))
                 return false;
             o.lockHost = std::make_unique<QWidget>();
             o.lockHost->resize(900, 600);
-            o.lock = new LockOverlay(&f->store(), o.lockHost.get());
+            o.lock = new LockOverlay(&f->whole(), o.lockHost.get());
             o.window = o.lockHost.get();
             if (!showAndActivate(o.window))
                 return false;
@@ -113,7 +114,7 @@ class TstFormKeys : public QObject
             return true;
         }
 
-        o.auth = std::make_unique<AuthWindow>(&f->store(), &f->api());
+        o.auth = std::make_unique<AuthWindow>(&f->whole(), &f->api());
         AuthWindow* w = o.auth.get();
         if (form == "sign in") {
             cloud.setReply("/auth/login", Reply::json(401, QJsonObject{{"message", "Invalid email or password."}}));

@@ -9,6 +9,7 @@
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/legal/MakerContact.h"
 #include "ui/widgets/SmoothStackedWidget.h"
+#include "store/VaultCore.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -149,7 +150,7 @@ private slots:
         QFETCH(bool, loopbackOnly);
         ScopedLoopbackOnly mode(loopbackOnly);
         RecordingUrlHandler desktop;
-        AuthWindow w(&f->store(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 

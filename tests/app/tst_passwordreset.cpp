@@ -5,6 +5,7 @@
 
 #include "app/PasswordResetDialog.h"
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ class TstPasswordReset : public QObject
     Q_OBJECT
 
     std::unique_ptr<SignInFixture> f;
-    VaultDatabase& db() { return f->store(); }
+    VaultDatabase& db() { return f->whole(); }
 
     // An owner account that exists on this computer, with a business phone and, when given, a
     // backup passphrase.

@@ -21,6 +21,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/widgets/SmoothStackedWidget.h"
+#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -192,7 +193,7 @@ class TstPracticeCloud : public QObject
     QString resentStatus;      // what it said after its Resend
     QString resendShown;       // the text of its Resend link
 
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     // Creates the business through the sign-in window as a new owner does: the code is read from
     // the practice cloud's terminal. On the way, a wrong code and a Resend. Returns the notice the

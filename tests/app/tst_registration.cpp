@@ -10,6 +10,7 @@
 #include "core/RoleDefinition.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SmoothStackedWidget.h"
+#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -92,7 +93,7 @@ class TstRegistration : public QObject
 
     std::unique_ptr<SignInFixture> f;
 
-    VaultDatabase& db() { return f->store(); }
+    VaultDatabase& db() { return f->whole(); }
     QString pendingCode() { return db().getSecret("pending_verify_otp:" + kEmail); }
 
     // The cloud accepts registrations and answers verify-email with the given status.

@@ -7,6 +7,7 @@
 #include "app/SessionLauncher.h"
 #include "mainwindow/MainWindow.h"
 #include "CallLog.h"
+#include "store/VaultDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +44,7 @@ class TstSessionLauncher : public QObject
 
     SessionLauncher& makeLauncher(const QString& launchArgument = QString())
     {
-        launcher = std::make_unique<SessionLauncher>(&f->store(), &f->api(), nullptr, &slot, qApp, launchArgument);
+        launcher = std::make_unique<SessionLauncher>(&f->whole(), &f->api(), nullptr, &slot, qApp, launchArgument);
         return *launcher;
     }
 
@@ -64,7 +65,7 @@ class TstSessionLauncher : public QObject
 
     void storeOwnerSession(const QString& token, const QString& verified)
     {
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         TenantConfig tenant;
         tenant.id = SignInFixture::kTenantId;
         tenant.name = "Duka Bora";
@@ -121,7 +122,7 @@ private slots:
         QFETCH(QString, tenantId);
         QFETCH(QString, email);
         QFETCH(bool, demo);
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         TenantConfig tenant;
         tenant.id = tenantId;
         QVERIFY(db.saveTenantConfig(tenant));
@@ -149,7 +150,7 @@ private slots:
     // What the demo seeding writes is recognised and ended; its address is the reserved demo one.
     void seededDemoWorkspaceIsEnded()
     {
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         db.seedOfflineDemoWorkspace("owner");
         QVERIFY(db.userProfile().email.endsWith(AuthWindow::demoEmailSuffix()));
         QVERIFY(SessionLauncher::isDemoSession(db.authToken(), db.currentTenantId()));
@@ -177,7 +178,7 @@ private slots:
         makeLauncher();
         QCOMPARE(runWith(), resumed);
         QCOMPARE(signInShown, resumed ? 0 : 1);
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         QCOMPARE(db.authToken(), resumed ? QStringLiteral("cloud-token-9") : QString());
         // The profile and the business stay for the verification.
         QCOMPARE(db.userProfile().email, SignInFixture::kOwnerEmail);
@@ -201,10 +202,10 @@ private slots:
         const QString id = f->addStaff("EMP-0007", "8080");
         QVERIFY(!id.isEmpty());
         {
-            AuthWindow w(&f->store(), &f->api());
+            AuthWindow w(&f->whole(), &f->api());
             QVERIFY(w.tryLocalStaffLogin("EMP-0007", "8080"));
         }
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         QCOMPARE(db.authToken(), "staff-local-session-" + id);
         StaffMember m;
         for (const StaffMember& s : db.getStaffMembers(SignInFixture::kTenantId))
@@ -263,7 +264,7 @@ private slots:
         makeLauncher("--new-invoice");
         QVERIFY(runWith([](AuthWindow* w) { typeAndSignIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword); }));
         QCOMPARE(signInShown, 1);
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         QCOMPARE(db.authToken(), QStringLiteral("cloud-token-1"));
         QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
         QVERIFY(slot);
@@ -307,8 +308,8 @@ private slots:
     void signOutWhileAModuleIsEmbedded()
     {
         storeOwnerSession("local-owner-session-user-1", "true");
-        QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
-        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
+        QVERIFY(f->whole().setSecret("first_launch_wizard_completed", "true"));
+        QVERIFY(f->whole().setSecret("active_business_modules", R"(["general","retail_shop"])"));
         QVERIFY(!f->addStaff("EMP-0011", "4242").isEmpty());
         makeLauncher();
         QVERIFY(runWith());
@@ -344,7 +345,7 @@ private slots:
         QVERIFY(moduleShown);
         QVERIFY(first); // still here: the launcher is told once the module's run has returned
         QTRY_VERIFY_WITH_TIMEOUT(signInShown == 1 && first.isNull() && slot && slot->isVisible(), 10000);
-        QVERIFY(f->store().authToken().startsWith("staff-local-session-"));
+        QVERIFY(f->whole().authToken().startsWith("staff-local-session-"));
     }
 };
 

@@ -202,10 +202,11 @@ struct DemoStore
     {
         if (!temp.open())
             return;
-        ScreenshotWorkspace::seedDemoOwnerWithShift(temp.store());
+        ScreenshotWorkspace::seedDemoOwnerWithShift(temp.whole());
     }
-    VaultDatabase& store() { return temp.store(); }
-    QString tenant() { return temp.store().currentTenantId(); }
+    VaultDatabase& store() { return temp.whole(); }
+    VaultDatabase& whole() { return temp.whole(); }
+    QString tenant() { return temp.whole().currentTenantId(); }
     TempStore temp;
 };
 
@@ -478,8 +479,8 @@ private slots:
     void helpSeedingSettings()
     {
         DemoStore demo;
-        seedHelpShotsWorkspace(demo.store());
-        IntegrationGateway gateway(&demo.store(), nullptr);
+        seedHelpShotsWorkspace(demo.whole());
+        IntegrationGateway gateway(&demo.whole(), nullptr);
         const PaystackMpesaConfig paystack = gateway.loadPaystackConfig();
         QVERIFY(paystack.enabled && paystack.verified);
         QCOMPARE(paystack.publicKey, QString("yr_fake_trial_pelikano_bay_5926"));
@@ -490,8 +491,8 @@ private slots:
         QVERIFY(tenders.cash && tenders.mpesaStk && tenders.mpesaManual && tenders.card && tenders.bankTransfer
                 && tenders.credit && tenders.wallet && tenders.splitTender);
         QVERIFY2(tenders.mpesaManualHint.contains("554433"), qPrintable(tenders.mpesaManualHint));
-        QCOMPARE(demo.store().getSecret("first_launch_wizard_completed"), QString("true"));
-        QCOMPARE(demo.store().getSecret("dark_mode"), QString("false"));
+        QCOMPARE(demo.whole().getSecret("first_launch_wizard_completed"), QString("true"));
+        QCOMPARE(demo.whole().getSecret("dark_mode"), QString("false"));
     }
 
     void helpSeedingCartDraft_data()
@@ -505,19 +506,19 @@ private slots:
     {
         QFETCH(int, activeItems);
         DemoStore demo;
-        QList<InventoryItem> items = demo.store().getInventoryItems(demo.tenant(), true);
+        QList<InventoryItem> items = demo.whole().getInventoryItems(demo.tenant(), true);
         QVERIFY(items.size() >= 2);
         if (activeItems >= 0) {
             for (int i = activeItems; i < items.size(); ++i) {
                 InventoryItem off = items.at(i);
                 off.is_active = false;
-                QVERIFY(demo.store().upsertInventoryItem(off, false));
+                QVERIFY(demo.whole().upsertInventoryItem(off, false));
             }
             items = items.mid(0, activeItems);
         }
-        seedHelpShotsWorkspace(demo.store());
+        seedHelpShotsWorkspace(demo.whole());
         QString name, phone, method;
-        const QList<PosCartItem> cart = demo.store().loadPosCartDraft(&name, &phone, &method);
+        const QList<PosCartItem> cart = demo.whole().loadPosCartDraft(&name, &phone, &method);
         QCOMPARE(cart.size(), qMin<qsizetype>(items.size(), 2));
         for (int i = 0; i < cart.size(); ++i) {
             QCOMPARE(cart.at(i).item.id, items.at(i).id);
@@ -601,7 +602,7 @@ private slots:
     void interfaceRecordsReadBack()
     {
         DemoStore demo;
-        VaultDatabase& db = demo.store();
+        VaultDatabase& db = demo.whole();
         const QString t = demo.tenant();
         const Customer shop = InterfaceShotRecords::seedWholesale(db);
         QVERIFY(InterfaceShotRecords::seedVariantItem(db));
@@ -648,7 +649,7 @@ private slots:
         QFETCH(int, removed);
         QFETCH(int, changed);
         DemoStore demo;
-        VaultDatabase& db = demo.store();
+        VaultDatabase& db = demo.whole();
         QList<HospitalityTab> tabs = db.getHospitalityTabs(demo.tenant());
         for (int i = 0; i < removed; ++i)
             QVERIFY(db.deleteHospitalitySpace(demo.tenant(), tabs.at(tabs.size() - 1 - i).id));

@@ -6,7 +6,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "core/RoleDefinition.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
@@ -36,14 +36,15 @@ struct GuidedShop
         return db().saveTenantConfig(t) && db().saveUserProfile(owner) && db().ensureDefaultRolesAndDepartments(kTenant)
             && db().setAuthToken(QStringLiteral("local-owner-session-1"));
     }
-    VaultDatabase& db() { return files.store(); }
+    VaultCore& db() { return files.store(); }
+    VaultDatabase& whole() { return files.whole(); }
 
     // A stored member of the shop; its stored form (with the serial and dates the store gives).
     StaffMember member(const QString& name, const QString& employeeId,
                        const QString& position = QStringLiteral("Cashier"))
     {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = kTenant;
         m.name = name;
         m.employee_id = employeeId;
@@ -64,7 +65,7 @@ struct GuidedShop
             m.setLevel(it.key(), AccessLevel(it.value()), true);
         }
         RoleDefinition role;
-        role.id = VaultDatabase::newUuid();
+        role.id = VaultCore::newUuid();
         role.tenant_id = kTenant;
         role.name = QStringLiteral("Test Operator Role");
         role.slug = PermissionMatrix::slugify(role.name);
@@ -72,7 +73,7 @@ struct GuidedShop
         if (!db().upsertRole(role, false))
             return false;
         StaffMember op;
-        op.id = VaultDatabase::newUuid();
+        op.id = VaultCore::newUuid();
         op.tenant_id = kTenant;
         op.name = name;
         op.employee_id = QStringLiteral("EMP-0042");

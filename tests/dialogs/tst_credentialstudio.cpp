@@ -11,6 +11,7 @@
 #include "core/CredentialCardRenderer.h"
 #include "dialogs/CredentialStudioDialog.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "store/VaultCore.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -59,7 +60,7 @@ private slots:
         QVERIFY(s.open());
         if (stored != QLatin1String("-"))
             QVERIFY(s.db().setSecret(QStringLiteral("card_studio_default_theme"), stored));
-        CredentialStudioDialog d(&s.db(), s.member("Chebet Kiprono", "EMP-0003"), CredentialType::EventBadge);
+        CredentialStudioDialog d(&s.whole(), s.member("Chebet Kiprono", "EMP-0003"), CredentialType::EventBadge);
         auto* picker = d.findChild<QComboBox*>(QStringLiteral("ThemePicker"));
         QVERIFY(picker);
         QCOMPARE(picker->count(), 18);
@@ -74,7 +75,7 @@ private slots:
     {
         GuidedShop s;
         QVERIFY(s.open());
-        CredentialStudioDialog d(&s.db(), s.member("Chebet Kiprono", "EMP-0003"), CredentialType::StaffIdCard);
+        CredentialStudioDialog d(&s.whole(), s.member("Chebet Kiprono", "EMP-0003"), CredentialType::StaffIdCard);
         const QImage first = previewOf(d);
         QVERIFY(!first.isNull());
         auto* picker = d.findChild<QComboBox*>(QStringLiteral("ThemePicker"));
@@ -106,14 +107,14 @@ private slots:
             newer.phone = QStringLiteral("0722 111 222");
             QVERIFY(s.db().upsertStaffMember(newer, false));
         } else {
-            m.id = VaultDatabase::newUuid();
+            m.id = VaultCore::newUuid();
             m.name = QStringLiteral("Esther Njeri");
             m.employee_id = QStringLiteral("EMP-0005");
         }
         m.card_serial.clear();
         m.card_expiry_date.clear();
-        CredentialStudioDialog d(&s.db(), m, CredentialType::StaffIdCard);
-        QSignalSpy changed(&s.db(), &VaultDatabase::dataChanged);
+        CredentialStudioDialog d(&s.whole(), m, CredentialType::StaffIdCard);
+        QSignalSpy changed(&s.db(), &VaultCore::dataChanged);
         buttonTitled(&d, "Save Card")->click();
         QCOMPARE(changed.count(), 1);
         const StaffMember held = d.member();
@@ -133,11 +134,11 @@ private slots:
     {
         GuidedShop s;
         QVERIFY(s.open());
-        CredentialStudioDialog d(&s.db(), s.member("Faraji Hassan", "EMP-0006"), CredentialType::StaffIdCard);
+        CredentialStudioDialog d(&s.whole(), s.member("Faraji Hassan", "EMP-0006"), CredentialType::StaffIdCard);
         d.findChild<QComboBox*>(QStringLiteral("ThemePicker"))->setCurrentIndex(13);
         buttonTitled(&d, "Save as Default Theme")->click();
         QCOMPARE(s.db().getSecret(QStringLiteral("card_studio_default_theme")), QStringLiteral("13"));
-        CredentialStudioDialog next(&s.db(), s.member("Grace Achieng", "EMP-0007"), CredentialType::StaffIdCard);
+        CredentialStudioDialog next(&s.whole(), s.member("Grace Achieng", "EMP-0007"), CredentialType::StaffIdCard);
         QCOMPARE(next.options().themeIndex, 13);
     }
 
@@ -155,9 +156,9 @@ private slots:
         QVERIFY(s.open());
         const StaffMember m = s.member("Daudi Mwangi", "EMP-0004");
         QVERIFY(s.operateWith({{"staff", 2}, {"staff.directory", 2}, {"staff.cards", level}}));
-        CredentialStudioDialog d(&s.db(), m, CredentialType::StaffIdCard);
+        CredentialStudioDialog d(&s.whole(), m, CredentialType::StaffIdCard);
         d.findChild<QComboBox*>(QStringLiteral("ThemePicker"))->setCurrentIndex(3);
-        QSignalSpy changed(&s.db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&s.db(), &VaultCore::dataChanged);
         buttonTitled(&d, "Save as Default Theme")->click();
         buttonTitled(&d, "Save Card")->click();
         QCOMPARE(changed.count(), 0);
@@ -170,7 +171,7 @@ private slots:
         GuidedShop s;
         QVERIFY(s.open());
         const StaffMember m = s.member("Chebet Kiprono", "EMP-0003");
-        CredentialStudioDialog d(&s.db(), m, CredentialType::BusinessCard);
+        CredentialStudioDialog d(&s.whole(), m, CredentialType::BusinessCard);
         QTemporaryDir dir;
         const QString path = dir.filePath("chebet.pdf");
         QString title;

@@ -5,6 +5,7 @@
 
 #include "core/CredentialCardRenderer.h"
 #include "dialogs/CredentialVerifierDialog.h"
+#include "store/VaultCore.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -100,7 +101,7 @@ private slots:
         m.photo_base64 = CredentialCardRenderer::encodePassportPhoto(face);
         QVERIFY(s.db().upsertStaffMember(m, false));
 
-        CredentialVerifierDialog d(&s.db());
+        CredentialVerifierDialog d(&s.whole());
         d.findChild<QLineEdit*>(QStringLiteral("ScannedText"))->setText(scanned);
         QTest::keyClick(d.findChild<QLineEdit*>(QStringLiteral("ScannedText")), Qt::Key_Return); // as a scanner ends
         QCOMPARE(CredentialVerifierDialog::verdictText(d.lastVerdict()), verdict);
@@ -119,12 +120,12 @@ private slots:
         GuidedShop s;
         QVERIFY(s.open());
         StaffMember other;
-        other.id = VaultDatabase::newUuid();
+        other.id = VaultCore::newUuid();
         other.tenant_id = QStringLiteral("tenant-elsewhere");
         other.name = QStringLiteral("Someone Else");
         other.card_serial = QStringLiteral("ZSN-26-0A0A0A");
         QVERIFY(s.db().upsertStaffMember(other, false));
-        CredentialVerifierDialog d(&s.db());
+        CredentialVerifierDialog d(&s.whole());
         d.verify(QStringLiteral("ZSN-26-0A0A0A"));
         QCOMPARE(int(d.lastVerdict()), int(Verdict::NotFound));
     }

@@ -10,7 +10,7 @@
 #include "services/BusinessModuleCatalog.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
@@ -58,16 +58,17 @@ struct Shop
         }
         return db().saveTenantConfig(t) && db().saveUserProfile(owner) && db().ensureDefaultRolesAndDepartments(kTenant);
     }
-    VaultDatabase& db() { return files.store(); }
+    VaultCore& db() { return files.store(); }
+    VaultDatabase& whole() { return files.whole(); }
     std::unique_ptr<FirstLaunchWizardDialog> wizard()
     {
-        auto w = std::make_unique<FirstLaunchWizardDialog>(&db(), fiscal.get(), hardware.get());
+        auto w = std::make_unique<FirstLaunchWizardDialog>(&whole(), fiscal.get(), hardware.get());
         return w;
     }
     bool operateAsManager()
     {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = kTenant;
         m.name = QStringLiteral("Grace Njeri");
         m.employee_id = QStringLiteral("EMP-0007");

@@ -13,6 +13,7 @@
 #include "dialogs/CredentialVerifierDialog.h"
 #include "dialogs/ShiftCheckInDialog.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultCore.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -83,9 +84,9 @@ private slots:
         std::unique_ptr<QDialog> d;
         if (which == QLatin1String("card-studio")) {
             QVERIFY(s.db().setSecret(QStringLiteral("card_studio_default_theme"), QStringLiteral("3")));
-            d = std::make_unique<CredentialStudioDialog>(&s.db(), m, CredentialType::StaffIdCard);
+            d = std::make_unique<CredentialStudioDialog>(&s.whole(), m, CredentialType::StaffIdCard);
         } else if (which == QLatin1String("card-verifier")) {
-            auto* v = new CredentialVerifierDialog(&s.db());
+            auto* v = new CredentialVerifierDialog(&s.whole());
             d.reset(v);
             v->verify(m.card_serial);
         } else {
@@ -98,7 +99,7 @@ private slots:
                 QVERIFY(ok && s.db().finishShiftCheckOut(r.id));
             }
             Clock::setFixedNow(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC));
-            d = std::make_unique<ShiftCheckInDialog>(&s.db(), nullptr, true);
+            d = std::make_unique<ShiftCheckInDialog>(&s.whole(), nullptr, true);
         }
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));

@@ -16,6 +16,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,7 +133,7 @@ class TstMpesaPrompt : public QObject
                                               const QString& phone = QStringLiteral("0712 345 678"),
                                               IntegrationGateway* through = nullptr)
     {
-        auto d = std::make_unique<MpesaPromptDialog>(&temp->store(), through ? through : gateway.get(), amount,
+        auto d = std::make_unique<MpesaPromptDialog>(&temp->whole(), through ? through : gateway.get(), amount,
                                                      currency, phone, QStringLiteral("amina@duka.example"),
                                                      QStringLiteral("POS Checkout — Mama Mboga Stores"));
         d->show();
@@ -157,11 +158,11 @@ class TstMpesaPrompt : public QObject
     {
         FinancialDocument doc;
         doc.id = VaultDatabase::newUuid();
-        doc.tenant_id = temp->store().currentTenantId();
+        doc.tenant_id = temp->whole().currentTenantId();
         doc.doc_type = QStringLiteral("receipt");
         doc.doc_number = *number = QStringLiteral("RCP-202603-%1").arg(++documentsStored, 4, 10, QChar('0'));
         doc.metadata = QJsonDocument(QJsonObject{{"payment_reference", reference}}).toJson(QJsonDocument::Compact);
-        return temp->store().saveDocument(doc, false);
+        return temp->whole().saveDocument(doc, false);
     }
 
 private slots:
@@ -170,13 +171,13 @@ private slots:
     {
         temp = std::make_unique<TempStore>();
         QVERIFY(temp->open());
-        TenantConfig tenant = temp->store().tenantConfig();
+        TenantConfig tenant = temp->whole().tenantConfig();
         tenant.name = QStringLiteral("Mama Mboga Stores");
-        QVERIFY(temp->store().saveTenantConfig(tenant));
-        api = std::make_unique<ApiClient>(&temp->store());
-        gateway = std::make_unique<IntegrationGateway>(&temp->store(), api.get());
+        QVERIFY(temp->whole().saveTenantConfig(tenant));
+        api = std::make_unique<ApiClient>(&temp->whole());
+        gateway = std::make_unique<IntegrationGateway>(&temp->whole(), api.get());
         mpesa = std::make_unique<MpesaPromptStandIn>();
-        QVERIFY(mpesa->start(temp->store(), *gateway));
+        QVERIFY(mpesa->start(temp->whole(), *gateway));
         mpesa->keepWaiting();
     }
     void cleanup()
@@ -211,7 +212,7 @@ private slots:
         QFETCH(QString, currency);
         QFETCH(QString, title);
         QFETCH(QString, amount);
-        MpesaPromptDialog d(&temp->store(), withGateway ? gateway.get() : nullptr, 1250, currency, " 0712 345 678 ", "",
+        MpesaPromptDialog d(&temp->whole(), withGateway ? gateway.get() : nullptr, 1250, currency, " 0712 345 678 ", "",
                             "POS Checkout — Mama Mboga Stores");
         QCOMPARE(d.windowTitle(), QStringLiteral("M-Pesa Payment Confirmation"));
         QVERIFY(d.isModal());
@@ -641,7 +642,7 @@ private slots:
 
     void withoutGatewayOnlyACodeCanBeTaken()
     {
-        MpesaPromptDialog d(&temp->store(), nullptr, 500, "KES", "0712 345 678", "", "");
+        MpesaPromptDialog d(&temp->whole(), nullptr, 500, "KES", "0712 345 678", "", "");
         d.show();
         d.sendPromptNow();
         d.pollVerificationNow();
@@ -660,7 +661,7 @@ private slots:
     void amountAskedOfDarajaIsHandedBack()
     {
         LoopbackHttpServer& s = mpesa->server();
-        temp->store().setSecret("daraja_live_base_url", s.baseUrl());
+        temp->whole().setSecret("daraja_live_base_url", s.baseUrl());
         DarajaMpesaConfig c;
         c.consumerKey = "ck-123";
         c.consumerSecret = "cs-456";
@@ -699,7 +700,7 @@ private slots:
             mpesa->payWith("QPAY4K7Z2M");
         else
             mpesa->decline();
-        MpesaPromptDialog d(&temp->store(), gateway.get(), 730, "KES", "", "", "POS Checkout — Mama Mboga Stores");
+        MpesaPromptDialog d(&temp->whole(), gateway.get(), 730, "KES", "", "", "POS Checkout — Mama Mboga Stores");
         mpesa->answerNextPrompt("0722 000 111");
         const int outcome = d.exec();
         QCOMPARE(outcome, int(pays ? QDialog::Accepted : QDialog::Rejected));

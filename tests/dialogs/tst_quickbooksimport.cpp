@@ -16,7 +16,7 @@
 #include "dialogs/QuickBooksImportDialog.h"
 #include "dialogs/QuickBooksSampleBatch.h"
 #include "CallLog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "ui/theme/Theme.h"
 
@@ -88,7 +88,7 @@ QuickBooksImportBatch sampleBatch()
 JournalEntry oneJournal(const QString& number, int lines)
 {
     JournalEntry e;
-    e.id = VaultDatabase::newUuid();
+    e.id = VaultCore::newUuid();
     e.entry_number = number;
     e.entry_date = QStringLiteral("2026-05-04");
     for (int i = 0; i < lines; ++i)
@@ -135,7 +135,7 @@ QStringList recordsOf(const QuickBooksImportBatch& b)
 }
 
 // What the store holds of the same kinds, sorted.
-QStringList storedRecords(VaultDatabase& db)
+QStringList storedRecords(VaultCore& db)
 {
     const QString tenant = db.currentTenantId();
     QStringList out = recordsOf(db.getInventoryItems(tenant, false), db.getCustomers(tenant))
@@ -193,7 +193,7 @@ private slots:
         CloudEngine cloud;
         if (withEngine)
             QVERIFY(cloud.start(s.db()));
-        QuickBooksImportDialog d(&s.db(), withEngine ? cloud.engine.get() : nullptr);
+        QuickBooksImportDialog d(&s.whole(), withEngine ? cloud.engine.get() : nullptr);
         QVERIFY(!buttonTitled(&d, "Import")->isEnabled()); // nothing read yet
         buttonTitled(&d, "Load Sample QB File")->click();
         QCOMPARE(previewCounts(&d), (QList<int>{3, 3, 2, 4, 2, 1, 0}));
@@ -233,7 +233,7 @@ private slots:
     {
         GuidedShop s;
         QVERIFY(s.open());
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         buttonTitled(&d, "Load Sample QB File")->click();
         for (QCheckBox* box : d.findChildren<QCheckBox*>())
             box->setChecked(box->text() == QLatin1String("Customers"));
@@ -251,12 +251,12 @@ private slots:
         GuidedShop s;
         QVERIFY(s.open());
         {
-            QuickBooksImportDialog first(&s.db(), nullptr);
+            QuickBooksImportDialog first(&s.whole(), nullptr);
             buttonTitled(&first, "Load Sample QB File")->click();
             buttonTitled(&first, "Import")->click();
             QCOMPARE(toastTextsOn(&first).value(0), QStringLiteral("Import complete"));
         }
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         QuickBooksImportBatch batch = sampleBatch();
         batch.journalEntries << oneJournal(QStringLiteral("JE-7"), 1) << oneJournal(QStringLiteral("JE-8"), 2);
         QuickBooksImportDialogTestAccess::show(d, batch);
@@ -319,7 +319,7 @@ private slots:
         if (warned)
             batch.warnings << QStringLiteral("stock.csv, row 4: the price \"ask\" cannot be read as a number; the row "
                                              "was left out.");
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         QuickBooksImportDialogTestAccess::show(d, batch);
         buttonTitled(&d, "Import")->click();
         QCOMPARE(toastTextsOn(&d), toast);
@@ -339,7 +339,7 @@ private slots:
         QuickBooksImportBatch batch = sampleBatch();
         batch.customers[1].id = theirs.id;
         const qsizetype customersBefore = s.db().getCustomers(GuidedShop::kTenant).size();
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         QuickBooksImportDialogTestAccess::show(d, batch);
         buttonTitled(&d, "Import")->click();
         const QString why = QStringLiteral("Nothing was imported: The customer held-elsewhere belongs to another "
@@ -381,7 +381,7 @@ private slots:
             batch.journalEntries << oneJournal(QStringLiteral("JE-7"), 1) << oneJournal(QStringLiteral("JE-8"), 2)
                                  << oneJournal(QStringLiteral("STM-DEP-2026-05-0001"), 1);
         }
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         QuickBooksImportDialogTestAccess::show(d, batch);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -405,7 +405,7 @@ private slots:
         GuidedShop s;
         QVERIFY(s.open());
         QVERIFY(s.operateWith({{"inventory", 2}, {"accounting", 2}, {"accounting.quickbooks", 1}}));
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         buttonTitled(&d, "Load Sample QB File")->click();
         buttonTitled(&d, "Import")->click();
         QCOMPARE(toastTextsOn(&d).value(0), QStringLiteral("Restricted"));
@@ -425,7 +425,7 @@ private slots:
         f.write("!ACCNT\tNAME\n");
         f.close();
         const QString missing = dir.filePath(QStringLiteral("<img src=x>.csv"));
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         d.loadFiles({readable, missing});
         QCOMPARE(d.batch().detectedFormats, QStringList{"QuickBooks Desktop (.IIF)"});
         auto* files = d.findChild<QLabel*>(QStringLiteral("ImportFiles"));
@@ -456,7 +456,7 @@ private slots:
         QVERIFY(sample.open(QIODevice::WriteOnly));
         sample.write(QuickBooksSampleBatch::iifText().toUtf8());
         sample.close();
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         d.loadFiles({sample.fileName(), dir.filePath(QStringLiteral("<b>x<i>.iif"))});
         QCOMPARE(previewCounts(&d), (QList<int>{3, 3, 2, 4, 2, 1, 0}));
         auto* warnings = d.findChild<QListWidget*>(QStringLiteral("ImportWarnings"));
@@ -528,7 +528,7 @@ private slots:
             "1 row of suppliers.csv not imported: no supplier name",
             "1 record will not be imported: it is in CAD and no exchange rate from CAD to KES is held; set one under "
             "Reports & Currency (Update Exchange Rate), then import the file again."};
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         d.loadFiles({iif, csv, suppliers, cad});
         auto* warnings = d.findChild<QListWidget*>(QStringLiteral("ImportWarnings"));
         QStringList shown;
@@ -652,7 +652,7 @@ private slots:
         QFile f(dir.filePath(file));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         d.loadFiles({f.fileName()});
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -765,7 +765,7 @@ private slots:
             f.close();
             QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QString asked;
@@ -836,7 +836,7 @@ private slots:
         GuidedShop s;
         QVERIFY(s.open());
         QTemporaryDir dir;
-        QuickBooksImportDialog d(&s.db(), nullptr);
+        QuickBooksImportDialog d(&s.whole(), nullptr);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         if (laptop) {

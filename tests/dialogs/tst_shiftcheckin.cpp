@@ -20,7 +20,7 @@ using namespace zuvenika::test;
 namespace {
 
 // A shift of that person, opened and closed again.
-AttendanceRecord closedShift(VaultDatabase& db, const QString& staffId, const QString& name)
+AttendanceRecord closedShift(VaultCore& db, const QString& staffId, const QString& name)
 {
     bool ok = false;
     const AttendanceRecord r = db.startShiftCheckIn(staffId, name, 0, &ok);
@@ -50,7 +50,7 @@ private slots:
         GuidedShop s;
         QVERIFY(s.open());
         const AttendanceRecord earlier = closedShift(s.db(), QString(), QStringLiteral("Amina Wanjiru"));
-        ShiftCheckInDialog d(&s.db(), nullptr, true);
+        ShiftCheckInDialog d(&s.whole(), nullptr, true);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.recentShifts().size(), 1);
@@ -91,7 +91,7 @@ private slots:
         if (withEngine)
             QVERIFY(cloud.start(s.db()));
         QVERIFY(!s.db().hasCheckedInToday());
-        ShiftCheckInDialog d(&s.db(), withEngine ? cloud.engine.get() : nullptr, true);
+        ShiftCheckInDialog d(&s.whole(), withEngine ? cloud.engine.get() : nullptr, true);
         d.findChild<QDoubleSpinBox*>(QStringLiteral("OpeningFloat"))->setValue(2500);
         buttonTitled(&d, "Clock In")->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -118,7 +118,7 @@ private slots:
         QFETCH(bool, inTheFloat);
         GuidedShop s;
         QVERIFY(s.open());
-        ShiftCheckInDialog d(&s.db(), nullptr, true);
+        ShiftCheckInDialog d(&s.whole(), nullptr, true);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto* floatBox = d.findChild<QDoubleSpinBox*>(QStringLiteral("OpeningFloat"));
@@ -141,7 +141,7 @@ private slots:
         bool ok = false;
         s.db().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 1000, &ok);
         QVERIFY(ok);
-        ShiftCheckInDialog d(&s.db(), nullptr, false);
+        ShiftCheckInDialog d(&s.whole(), nullptr, false);
         QVERIFY(!buttonTitled(&d, "Clock In"));
         QVERIFY(!d.findChild<QDoubleSpinBox*>(QStringLiteral("OpeningFloat"))->isEnabled());
         buttonTitled(&d, "Clock Out")->click();
@@ -165,7 +165,7 @@ private slots:
         GuidedShop s;
         QVERIFY(s.open());
         const AttendanceRecord earlier = closedShift(s.db(), QString(), QStringLiteral("Amina Wanjiru"));
-        ShiftCheckInDialog d(&s.db(), nullptr, mandatory);
+        ShiftCheckInDialog d(&s.whole(), nullptr, mandatory);
         d.show();
         buttonTitled(&d, press)->click();
         QVERIFY(!d.isVisible());
@@ -192,7 +192,7 @@ private slots:
         bool ok = false;
         s.db().startShiftCheckIn(me, QStringLiteral("Brian Otieno"), 0, &ok);
         QVERIFY(ok);
-        ShiftCheckInDialog d(&s.db(), nullptr, false);
+        ShiftCheckInDialog d(&s.whole(), nullptr, false);
         QStringList listed;
         for (const AttendanceRecord& r : d.recentShifts())
             listed << r.id;

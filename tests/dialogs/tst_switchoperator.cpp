@@ -69,7 +69,9 @@ class TstSwitchOperator : public QObject
     QString wanjiku; // manager with a PIN
     QString otieno;  // cashier without a PIN
 
-    VaultDatabase& store() { return temp->store(); }
+    VaultDatabase& store() { return temp->whole(); }
+
+    VaultDatabase& whole() { return temp->whole(); }
 
     QString addStaff(const QString& name, const QString& employeeId, const QString& role, const QString& pin,
                      const QString& status = QStringLiteral("active"), bool revoked = false,

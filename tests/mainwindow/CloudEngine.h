@@ -6,7 +6,7 @@
 
 #include "services/ApiClient.h"
 #include "services/sync/SyncEngine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,7 +20,7 @@ class CloudEngine
 {
 public:
     // Signs the store in to the stand-in with a cloud session and makes the engine.
-    bool start(VaultDatabase& store)
+    bool start(VaultCore& store)
     {
         if (!cloud.start() || !cloud.signIn(store))
             return false;

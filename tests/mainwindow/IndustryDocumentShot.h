@@ -14,6 +14,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/VaultDatabase.h"
 
 #include <QDialog>
 #include <QLabel>

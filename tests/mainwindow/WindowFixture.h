@@ -13,7 +13,7 @@
 #include "store/staff/StaffMember.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/widgets/SidebarNavItem.h"
 
 #include <QFrame>
@@ -90,7 +90,7 @@ public:
     QString handTo(const QString& name, const QString& role, const QString& employeeId = QStringLiteral("EMP-0042"))
     {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = kTenantId;
         m.name = name;
         m.employee_id = employeeId;
@@ -102,7 +102,7 @@ public:
         return m.id;
     }
 
-    static QString roleIdNamed(VaultDatabase& db, const QString& name)
+    static QString roleIdNamed(VaultCore& db, const QString& name)
     {
         for (const RoleDefinition& r : db.getRoles(kTenantId))
             if (r.name == name)
@@ -111,7 +111,7 @@ public:
     }
 
     // A role of the shop whose rights are exactly the given menu levels (everything else hidden).
-    static QString addRole(VaultDatabase& db, const QString& name, const QMap<QString, int>& levels)
+    static QString addRole(VaultCore& db, const QString& name, const QMap<QString, int>& levels)
     {
         PermissionMatrix m(AccessLevel::Locked);
         for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
@@ -120,7 +120,7 @@ public:
             m.setLevel(it.key(), AccessLevel(it.value()), true);
         }
         RoleDefinition role;
-        role.id = VaultDatabase::newUuid();
+        role.id = VaultCore::newUuid();
         role.tenant_id = kTenantId;
         role.name = name;
         role.slug = PermissionMatrix::slugify(name);
@@ -128,7 +128,9 @@ public:
         return db.upsertRole(role, false) ? role.id : QString();
     }
 
-    VaultDatabase& store() { return temp->store(); }
+    VaultCore& store() { return temp->store(); }
+
+    VaultDatabase& whole() { return temp->whole(); }
     TempStore& files() { return *temp; }
 
     // The shift check-in and the user guide, closed as they show unless a test acts in them.

@@ -15,6 +15,7 @@
 #include "CallLog.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/SidebarNavItem.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,7 +89,7 @@ class TstBusinessNav : public QObject
 
     void build()
     {
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         w->show();
     }
@@ -99,7 +100,7 @@ class TstBusinessNav : public QObject
         QStringList ids;
         for (const IndustryModuleEntry& m : modules)
             ids << m.moduleId;
-        QVERIFY(f->store().setSecret("active_hub_modules_" + f->store().currentTenantId(),
+        QVERIFY(f->whole().setSecret("active_hub_modules_" + f->whole().currentTenantId(),
                                      QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson())));
         emit a->hubPage()->activeHubModulesChanged();
     }
@@ -148,7 +149,7 @@ private slots:
         QFETCH(QStringList, packs);
         QFETCH(Levels, levels);
         QFETCH(QStringList, groups);
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), packs));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), packs));
         if (!levels.isEmpty())
             QVERIFY(f->operateWith(levels));
         build();
@@ -159,7 +160,7 @@ private slots:
 
     void entryOpensItsFeatureHighlighted()
     {
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "retail_shop"}));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "retail_shop"}));
         build();
         SidebarNavItem* promos = a->businessNavItemsByKey().value("promos");
         QVERIFY(promos);
@@ -182,13 +183,13 @@ private slots:
     // is on show opens it.
     void closedGroupStaysClosed()
     {
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "retail_shop", "property_services"}));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "retail_shop", "property_services"}));
         build();
         groupHeader(*a, 0)->click();
         QCOMPARE(navGroups(*a, *w), (QStringList{"Retail & Wholesale: ", kProperty}));
         // Two rebuilds: into a role preview and out of it.
-        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->store(), "Manager")));
-        QVERIFY(f->store().setRoleOverrideId(QString()));
+        QVERIFY(f->whole().setRoleOverrideId(WindowFixture::roleIdNamed(f->whole(), "Manager")));
+        QVERIFY(f->whole().setRoleOverrideId(QString()));
         QCOMPARE(navGroups(*a, *w).value(0), QStringLiteral("Retail & Wholesale: "));
         groupHeader(*a, 0)->click();
         QCOMPARE(navGroups(*a, *w).value(0), kRetail);
@@ -224,7 +225,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, label);
         QFETCH(bool, shortened);
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
         build();
         markInHub({hubModule("pos_openX", "XYZ", title)});
         QCOMPARE(hubLabels(), QStringList{label});
@@ -257,7 +258,7 @@ private slots:
         QFETCH(bool, verticals);
         QFETCH(Levels, levels);
         QFETCH(bool, shown);
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), verticals));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), verticals));
         if (!levels.isEmpty())
             QVERIFY(f->operateWith(levels));
         build();
@@ -277,7 +278,7 @@ private slots:
     {
         QFETCH(int, modulesUse);
         QFETCH(bool, viewOnly);
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
         QVERIFY((f->operateWith({{"pos", 2}, {"modules.use", modulesUse}})));
         build();
         auto module = moduleNamed(QStringLiteral("Dairy Milk Intake Ledger (DMI)"));
@@ -300,7 +301,7 @@ private slots:
     // hub holds now, not what it held when the entry was made.
     void keptHubEntryOpensTheModuleOfNow()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
         build();
         int before = 0;
         int now = 0;
@@ -317,7 +318,7 @@ private slots:
 
     void unmarkingTheOpenHubModuleShowsTheHub()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
         build();
         auto module = moduleNamed(QStringLiteral("Quarry Dispatch Tickets"));
         module->whileShown = [&](QDialog*) { markInHub({hubModule("pos_openOther", "OTH", "Other Module")}); };
@@ -333,7 +334,7 @@ private slots:
     // wizard) closes a hub module and shows the overview.
     void rebuildClosesAHubModule()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
         build();
         auto module = moduleNamed(QStringLiteral("Quarry Dispatch Tickets"));
         module->whileShown = [&](QDialog*) { emit a->settingsPage()->businessModulesChanged(); };
@@ -348,7 +349,7 @@ private slots:
     // dialog in the module view.
     void hubCardSwitchAddsTheEntry()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
         build();
         QVERIFY(w->switchToPage(QStringLiteral("modules")));
         IndustryHubPageTestAccess hub(*a->hubPage());
@@ -370,10 +371,10 @@ private slots:
 
     void industryModulesOffWhileTheHubShows()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
         build();
         QVERIFY(w->switchToPage(QStringLiteral("modules")));
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), false));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), false));
         emit a->settingsPage()->businessModulesChanged();
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
         QVERIFY(!a->navItemsByKey().value("modules")->isVisibleTo(w.get()));
@@ -383,13 +384,13 @@ private slots:
     // only on its first showing.
     void storedHubEntriesShowBeforeTheHubIsMade()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
-        const IndustryHubPage registryOnly(&f->store(), nullptr, nullptr, nullptr);
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        const IndustryHubPage registryOnly(&f->whole(), nullptr, nullptr, nullptr);
         const IndustryModuleEntry first = registryOnly.registry().value(0);
         const IndustryModuleEntry second = registryOnly.registry().value(7);
         QVERIFY(!first.moduleId.isEmpty() && !second.moduleId.isEmpty());
-        QVERIFY(f->store().setSecret(
-            "active_hub_modules_" + f->store().currentTenantId(),
+        QVERIFY(f->whole().setSecret(
+            "active_hub_modules_" + f->whole().currentTenantId(),
             QString::fromUtf8(QJsonDocument(QJsonArray{first.moduleId, second.moduleId}).toJson())));
         build();
         QVERIFY(a->hubSubmenuItemsByKey().contains("hub:" + first.moduleId));

@@ -127,14 +127,14 @@ public:
     QList<QDoubleSpinBox*> spins;
 };
 
-bool stockTheShop(VaultDatabase& db)
+bool stockTheShop(VaultCore& db)
 {
     InventoryItem sugar = makeItem(WindowFixture::kTenantId, QString(), QStringLiteral("Sugar 1kg"), 40, 180);
     sugar.barcode = QStringLiteral("5012345678900");
     return db.upsertInventoryItem(sugar, false);
 }
 
-QStringList cartLines(VaultDatabase& db)
+QStringList cartLines(VaultCore& db)
 {
     QStringList out;
     QString name, phone, method;
@@ -167,7 +167,7 @@ class TstCaptureAutofill : public QObject
             || (!levels.isEmpty() && !f->operateWith(levels)))
             return false;
         Theme::apply(*qApp, false);
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             return false;
@@ -286,11 +286,11 @@ private slots:
         if (dialog == "cash")
             d = std::make_unique<CashTenderedDialog>(1250, "KES", false, QString(), w.get());
         else if (dialog == "manual")
-            d = std::make_unique<MpesaManualDialog>(&f->store(), nullptr, 1250, "KES", false, QString(), w.get());
+            d = std::make_unique<MpesaManualDialog>(&f->whole(), nullptr, 1250, "KES", false, QString(), w.get());
         else if (dialog == "split")
             d = std::make_unique<SplitTenderDialog>(1250, "KES", false, SplitTenderDialog::Setup(), w.get());
         else
-            d = std::make_unique<MpesaPromptDialog>(&f->store(), nullptr, 1250, "KES", QString(), QString(),
+            d = std::make_unique<MpesaPromptDialog>(&f->whole(), nullptr, 1250, "KES", QString(), QString(),
                                                     "Sale", w.get());
         d->show();
         d->activateWindow();

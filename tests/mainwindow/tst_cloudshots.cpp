@@ -19,6 +19,7 @@
 #include "pages/sync/SyncVaultPage.h"
 #include "services/backup/BackupService.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -96,12 +97,12 @@ private slots:
         QVERIFY(f.checkedInToday());
         CloudBackupStandIn cloud;
         QVERIFY(cloud.start());
-        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
-        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
+        QVERIFY(f.whole().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
+        QVERIFY(f.whole().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
         cloud.answer(CloudBackupStandIn::Kind::Status, Reply::noAnswer()); // the card as it first reads
         QByteArray backup;
         QString error;
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QStringLiteral("kifaru-7"), &backup, &error));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), QStringLiteral("kifaru-7"), &backup, &error));
         QJsonArray rows;
         const char* triggers[] = {"manual", "auto_daily", "zreport_Z-0007"};
         for (int i = 0; i < 3; ++i)
@@ -115,7 +116,7 @@ private slots:
         cloud.answer(CloudBackupStandIn::Kind::Download,
                      Reply::json(200, {{"success", true}, {"backup_base64", QString::fromLatin1(backup.toBase64())}}));
 
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         SyncVaultPage* page = showSyncPage(w, laptop);
         QVERIFY(page);
         auto* scroll = page->findChild<QScrollArea*>();
@@ -203,14 +204,14 @@ private slots:
         QVERIFY(f.checkedInToday());
         CloudBackupStandIn cloud;
         QVERIFY(cloud.start());
-        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
-        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), folder));
-        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), password));
+        QVERIFY(f.whole().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
+        QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), folder));
+        QVERIFY(f.whole().setSecret(QStringLiteral("backup_passphrase"), password));
         if (!folder.isEmpty()) {
-            QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400")));
-            QVERIFY(f.store().setSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("1709640000")));
+            QVERIFY(f.whole().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400")));
+            QVERIFY(f.whole().setSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("1709640000")));
         }
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         SyncVaultPage* page = showSyncPage(w, laptop);
         QVERIFY(page);
         auto* scroll = page->findChild<QScrollArea*>();
@@ -240,9 +241,9 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         QVERIFY(f.checkedInToday());
-        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
+        QVERIFY(f.whole().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
         QTemporaryDir drive;
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         SyncVaultPage* page = showSyncPage(w, laptop);
         QVERIFY(page);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
@@ -306,13 +307,13 @@ private slots:
         if (otherBusiness) {
             StoreFixture branch(QDateTime(QDate(2024, 3, 5), QTime(9, 0), Qt::UTC));
             QVERIFY(branch.openAs(QStringLiteral("tenant-mombasa-branch-0042")));
-            QVERIFY2(BackupService::exportBackupFile(branch.store(), path, QStringLiteral("kifaru-7"), &error),
+            QVERIFY2(BackupService::exportBackupFile(branch.whole(), path, QStringLiteral("kifaru-7"), &error),
                      qPrintable(error));
         } else {
-            QVERIFY2(BackupService::exportBackupFile(f.store(), path, QStringLiteral("kifaru-7"), &error),
+            QVERIFY2(BackupService::exportBackupFile(f.whole(), path, QStringLiteral("kifaru-7"), &error),
                      qPrintable(error));
         }
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         SyncVaultPage* page = showSyncPage(w, laptop);
         QVERIFY(page);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());

@@ -23,6 +23,7 @@
 #include "services/lan/LanSyncServer.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "store/VaultDatabase.h"
 
 #include <QBuffer>
 #include <QDialog>
@@ -44,7 +45,7 @@ namespace {
 
 void fillQueueAndTerminals(WindowFixture& f)
 {
-    VaultDatabase* db = &f.store();
+    VaultDatabase* db = &f.whole();
     EdgeEcosystemStore::issueQueueTicket(db, QStringLiteral("Cashier & Payments"), QStringLiteral("Mary Njeri"));
     EdgeEcosystemStore::issueQueueTicket(db, QStringLiteral("Workshop & Service Bay"), QStringLiteral("KDA 482P"));
     EdgeEcosystemStore::issueQueueTicket(db, QStringLiteral("Pharmacy & Lab"), QString());
@@ -54,13 +55,13 @@ void fillQueueAndTerminals(WindowFixture& f)
                                                          "192.168.1.31", "approved", "2026-03-10T09:12:00", 12}));
     terminals.append(lanTerminalToJson(LanTerminalRecord{"bay-Workshop", "bay-laptop", "Workshop", "Otieno", "mechanic",
                                                          "192.168.1.44", "revoked", "2026-03-10T08:40:00", 0}));
-    f.store().setSecret(QStringLiteral("edge_lan_terminals"),
+    f.whole().setSecret(QStringLiteral("edge_lan_terminals"),
                         QString::fromUtf8(QJsonDocument(terminals).toJson(QJsonDocument::Compact)));
 }
 
 void fillCapturesCamerasAndSensors(WindowFixture& f, const QString& cameraUrl)
 {
-    VaultDatabase* db = &f.store();
+    VaultDatabase* db = &f.whole();
     const std::pair<const char*, const char*> captures[] = {
         {"plate", "Vehicle detected: KDK 482P"},
         {"barcode", "6001234567890"},
@@ -160,7 +161,7 @@ private slots:
         fillQueueAndTerminals(f);
         if (who == QLatin1String("view-only"))
             QVERIFY(f.operateWith({{QStringLiteral("devices"), 1}, {QStringLiteral("dashboard"), 2}}));
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         DevicesEcosystemPage* page = showDevicesTab(w, laptop, tab);
         QVERIFY(page);
         QCOMPARE(page->findChild<SegmentedBar*>()->currentIndex(), tab);
@@ -212,15 +213,15 @@ private slots:
             return taken.back()->listen(QHostAddress(QHostAddress::LocalHost), port);
         };
         if (state == QLatin1String("switched-off"))
-            EdgeEcosystemStore::setHostServerEnabled(&f.store(), false);
+            EdgeEcosystemStore::setHostServerEnabled(&f.whole(), false);
         if (state == QLatin1String("every-port-taken"))
             for (int i = 0; i < LanSyncServer::kPortsTried; ++i)
                 QVERIFY(take(quint16(first + i)));
         if (state == QLatin1String("moved")) {
-            QVERIFY(f.store().setSecret(QLatin1String(LanSyncServer::kKeptPortSetting), QString::number(first + 2)));
+            QVERIFY(f.whole().setSecret(QLatin1String(LanSyncServer::kKeptPortSetting), QString::number(first + 2)));
             QVERIFY(take(quint16(first + 2)));
         }
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         DevicesEcosystemPage* page = showDevicesTab(w, laptop, 4);
         QVERIFY(page);
         QTest::qWait(400);
@@ -257,7 +258,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         fillCapturesCamerasAndSensors(f, camera.baseUrl() + QStringLiteral("/snapshot.jpg"));
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         DevicesEcosystemPage* page = showDevicesTab(w, laptop, tab);
         QVERIFY(page);
         QTest::qWait(400);
@@ -301,7 +302,7 @@ private slots:
         QFETCH(QString, title);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         DevicesEcosystemPage* page = showDevicesTab(w, true, tab);
         QVERIFY(page);
         QString cut = QStringLiteral("never shown");

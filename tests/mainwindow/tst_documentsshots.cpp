@@ -17,6 +17,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/BooksCurrency.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -162,10 +163,10 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         // A shop with no documents yet shows the empty state; a new shop's first sales come later.
         if (who == QLatin1String("owner") || who == QLatin1String("cashier"))
-            fillDocuments(f.store());
+            fillDocuments(f.whole());
         if (who == QLatin1String("cashier"))
             QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), QStringLiteral("Cashier")).isEmpty());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (who == QLatin1String("first two sales")) {
             // The page has not been shown yet when the sales come in.
@@ -173,7 +174,7 @@ private slots:
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QVERIFY(w.switchToPage(QStringLiteral("pos")));
-            ringUpTwoSales(f.store());
+            ringUpTwoSales(f.whole());
             QCoreApplication::processEvents();
         }
         QVERIFY(showDocuments(w, size));
@@ -198,14 +199,14 @@ private slots:
         rows.append(QJsonObject{{"desc", "Maize Flour 2kg (bale of 12)"}, {"qty", 4}, {"price", 2280}, {"tax", 0}});
         rows.append(QJsonObject{{"desc", "Cooking Oil 5L"}, {"qty", 2.5}, {"price", 1150}, {"tax", 16}});
         rows.append(QJsonObject{{"desc", "Delivery to Thika Road site"}, {"qty", 1}, {"price", 1500}, {"tax", 16}});
-        QVERIFY(f.store().saveDocumentDraft(QJsonObject{{"tenant_id", WindowFixture::kTenantId},
+        QVERIFY(f.whole().saveDocumentDraft(QJsonObject{{"tenant_id", WindowFixture::kTenantId},
                                                         {"customer", "Wanjiku Kamau Enterprises"},
                                                         {"phone", "0712 345 678"},
                                                         {"email", "accounts@wanjiku.example"},
                                                         {"notes", "Payment Terms: Net 30"},
                                                         {"rows", rows},
                                                         {"doc_type", "invoice"}}));
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QVERIFY(showDocuments(w, size));
         QString cut = QStringLiteral("not shown");
@@ -246,9 +247,9 @@ private slots:
         QFETCH(QSize, size);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        fillDocuments(f.store());
+        fillDocuments(f.whole());
         FinancialDocument order;
-        QVERIFY(f.store().findDocument(WindowFixture::kTenantId, QStringLiteral("doc-LPO-202603-0001"), &order));
+        QVERIFY(f.whole().findDocument(WindowFixture::kTenantId, QStringLiteral("doc-LPO-202603-0001"), &order));
         for (const auto& [name, qty, price] :
              {std::tuple{"Bidco Elianto Corn Oil 20L Jerrican", 12.0, 4850.0}, std::tuple{"Kimbo 10kg", 2.5, 2100.0}}) {
             DocumentLineItem l;
@@ -262,18 +263,18 @@ private slots:
             // An order a peer sent in dollars; the form shows the rate held or asks for one.
             order.currency = QStringLiteral("USD");
             if (what.endsWith(QLatin1String("held")))
-                QVERIFY(f.store().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 129.5, QString()}));
+                QVERIFY(f.whole().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 129.5, QString()}));
         }
         {
             BooksCurrency::RecordsAsStored asStored;
-            QVERIFY(f.store().saveDocument(order, false));
+            QVERIFY(f.whole().saveDocument(order, false));
         }
         FinancialDocument doc;
         const char* id = what.startsWith(QLatin1String("receiving")) ? "doc-LPO-202603-0001"
             : what.startsWith(QLatin1String("statement"))   ? "doc-TB-202603-0001"
                                                             : "doc-INV-202603-0001";
-        QVERIFY(f.store().findDocument(WindowFixture::kTenantId, QString::fromLatin1(id), &doc));
-        MainWindow w(&f.store(), nullptr, nullptr);
+        QVERIFY(f.whole().findDocument(WindowFixture::kTenantId, QString::fromLatin1(id), &doc));
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QVERIFY(showDocuments(w, size));
         DocumentsPage* page = a.documentsPage();

@@ -109,7 +109,7 @@ private slots:
         QVERIFY(shop->checkedInToday());
         QVERIFY(shop->store().upsertInventoryItem(makeItem(WindowFixture::kTenantId, QString(), "Sugar 2kg", 40, 130),
                                                   false));
-        window = std::make_unique<MainWindow>(&shop->store(), nullptr, nullptr);
+        window = std::make_unique<MainWindow>(&shop->whole(), nullptr, nullptr);
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -115,6 +115,7 @@
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QTest>
 
@@ -729,9 +730,9 @@ private slots:
         QFETCH(bool, unpaidFilter);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        const QStringList numbers = issue(f.store());
+        const QStringList numbers = issue(f.whole());
         QCOMPARE(numbers.size(), names.size());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QVERIFY(showWindowPage(w, size, QStringLiteral("documents")));
         const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
@@ -743,7 +744,7 @@ private slots:
             QVERIFY(saveShotIfAsked(grabAsShown(&w), prefix + "-unpaid-invoices-" + suffix));
             QCOMPARE(firstCutControl(a.documentsPage()), QString());
         }
-        QCOMPARE(industryDocumentShots(a.documentsPage(), &f.store(), numbers, names, suffix), QString());
+        QCOMPARE(industryDocumentShots(a.documentsPage(), &f.whole(), numbers, names, suffix), QString());
     }
 };
 

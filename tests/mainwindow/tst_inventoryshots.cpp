@@ -19,6 +19,7 @@
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QImage>
@@ -164,10 +165,10 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         if (stocked)
-            stockTheInventoryShop(f.store());
+            stockTheInventoryShop(f.whole());
         if (!role.isEmpty())
             QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), role).isEmpty());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (!size.isEmpty())
             w.resize(size);
@@ -197,8 +198,8 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        stockTheInventoryShop(f.store());
-        CategoryManagerDialog dialog(&f.store(), canEdit);
+        stockTheInventoryShop(f.whole());
+        CategoryManagerDialog dialog(&f.whole(), canEdit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(100);
@@ -227,11 +228,11 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         InventoryItem item;
         if (full) {
-            stockTheInventoryShop(f.store());
+            stockTheInventoryShop(f.whole());
             QImage photo(400, 300, QImage::Format_RGB32);
             photo.fill(QColor("#F59E0B"));
             QPainter(&photo).fillRect(100, 60, 200, 180, QColor("#1E293B"));
-            addItem(f.store(), "Chapati Combo", 0, 180, [&](InventoryItem& it) {
+            addItem(f.whole(), "Chapati Combo", 0, 180, [&](InventoryItem& it) {
                 it.sku = "CHP-01";
                 it.image_data = UiKit::encodeProductImage(photo);
                 it.variants = {ProductVariant{"v-s", "Single", "CHP-01-S", "6161234567890", 60, 0, 0, 35, 40},
@@ -240,7 +241,7 @@ private slots:
                 item = it;
             });
         }
-        ItemEditorDialog dialog(&f.store(), full ? &item : nullptr, {});
+        ItemEditorDialog dialog(&f.whole(), full ? &item : nullptr, {});
         if (screen.isValid())
             dialog.fitInto(screen); // a laptop's screen
 
@@ -272,8 +273,8 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        stockTheInventoryShop(f.store());
-        const QList<InventoryItem> items = f.store().getInventoryItems(WindowFixture::kTenantId, true);
+        stockTheInventoryShop(f.whole());
+        const QList<InventoryItem> items = f.whole().getInventoryItems(WindowFixture::kTenantId, true);
         const auto phone = std::find_if(items.begin(), items.end(), [](const InventoryItem& it) { return it.track_serials; });
         QVERIFY(phone != items.end());
         std::unique_ptr<QDialog> dialog;
@@ -281,15 +282,15 @@ private slots:
             const auto shirt = std::find_if(items.begin(), items.end(),
                                             [](const InventoryItem& it) { return !it.variants.isEmpty(); });
             dialog = std::make_unique<BarcodeStudioDialog>(BarcodeStudioDialog::labelRows(items), shirt->id,
-                                                           f.store().tenantConfig().name, nullptr);
+                                                           f.whole().tenantConfig().name, nullptr);
         } else {
-            QCOMPARE(f.store().registerSerialUnits({}, phone->id, {}, {"356938035643809", "356938035643817", "SN-A15-0093"},
+            QCOMPARE(f.whole().registerSerialUnits({}, phone->id, {}, {"356938035643809", "356938035643817", "SN-A15-0093"},
                                                    12, false),
                      3);
-            RawSqlite(f.store().databasePath())
+            RawSqlite(f.whole().databasePath())
                 .exec("UPDATE product_serials SET status = 'sold', sold_doc_number = 'RCP-000184', sold_at = "
                       "'2026-02-02T10:15:00Z', warranty_expires_at = '2027-02-02' WHERE serial_number = '356938035643817';");
-            dialog = std::make_unique<SerialWarrantyDialog>(&f.store(), &*phone);
+            dialog = std::make_unique<SerialWarrantyDialog>(&f.whole(), &*phone);
         }
         if (screen.isValid())
             dialog->resize(screen);
@@ -316,8 +317,8 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         // Checked in: a start-up check-in coming late, on a busy machine, would close the menu.
         QVERIFY(f.checkedInToday());
-        stockTheInventoryShop(f.store());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        stockTheInventoryShop(f.whole());
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (!size.isEmpty())
             w.resize(size);

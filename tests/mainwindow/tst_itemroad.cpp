@@ -20,6 +20,7 @@
 #include "store/items/InventoryItem.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "ui/widgets/SidebarNavItem.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        VaultDatabase& db = f.store();
+        VaultDatabase& db = f.whole();
         RawPrinterListener printer;
         QVERIFY(printer.listenOn());
         HardwareRoleConfig hardware;

@@ -14,6 +14,7 @@
 #include "CallLog.h"
 #include "store/engine/CryptoVault.h"
 #include "ui/overlays/LockOverlay.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,27 +125,27 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         // Real backups of this shop holding a shelf the shop renames afterwards: a restore would
         // bring the old name back.
-        const QString tenant = f.store().currentTenantId();
+        const QString tenant = f.whole().currentTenantId();
         Category shelf;
         shelf.id = QStringLiteral("launch-shelf");
         shelf.tenant_id = tenant;
         shelf.name = QStringLiteral("Shelf as backed up");
-        QVERIFY(f.store().upsertCategory(shelf, false));
+        QVERIFY(f.whole().upsertCategory(shelf, false));
         QString error;
         for (const char* name : {"shop.bkp", "SHOP-MAY.BKP"})
-            QVERIFY2(BackupService::exportBackupFile(f.store(), files.filePath(QLatin1String(name)), QString(), &error),
+            QVERIFY2(BackupService::exportBackupFile(f.whole(), files.filePath(QLatin1String(name)), QString(), &error),
                      qPrintable(error));
         shelf.name = QStringLiteral("Shelf renamed since");
-        QVERIFY(f.store().upsertCategory(shelf, false));
+        QVERIFY(f.whole().upsertCategory(shelf, false));
         QVERIFY(QDir(files.path()).mkdir("folder.bkp"));
         if (!levels.isEmpty())
             QVERIFY(f.operateWith(levels));
         CloudEngine cloud;
-        QVERIFY(cloud.start(f.store()));
-        MainWindow w(&f.store(), cloud.api.get(), cloud.engine.get());
+        QVERIFY(cloud.start(f.whole()));
+        MainWindow w(&f.whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
         QVERIFY(cloud.settle());
-        const QString tenantBefore = f.store().tenantConfig().name;
+        const QString tenantBefore = f.whole().tenantConfig().name;
         w.showMinimized();
         WindowFixture::clearToasts(&w);
         CallLog::clear();
@@ -172,9 +173,9 @@ private slots:
         QCOMPARE(WindowFixture::toastTexts(&w), toast);
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         QCOMPARE(!(w.windowState() & Qt::WindowMinimized), raised);
-        QCOMPARE(f.store().tenantConfig().name, tenantBefore); // a backup offer restores nothing itself
+        QCOMPARE(f.whole().tenantConfig().name, tenantBefore); // a backup offer restores nothing itself
         QStringList shelfNames;
-        for (const Category& c : f.store().getCategories(tenant))
+        for (const Category& c : f.whole().getCategories(tenant))
             if (c.id == shelf.id)
                 shelfNames << c.name;
         QCOMPARE(shelfNames, QStringList{"Shelf renamed since"});
@@ -201,8 +202,8 @@ private slots:
         text.replace('@', files.path());
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        QVERIFY(f.store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
-        MainWindow w(&f.store(), nullptr, nullptr);
+        QVERIFY(f.whole().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.showMinimized();
         a.lockOverlay()->lockNow();
@@ -220,7 +221,7 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.showMaximized();
         w.handleExternalArgument("--pos");

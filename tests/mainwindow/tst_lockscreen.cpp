@@ -75,7 +75,7 @@ private slots:
         // below would go to them.
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard() && f->checkedInToday());
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QApplication::setActiveWindow(w.get());

@@ -44,6 +44,7 @@
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -142,7 +143,7 @@ class TstMainWindow : public QObject
     }
     bool build()
     {
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         return true;
     }
@@ -348,14 +349,14 @@ private slots:
             for (QTableWidget* t : a->devicesPage()->findChildren<QTableWidget*>())
                 if (t->horizontalHeaderItem(0) && t->horizontalHeaderItem(0)->text() == QStringLiteral("TICKET #")
                     && t->rowCount() > 0)
-                    out << (size_t(t->rowCount()) == EdgeEcosystemStore::getQueueTickets(&f->store()).size()
+                    out << (size_t(t->rowCount()) == EdgeEcosystemStore::getQueueTickets(&f->whole()).size()
                                 ? QStringLiteral("devices queue: all shown")
                                 : QStringLiteral("devices queue: stale"));
             return out;
         };
         const auto issueTicket = [this, &key] {
             if (key == QLatin1String("devices"))
-                EdgeEcosystemStore::issueQueueTicket(&f->store(), QStringLiteral("General"), QString());
+                EdgeEcosystemStore::issueQueueTicket(&f->whole(), QStringLiteral("General"), QString());
         };
         InventoryPageTestAccess inventory(*a->inventoryPage());
         inventory.markFilters();
@@ -460,14 +461,14 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(bool, entryShown);
         QVERIFY(f->openAsOwner());
-        QVERIFY(f->store().setSecret("enterprise_verticals_enabled", verticals ? "true" : "false"));
-        QVERIFY(!WindowFixture::addRole(f->store(), "Hub Tester", levels).isEmpty());
+        QVERIFY(f->whole().setSecret("enterprise_verticals_enabled", verticals ? "true" : "false"));
+        QVERIFY(!WindowFixture::addRole(f->whole(), "Hub Tester", levels).isEmpty());
         QVERIFY(!f->handTo("Wanjiku", "Hub Tester").isEmpty());
         QVERIFY(build());
         // Stored after the hub was made, and a word typed: a switch to the hub shows what is
         // stored now and puts the search under the keys with its text selected.
         IndustryHubPageTestAccess hub(*a->hubPage());
-        QVERIFY(f->store().setSecret("pinned_industry_packs_" + f->store().currentTenantId(),
+        QVERIFY(f->whole().setSecret("pinned_industry_packs_" + f->whole().currentTenantId(),
                                      R"(["pos_openJobCardsDialog"])"));
         hub.searchField()->setText(QStringLiteral("dairy"));
         QCOMPARE(w->switchToPage("modules"), opens);
@@ -495,11 +496,11 @@ private slots:
         QFETCH(QString, appLanguage);
         QFETCH(QString, language);
         QVERIFY(f->openAsOwner());
-        TenantConfig tenant = f->store().tenantConfig();
+        TenantConfig tenant = f->whole().tenantConfig();
         tenant.language = tenantLanguage;
-        QVERIFY(f->store().saveTenantConfig(tenant));
+        QVERIFY(f->whole().saveTenantConfig(tenant));
         if (!appLanguage.isEmpty())
-            QVERIFY(f->store().setSecret("app_language", appLanguage));
+            QVERIFY(f->whole().setSecret("app_language", appLanguage));
         QVERIFY(build());
         QVERIFY(w->switchToPage("inventory:low"));
         const QString expected = AppLocale::trText("Products & Stock", language);
@@ -534,9 +535,9 @@ private slots:
     {
         QVERIFY(signIn(Who::Owner));
         QVERIFY(w->switchToPage("accounting"));
-        const QString cashier = WindowFixture::roleIdNamed(f->store(), "Cashier");
+        const QString cashier = WindowFixture::roleIdNamed(f->whole(), "Cashier");
         QVERIFY(!cashier.isEmpty());
-        QVERIFY(f->store().setRoleOverrideId(cashier)); // the store asks the window to re-apply
+        QVERIFY(f->whole().setRoleOverrideId(cashier)); // the store asks the window to re-apply
         QVERIFY(a->exitPreviewButton()->isVisibleTo(w.get()));
         QCOMPARE(a->exitPreviewButton()->text(), QStringLiteral("  Previewing: Cashier (Preview) · Exit"));
         QCOMPARE(a->workspaceRoleLabel()->text(), QStringLiteral("Cashier (Preview)"));
@@ -545,7 +546,7 @@ private slots:
 
         WindowFixture::clearToasts(w.get());
         a->exitPreviewButton()->click();
-        QVERIFY(f->store().roleOverrideId().isEmpty());
+        QVERIFY(f->whole().roleOverrideId().isEmpty());
         QCOMPARE(WindowFixture::toastTexts(w.get()),
                  (QStringList{"Exited Role Preview", "Restored full access for your account."}));
         QVERIFY(!a->exitPreviewButton()->isVisibleTo(w.get()));
@@ -556,7 +557,7 @@ private slots:
         // Ending a preview that is not there still ends it and says so.
         WindowFixture::clearToasts(w.get());
         a->exitPreviewButton()->click();
-        QVERIFY(f->store().roleOverrideId().isEmpty());
+        QVERIFY(f->whole().roleOverrideId().isEmpty());
         QCOMPARE(WindowFixture::toastTexts(w.get()).value(0), QStringLiteral("Exited Role Preview"));
     }
 
@@ -572,8 +573,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!a->updateBanner()->isVisibleTo(w.get()));
 
-        QVERIFY(f->store().setSecret("enterprise_verticals_enabled", "true"));
-        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->store(), "Cashier")));
+        QVERIFY(f->whole().setSecret("enterprise_verticals_enabled", "true"));
+        QVERIFY(f->whole().setRoleOverrideId(WindowFixture::roleIdNamed(f->whole(), "Cashier")));
         QVERIFY(w->switchToPage("documents")); // view only for a cashier
         a->updateCheck()->setReleaseInfo("9.9.9", "Faster checkout");
         QCoreApplication::sendPostedEvents();
@@ -617,8 +618,8 @@ private slots:
         QFETCH(QString, page);
         QVERIFY(signIn(Who::Owner));
         QVERIFY(w->switchToPage("accounting"));
-        const QString role = WindowFixture::addRole(f->store(), "Preview Role", levels);
-        QVERIFY(f->store().setRoleOverrideId(role));
+        const QString role = WindowFixture::addRole(f->whole(), "Preview Role", levels);
+        QVERIFY(f->whole().setRoleOverrideId(role));
         QCOMPARE(a->currentPageKey(), page);
         QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
         QCOMPARE(activeEntry(*a), page);
@@ -646,7 +647,7 @@ private slots:
         QVERIFY(!w->switchToPage("accounting"));
         QCOMPARE(a->pageStack()->currentWidget(), a->noAccessPage());
 
-        f->store().setActiveOperatorStaffId(QString()); // the owner operates again
+        f->whole().setActiveOperatorStaffId(QString()); // the owner operates again
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("Overview"));
         QCOMPARE(WindowFixture::visibleEntryTitles(w.get()).size(), 12);
@@ -677,8 +678,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
         QVERIFY(signIn(Who::Owner));
-        emit f->store().vaultCommitted("Stock adjusted");
-        emit f->store().vaultCommitted(message);
+        emit f->whole().vaultCommitted("Stock adjusted");
+        emit f->whole().vaultCommitted(message);
         QCOMPARE(a->savedLabel()->text(), text);
         QCOMPARE(a->savedLabel()->toolTip(), toolTip);
         QCOMPARE(a->savedLabel()->parentWidget()->toolTip(),
@@ -738,8 +739,8 @@ private slots:
         if (who == int(Who::Cashier))
             QVERIFY(!f->handTo("Brian Otieno", "Cashier").isEmpty());
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
-        w = std::make_unique<MainWindow>(&f->store(), cloud.api.get(), cloud.engine.get());
+        QVERIFY(cloud.start(f->whole()));
+        w = std::make_unique<MainWindow>(&f->whole(), cloud.api.get(), cloud.engine.get());
         a = std::make_unique<MainWindowTestAccess>(*w);
         QVERIFY(cloud.settle());
         const QMap<QString, QPushButton*> buttons{{"newSale", a->newSaleButton()},   {"editModules", a->editModulesButton()},
@@ -774,14 +775,14 @@ private slots:
         CallLog::clear();
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, !before);
-        QCOMPARE(f->store().getSecret("dark_mode"), before ? QStringLiteral("false") : QStringLiteral("true"));
+        QCOMPARE(f->whole().getSecret("dark_mode"), before ? QStringLiteral("false") : QStringLiteral("true"));
         // The settings page's switch follows, without a second theme change of its own.
         auto* pageSwitch = a->settingsPage()->findChild<QAbstractButton*>(QStringLiteral("SecurityDarkMode"));
         QVERIFY(pageSwitch);
         QCOMPARE(pageSwitch->isChecked(), !before);
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, before);
-        QCOMPARE(f->store().getSecret("dark_mode"), before ? QStringLiteral("true") : QStringLiteral("false"));
+        QCOMPARE(f->whole().getSecret("dark_mode"), before ? QStringLiteral("true") : QStringLiteral("false"));
     }
 
     void aboutButtonShowsTheAboutCard()
@@ -844,11 +845,11 @@ private slots:
         QVERIFY(a->clusterBeacon()->isListening());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QVERIFY(f->store().setSecret("close_probe", "written before the close"));
+        QVERIFY(f->whole().setSecret("close_probe", "written before the close"));
         // The exit backup, on, into a safe folder: written on closing the program, not on a logout.
         QTemporaryDir safeFolder;
-        QVERIFY(f->store().setSecret("backup_safe_dir", safeFolder.path()));
-        QVERIFY(f->store().setSecret("backup_on_exit", "1"));
+        QVERIFY(f->whole().setSecret("backup_safe_dir", safeFolder.path()));
+        QVERIFY(f->whole().setSecret("backup_on_exit", "1"));
         const QString wal = f->files().dbPath() + "-wal";
         QVERIFY(QFileInfo(wal).size() > 0);
         // A queue screen open on the devices page's display manager.

@@ -26,6 +26,7 @@
 #include "ui/legal/MakerContact.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -227,11 +228,11 @@ class TstMenuBar : public QObject
     void stockTwoItems()
     {
         for (const char* name : {"Bar Soap", "Caustic Soda"})
-            QVERIFY(f->store().upsertInventoryItem(makeItem(WindowFixture::kTenantId, QString(), name, 20, 100, 60), false));
+            QVERIFY(f->whole().upsertInventoryItem(makeItem(WindowFixture::kTenantId, QString(), name, 20, 100, 60), false));
     }
     void build()
     {
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         WindowFixture::clearToasts(w.get());
         CallLog::clear();
@@ -331,7 +332,7 @@ private slots:
     {
         QFETCH(int, cloud);
         QFETCH(bool, enabled);
-        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->whole().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         build();
         QVERIFY(f->operateWith({{"sync.cloud", cloud}}));
         QAction* sync = item(*w, "&File", "Sync Now");
@@ -353,7 +354,7 @@ private slots:
     // Menus rebuilt while the lock shows (a change of role) are held like the others until unlocked.
     void menusRebuiltWhileLockedStayOff()
     {
-        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->whole().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         build();
         a->lockOverlay()->lockNow();
         QVERIFY(a->lockOverlay()->isLocked());
@@ -539,7 +540,7 @@ private slots:
 
     void industryHubOpensTheHub()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
         build();
         item(*w, "&Modules", "Industry Hub")->trigger();
         QCOMPARE(a->currentPageKey(), QStringLiteral("modules"));
@@ -551,7 +552,7 @@ private slots:
         QSignalSpy loggedOut(w.get(), &MainWindow::sessionLoggedOut);
         item(*w, "&File", "Sign Out")->trigger();
         QTRY_COMPARE(loggedOut.count(), 1);
-        QVERIFY(f->store().authToken().isEmpty());
+        QVERIFY(f->whole().authToken().isEmpty());
     }
 
     void aboutItemsOpenTheirSection_data()
@@ -626,7 +627,7 @@ private slots:
         QAction* action = item(*w, menu, label);
         QVERIFY(action);
         {
-            const QSignalBlocker quiet(&f->store());
+            const QSignalBlocker quiet(&f->whole());
             QVERIFY(f->operateWith({{"dashboard", 2}}));
         }
         CallLog::clear();
@@ -713,8 +714,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, path);
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
-        w = std::make_unique<MainWindow>(&f->store(), cloud.api.get(), cloud.engine.get());
+        QVERIFY(cloud.start(f->whole()));
+        w = std::make_unique<MainWindow>(&f->whole(), cloud.api.get(), cloud.engine.get());
         QVERIFY(cloud.settle());
         item(*w, menu, label)->trigger();
         QCOMPARE(cloud.arrived(path, 1), 1);
@@ -731,7 +732,7 @@ private slots:
     {
         QFETCH(bool, dark);
         Theme::apply(*qApp, dark);
-        QVERIFY(f->store().setSecret("dark_mode", dark ? "true" : "false"));
+        QVERIFY(f->whole().setSecret("dark_mode", dark ? "true" : "false"));
         build();
         showActive();
         SettingsPageTestAccess::built(*a->settingsPage()); // as when the page was shown once before
@@ -752,7 +753,7 @@ private slots:
 
         QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+D"));
         QCOMPARE(Theme::darkMode_, !dark);
-        QCOMPARE(f->store().getSecret("dark_mode"), dark ? QStringLiteral("false") : QStringLiteral("true"));
+        QCOMPARE(f->whole().getSecret("dark_mode"), dark ? QStringLiteral("false") : QStringLiteral("true"));
         // The settings page's switch follows the window's theme.
         QCOMPARE(a->settingsPage()->findChild<QAbstractButton*>(QStringLiteral("SecurityDarkMode"))->isChecked(), !dark);
         QCOMPARE(themeItem()->text(),
@@ -791,7 +792,7 @@ private slots:
     void languageRebuildsTheBar()
     {
         build();
-        QVERIFY(f->store().setSecret("app_language", "sw"));
+        QVERIFY(f->whole().setSecret("app_language", "sw"));
         w->rebuildMenuBar();
         QMenu* file = barMenu(*w, "&File");
         QVERIFY(file);
@@ -820,9 +821,9 @@ private slots:
         QFETCH(QString, profileRole);
         QFETCH(bool, handedOver);
         QFETCH(bool, reset);
-        UserProfile profile = f->store().userProfile();
+        UserProfile profile = f->whole().userProfile();
         profile.role = profileRole;
-        QVERIFY(f->store().saveUserProfile(profile));
+        QVERIFY(f->whole().saveUserProfile(profile));
         build();
         if (handedOver)
             QVERIFY(!f->handTo(QStringLiteral("Brian Otieno"), QStringLiteral("General Manager")).isEmpty());
@@ -865,8 +866,8 @@ private slots:
         QFETCH(Levels, levels);
         QFETCH(bool, hub);
         QFETCH(QString, modules);
-        QVERIFY(f->store().setSecret("active_business_modules", packs));
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), hub));
+        QVERIFY(f->whole().setSecret("active_business_modules", packs));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), hub));
         build();
         if (!levels.isEmpty())
             QVERIFY(f->operateWith(levels));
@@ -876,7 +877,7 @@ private slots:
     // Entries whose host page is hidden are left out; the rest open through the shortcut launch.
     void moduleSubmenuEntries()
     {
-        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
+        QVERIFY(f->whole().setSecret("active_business_modules", R"(["general","retail_shop"])"));
         build();
         QAction* retail = item(*w, "&Modules", "Retail Shop, Supermarket & Wholesale");
         QVERIFY(retail && retail->menu());
@@ -898,7 +899,7 @@ private slots:
     // Rebuilds leave no menu or action behind, under the bar or anywhere in the window.
     void rebuildsLeaveNothingBehind()
     {
-        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop","property_services"])"));
+        QVERIFY(f->whole().setSecret("active_business_modules", R"(["general","retail_shop","property_services"])"));
         build();
         settle();
         const qsizetype barMenus = w->menuBar()->findChildren<QMenu*>().size();
@@ -907,7 +908,7 @@ private slots:
         const qsizetype windowActions = w->findChildren<QAction*>().size();
         const QStringList shown = shownBar(*w);
         for (int i = 0; i < 100; ++i) {
-            emit f->store().dataChanged();
+            emit f->whole().dataChanged();
             w->rebuildMenuBar();
         }
         settle();
@@ -946,7 +947,7 @@ private slots:
         QFETCH(QString, role);
         QFETCH(QString, file);
         Theme::apply(*qApp, false); // the look the program starts with
-        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
+        QVERIFY(f->whole().setSecret("active_business_modules", R"(["general","retail_shop"])"));
         build();
         if (!role.isEmpty())
             QVERIFY(!f->handTo(QStringLiteral("Brian Otieno"), role).isEmpty());

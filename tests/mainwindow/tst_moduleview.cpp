@@ -20,6 +20,7 @@
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,7 +42,7 @@ class TstModuleView : public QObject
 
     void build()
     {
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
     }
     QWidget* host() const { return a->moduleViewHost(); }
@@ -52,7 +53,7 @@ private slots:
         CallLog::clear();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "retail_shop"}));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "retail_shop"}));
     }
     void cleanup()
     {
@@ -70,7 +71,7 @@ private slots:
     void moduleShowsInsideTheWindow()
     {
         QFETCH(bool, viewOnly);
-        QVERIFY(f->store().setSecret("app_language", "sw"));
+        QVERIFY(f->whole().setSecret("app_language", "sw"));
         build();
         // A title the window would translate: a module's title stays as it is.
         const QString title = QStringLiteral("Point of Sale");
@@ -151,7 +152,7 @@ private slots:
     void businessFeatureRelaunchesByKey()
     {
         const QString viewOnlyPos =
-            WindowFixture::addRole(f->store(), "Counter Viewer", {{"pos", 1}, {"modules.use", 2}, {"dashboard", 1}});
+            WindowFixture::addRole(f->whole(), "Counter Viewer", {{"pos", 1}, {"modules.use", 2}, {"dashboard", 1}});
         build();
         int layawayResult = -1;
         bool promosViewOnly = false;
@@ -159,7 +160,7 @@ private slots:
         whenEmbedded(host(), QStringLiteral("Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments"), [&](QDialog* d) {
             connect(d, &QDialog::finished, this, [&](int r) { layawayResult = r; });
             w->launchBusinessShortcut(QStringLiteral("promos")); // queued: full access when asked
-            QVERIFY(f->store().setRoleOverrideId(viewOnlyPos));
+            QVERIFY(f->whole().setRoleOverrideId(viewOnlyPos));
         });
         whenEmbedded(host(), QStringLiteral("Promotions, Gift Vouchers, BOGO & Happy Hour Studio"), [&](QDialog* d) {
             promosTitle = a->pageTitleLabel()->text();
@@ -235,7 +236,7 @@ private slots:
     // from under it.
     void signOutWhileAModuleIsShown()
     {
-        auto* window = new MainWindow(&f->store(), nullptr, nullptr);
+        auto* window = new MainWindow(&f->whole(), nullptr, nullptr);
         QPointer<MainWindow> guard(window);
         QSignalSpy ended(window, &MainWindow::sessionLoggedOut);
         connect(
@@ -255,7 +256,7 @@ private slots:
         QCOMPARE(endedInside, 0);
         QCOMPARE(module->lastResult, int(QDialog::Rejected));
         QCOMPARE(ended.count(), 1);
-        QVERIFY(f->store().authToken().isEmpty());
+        QVERIFY(f->whole().authToken().isEmpty());
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -263,7 +264,7 @@ private slots:
     // out of the view before the view goes, and nothing touches the window afterwards.
     void windowDestroyedWhileAModuleIsShown()
     {
-        auto* window = new MainWindow(&f->store(), nullptr, nullptr);
+        auto* window = new MainWindow(&f->whole(), nullptr, nullptr);
         QPointer<MainWindow> guard(window);
         auto module = moduleNamed(QStringLiteral("Banquet Orders"));
         module->whileShown = [window](QDialog*) { delete window; };
@@ -298,7 +299,7 @@ private slots:
         QFETCH(int, quantity);
         QFETCH(QString, refusal);
         IconFont::init();
-        QVERIFY(f->store().upsertInventoryItem(
+        QVERIFY(f->whole().upsertInventoryItem(
             makeItem(WindowFixture::kTenantId, QString(), "Marquee Tent 10x20m", 6, 2500), false));
         build();
         w->resize(1366, 768);
@@ -371,10 +372,10 @@ private slots:
             d->reject();
         });
         // Full rights on the modules, view-only on the documents page.
-        const QString role = WindowFixture::addRole(f->store(), "Documents Viewer",
+        const QString role = WindowFixture::addRole(f->whole(), "Documents Viewer",
                                                     {{"documents", 1}, {"modules.use", 2}, {"dashboard", 1}});
-        QVERIFY(f->store().setRoleOverrideId(role));
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "property_services"}));
+        QVERIFY(f->whole().setRoleOverrideId(role));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "property_services"}));
         w->rebuildDynamicBusinessNav();
         w->launchBusinessShortcut(QStringLiteral("rent_roll"));
         QVERIFY(!shot.isNull());

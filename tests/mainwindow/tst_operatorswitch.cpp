@@ -31,6 +31,7 @@
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -97,7 +98,7 @@ class TstOperatorSwitch : public QObject
         m.employee_id = employeeId;
         m.role_name = QStringLiteral("Cashier");
         m.login_password = pin;
-        return f->store().upsertStaffMember(m, false) ? m.id : QString();
+        return f->whole().upsertStaffMember(m, false) ? m.id : QString();
     }
 
 private slots:
@@ -117,7 +118,7 @@ private slots:
 
     void switchAppliesTheNewRightsAtOnce()
     {
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.show();
         QCOMPARE(a.currentPageKey(), QStringLiteral("dashboard"));
@@ -127,7 +128,7 @@ private slots:
         switchWhenAsked(brian, kBrianPin);
         a.switchUserButton()->click();
 
-        QCOMPARE(f->store().activeOperatorStaffId(), brian);
+        QCOMPARE(f->whole().activeOperatorStaffId(), brian);
         QCOMPARE(a.userNameLabel()->text(), QStringLiteral("Brian Otieno"));
         QCOMPARE(a.avatarLabel()->text(), QStringLiteral("BR"));
         QCOMPARE(a.userSubLabel()->text(), QStringLiteral("EMP-0042"));
@@ -143,9 +144,9 @@ private slots:
     // opens first, with its lists and without the figures the role lacks.
     void theSupervisorKeepsTheOverviewWithoutItsFigures()
     {
-        QVERIFY(ShopOperators::operateAsSeeded(f->store(), WindowFixture::kTenantId, "supervisor",
+        QVERIFY(ShopOperators::operateAsSeeded(f->whole(), WindowFixture::kTenantId, "supervisor",
                                                QStringLiteral("Grace Achieng")));
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.show();
         QVERIFY(WindowFixture::visibleEntryTitles(&w).contains(QStringLiteral("Overview")));
@@ -164,7 +165,7 @@ private slots:
 
     void cancelledSwitchChangesNothing()
     {
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         WindowFixture::clearToasts(&w);
         whenModalShows<SwitchOperatorDialog>([](SwitchOperatorDialog* d) {
@@ -173,7 +174,7 @@ private slots:
         });
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         w.openSwitchOperatorDialog();
-        QVERIFY(f->store().activeOperatorStaffId().isEmpty());
+        QVERIFY(f->whole().activeOperatorStaffId().isEmpty());
         QVERIFY(WindowFixture::toastTexts(&w).isEmpty());
         QCOMPARE(ended.count(), 0);
         QVERIFY(!a.loggingOut());
@@ -185,29 +186,29 @@ private slots:
         Clock::setFixedNow(QDateTime(QDate(2025, 3, 14), QTime(9, 30), Qt::UTC));
         QStringList seen;
         {
-            MainWindow w(&f->store(), nullptr, nullptr);
+            MainWindow w(&f->whole(), nullptr, nullptr);
             for (int i = 0; i < 5; ++i) {
                 switchWhenAsked(brian, QStringLiteral("1111%1").arg(i), &seen);
                 w.openSwitchOperatorDialog();
             }
             QCOMPARE(seen.value(0), QStringLiteral("Too Many Wrong PINs"));
         }
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         switchWhenAsked(brian, kBrianPin, &seen);
         w.openSwitchOperatorDialog();
         QCOMPARE(seen,
                  (QStringList{"Too Many Wrong PINs",
                               "Too many wrong PINs for Brian Otieno. Wait 30 seconds before trying again."}));
-        QVERIFY(f->store().activeOperatorStaffId().isEmpty());
+        QVERIFY(f->whole().activeOperatorStaffId().isEmpty());
 
         Clock::setFixedNow(Clock::nowUtc().addSecs(30));
         switchWhenAsked(brian, kBrianPin, &seen);
         w.openSwitchOperatorDialog();
-        QCOMPARE(f->store().activeOperatorStaffId(), brian);
+        QCOMPARE(f->whole().activeOperatorStaffId(), brian);
 
         int warnings = 0;
         int infos = 0;
-        for (const SecurityAuditEvent& e : f->store().getSecurityAuditLog(WindowFixture::kTenantId, 100)) {
+        for (const SecurityAuditEvent& e : f->whole().getSecurityAuditLog(WindowFixture::kTenantId, 100)) {
             if (!e.event_type.startsWith(QLatin1String("operator_switch")))
                 continue;
             (e.severity == QLatin1String("warning") ? warnings : infos) += 1;
@@ -236,13 +237,13 @@ private slots:
         QFETCH(bool, shiftClosed);
         QFETCH(int, pushes);
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
+        QVERIFY(cloud.start(f->whole()));
         bool ok = false;
-        const AttendanceRecord shift = f->store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
+        const AttendanceRecord shift = f->whole().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
         QVERIFY(ok);
-        QVERIFY(f->store().savePosCartDraft({}, QStringLiteral("Mary Njeri"), QStringLiteral("0712345678"),
+        QVERIFY(f->whole().savePosCartDraft({}, QStringLiteral("Mary Njeri"), QStringLiteral("0712345678"),
                                             QStringLiteral("cash")));
-        MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
+        MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
         QVERIFY(cloud.settle());
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
@@ -281,15 +282,15 @@ private slots:
         // behind in Nairobi).
         QVERIFY(!text.contains(QStringLiteral("since %1.").arg(shift.check_in.mid(11, 5))));
         AttendanceRecord after;
-        QVERIFY(f->store().findAttendance(WindowFixture::kTenantId, shift.id, &after));
+        QVERIFY(f->whole().findAttendance(WindowFixture::kTenantId, shift.id, &after));
         QCOMPARE(!after.isOpen(), shiftClosed);
         QCOMPARE(cloud.arrived(StandInCloud::kPush, pushes), pushes);
         QCOMPARE(ended.count(), endsSession ? 1 : 0);
         QCOMPARE(a.loggingOut(), endsSession);
-        QCOMPARE(f->store().authToken().isEmpty(), endsSession);
+        QCOMPARE(f->whole().authToken().isEmpty(), endsSession);
         QCOMPARE(cloud.engine->periodicTimer()->isActive(), !endsSession);
         QString customer;
-        f->store().loadPosCartDraft(&customer, nullptr, nullptr);
+        f->whole().loadPosCartDraft(&customer, nullptr, nullptr);
         QCOMPARE(customer, endsSession ? QString() : QStringLiteral("Mary Njeri"));
         QCOMPARE(screenOnShow(screen), !endsSession);
         QCOMPARE(a.clusterBeacon()->isListening(), !endsSession);
@@ -306,10 +307,10 @@ private slots:
     void aStaffLogoutLeavesTheOwnersShiftOpenAndSaysSo()
     {
         bool ok = false;
-        const AttendanceRecord shift = f->store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
+        const AttendanceRecord shift = f->whole().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
         QVERIFY(ok);
-        QVERIFY(ShopOperators::operateAsSeeded(f->store(), WindowFixture::kTenantId, "cashier"));
-        MainWindow w(&f->store(), nullptr, nullptr);
+        QVERIFY(ShopOperators::operateAsSeeded(f->whole(), WindowFixture::kTenantId, "cashier"));
+        MainWindow w(&f->whole(), nullptr, nullptr);
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         QStringList seen;
         whenModalShows<QMessageBox>([&](QMessageBox* box) {
@@ -326,21 +327,21 @@ private slots:
         QVERIFY2(seen.value(2).startsWith(QStringLiteral("This shift is Amina Wanjiru's.")), qPrintable(seen.value(2)));
         QVERIFY(seen.value(2).endsWith(QStringLiteral(" It stays open.")));
         AttendanceRecord after;
-        QVERIFY(f->store().findAttendance(WindowFixture::kTenantId, shift.id, &after));
+        QVERIFY(f->whole().findAttendance(WindowFixture::kTenantId, shift.id, &after));
         QVERIFY(after.isOpen());
         QCOMPARE(ended.count(), 1);
     }
 
     void signOutFromTheSwitcherEndsTheSession()
     {
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         whenModalShows<SwitchOperatorDialog>(
             [](SwitchOperatorDialog* d) { buttonNamed(d, QStringLiteral("  Sign Out to Login Screen"))->click(); });
         w.openSwitchOperatorDialog();
         QCOMPARE(ended.count(), 1);
-        QVERIFY(f->store().authToken().isEmpty());
-        QVERIFY(f->store().activeOperatorStaffId().isEmpty());
+        QVERIFY(f->whole().authToken().isEmpty());
+        QVERIFY(f->whole().activeOperatorStaffId().isEmpty());
     }
 
     // The open cart outlives the session as it outlives quitting: the next window (after signing in
@@ -355,7 +356,7 @@ private slots:
     void theCartOutlivesTheSession()
     {
         QFETCH(bool, signOut);
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         const char* names[] = {"Sugar 2kg", "Milk 500ml", "Soap 800g"};
         QList<InventoryItem> items;
         for (const char* name : names) {
@@ -398,11 +399,11 @@ private slots:
     {
         IconFont::init();
         Theme::apply(*qApp, false);
-        QVERIFY(f->store().setSecret(QStringLiteral("vault_pin_hash"), CryptoVault::hashPin("8642")));
+        QVERIFY(f->whole().setSecret(QStringLiteral("vault_pin_hash"), CryptoVault::hashPin("8642")));
         addCashier(QStringLiteral("Wanjiku Kamau"), QStringLiteral("EMP-0043"), QStringLiteral("1111"));
         addCashier(QStringLiteral("Otieno Were"), QString(), QString());
-        f->store().setActiveOperatorStaffId(brian);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        f->whole().setActiveOperatorStaffId(brian);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QImage opened;

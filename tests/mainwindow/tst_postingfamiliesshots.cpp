@@ -23,6 +23,7 @@
 #include "store/ledger/ExpenseBill.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -108,9 +109,9 @@ private slots:
         QFETCH(QSize, size);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        const QStringList numbers = postTheDay(f.store());
+        const QStringList numbers = postTheDay(f.whole());
         QCOMPARE(numbers.size(), 3);
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
         for (const char* page : {"documents", "accounting", "inventory"}) {
@@ -122,23 +123,23 @@ private slots:
         const QStringList names{"pledge-fee-receipt", "cut-receipt", "punch-pass-receipt"};
         for (int i = 0; i < numbers.size(); ++i) {
             FinancialDocument doc;
-            QVERIFY2(f.store().findDocumentByNumber(WindowFixture::kTenantId, "receipt", numbers.at(i), &doc),
+            QVERIFY2(f.whole().findDocumentByNumber(WindowFixture::kTenantId, "receipt", numbers.at(i), &doc),
                      qPrintable(numbers.at(i)));
-            QCOMPARE(industryDocumentShot(a.documentsPage(), &f.store(), doc, names.at(i) + u'-' + suffix), QString());
+            QCOMPARE(industryDocumentShot(a.documentsPage(), &f.whole(), doc, names.at(i) + u'-' + suffix), QString());
         }
         // The bills the accounting page lists carry no tax, and the stock moved with its audit rows.
-        for (const ExpenseBill& bill : f.store().getExpensesAndBills(WindowFixture::kTenantId, QString()))
+        for (const ExpenseBill& bill : f.whole().getExpensesAndBills(WindowFixture::kTenantId, QString()))
             QCOMPARE(bill.tax_amount, 0.0);
         InventoryItem bread;
-        QVERIFY(f.store().findInventoryItem(WindowFixture::kTenantId, "bread", &bread));
+        QVERIFY(f.whole().findInventoryItem(WindowFixture::kTenantId, "bread", &bread));
         QCOMPARE(bread.stock_qty, 42.0);
         int breadMoves = 0;
-        for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(WindowFixture::kTenantId, 500))
+        for (const SecurityAuditEvent& e : f.whole().getSecurityAuditLog(WindowFixture::kTenantId, 500))
             breadMoves += e.event_type == QLatin1String("stock_adjust") && e.summary.contains(QStringLiteral("White Bread"));
         QCOMPARE(breadMoves, 2); // the bake taken in, the unsold written off
         // The bread's history as the owner reads it in the audit log.
         const QList<SecurityAuditEvent> events =
-            f.store().getSecurityAuditLog(WindowFixture::kTenantId, SecurityAuditLogDialog::kEventLimit);
+            f.whole().getSecurityAuditLog(WindowFixture::kTenantId, SecurityAuditLogDialog::kEventLimit);
         SecurityAuditLogDialog log(events, true, int(events.size()), QStringLiteral("Duka Bora"), &w);
         QLineEdit* search = log.findChild<QLineEdit*>();
         QVERIFY(search);

@@ -80,7 +80,7 @@ class TstQuickLaunch : public QObject
     void build(const char* packs)
     {
         QVERIFY(f->store().setSecret("active_business_modules", QString::fromLatin1(packs)));
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

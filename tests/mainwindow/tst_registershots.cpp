@@ -142,6 +142,7 @@
 #include "store/settings/TenantConfig.h"
 #include "store/stock/StockTransferRecord.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -4711,10 +4712,10 @@ private slots:
             Theme::apply(*qApp, false);
             held = std::make_unique<HeldWindow>(which);
             QVERIFY(held->f.openPastTheWizard());
-            shot.fill(held->f.store());
+            shot.fill(held->f.whole());
             if (QTest::currentTestFailed())
                 return;
-            held->w = std::make_unique<MainWindow>(&held->f.store(), nullptr, nullptr);
+            held->w = std::make_unique<MainWindow>(&held->f.whole(), nullptr, nullptr);
             if (laptopWindow)
                 held->w->resize(1366, 768);
             held->laptopWindow = laptopWindow;
@@ -4722,7 +4723,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(held->w.get()));
             QVERIFY(held->w->switchToPage(shot.page));
             if (shot.atTheCounter) {
-                shot.atTheCounter(*MainWindowTestAccess(*held->w).posPage(), held->f.store());
+                shot.atTheCounter(*MainWindowTestAccess(*held->w).posPage(), held->f.whole());
                 if (QTest::currentTestFailed())
                     return;
             }
@@ -4732,12 +4733,12 @@ private slots:
         }
         // One that acted and wrote the shop leaves it to no other look (what the act left queued
         // runs first).
-        const auto before = writesOf(held->f.store());
+        const auto before = writesOf(held->f.whole());
         const auto countWrites = qScopeGuard([&] {
             if (!shot.act || QTest::currentTestFailed())
                 return;
             QCoreApplication::processEvents();
-            if (writesOf(held->f.store()) != before)
+            if (writesOf(held->f.whole()) != before)
                 held->written = true;
         });
         MainWindow& w = *held->w;
@@ -4824,11 +4825,11 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        stockTheWarehouse(f.store());
+        stockTheWarehouse(f.whole());
         QWidget page;
         QTemporaryDir dir;
         const QString path = dir.filePath("slip.pdf");
-        BinPickingStudioDialog studio(f.store(), f.store().getInventoryItems(WindowFixture::kTenantId, false), &page);
+        BinPickingStudioDialog studio(f.whole(), f.whole().getInventoryItems(WindowFixture::kTenantId, false), &page);
         QVERIFY(studio.writeSlip(path));
         QCOMPARE(pdfPages(path), 1);
         // Its picture only where the shots are kept: nothing else looks at it.
@@ -4842,7 +4843,7 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -24,6 +24,7 @@
 #include "pages/pos/PosPage.h"
 #include "services/hardware/HardwareRoleConfig.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -127,7 +128,7 @@ class TstSaleByKeys : public QObject
     double stockOf(const QString& id)
     {
         InventoryItem now;
-        return f->store().findInventoryItem(WindowFixture::kTenantId, id, &now) ? now.stock_qty : -999;
+        return f->whole().findInventoryItem(WindowFixture::kTenantId, id, &now) ? now.stock_qty : -999;
     }
 
 private slots:
@@ -150,7 +151,7 @@ private slots:
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
         QVERIFY(f->checkedInToday());
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         const QString tenant = WindowFixture::kTenantId;
         const InventoryItem sugar = [&] {
             InventoryItem i = makeItem(tenant, "sugar", "Sugar 1kg", 40, 180);

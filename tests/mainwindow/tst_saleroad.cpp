@@ -17,6 +17,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/sales/PosCartItem.h"
 #include "store/outbox/SyncOutboxEntry.h"
+#include "store/VaultDatabase.h"
 
 #include <QDoubleSpinBox>
 #include <QJsonDocument>
@@ -44,7 +45,7 @@ private slots:
         // Checked in today too: the start-up check-in opens 380 ms after the window, which a loaded
         // machine reaches before F9, and closing it leaves the window as the wizard would.
         QVERIFY(f.checkedInToday());
-        VaultDatabase& db = f.store();
+        VaultDatabase& db = f.whole();
         InventoryItem sugar = makeItem(WindowFixture::kTenantId, QString(), "Sugar 1kg", 40, 180);
         sugar.barcode = "5012345678900";
         InventoryItem milk = makeItem(WindowFixture::kTenantId, QString(), "Milk 500ml", 40, 65);

@@ -13,6 +13,7 @@
 #include "pages/pos/PosPage.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -66,7 +67,7 @@ private slots:
         QFETCH(bool, dark);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        VaultDatabase& db = f.store();
+        VaultDatabase& db = f.whole();
         QList<InventoryItem> items;
         for (const QString& name : kNames) {
             items << makeItem(WindowFixture::kTenantId, QString(), name, 40, 100 + 10 * items.size());

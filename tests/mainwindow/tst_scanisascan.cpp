@@ -217,7 +217,7 @@ private slots:
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
         QVERIFY(f->checkedInToday());
-        VaultDatabase& db = f->store();
+        VaultCore& db = f->store();
         sugar = makeItem(WindowFixture::kTenantId, QString(), "Sugar 1kg", 40, 180);
         sugar.barcode = "5012345678900";
         milk = makeItem(WindowFixture::kTenantId, QString(), "Milk 500ml", 40, 65);
@@ -228,7 +228,7 @@ private slots:
         HardwareRoleConfig hardware;
         hardware.receipt_printer_uri = printer->uri();
         QVERIFY(db.setSecret("pos_hardware_config", hardware.toStoredJson()));
-        w = std::make_unique<MainWindow>(&db, nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         w->show();
         // A window manager on a busy machine maps and activates the window in its own time.

@@ -16,6 +16,7 @@
 #include "store/engine/CryptoVault.h"
 #include "store/sales/PosCartItem.h"
 #include "ui/overlays/LockOverlay.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,10 +126,10 @@ private slots:
         QFETCH(QStringList, outcome);
         WindowFixture f;
         QVERIFY(f.openAsOwner());
-        QVERIFY(stockTheScanningShop(f.store()));
+        QVERIFY(stockTheScanningShop(f.whole()));
         if (!role.isEmpty())
             QVERIFY(!f.handTo("Brian Otieno", role).isEmpty());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -140,14 +141,14 @@ private slots:
             dialog.show();
             QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
         } else if (scanner == int(Scanner::Locked)) {
-            QVERIFY(f.store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+            QVERIFY(f.whole().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
             a.lockOverlay()->lockNow();
             QVERIFY(a.lockOverlay()->isLocked());
         }
         WindowFixture::clearToasts(&w);
         QApplication::clipboard()->setText(QStringLiteral("before the scan"));
         emit a.hardware()->barcodeScanned(code);
-        QCOMPARE(scanOutcome(f.store(), &w, QStringLiteral("before the scan")), outcome);
+        QCOMPARE(scanOutcome(f.whole(), &w, QStringLiteral("before the scan")), outcome);
         QCOMPARE(a.currentPageKey(), page);
         dialog.close();
     }
@@ -169,8 +170,8 @@ private slots:
         QFETCH(QString, page);
         WindowFixture f;
         QVERIFY(f.openAsOwner());
-        QVERIFY(stockTheScanningShop(f.store()));
-        MainWindow w(&f.store(), nullptr, nullptr);
+        QVERIFY(stockTheScanningShop(f.whole()));
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         qint64 clockMs = 5000;
         HardwareManagerTestAccess(*a.hardware()).setKeyClock([&clockMs] { return clockMs; });
@@ -193,7 +194,7 @@ private slots:
         }
         clockMs += 15;
         QTest::keyEvent(QTest::Press, w.windowHandle(), Qt::Key_Return);
-        QCOMPARE(scanOutcome(f.store(), &w, QStringLiteral("before the scan")), outcome);
+        QCOMPARE(scanOutcome(f.whole(), &w, QStringLiteral("before the scan")), outcome);
         QCOMPARE(a.currentPageKey(), page);
         QCOMPARE(search.text(), inSearchField ? code : QString());
     }

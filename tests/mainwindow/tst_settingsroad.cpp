@@ -18,6 +18,7 @@
 #include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,7 +53,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         QVERIFY(f.checkedInToday()); // no start-up check-in takes the keys
-        VaultDatabase& db = f.store();
+        VaultDatabase& db = f.whole();
         InventoryItem bread = makeItem(WindowFixture::kTenantId, QString(), "Bread Loaf", 30, 65);
         bread.barcode = "6009876543210";
         QVERIFY(db.upsertInventoryItem(bread, false));
@@ -114,7 +115,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         QVERIFY(!f.handTo("Brian Otieno", "Cashier").isEmpty());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (size.isValid())
             w.resize(size);
@@ -138,7 +139,7 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(a.pageTitleLabel()->text(), QStringLiteral("Mipangilio"));
         settings->findChild<ModernToggle*>("SecurityDarkMode")->click();
         QVERIFY(Theme::darkMode_);
-        QCOMPARE(f.store().getSecret("dark_mode"), QStringLiteral("true"));
+        QCOMPARE(f.whole().getSecret("dark_mode"), QStringLiteral("true"));
         Theme::apply(*qApp, false);
     }
 };

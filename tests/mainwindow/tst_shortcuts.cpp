@@ -10,6 +10,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "services/BusinessModuleCatalog.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 #include "CallLog.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ class TstShortcuts : public QObject
 
     void build()
     {
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         WindowFixture::clearToasts(w.get());
         CallLog::clear();

@@ -17,6 +17,7 @@
 #include "store/staff/StaffMember.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
+#include "store/VaultDatabase.h"
 
 #include <QImage>
 #include <QTableView>
@@ -175,12 +176,12 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         QVERIFY(f.checkedInToday());
-        fillTeam(f.store());
-        const QString cashier = addShiftCashier(f.store());
+        fillTeam(f.whole());
+        const QString cashier = addShiftCashier(f.whole());
         QVERIFY(!cashier.isEmpty());
         if (who != QLatin1String("owner"))
-            QVERIFY(f.store().setRoleOverrideId(cashier));
-        MainWindow w(&f.store(), nullptr, nullptr);
+            QVERIFY(f.whole().setRoleOverrideId(cashier));
+        MainWindow w(&f.whole(), nullptr, nullptr);
         w.resize(size);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

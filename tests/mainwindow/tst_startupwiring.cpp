@@ -39,6 +39,7 @@
 #include "store/sales/PosCartItem.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -127,9 +128,9 @@ int runScreenshotModeChild(int argc, char** argv)
         return 3;
     WizardWatch wizard;
     LoopbackHttpServer releases;
-    standInReleaseSource(releases, f.store());
+    standInReleaseSource(releases, f.whole());
     CallLog::clear();
-    MainWindow w(&f.store(), nullptr, nullptr);
+    MainWindow w(&f.whole(), nullptr, nullptr);
     logFiscalDiscoveryRuns(w);
     recordHardwareScans(w);
     waitForStartupSteps();
@@ -156,7 +157,7 @@ private slots:
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openAsOwner());
         releases = std::make_unique<LoopbackHttpServer>();
-        standInReleaseSource(*releases, f->store());
+        standInReleaseSource(*releases, f->whole());
     }
     void cleanup()
     {
@@ -189,21 +190,21 @@ private slots:
         QFETCH(QString, interruption);
         QFETCH(QStringList, calls);
         if (wizardDone)
-            QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+            QVERIFY(f->whole().setSecret("first_launch_wizard_completed", "true"));
         if (checkedIn) {
             bool ok = false;
-            f->store().startShiftCheckIn(QString(), "Amina Wanjiru", 0, &ok);
+            f->whole().startShiftCheckIn(QString(), "Amina Wanjiru", 0, &ok);
             QVERIFY(ok);
         }
         CallLog::clear();
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         logFiscalDiscoveryRuns(w);
         recordHardwareScans(w);
         QVERIFY(startupCalls(CallLog::all()).isEmpty()); // nothing before the timers fire
         if (interruption == "logout")
             w.performLogout();
         else if (interruption == "store closed")
-            f->store().close();
+            f->whole().close();
         waitForStartupSteps();
         // The release check has a timer of its own and may fire while a dialog's loop runs, so
         // only the dialogs' order is fixed; the check comes exactly once.
@@ -248,13 +249,13 @@ private slots:
         // Each start's dialog step has run once its shift check-in, which follows the wizard, shows.
         const auto checkIns = [] { return CallLog::all().count(kShift); };
         {
-            MainWindow first(&f->store(), nullptr, nullptr);
+            MainWindow first(&f->whole(), nullptr, nullptr);
             QTRY_COMPARE_WITH_TIMEOUT(checkIns(), 1, 10000);
             QCOMPARE(shown, 1);
         }
-        QCOMPARE(f->store().getSecret("first_launch_wizard_completed") == QLatin1String("true"), close != "escape");
+        QCOMPARE(f->whole().getSecret("first_launch_wizard_completed") == QLatin1String("true"), close != "escape");
         for (int start = 0; start < 2; ++start) {
-            MainWindow next(&f->store(), nullptr, nullptr);
+            MainWindow next(&f->whole(), nullptr, nullptr);
             QTRY_COMPARE_WITH_TIMEOUT(checkIns(), 2 + start, 10000);
         }
         // Escaped twice more, it came at each start.
@@ -290,7 +291,7 @@ private slots:
 
     void onlyTheFirstDiscoveryStartsTheFiscalOne()
     {
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         logFiscalDiscoveryRuns(w);
         CallLog::clear();
@@ -332,7 +333,7 @@ private slots:
         QFETCH(bool, standInPeer);
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
         if (!setting.isEmpty())
-            QVERIFY(f->store().setSecret("lan_host_server_enabled", setting));
+            QVERIFY(f->whole().setSecret("lan_host_server_enabled", setting));
         const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
         QVERIFY(first);
         std::vector<std::unique_ptr<QTcpServer>> held;
@@ -349,9 +350,9 @@ private slots:
         const QHostAddress destination = standInPeer ? QHostAddress(QHostAddress::LocalHost)
                                                      : QHostAddress(QHostAddress::Broadcast);
         LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{destination, peer.port(), listenPort});
-        SyncEngine engine(&f->store(), nullptr);
+        SyncEngine engine(&f->whole(), nullptr);
         engine.setLanPort(1); // so that a port the window hands over shows, even the default one
-        MainWindow w(&f->store(), nullptr, &engine);
+        MainWindow w(&f->whole(), nullptr, &engine);
         LanSyncServer* server = MainWindowTestAccess(w).lanServer();
         LanClusterBeacon* beacon = MainWindowTestAccess(w).clusterBeacon();
         QCOMPARE(server->isListening(), listens);
@@ -382,7 +383,7 @@ private slots:
 
     void onlyTheFirstLanClientIsAnnounced()
     {
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         WindowFixture::clearToasts(&w);
         emit a.lanServer()->clientConnected("192.168.1.23", "/api/lan/ping");
@@ -440,12 +441,12 @@ private slots:
         // A safe folder with an hourly schedule not run yet: the Z report and the backup timer
         // each write their backup there, and nothing else does.
         QTemporaryDir safeFolder;
-        QVERIFY(f->store().setSecret("backup_safe_dir", safeFolder.path()));
-        QVERIFY(f->store().setSecret("backup_schedule_seconds", "3600"));
-        QVERIFY(f->store().setSecret("cloud_backup_auto_upload", "0"));
+        QVERIFY(f->whole().setSecret("backup_safe_dir", safeFolder.path()));
+        QVERIFY(f->whole().setSecret("backup_schedule_seconds", "3600"));
+        QVERIFY(f->whole().setSecret("cloud_backup_auto_upload", "0"));
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
-        MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
+        QVERIFY(cloud.start(f->whole()));
+        MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
         QVERIFY(cloud.settle());
         QVERIFY(w.switchToPage("accounting"));
@@ -543,10 +544,10 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, signsOut);
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
+        QVERIFY(cloud.start(f->whole()));
         cloud.cloud.setAnswer(StandInCloud::kHandshake, StandInCloud::Answer::Unauthorized);
         cloud.cloud.setAnswer(StandInCloud::kHeartbeat, StandInCloud::Answer::Unauthorized);
-        MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
+        MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         const auto prompts = [&] { return w.findChildren<QMessageBox*>("CloudSignInPrompt"); };
         QVERIFY(QTest::qWaitFor([&] { return !prompts().isEmpty(); }, 8000));
@@ -569,7 +570,7 @@ private slots:
         chosen->click();
         QTest::qWait(50);
         QCOMPARE(ended.count(), signsOut ? 1 : 0);
-        QCOMPARE(f->store().authToken().isEmpty(), signsOut);
+        QCOMPARE(f->whole().authToken().isEmpty(), signsOut);
         QVERIFY(QTest::qWaitFor([&] { return prompts().isEmpty(); }, 2000)); // closed and gone
     }
 
@@ -580,25 +581,25 @@ private slots:
     {
         const QString email = QStringLiteral("amina@duka.test");
         const QString password = QStringLiteral(" Siri ya duka1");
-        QVERIFY(f->store().setSecret("local_owner_email", email));
+        QVERIFY(f->whole().setSecret("local_owner_email", email));
         InventoryItem item = makeItem(WindowFixture::kTenantId, QString(), "Unga Pembe 2kg", 20, 180);
-        QVERIFY(f->store().upsertInventoryItem(item, false));
+        QVERIFY(f->whole().upsertInventoryItem(item, false));
         PosCartItem line;
         line.item = item;
         line.qty = 1;
         FinancialDocument sale;
         sale.tenant_id = WindowFixture::kTenantId;
         QString error;
-        QVERIFY2(f->store().completePosSale(sale, {line}, &error), qPrintable(error));
-        const int waiting = f->store().pendingOutboxCount(WindowFixture::kTenantId);
+        QVERIFY2(f->whole().completePosSale(sale, {line}, &error), qPrintable(error));
+        const int waiting = f->whole().pendingOutboxCount(WindowFixture::kTenantId);
         QVERIFY(waiting > 0);
 
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
-        QVERIFY(f->store().setAuthToken("local-owner-session-1")); // the offline sign-in's session
+        QVERIFY(cloud.start(f->whole()));
+        QVERIFY(f->whole().setAuthToken("local-owner-session-1")); // the offline sign-in's session
         const QString login = QStringLiteral("/auth/login");
         cloud.cloud.server().setReply(login, LoopbackHttpServer::Reply::json(401, {{"message", "Invalid email or password."}}));
-        MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
+        MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -629,7 +630,7 @@ private slots:
         prompt->signInButton->click();
         QVERIFY(QTest::qWaitFor([&] { return prompt->statusLine->isVisible(); }, 5000));
         QCOMPARE(prompt->statusLine->text(), QStringLiteral("Invalid email or password."));
-        QCOMPARE(f->store().authToken(), QStringLiteral("local-owner-session-1"));
+        QCOMPARE(f->whole().authToken(), QStringLiteral("local-owner-session-1"));
 
         QCOMPARE(cloud.cloud.server().lastRequest(login)->json().value("email").toString(), email);
         cloud.cloud.server().setReply(
@@ -641,15 +642,15 @@ private slots:
         prompt->passwordEdit->setText(password);
         prompt->signInButton->click();
         QVERIFY(cloud.cloud.waitFor(StandInCloud::kPush, 1, 8000));
-        QCOMPARE(f->store().authToken(), StandInCloud::kToken);
-        QVERIFY(QTest::qWaitFor([&] { return f->store().pendingOutboxCount(WindowFixture::kTenantId) == 0; }, 8000));
+        QCOMPARE(f->whole().authToken(), StandInCloud::kToken);
+        QVERIFY(QTest::qWaitFor([&] { return f->whole().pendingOutboxCount(WindowFixture::kTenantId) == 0; }, 8000));
         QTest::qWait(300);
         QCOMPARE(cloud.cloud.count(StandInCloud::kPush), 1);
         bool saleSent = false;
         for (const QJsonObject& m : cloud.cloud.pushedMutations())
             saleSent = saleSent || m.value("entity_id").toString() == sale.id;
         QVERIFY(saleSent);
-        QVERIFY(CryptoVault::verifyPin(password, f->store().getSecret("local_owner_pass_hash")));
+        QVERIFY(CryptoVault::verifyPin(password, f->whole().getSecret("local_owner_pass_hash")));
     }
 
     void sessionEndsWithItsServices_data()
@@ -665,8 +666,8 @@ private slots:
         LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{QHostAddress(QHostAddress::LocalHost),
                                                                    LoopbackUdpPeer::freePort(), LoopbackUdpPeer::freePort()});
         LanSyncServer::setFirstPort(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
-        SyncEngine engine(&f->store(), nullptr);
-        MainWindow w(&f->store(), nullptr, &engine);
+        SyncEngine engine(&f->whole(), nullptr);
+        MainWindow w(&f->whole(), nullptr, &engine);
         MainWindowTestAccess a(w);
         QVERIFY(engine.periodicTimer()->isActive());
         QVERIFY(a.clusterBeacon()->isListening());
@@ -686,7 +687,7 @@ private slots:
         QVERIFY(a.loggingOut());
         QVERIFY(!engine.periodicTimer()->isActive());
         QVERIFY(!engine.heartbeatDebounceTimer()->isActive());
-        QVERIFY(f->store().authToken().isEmpty());
+        QVERIFY(f->whole().authToken().isEmpty());
         QVERIFY(!a.lanServer()->isListening());
         QVERIFY(!a.clusterBeacon()->isListening()); // the beacon no longer hears other hosts
         w.performLogout(); // a second request ends nothing more

@@ -14,6 +14,7 @@
 #include "mainwindow/MainWindow.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -88,8 +89,8 @@ private slots:
         const QString tenant = WindowFixture::kTenantId;
         InventoryItem soap = makeItem(tenant, "soap", "Bar Soap", 20, 100, 60);
         InventoryItem soda = makeItem(tenant, "soda", "Caustic Soda", 20, 100, 60);
-        QVERIFY(f->store().upsertInventoryItem(soap, false));
-        QVERIFY(f->store().upsertInventoryItem(soda, false));
+        QVERIFY(f->whole().upsertInventoryItem(soap, false));
+        QVERIFY(f->whole().upsertInventoryItem(soda, false));
         FinancialDocument order;
         order.id = order.local_uuid = "po-1";
         order.tenant_id = tenant;
@@ -105,9 +106,9 @@ private slots:
         line.unit_price = 60;
         order.line_items = {line};
         order.subtotal = order.grand_total = 600;
-        QVERIFY(f->store().saveDocument(order, false));
+        QVERIFY(f->whole().saveDocument(order, false));
 
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QApplication::setActiveWindow(&w);
@@ -158,18 +159,18 @@ private slots:
                                      "Receive Goods"}));
 
         InventoryItem now;
-        QVERIFY(f->store().findInventoryItem(tenant, "soap", &now));
+        QVERIFY(f->whole().findInventoryItem(tenant, "soap", &now));
         QCOMPARE(now.stock_qty, 24.0);
-        QVERIFY(f->store().findInventoryItem(tenant, "soda", &now));
+        QVERIFY(f->whole().findInventoryItem(tenant, "soda", &now));
         QCOMPARE(now.stock_qty, 20.0);
         QStringList events;
-        for (const SecurityAuditEvent& e : f->store().getSecurityAuditLog(tenant, 50))
+        for (const SecurityAuditEvent& e : f->whole().getSecurityAuditLog(tenant, 50))
             if (e.event_type == QLatin1String("stock_take") || e.event_type == QLatin1String("goods_receipt"))
                 events << e.event_type;
         events.sort();
         QCOMPARE(events, (QStringList{"goods_receipt", "stock_take"}));
         // The inventory account is the stock at cost: 24 and 20 at 60.
-        const QString balances = nonZeroBalances(f->store(), tenant);
+        const QString balances = nonZeroBalances(f->whole(), tenant);
         QVERIFY2(balances.contains(QLatin1String("1200=2640.00")), qPrintable(balances));
         QVERIFY2(!balances.contains(QLatin1String("difference")), qPrintable(balances));
     }

@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/sync/SyncVaultPage.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QScrollArea>
@@ -30,7 +31,7 @@ void fillOutbox(WindowFixture& f)
                            "attendance", "task", "role", "journal_entry"};
     const char* operations[] = {"create", "upsert", "delete", "merge"};
     for (int i = 0; i < 30; ++i)
-        f.store().enqueueOutboxUnlocked(WindowFixture::kTenantId, QLatin1String(types[i % 10]),
+        f.whole().enqueueOutboxUnlocked(WindowFixture::kTenantId, QLatin1String(types[i % 10]),
                                         QStringLiteral("shot-%1").arg(i), QString(), QLatin1String(operations[i % 4]),
                                         QJsonObject{{"n", i}});
     RawSqlite raw(f.files().dbPath());
@@ -71,7 +72,7 @@ private slots:
             fillOutbox(f);
         if (who == QLatin1String("view-only"))
             QVERIFY(f.operateWith({{QStringLiteral("sync"), 1}, {QStringLiteral("dashboard"), 2}}));
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (laptop)
             w.resize(1366, 768);

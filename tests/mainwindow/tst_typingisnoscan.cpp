@@ -141,7 +141,7 @@ private slots:
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
         QVERIFY(f->checkedInToday()); // no start-up check-in takes the keys
-        w = std::make_unique<MainWindow>(&f->store(), nullptr, nullptr);
+        w = std::make_unique<MainWindow>(&f->whole(), nullptr, nullptr);
         a = std::make_unique<MainWindowTestAccess>(*w);
         HardwareManagerTestAccess(*a->hardware()).setKeyClock([this] { return clockMs; });
         w->show();

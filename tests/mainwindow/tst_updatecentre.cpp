@@ -18,6 +18,7 @@
 #include "services/update/SoftwareUpdateCheck.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -120,9 +121,9 @@ private slots:
         QVERIFY(server->listen());
         releaseReply = Reply::json(200, QJsonObject{{"tag_name", "v1.7.9"}, {"name", "Current"}});
         serve({}, Reply::raw(404, "gone", "text/plain"));
-        QVERIFY(f->store().setSecret("update_release_info_url", server->baseUrl() + "/desktop/latest.json"));
-        QVERIFY(f->store().setSecret("update_download_base_url", server->baseUrl() + "/desktop"));
-        QVERIFY(f->store().setSecret("update_release_page_url", server->baseUrl() + "/releases"));
+        QVERIFY(f->whole().setSecret("update_release_info_url", server->baseUrl() + "/desktop/latest.json"));
+        QVERIFY(f->whole().setSecret("update_download_base_url", server->baseUrl() + "/desktop"));
+        QVERIFY(f->whole().setSecret("update_release_page_url", server->baseUrl() + "/releases"));
         // The user's Downloads folder is the one of a home made for this test.
         home = std::make_unique<QTemporaryDir>();
         QVERIFY(home->isValid());
@@ -175,7 +176,7 @@ private slots:
         QFETCH(QString, banner);
         QFETCH(QString, versionLine);
         QFETCH(QString, downloadText);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         a.updateCheck()->setReleaseInfo(version, notes);
         QCOMPARE(a.updateBanner()->isVisibleTo(&w), !banner.isEmpty());
@@ -208,7 +209,7 @@ private slots:
     void dismissalLastsForTheWindow()
     {
         {
-            MainWindow w(&f->store(), nullptr, nullptr);
+            MainWindow w(&f->whole(), nullptr, nullptr);
             MainWindowTestAccess a(w);
             a.updateCheck()->setReleaseInfo("1.8.0", "Faster checkout");
             QVERIFY(a.updateBanner()->isVisibleTo(&w));
@@ -223,7 +224,7 @@ private slots:
             w.applyPermissions();
             QVERIFY(!a.updateBanner()->isVisibleTo(&w));
         }
-        MainWindow next(&f->store(), nullptr, nullptr); // after a log-out: a window of its own
+        MainWindow next(&f->whole(), nullptr, nullptr); // after a log-out: a window of its own
         MainWindowTestAccess b(next);
         b.updateCheck()->setReleaseInfo("1.9.0", "Even faster");
         QVERIFY(b.updateBanner()->isVisibleTo(&next));
@@ -243,7 +244,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(bool, checks);
         releaseReply = Reply::json(200, QJsonObject{{"tag_name", "v2.0.0"}, {"name", "Loyalty tiers"}});
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QTRY_VERIFY(a.updateBanner()->isVisibleTo(&w)); // the window's own check at start
         server->clearRequests();
@@ -312,8 +313,8 @@ private slots:
         } else if (source == "not release information") {
             releaseReply = Reply::raw(200, "<html>Captive portal</html>", "text/html");
         }
-        QVERIFY(f->store().setSecret("update_release_info_url", infoUrl));
-        SoftwareUpdateCheck check(&f->store());
+        QVERIFY(f->whole().setSecret("update_release_info_url", infoUrl));
+        SoftwareUpdateCheck check(&f->whole());
         SoftwareUpdaterDialog dialog(&check);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -367,7 +368,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, colour);
         QFETCH(bool, banner);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QVERIFY(server->waitForRequests(1));
         QTest::qWait(50);
@@ -439,7 +440,7 @@ private slots:
         serve(lists, installerStatus == 200 ? Reply::raw(200, kInstallerBytes, "application/octet-stream")
                                             : Reply::raw(installerStatus, "missing", "text/plain"));
         RecordingUrlHandler desktop({"file", "http", "https"});
-        SoftwareUpdateCheck check(&f->store());
+        SoftwareUpdateCheck check(&f->whole());
         check.setReleaseInfo(kNewer, "Tiers", QString(), installer.isEmpty() ? QString() : server->baseUrl() + installer);
         SoftwareUpdaterDialog dialog(&check);
         dialog.show();
@@ -482,7 +483,7 @@ private slots:
         moved.headers.append(qMakePair(QByteArray("Location"), away.toUtf8()));
         serve({}, moved);
         ScopedLoopbackOnly mode(loopbackOnly);
-        SoftwareUpdateCheck check(&f->store());
+        SoftwareUpdateCheck check(&f->whole());
         check.setReleaseInfo(kNewer, QString(), QString(),
                              loopbackOnly ? server->baseUrl() + "/dl/ZuvenikaRovez-2.0.0.AppImage" : away);
         SoftwareUpdaterDialog dialog(&check);
@@ -500,7 +501,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         serve({}, Reply::raw(200, kInstallerBytes, "application/octet-stream"));
-        SoftwareUpdateCheck check(&f->store());
+        SoftwareUpdateCheck check(&f->whole());
         check.setReleaseInfo(kNewer, QString());
         SoftwareUpdaterDialog dialog(&check);
         dialog.show();
@@ -517,7 +518,7 @@ private slots:
     void progressAndClosingMidDownload()
     {
         serve({}, Reply::noAnswer());
-        auto check = std::make_unique<SoftwareUpdateCheck>(&f->store());
+        auto check = std::make_unique<SoftwareUpdateCheck>(&f->whole());
         check->setReleaseInfo(kNewer, QString());
         QString name;
         check->platformInstallerUrl(&name);
@@ -539,7 +540,7 @@ private slots:
     void releasePageOpensInTheBrowser()
     {
         RecordingUrlHandler desktop;
-        SoftwareUpdateCheck check(&f->store());
+        SoftwareUpdateCheck check(&f->whole());
         SoftwareUpdaterDialog dialog(&check);
         for (auto* b : dialog.findChildren<QPushButton*>())
             if (b->text() == QLatin1String("  Open Release Page"))
@@ -551,7 +552,7 @@ private slots:
     void shots()
     {
         Theme::apply(*qApp, false);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.resize(1360, 820);
         w.show();

@@ -27,6 +27,7 @@
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractItemModel>
 #include <QDoubleSpinBox>
@@ -158,7 +159,7 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(200); // the frame checked once it shows
@@ -201,15 +202,15 @@ private slots:
         amina.name = QStringLiteral("Amina Odhiambo");
         amina.phone = QStringLiteral("0712345678");
         amina.loyalty_points = 120;
-        QVERIFY(f.store().upsertCustomer(amina, false));
+        QVERIFY(f.whole().upsertCustomer(amina, false));
         QList<InventoryItem> items;
         for (const QString& name : kFitNames) {
             items << makeItem(WindowFixture::kTenantId, QString(), name, 40, 100 + 10 * items.size());
-            QVERIFY(f.store().upsertInventoryItem(items.last(), false));
+            QVERIFY(f.whole().upsertInventoryItem(items.last(), false));
         }
         QCOMPARE(kFitLongName.size(), 30);
         Theme::apply(*qApp, dark);
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         PosPage* pos = showSaleScreenAsOnALaptop(w);
         QVERIFY(pos);
         for (const InventoryItem& item : items)
@@ -313,9 +314,9 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             items << makeItem(WindowFixture::kTenantId, QString(), QStringLiteral("Line %1 ").arg(i + 1) + kFitNames.value(i % 5),
                               40, 100 + 10 * i);
-            QVERIFY(f.store().upsertInventoryItem(items.last(), false));
+            QVERIFY(f.whole().upsertInventoryItem(items.last(), false));
         }
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         PosPage* pos = showSaleScreenAsOnALaptop(w);
         QVERIFY(pos);
         for (const InventoryItem& item : items)
@@ -383,12 +384,12 @@ private slots:
         QVERIFY(f.checkedInToday());
         const bool hubModules = tab == QLatin1String("in the sidebar") || tab == QLatin1String("module open");
         if (hubModules) {
-            QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f.store(), true));
-            QVERIFY(f.store().setSecret("active_hub_modules_" + f.store().currentTenantId(),
+            QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f.whole(), true));
+            QVERIFY(f.whole().setSecret("active_hub_modules_" + f.whole().currentTenantId(),
                                         R"(["pos_openHotelRoomFoliosDialog","documents_openPropertyRentRollDialog",)"
                                         R"("inventory_openScrapMetalWeighInDialog"])"));
         }
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         showFitAsOnALaptop(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.switchToPage(page));
@@ -468,7 +469,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         QVERIFY(f.checkedInToday());
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         showFitAsOnALaptop(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -521,9 +522,9 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        QVERIFY(f.store().upsertInventoryItem(
+        QVERIFY(f.whole().upsertInventoryItem(
             makeItem(WindowFixture::kTenantId, QString(), "Marquee Tent 10x20m", 6, 2500), false));
-        MainWindow w(&f.store(), nullptr, nullptr);
+        MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         showFitAsOnALaptop(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -20,6 +20,7 @@
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -127,7 +128,7 @@ private slots:
     // the icon would carry is there all the same.
     void trayMenuEntries()
     {
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
         QVERIFY(w.findChildren<QSystemTrayIcon*>().isEmpty());
@@ -185,8 +186,8 @@ private slots:
         if (!withPos)
             QVERIFY(f->operateWith({{"dashboard", 2}, {"sync", 2}}));
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
-        MainWindow w(&f->store(), cloud.api.get(), cloud.engine.get());
+        QVERIFY(cloud.start(f->whole()));
+        MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
         QVERIFY(cloud.settle());
         w.showMinimized(); // tucked away, as when the tray is used
@@ -205,15 +206,15 @@ private slots:
     // "Quit" is the window's own close: the exit backups run and the program's loop ends.
     void trayQuitEndsTheProgram()
     {
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QAction* quit = trayAction(a, QStringLiteral("Quit"));
         QVERIFY(quit);
         QTemporaryDir safeFolder;
-        QVERIFY(f->store().setSecret(QStringLiteral("backup_safe_dir"), safeFolder.path()));
-        QVERIFY(f->store().setSecret(QStringLiteral("backup_on_exit"), QStringLiteral("1")));
+        QVERIFY(f->whole().setSecret(QStringLiteral("backup_safe_dir"), safeFolder.path()));
+        QVERIFY(f->whole().setSecret(QStringLiteral("backup_on_exit"), QStringLiteral("1")));
         const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         QTimer::singleShot(0, &w, [quit] { quit->trigger(); });
@@ -244,7 +245,7 @@ private slots:
     {
         QFETCH(int, reason);
         QFETCH(bool, shown);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         a.trayActivated(reason);
         QCOMPARE(w.isVisible(), shown);
@@ -267,7 +268,7 @@ private slots:
         QFETCH(QString, themeColour);
         QFETCH(QString, switchColour);
         QFETCH(QString, lockColour);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         Theme::apply(*qApp, !dark);
         w.updateThemeIcons();
@@ -309,14 +310,14 @@ private slots:
         QFETCH(bool, clockOut);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (!checkIn.isEmpty()) {
-            QVERIFY(openShift(f->store(), staffName, checkIn));
+            QVERIFY(openShift(f->whole(), staffName, checkIn));
             QVERIFY(a.shiftButton()->text().startsWith(" Shift · ")); // the data change showed it
         }
         if (clockOut)
-            QVERIFY(f->store().finishShiftCheckOut(QString()));
+            QVERIFY(f->whole().finishShiftCheckOut(QString()));
         QPushButton* button = a.shiftButton();
         QCOMPARE(button->text(), text);
         QCOMPARE(button->toolTip(), toolTip);
@@ -355,8 +356,8 @@ private slots:
         QFETCH(int, pending);
         QFETCH(QString, text);
         QFETCH(QString, colour);
-        SyncEngine engine(&f->store(), nullptr);
-        MainWindow w(&f->store(), nullptr, &engine);
+        SyncEngine engine(&f->whole(), nullptr);
+        MainWindow w(&f->whole(), nullptr, &engine);
         MainWindowTestAccess a(w);
         if (state >= 0)
             emit engine.syncStateChanged(SyncEngine::State(state), message, pending);
@@ -384,23 +385,23 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, title);
         QFETCH(QString, clockIn);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QVERIFY(w.switchToPage(page));
         if (!setting.isEmpty())
-            QVERIFY(f->store().setSecret("app_language", setting));
-        TenantConfig tenant = f->store().tenantConfig();
+            QVERIFY(f->whole().setSecret("app_language", setting));
+        TenantConfig tenant = f->whole().tenantConfig();
         tenant.name = QStringLiteral("Mama Mboga Traders");
         tenant.language = tenantLanguage;
-        QVERIFY(f->store().saveTenantConfig(tenant));
-        emit f->store().dataChanged(); // as any saved record announces
+        QVERIFY(f->whole().saveTenantConfig(tenant));
+        emit f->whole().dataChanged(); // as any saved record announces
         QCOMPARE(a.workspaceTitleLabel()->text(), QStringLiteral("Mama Mboga Traders"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Zuvenika Rovez — Mama Mboga Traders"));
         QCOMPARE(a.pageTitleLabel()->text(), title);
         QCOMPARE(a.shiftButton()->text(), clockIn);
         // Back to English from the kept sources, not from the translations.
-        QVERIFY(f->store().setSecret("app_language", "en"));
-        emit f->store().dataChanged();
+        QVERIFY(f->whole().setSecret("app_language", "en"));
+        emit f->whole().dataChanged();
         QCOMPARE(a.shiftButton()->text(), QStringLiteral(" Clock In"));
         QCOMPARE(a.pageTitleLabel()->text(), a.pageTitleByKey().value(page));
     }
@@ -415,19 +416,19 @@ private slots:
     void logoFollowsTheSetting()
     {
         QFETCH(QString, setting);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         const QImage appLogo = scaledLogo(QImage(QStringLiteral(":/icons/zuvenika-128.png")));
         QCOMPARE(labelImage(a.workspaceLogoLabel()), appLogo);
         // A logo shown first, so that falling back is seen too.
-        QVERIFY(f->store().setSecret("business_logo_base64", logoBase64(QImage(":/icons/zuvenika.png"))));
-        emit f->store().dataChanged();
+        QVERIFY(f->whole().setSecret("business_logo_base64", logoBase64(QImage(":/icons/zuvenika.png"))));
+        emit f->whole().dataChanged();
         QVERIFY(labelImage(a.workspaceLogoLabel()) != appLogo);
         const QString stored = setting == "picture" ? logoBase64(twoColourPicture())
                                : setting == "garbage" ? QStringLiteral("not-base64-%%-image")
                                                       : QString();
-        QVERIFY(f->store().setSecret("business_logo_base64", stored));
-        emit f->store().dataChanged();
+        QVERIFY(f->whole().setSecret("business_logo_base64", stored));
+        emit f->whole().dataChanged();
         const QImage shown = labelImage(a.workspaceLogoLabel());
         if (setting == "picture") {
             QCOMPARE(shown.size(), QSize(38, 19)); // the aspect ratio kept
@@ -454,7 +455,7 @@ private slots:
         QFETCH(QString, country);
         QFETCH(bool, darkAfter);
         QFETCH(QString, detail);
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         SettingsPageTestAccess::built(*a.settingsPage()); // as when the page was shown once before
         QVERIFY(!Theme::darkMode_);
@@ -463,10 +464,10 @@ private slots:
         // The values stand for what a wizard stored (some it never would): the window's handler
         // reads them while the real wizard is still open.
         whenModalShows<FirstLaunchWizardDialog>([&](FirstLaunchWizardDialog* wizard) {
-            f->store().setSecret("dark_mode", darkMode);
+            f->whole().setSecret("dark_mode", darkMode);
             if (!country.isEmpty())
-                f->store().setSecret("business_country", country);
-            f->store().setSecret("app_language", "sw");
+                f->whole().setSecret("business_country", country);
+            f->whole().setSecret("app_language", "sw");
             WindowFixture::clearToasts(&w);
             emit wizard->customizationApplied();
             darkWhileOpen = Theme::darkMode_;
@@ -527,7 +528,7 @@ private slots:
         QFETCH(bool, onShiftAfter);
         if (!withReports)
             QVERIFY(f->operateWith({{"dashboard", 2}, {"pos", 2}}));
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         const QString name = db.activeOperatorDisplayName();
         bool ok = false;
         const AttendanceRecord closed = db.startShiftCheckIn(db.activeOperatorStaffId(), name, 0, &ok);
@@ -566,7 +567,7 @@ private slots:
     // Signing out in the check-in ends the session at once: no shift question, nothing after it.
     void shiftDialogSignOutEndsTheSession()
     {
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         f->dialogs().onShift = [](ShiftCheckInDialog* d) { QVERIFY(StartupDialogWatch::press(d, "Sign Out")); };
@@ -578,8 +579,8 @@ private slots:
         QVERIFY(w.findChildren<QMessageBox*>("EndShiftQuestion").isEmpty());
         QCOMPARE(a.reportsPage()->currentKind(), ReportKind::XReport);
         QVERIFY(WindowFixture::toastTexts(&w).isEmpty());
-        QVERIFY(f->store().authToken().isEmpty());
-        QVERIFY(!f->store().activeShiftForSession(nullptr));
+        QVERIFY(f->whole().authToken().isEmpty());
+        QVERIFY(!f->whole().activeShiftForSession(nullptr));
     }
 
     void liveMonitorNeedsItsRight_data()
@@ -601,7 +602,7 @@ private slots:
         QFETCH(QStringList, toast);
         if (level >= 0)
             QVERIFY(f->operateWith({{"dashboard", 2}, {"sync", 2}, {"sync.monitor", level}}));
-        MainWindow w(&f->store(), nullptr, nullptr);
+        MainWindow w(&f->whole(), nullptr, nullptr);
         WindowFixture::clearToasts(&w);
         CallLog::clear();
         w.openMobileMonitorDialog();
@@ -620,13 +621,13 @@ private slots:
     void statusAsShown()
     {
         QFETCH(QString, language);
-        QVERIFY(f->store().setSecret("app_language", language));
-        SyncEngine engine(&f->store(), nullptr);
-        MainWindow w(&f->store(), nullptr, &engine);
+        QVERIFY(f->whole().setSecret("app_language", language));
+        SyncEngine engine(&f->whole(), nullptr);
+        MainWindow w(&f->whole(), nullptr, &engine);
         MainWindowTestAccess a(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(openShift(f->store(), QStringLiteral("Amina Wanjiru"), QStringLiteral("2025-05-01T05:30:00.000Z")));
+        QVERIFY(openShift(f->whole(), QStringLiteral("Amina Wanjiru"), QStringLiteral("2025-05-01T05:30:00.000Z")));
         emit engine.syncStateChanged(SyncEngine::State::Offline, QStringLiteral("Working offline"), 3);
         QTest::qWait(400); // the page fade settles
         QCOMPARE(a.shiftButton()->text(), QStringLiteral(" Shift · Amina"));

@@ -4,6 +4,7 @@
 #include "services/BusinessModuleCatalog.h"
 
 #include "TempStore.h"
+#include "store/VaultDatabase.h"
 
 #include <QTest>
 
@@ -38,9 +39,9 @@ class TstBusinessModuleCatalog : public QObject
     void store(const QString& key, const QString& raw)
     {
         if (raw == kAbsent)
-            QVERIFY(t->store().removeSecret(key));
+            QVERIFY(t->whole().removeSecret(key));
         else
-            QVERIFY(t->store().setSecret(key, raw));
+            QVERIFY(t->whole().setSecret(key, raw));
     }
 
 private slots:
@@ -52,7 +53,7 @@ private slots:
     }
     void init()
     {
-        if (!t->store().isOpen())
+        if (!t->whole().isOpen())
             QVERIFY(t->reopen());
         store(kActive, kAbsent);
         store(kVerticals, kAbsent);
@@ -221,14 +222,14 @@ private slots:
         QFETCH(QString, summary);
 
         store(kActive, stored);
-        VaultDatabase* db = &t->store();
+        VaultDatabase* db = &t->whole();
         QCOMPARE(BusinessModuleCatalog::activePackIds(db), active);
         QCOMPARE(shortcutKeys(BusinessModuleCatalog::activeShortcuts(db)), shortcuts);
         QCOMPARE(BusinessModuleCatalog::activeSummaryText(db), summary);
         for (const BusinessModulePack& p : BusinessModuleCatalog::allPacks())
             QCOMPARE(BusinessModuleCatalog::isPackActive(db, p.id), active.contains(p.id));
         // Reading never repairs the stored value.
-        QCOMPARE(t->store().getSecret(kActive, kAbsent), stored);
+        QCOMPARE(t->whole().getSecret(kActive, kAbsent), stored);
     }
 
     // One switch on a stored set: the value written afterwards (kAbsent: nothing written).
@@ -268,8 +269,8 @@ private slots:
         QFETCH(QString, after);
 
         store(kActive, before);
-        QCOMPARE(BusinessModuleCatalog::setPackActive(&t->store(), id, on), written);
-        QCOMPARE(t->store().getSecret(kActive, kAbsent), after);
+        QCOMPARE(BusinessModuleCatalog::setPackActive(&t->whole(), id, on), written);
+        QCOMPARE(t->whole().getSecret(kActive, kAbsent), after);
     }
 
     void saveCleansTheList_data()
@@ -286,8 +287,8 @@ private slots:
     {
         QFETCH(QStringList, given);
         QFETCH(QString, stored);
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&t->store(), given));
-        QCOMPARE(t->store().getSecret(kActive), stored);
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&t->whole(), given));
+        QCOMPARE(t->whole().getSecret(kActive), stored);
     }
 
     void industrySwitch_data()
@@ -308,12 +309,12 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, on);
         store(kVerticals, stored);
-        QCOMPARE(BusinessModuleCatalog::isEnterpriseVerticalsEnabled(&t->store()), on);
+        QCOMPARE(BusinessModuleCatalog::isEnterpriseVerticalsEnabled(&t->whole()), on);
     }
 
     void industrySwitchIsIndependentOfThePacks()
     {
-        VaultDatabase* db = &t->store();
+        VaultDatabase* db = &t->whole();
         QVERIFY(BusinessModuleCatalog::saveActivePackIds(db, {"general", "salon_laundry"}));
         QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(db, true));
         QCOMPARE(db->getSecret(kVerticals), QStringLiteral("true"));
@@ -346,14 +347,14 @@ private slots:
         }
 
         // A store closed after use keeps what it held.
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&t->store(), {"agro_coop"}));
-        t->store().close();
-        QVERIFY(!BusinessModuleCatalog::setPackActive(&t->store(), "retail_shop", true));
-        QVERIFY(!BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&t->store(), true));
-        QCOMPARE(BusinessModuleCatalog::activePackIds(&t->store()), QStringList{"general"});
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&t->whole(), {"agro_coop"}));
+        t->whole().close();
+        QVERIFY(!BusinessModuleCatalog::setPackActive(&t->whole(), "retail_shop", true));
+        QVERIFY(!BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&t->whole(), true));
+        QCOMPARE(BusinessModuleCatalog::activePackIds(&t->whole()), QStringList{"general"});
         QVERIFY(t->reopen());
-        QCOMPARE(BusinessModuleCatalog::activePackIds(&t->store()), QStringList{"agro_coop"});
-        QCOMPARE(t->store().getSecret(kVerticals, kAbsent), kAbsent);
+        QCOMPARE(BusinessModuleCatalog::activePackIds(&t->whole()), QStringList{"agro_coop"});
+        QCOMPARE(t->whole().getSecret(kVerticals, kAbsent), kAbsent);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "StaffRows.h"
 #include "TempStore.h"
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -54,11 +55,11 @@ private slots:
         tc.id = QStringLiteral("tenant-savannah");
         tc.name = QStringLiteral("Savannah Premium Enterprises Ltd");
         tc.country_code = QStringLiteral("UG");
-        QVERIFY(t->store().saveTenantConfig(tc));
+        QVERIFY(t->whole().saveTenantConfig(tc));
         UserProfile up;
         up.branch_name = QStringLiteral("Westlands");
-        QVERIFY(t->store().saveUserProfile(up));
-        tenant = t->store().currentTenantId();
+        QVERIFY(t->whole().saveUserProfile(up));
+        tenant = t->whole().currentTenantId();
         QCOMPARE(tenant, tc.id);
     }
     void cleanupTestCase()
@@ -69,10 +70,10 @@ private slots:
 
     void init()
     {
-        if (!t->store().isOpen())
+        if (!t->whole().isOpen())
             QVERIFY(t->reopen());
-        QVERIFY(t->store().removeSecret(kConfigKey));
-        QVERIFY(StaffRows::removeAll(t->store()));
+        QVERIFY(t->whole().removeSecret(kConfigKey));
+        QVERIFY(StaffRows::removeAll(t->whole()));
     }
     void schemes()
     {
@@ -135,8 +136,8 @@ private slots:
         QFETCH(bool, manualOverride);
 
         if (!stored.isNull())
-            QVERIFY(t->store().setSecret(kConfigKey, stored));
-        const EmpNumberConfig c = EmpNumberGenerator::loadConfig(&t->store());
+            QVERIFY(t->whole().setSecret(kConfigKey, stored));
+        const EmpNumberConfig c = EmpNumberGenerator::loadConfig(&t->whole());
         QCOMPARE(c.scheme, scheme);
         QCOMPARE(c.prefix, QStringLiteral("EMP"));
         QCOMPARE(c.separator, separator);
@@ -157,9 +158,9 @@ private slots:
         c.nextSequence = 0;
         c.allowManualOverride = false;
         QCOMPARE(c.toJson().value("padding_digits").toInt(), 20); // held as given
-        QVERIFY(EmpNumberGenerator::saveConfig(&t->store(), c));
+        QVERIFY(EmpNumberGenerator::saveConfig(&t->whole(), c));
 
-        const QString text = t->store().getSecret(kConfigKey);
+        const QString text = t->whole().getSecret(kConfigKey);
         QVERIFY2(!text.contains(' ') && !text.contains('\n'), qPrintable(text));
         const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
         QCOMPARE(o.size(), 8);
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(o.value("separator"), QJsonValue(QString()));
         QCOMPARE(o.value("allow_manual_override"), QJsonValue(false));
 
-        const EmpNumberConfig back = EmpNumberGenerator::loadConfig(&t->store());
+        const EmpNumberConfig back = EmpNumberGenerator::loadConfig(&t->whole());
         QCOMPARE(back.scheme, c.scheme);
         QCOMPARE(back.separator, QString());
         QCOMPARE(back.paddingDigits, 8);
@@ -178,11 +179,11 @@ private slots:
         // No store, or a closed one: defaults, and nothing written.
         QVERIFY(!EmpNumberGenerator::saveConfig(nullptr, c));
         QCOMPARE(EmpNumberGenerator::loadConfig(nullptr).scheme, QStringLiteral("prefix_seq"));
-        t->store().close();
-        QCOMPARE(EmpNumberGenerator::loadConfig(&t->store()).scheme, QStringLiteral("prefix_seq"));
-        QVERIFY(!EmpNumberGenerator::saveConfig(&t->store(), EmpNumberConfig()));
+        t->whole().close();
+        QCOMPARE(EmpNumberGenerator::loadConfig(&t->whole()).scheme, QStringLiteral("prefix_seq"));
+        QVERIFY(!EmpNumberGenerator::saveConfig(&t->whole(), EmpNumberConfig()));
         QVERIFY(t->reopen());
-        QCOMPARE(EmpNumberGenerator::loadConfig(&t->store()).scheme, QStringLiteral("dept_seq"));
+        QCOMPARE(EmpNumberGenerator::loadConfig(&t->whole()).scheme, QStringLiteral("dept_seq"));
     }
 
     // The number each scheme gives for one sequence and context.
@@ -368,26 +369,26 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(bool, error);
 
-        QVERIFY(StaffRows::insert(t->store(), tenant, staff));
-        QVERIFY(StaffRows::insert(t->store(), "tenant-other", otherStaff));
+        QVERIFY(StaffRows::insert(t->whole(), tenant, staff));
+        QVERIFY(StaffRows::insert(t->whole(), "tenant-other", otherStaff));
         const EmpNumberConfig c = configFrom(config);
-        const QString settingBefore = t->store().getSecret(kConfigKey, "<absent>");
+        const QString settingBefore = t->whole().getSecret(kConfigKey, "<absent>");
 
         QString err = "stale";
         const QString proposed =
-            EmpNumberGenerator::previewNext(&t->store(), "Sales & Point of Sale", "Cashier", kDate, &c, &err);
+            EmpNumberGenerator::previewNext(&t->whole(), "Sales & Point of Sale", "Cashier", kDate, &c, &err);
         QCOMPARE(proposed, expected);
         QCOMPARE(!err.isEmpty(), error);
         if (!proposed.isEmpty()) {
-            QVERIFY(!t->store().isEmployeeIdTaken(tenant, proposed));
+            QVERIFY(!t->whole().isEmployeeIdTaken(tenant, proposed));
         }
         // The same through the stored setting; nothing is written.
-        QVERIFY(EmpNumberGenerator::saveConfig(&t->store(), c));
+        QVERIFY(EmpNumberGenerator::saveConfig(&t->whole(), c));
         if (c.scheme != "prefix_random") {
-            QCOMPARE(EmpNumberGenerator::previewNext(&t->store(), "Sales & Point of Sale", "Cashier", kDate), expected);
+            QCOMPARE(EmpNumberGenerator::previewNext(&t->whole(), "Sales & Point of Sale", "Cashier", kDate), expected);
         }
-        QVERIFY(t->store().removeSecret(kConfigKey));
-        QCOMPARE(t->store().getSecret(kConfigKey, "<absent>"), settingBefore);
+        QVERIFY(t->whole().removeSecret(kConfigKey));
+        QCOMPARE(t->whole().getSecret(kConfigKey, "<absent>"), settingBefore);
     }
 
     void previewNextWithoutAStore()
@@ -416,11 +417,11 @@ private slots:
                 taken.append(n);
         }
         QCOMPARE(free.size(), 1000);
-        QVERIFY(StaffRows::insert(t->store(), tenant, taken));
+        QVERIFY(StaffRows::insert(t->whole(), tenant, taken));
         const EmpNumberConfig c = configFrom(R"({"scheme":"prefix_random","prefix":"R"})");
         for (int i = 0; i < 50; ++i) {
             QString err;
-            const QString n = EmpNumberGenerator::previewNext(&t->store(), "", "", kDate, &c, &err);
+            const QString n = EmpNumberGenerator::previewNext(&t->whole(), "", "", kDate, &c, &err);
             QVERIFY2(free.contains(n), qPrintable(n + " " + err));
             QVERIFY(err.isEmpty());
         }
@@ -451,20 +452,20 @@ private slots:
         QFETCH(bool, written);
         QFETCH(int, next);
 
-        QVERIFY(EmpNumberGenerator::saveConfig(&t->store(), configFrom(config)));
+        QVERIFY(EmpNumberGenerator::saveConfig(&t->whole(), configFrom(config)));
         QStringList ids;
         for (int i = 0; i < staffAfterSave; ++i)
             ids.append("S" + QString::number(i));
-        QVERIFY(StaffRows::insert(t->store(), tenant, ids));
-        QVERIFY(StaffRows::insert(t->store(), "tenant-other", ids)); // not counted
-        QCOMPARE(EmpNumberGenerator::recordIssuedNumber(&t->store(), number), written);
-        QCOMPARE(EmpNumberGenerator::loadConfig(&t->store()).nextSequence, next);
+        QVERIFY(StaffRows::insert(t->whole(), tenant, ids));
+        QVERIFY(StaffRows::insert(t->whole(), "tenant-other", ids)); // not counted
+        QCOMPARE(EmpNumberGenerator::recordIssuedNumber(&t->whole(), number), written);
+        QCOMPARE(EmpNumberGenerator::loadConfig(&t->whole()).nextSequence, next);
     }
 
     // A proposed number that was never issued is proposed again; an issued one moves the next on.
     void proposeSaveRecord()
     {
-        VaultDatabase* db = &t->store();
+        VaultDatabase* db = &t->whole();
         QVERIFY(StaffRows::insert(*db, tenant, {"EMP-0001", "EMP-0002", "EMP-0003"}));
         const QString first = EmpNumberGenerator::previewNext(db, "Sales", "Cashier", kDate);
         QCOMPARE(first, QStringLiteral("EMP-0004"));

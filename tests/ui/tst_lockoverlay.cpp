@@ -93,7 +93,7 @@ class TstLockOverlay : public QObject
     std::unique_ptr<TempStore> t;
     static inline QString pinHash; // hashed once: the hash is slow on purpose
 
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     void setLock(const QString& enabled, const QString& minutes, bool withPin = true)
     {
         QVERIFY(db().setSecret("vault_pin_hash", withPin ? pinHash : QString()));

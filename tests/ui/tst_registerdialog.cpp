@@ -13,6 +13,8 @@
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/theme/Theme.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -97,7 +99,7 @@ private slots:
         QFETCH(RegisterFrame::Header, header);
         QFETCH(QString, titleRole);
         QFETCH(QString, captionRole);
-        RegisterDialog d(frameOf(header), t->store(), &page);
+        RegisterDialog d(frameOf(header), t->whole(), &page);
         QCOMPARE(d.parentWidget(), &page);
         QCOMPARE(d.windowTitle(), QStringLiteral("Cold Room Lots (CRL)"));
         QCOMPARE(d.minimumSize(), QSize(940, 640));
@@ -132,7 +134,7 @@ private slots:
     void everyPanelLook()
     {
         QFETCH(RegisterDialog::Panel, kind);
-        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->whole(), &page);
         QFrame* panel = d.addFormPanel(kind);
         QVERIFY(panel);
         QVERIFY(panel->layout());
@@ -144,7 +146,7 @@ private slots:
 
     void tableAndPanels()
     {
-        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->whole(), &page);
         QFrame* first = d.addFormPanel(RegisterDialog::Panel::CardRow);
         QFrame* second = d.addFormPanel(RegisterDialog::Panel::SubtlePanel);
         QCOMPARE(first->objectName(), QStringLiteral("Card"));
@@ -179,7 +181,7 @@ private slots:
     void statusColourShowsUnderTheTheme()
     {
         Theme::apply(*qApp, false);
-        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->whole(), &page);
         d.setRows(1, [](int, RegisterRow& row) {
             row.setRecordNumber("CRL-0001");
             row.setStatusCell(2, "HELD IN QUARANTINE", "#D97706");
@@ -210,7 +212,7 @@ private slots:
     {
         QFETCH(int, look);
         Theme::apply(*qApp, false);
-        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->whole(), &page);
         const RegisterAction action{.text = "Forfeit -> Stock", .look = RegisterAction::Look(look)};
         const std::unique_ptr<QWidget> cell(d.rowButton(action, [] {}));
         auto* button = cell->findChild<QPushButton*>();
@@ -241,7 +243,7 @@ private slots:
             {.kind = RegisterField::Kind::Editable, .label = "Insurer:", .choices = kInsurers, .maximumWidth = 120}};
         RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
         frame.form = {.panel = panel, .fields = kFields};
-        RegisterDialog d(frame, t->store(), &page);
+        RegisterDialog d(frame, t->whole(), &page);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QLineEdit* longer = d.fields().edit(0);
@@ -278,7 +280,7 @@ private slots:
     // opening; a refill drops the buttons of the rows it replaced.
     void rowsAsTheyShow()
     {
-        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->whole(), &page);
         int made = 0;
         std::set<int> described;
         d.setRefill([&] {
@@ -325,7 +327,7 @@ private slots:
         RegisterFrame f = frameOf(RegisterFrame::Header::CardTitle);
         f.fittedRows = fitted;
         f.columns = kLotColumnsWideStatus;
-        RegisterDialog d(f, t->store(), &page);
+        RegisterDialog d(f, t->whole(), &page);
         const QString wide = QStringLiteral("Sunflower Cooking Oil 20 Litre Jerrycan (Bidco)");
         // Row 2's note wraps in any width the dialog gives its column.
         const QString note = QStringLiteral("Held for the supplier's inspection at the cold room door. ").repeated(8);
@@ -369,7 +371,7 @@ private slots:
         QWidget container;
         auto* hostLayout = new QVBoxLayout(&container);
         container.resize(1100, 760);
-        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->whole(), &page);
         d.setRefill([&] {
             d.setRows(5000, [](int r, RegisterRow& row) {
                 row.setRecordNumber(QStringLiteral("CRL-%1").arg(r, 4, 10, QLatin1Char('0')));
@@ -408,7 +410,7 @@ private slots:
     {
         QWidget container;
         auto* hostLayout = new QVBoxLayout(&container);
-        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->whole(), &page);
         QWidget* shownIn = nullptr;
         QWidget* openedOver = nullptr;
         UiKit::armEmbeddedModuleHost(&container, hostLayout, {}, {}, false);
@@ -438,9 +440,9 @@ private slots:
         QFETCH(bool, opens);
         RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
         frame.writeKey = "accounting.coa";
-        QVERIFY(ShopOperators::operateAs(t->store(), t->store().currentTenantId(), {{"accounting.coa", level}}));
+        QVERIFY(ShopOperators::operateAs(t->whole(), t->whole().currentTenantId(), {{"accounting.coa", level}}));
         clearToastsOn(&page);
-        QCOMPARE(RegisterDialog::mayOpen(&t->store(), frame, &page), opens);
+        QCOMPARE(RegisterDialog::mayOpen(&t->whole(), frame, &page), opens);
         const QStringList toasts = toastTextsOn(&page);
         if (opens) {
             QVERIFY(toasts.isEmpty());
@@ -450,7 +452,7 @@ private slots:
         }
         // Another key's level does not count.
         frame.writeKey = "inventory.stock_adjust";
-        QVERIFY(RegisterDialog::mayOpen(&t->store(), frame, &page));
+        QVERIFY(RegisterDialog::mayOpen(&t->whole(), frame, &page));
         QVERIFY(!RegisterDialog::mayOpen(nullptr, frame, &page));
     }
 
@@ -480,11 +482,11 @@ private slots:
         QFETCH(bool, keyboard);
         QFETCH(QStringList, ran);
         QFETCH(QString, removeTip);
-        QVERIFY(ShopOperators::operateAs(t->store(), t->store().currentTenantId(), {{"accounting.coa", level}}));
+        QVERIFY(ShopOperators::operateAs(t->whole(), t->whole().currentTenantId(), {{"accounting.coa", level}}));
         RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
         frame.columns = kLotActionColumns;
         frame.writeKey = "accounting.coa";
-        RegisterDialog d(frame, t->store(), &page);
+        RegisterDialog d(frame, t->whole(), &page);
         QStringList done;
         d.setRefill([&] {
             d.setRows(10000, [&](int r, RegisterRow& row) {
@@ -535,7 +537,7 @@ private slots:
         QWidget container;
         auto* hostLayout = new QVBoxLayout(&container);
         container.resize(1100, 760);
-        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->store(), &page);
+        RegisterDialog d(frameOf(RegisterFrame::Header::CardTitle), t->whole(), &page);
         QFrame* form = d.addFormPanel(RegisterDialog::Panel::CardRow);
         auto* lot = new QLineEdit(form);
         lot->setPlaceholderText("Lot code");

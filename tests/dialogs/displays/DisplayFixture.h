@@ -6,7 +6,7 @@
 
 #include "core/Clock.h"
 #include "services/edge/EdgeEcosystemStore.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
@@ -46,8 +46,9 @@ public:
         c.name = businessName;
         return store().saveTenantConfig(c);
     }
-    VaultDatabase& store() { return files.store(); }
-    VaultDatabase* db() { return &files.store(); }
+    VaultCore& store() { return files.store(); }
+    VaultDatabase& whole() { return files.whole(); }
+    VaultCore* db() { return &files.store(); }
 
     // Moves the fixed clock on by a minute, so every change has a time of its own.
     void tick()

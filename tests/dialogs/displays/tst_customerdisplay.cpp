@@ -4,6 +4,7 @@
 
 #include "dialogs/displays/CustomerPosDisplayWindow.h"
 #include "store/counter/FxRate.h"
+#include "store/VaultDatabase.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -51,7 +52,7 @@ private slots:
             d.payment_method = payment;
             d.customer_name = customer;
         });
-        CustomerPosDisplayWindow w(f.db(), QString(), QString());
+        CustomerPosDisplayWindow w(&f.whole(), QString(), QString());
         QCOMPARE(f.text(&w, "CustomerReceiptTitle"), title);
         QCOMPARE(f.text(&w, "CustomerReceiptDetail"), detail);
         QCOMPARE(f.text(&w, "CustomerReceiptTotal"), QStringLiteral("KES 580.00"));
@@ -85,7 +86,7 @@ private slots:
         for (int i = 1; i <= newerCount; ++i)
             f.doc(QStringLiteral("NEW-%1").arg(i, 2, 10, QLatin1Char('0')), newerType, 10 + i,
                   [](FinancialDocument& d) { d.status = QStringLiteral("void"); });
-        CustomerPosDisplayWindow w(f.db(), QString(), QString());
+        CustomerPosDisplayWindow w(&f.whole(), QString(), QString());
         QCOMPARE(f.text(&w, "CustomerReceiptTitle"), shown);
     }
 
@@ -124,7 +125,7 @@ private slots:
             typed.unit_price = 1;
             d.line_items << typed;
         });
-        CustomerPosDisplayWindow w(f.db(), QString(), QString());
+        CustomerPosDisplayWindow w(&f.whole(), QString(), QString());
         QCOMPARE(f.rows(&w, "CustomerLinesTable"), (QStringList{row, "<b>Sugar</b> | 1.0 | KES 1.00 | KES 1.00"}));
         QCOMPARE(w.findChild<QTableWidget*>("CustomerLinesTable")->verticalHeader()->minimumSectionSize(), 44);
     }
@@ -150,11 +151,11 @@ private slots:
         QFETCH(QString, shown);
         DisplayFixture f;
         QVERIFY(f.open());
-        TenantConfig c = f.store().tenantConfig();
+        TenantConfig c = f.whole().tenantConfig();
         c.base_currency = tenantCurrency;
-        QVERIFY(f.store().saveTenantConfig(c));
+        QVERIFY(f.whole().saveTenantConfig(c));
         // A sale in another currency is made at a rate held for it.
-        QVERIFY(f.store().upsertFxRate(FxRate{"USD", "KES", 129, QString()}));
+        QVERIFY(f.whole().upsertFxRate(FxRate{"USD", "KES", 129, QString()}));
         f.doc("RCP-0001", "receipt", 10, [&](FinancialDocument& d) {
             d.currency = currency;
             d.grand_total = total;
@@ -164,7 +165,7 @@ private slots:
             line.tax_rate = 0;
             d.line_items << line;
         });
-        CustomerPosDisplayWindow w(f.db(), QString(), QString());
+        CustomerPosDisplayWindow w(&f.whole(), QString(), QString());
         QCOMPARE(f.text(&w, "CustomerReceiptTotal"), shown);
         QCOMPARE(f.rows(&w, "CustomerLinesTable").value(0).section(" | ", 2, 2).section(u' ', 0, 0),
                  shown.section(u' ', 0, 0));
@@ -174,7 +175,7 @@ private slots:
     {
         DisplayFixture f;
         QVERIFY(f.open());
-        CustomerPosDisplayWindow w(f.db(), QString(), QString());
+        CustomerPosDisplayWindow w(&f.whole(), QString(), QString());
         f.stopTimers(&w);
         QCOMPARE(f.text(&w, "CustomerReceiptTitle"), QStringLiteral("Latest Counter Receipt"));
         QCOMPARE(f.text(&w, "CustomerReceiptDetail"), QStringLiteral("Ready for next customer"));
@@ -182,7 +183,7 @@ private slots:
         f.doc("RCP-0001", "receipt", 10);
         w.refreshLatestSale();
         QCOMPARE(f.text(&w, "CustomerReceiptTitle"), QStringLiteral("Receipt RCP-0001  ·  Cash"));
-        f.store().close(); // the list reads empty from now on
+        f.whole().close(); // the list reads empty from now on
         w.refreshLatestSale();
         QCOMPARE(f.text(&w, "CustomerReceiptTitle"), QStringLiteral("Receipt RCP-0001  ·  Cash"));
         QCOMPARE(f.text(&w, "CustomerReceiptTotal"), QStringLiteral("KES 580.00"));

@@ -8,6 +8,7 @@
 #include "dialogs/displays/KioskDisplayWindow.h"
 #include "dialogs/displays/QueueDisplayWindow.h"
 #include "dialogs/displays/StatusBoardWindow.h"
+#include "store/VaultCore.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -80,7 +81,7 @@ private slots:
         QFETCH(QString, window);
         DisplayFixture f;
         QVERIFY(f.open());
-        DisplayScreenManager manager(f.db());
+        DisplayScreenManager manager(&f.whole());
         QWidget* w = manager.launchDisplay(0, mode, false, QString(), QString());
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), window);
@@ -139,7 +140,7 @@ private slots:
     {
         DisplayFixture f;
         QVERIFY(f.open());
-        DisplayScreenManager manager(f.db());
+        DisplayScreenManager manager(&f.whole());
         DisplayScreenManagerTestAccess access(manager);
         QPointer<QWidget> queue = manager.launchDisplay(0, QString(), false, QString(), QString());
         QPointer<QWidget> board = manager.launchDisplay(0, QStringLiteral("board"), false, QString(), QString());
@@ -166,7 +167,7 @@ private slots:
     {
         DisplayFixture f;
         QVERIFY(f.open());
-        DisplayScreenManager manager(f.db());
+        DisplayScreenManager manager(&f.whole());
         QSignalSpy changed(&manager, &DisplayScreenManager::queueChanged);
         auto* queue = qobject_cast<QueueDisplayWindow*>(manager.launchDisplay(0, "", false, "", ""));
         auto* board = qobject_cast<StatusBoardWindow*>(manager.launchDisplay(0, "board", false, "", ""));

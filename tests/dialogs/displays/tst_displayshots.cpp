@@ -11,6 +11,7 @@
 #include "dialogs/displays/KioskDisplayWindow.h"
 #include "dialogs/displays/QueueDisplayWindow.h"
 #include "dialogs/displays/StatusBoardWindow.h"
+#include "store/VaultDatabase.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -103,7 +104,7 @@ private slots:
         DisplayFixture f;
         QVERIFY(f.open());
         fillShopMorning(f);
-        std::unique_ptr<QWidget> window = openWindow(kind, f.db());
+        std::unique_ptr<QWidget> window = openWindow(kind, &f.whole());
         window->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
         if (kind == QLatin1String("kiosk")) {
             window->findChild<QLineEdit*>("KioskQueryField")->setText(QStringLiteral("kda 482"));
@@ -130,7 +131,7 @@ private slots:
         DisplayFixture f;
         QVERIFY(f.open());
         fillShopMorning(f);
-        KioskDisplayWindow kiosk(f.db(), QString());
+        KioskDisplayWindow kiosk(&f.whole(), QString());
         kiosk.setAttribute(Qt::WA_DeleteOnClose, false);
         kiosk.show();
         QVERIFY(QTest::qWaitForWindowExposed(&kiosk));

@@ -5,6 +5,7 @@
 
 #include "dialogs/displays/DisplayBeep.h"
 #include "dialogs/displays/KioskDisplayWindow.h"
+#include "store/VaultCore.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -66,7 +67,7 @@ private slots:
     {
         DisplayFixture f;
         QVERIFY(f.open());
-        KioskDisplayWindow kiosk(f.db(), QString());
+        KioskDisplayWindow kiosk(&f.whole(), QString());
         QCOMPARE(kiosk.ticketDialogCloseMs(), 6000);
         kiosk.setTicketDialogCloseMs(40); // the dialog's own timer, shortened
         QSignalSpy issued(&kiosk, &KioskDisplayWindow::ticketIssued);
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(f.open());
         for (int i = 0; i < waitingBefore; ++i)
             f.issue(QStringLiteral("Pharmacy"));
-        KioskDisplayWindow kiosk(f.db(), QString());
+        KioskDisplayWindow kiosk(&f.whole(), QString());
         kiosk.setTicketDialogCloseMs(20);
         kiosk.findChild<QLineEdit*>("KioskNameField")->setText(name);
         TicketDialogSeen seen;
@@ -132,7 +133,7 @@ private slots:
     {
         DisplayFixture f;
         QVERIFY(f.open());
-        KioskDisplayWindow kiosk(f.db(), QString());
+        KioskDisplayWindow kiosk(&f.whole(), QString());
         bool clicked = false;
         QTimer::singleShot(0, [&clicked] {
             if (QWidget* dialog = QApplication::activeModalWidget())
@@ -151,7 +152,7 @@ private slots:
     {
         DisplayFixture f;
         QVERIFY(f.open());
-        QPointer<KioskDisplayWindow> kiosk = new KioskDisplayWindow(f.db(), QString());
+        QPointer<KioskDisplayWindow> kiosk = new KioskDisplayWindow(&f.whole(), QString());
         kiosk->show();
         bool deleted = false;
         QTimer::singleShot(0, [&] {
@@ -242,7 +243,7 @@ private slots:
         QVERIFY(f.carWash({DisplayFixture::wash("CAR-WSH-0003", "KCZ 900A", "Bay 2", "in_bay"),
                            DisplayFixture::wash("CAR-WSH-0002", "KDA 482P", "Bay 3", "in_bay"),
                            DisplayFixture::wash("CAR-WSH-0001", "KDB 777C", "Bay 1", "completed")}));
-        KioskDisplayWindow kiosk(f.db(), QString());
+        KioskDisplayWindow kiosk(&f.whole(), QString());
         auto* field = kiosk.findChild<QLineEdit*>("KioskQueryField");
         field->setText(query);
         QTest::keyClick(field, Qt::Key_Return);
@@ -258,7 +259,7 @@ private slots:
         DisplayFixture f;
         QVERIFY(f.open());
         f.jobCard("JOB-0001", "KDA 482P", "Toyota Vitz", "Otieno", "received");
-        KioskDisplayWindow kiosk(f.db(), QString());
+        KioskDisplayWindow kiosk(&f.whole(), QString());
         auto* field = kiosk.findChild<QLineEdit*>("KioskQueryField");
         field->setText(QStringLiteral("JOB-0001"));
         kiosk.findChild<QPushButton*>("KioskCheckButton")->click();

@@ -7,6 +7,7 @@
 #include "dialogs/displays/DisplayKit.h"
 #include "dialogs/displays/QueueDisplayWindow.h"
 #include "store/settings/SettingKeys.h"
+#include "store/VaultDatabase.h"
 
 #include <QBuffer>
 #include <QHeaderView>
@@ -91,7 +92,7 @@ private slots:
         DisplayFixture f;
         QVERIFY(f.open());
         runQueueSteps(f, steps);
-        QueueDisplayWindow w(f.db(), QString(), QString());
+        QueueDisplayWindow w(&f.whole(), QString(), QString());
         QCOMPARE(f.text(&w, "QueueTicketNumber"), ticket);
         QCOMPARE(f.text(&w, "QueueServicePoint"), point);
         QCOMPARE(f.text(&w, "QueueWaitingCount"), waiting);
@@ -110,7 +111,7 @@ private slots:
         f.issue("General");
         f.issue("General");
         QVERIFY(f.call("Counter 1"));
-        QueueDisplayWindow w(f.db(), QString(), QString());
+        QueueDisplayWindow w(&f.whole(), QString(), QString());
         f.stopTimers(&w);
         const int before = DisplayBeep::count();
         QCOMPARE(f.text(&w, "QueueTicketNumber"), QStringLiteral("A-001"));
@@ -175,7 +176,7 @@ private slots:
         f.issue(department, customer);
         // Set to calling directly, so an empty service point stays empty.
         QVERIFY(f.setStatus(0, "calling", servicePoint));
-        QueueDisplayWindow w(f.db(), QString(), QString());
+        QueueDisplayWindow w(&f.whole(), QString(), QString());
         QCOMPARE(f.text(&w, "QueueServicePoint"), point);
         QCOMPARE(f.text(&w, "QueueTicketDetail"), detail);
         for (const char* name : {"QueueServicePoint", "QueueTicketDetail", "QueueTicketNumber"})
@@ -190,7 +191,7 @@ private slots:
         f.issue("Pharmacy", "<b>Ann</b>");
         f.issue("General", "Otieno");
         QVERIFY(f.setStatus(2, "calling", "Counter 2"));
-        QueueDisplayWindow w(f.db(), QString(), QString());
+        QueueDisplayWindow w(&f.whole(), QString(), QString());
         QCOMPARE(f.rows(&w, "QueueWaitingTable"),
                  (QStringList{"#1 | C-001 | Cashier | Walk-in Customer", "#2 | P-001 | Pharmacy | <b>Ann</b>"}));
         QCOMPARE(f.text(&w, "QueueWaitingCount"), QStringLiteral("2 Waiting"));
@@ -203,12 +204,12 @@ private slots:
     {
         DisplayFixture f;
         QVERIFY(f.open());
-        QueueDisplayWindow plain(f.db(), QString(), QString());
+        QueueDisplayWindow plain(&f.whole(), QString(), QString());
         QCOMPARE(plain.windowTitle(), QStringLiteral("Zuvenika Rovez — Service Queue Display"));
         QCOMPARE(f.text(&plain, "DisplaySubtitle"), QStringLiteral("Live Service Queue & Customer Ticketing Display"));
         QCOMPARE(f.text(&plain, "QueueFooterText"),
                  QStringLiteral("Welcome! Please watch this display for your Ticket Number and Service Point."));
-        QueueDisplayWindow given(f.db(), QStringLiteral("Clinic Queue"), QStringLiteral("Karibu"));
+        QueueDisplayWindow given(&f.whole(), QStringLiteral("Clinic Queue"), QStringLiteral("Karibu"));
         QCOMPARE(given.windowTitle(), QStringLiteral("Clinic Queue"));
         QCOMPARE(f.text(&given, "DisplaySubtitle"), QStringLiteral("Clinic Queue"));
         QCOMPARE(f.text(&given, "QueueFooterText"), QStringLiteral("Karibu"));
@@ -257,8 +258,8 @@ private slots:
             red.save(&buffer, "PNG");
             logo = QString::fromLatin1(bytes.toBase64());
         }
-        f.store().setSecret(QString(SettingKeys::businessLogo), logo);
-        QueueDisplayWindow w(withStore ? f.db() : nullptr, QString(), QString());
+        f.whole().setSecret(QString(SettingKeys::businessLogo), logo);
+        QueueDisplayWindow w(withStore ? &f.whole() : nullptr, QString(), QString());
         QCOMPARE(f.text(&w, "DisplayBusinessName"), shownName);
         QCOMPARE(w.findChild<QLabel*>("DisplayBusinessName")->textFormat(), Qt::PlainText);
         const QImage shown = w.findChild<QLabel*>("DisplayLogo")->pixmap().toImage();
@@ -271,7 +272,7 @@ private slots:
     {
         DisplayFixture f;
         QVERIFY(f.open());
-        QPointer<QueueDisplayWindow> w = new QueueDisplayWindow(f.db(), QString(), QString());
+        QPointer<QueueDisplayWindow> w = new QueueDisplayWindow(&f.whole(), QString(), QString());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->findChild<QPushButton*>("DisplayExitButton")->click();

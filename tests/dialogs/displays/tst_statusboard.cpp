@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "dialogs/displays/StatusBoardWindow.h"
+#include "store/VaultDatabase.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -63,7 +64,7 @@ private slots:
         DisplayFixture f;
         QVERIFY(f.open());
         f.jobCard("JOB-0001", plate, "Toyota Vitz", technician, status);
-        StatusBoardWindow board(f.db(), QString());
+        StatusBoardWindow board(&f.whole(), QString());
         const QStringList rows = f.rows(&board, "BoardJobCardTable");
         QCOMPARE(rows, row.isEmpty() ? QStringList() : QStringList{row});
         if (!row.isEmpty()) {
@@ -80,14 +81,14 @@ private slots:
         f.jobCard("JOB-0001", "KDA 482P", "Toyota Vitz", "Otieno", "received");
         ServiceJobCard second = f.jobCard("JOB-0002", "", "Samsung TV", "Achieng", "ready");
         f.jobCard("JOB-0003", "KCB 100A", "Honda Fit", "", "diagnosing");
-        StatusBoardWindow board(f.db(), QString());
+        StatusBoardWindow board(&f.whole(), QString());
         f.stopTimers(&board);
         QCOMPARE(
             f.rows(&board, "BoardJobCardTable"),
             (QStringList{"JOB-0003 | KCB 100A · Honda Fit | — | DIAGNOSING", "JOB-0002 | Samsung TV | Achieng | READY",
                          "JOB-0001 | KDA 482P · Toyota Vitz | Otieno | RECEIVED"}));
         second.status = QStringLiteral("collected");
-        QVERIFY(f.store().upsertServiceJobCard(DisplayFixture::kTenant, second, false));
+        QVERIFY(f.whole().upsertServiceJobCard(DisplayFixture::kTenant, second, false));
         board.refreshBoard();
         QCOMPARE(f.rows(&board, "BoardJobCardTable"),
                  (QStringList{"JOB-0003 | KCB 100A · Honda Fit | — | DIAGNOSING",
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(f.carWash({typed, DisplayFixture::wash("CAR-WSH-0003", "KCZ 900A", "Bay 2", "in_bay"),
                            DisplayFixture::wash("CAR-WSH-0002", "KDA 482P", "Bay 3", "Completed"),
                            DisplayFixture::wash("CAR-WSH-0001", "KDB 777C", "Bay 1", "completed")}));
-        StatusBoardWindow board(f.db(), QString());
+        StatusBoardWindow board(&f.whole(), QString());
         QCOMPARE(f.rows(&board, "BoardCarWashTable"),
                  (QStringList{"<i>Bay 4</i> | <b>KDD</b> | <u>Engine Wash</u> | QUEUED",
                               "Bay 2 | KCZ 900A | Executive Full Wash & Vacuum | IN_BAY",

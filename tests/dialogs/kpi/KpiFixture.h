@@ -137,7 +137,8 @@ public:
     {
         return files.openAs(kTenant) && ShopOperators::signInOwner(store(), kTenant, businessName);
     }
-    VaultDatabase& store() { return files.store(); }
+    VaultDatabase& store() { return files.whole(); }
+    VaultDatabase& whole() { return files.whole(); }
     QString dbPath() const { return files.dbPath(); }
     bool operateAs(const QMap<QString, AccessLevel>& levels)
     {

@@ -8,6 +8,8 @@
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,8 @@
 #include "OutputReaders.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

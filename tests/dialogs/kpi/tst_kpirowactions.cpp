@@ -4,6 +4,7 @@
 #include "KpiFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/items/ProductVariant.h"
 
 using namespace zuvenika;
@@ -96,7 +97,7 @@ private slots:
         const FinancialDocument stored = f.storedDoc("doc-INV-3");
         QCOMPARE(stored.status, status);
         QCOMPARE(stored.payment_method, QStringLiteral("Card"));
-        QCOMPARE(f.toasts(), (QStringList{"Record changed", VaultDatabase::recordChangedText()}));
+        QCOMPARE(f.toasts(), (QStringList{"Record changed", VaultCore::recordChangedText()}));
         QVERIFY(newestToastIsWarningOn(&f.dialog()));
         QCOMPARE(a.rows(), 0);
     }

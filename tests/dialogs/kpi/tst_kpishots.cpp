@@ -9,6 +9,7 @@
 
 #include "store/counter/FxRate.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QEventLoop>
 #include <QScrollBar>
@@ -157,14 +158,14 @@ private slots:
             f.item("Maize Flour 2kg", 30, 12, 210, 165, [](InventoryItem& it) { it.sku = "MF-2KG"; });
             f.item("Long Grain Rice Basmati Premium 5kg", 8, 6, 1150, 900, [](InventoryItem& it) { it.sku = "RICE-B5"; });
             f.item("Matoke Bunch", 12, 4, 5400, 140, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
-            QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
+            QVERIFY(f.whole().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         } else {
             fillMorning(f);
         }
         std::unique_ptr<QDialog> preview;
         QWidget* window = nullptr;
         if (shot == QLatin1String("invoice") || shot == QLatin1String("receipt")) {
-            preview = std::make_unique<DocumentPreviewDialog>(&f.store(), previewed(shot == QLatin1String("receipt")));
+            preview = std::make_unique<DocumentPreviewDialog>(&f.whole(), previewed(shot == QLatin1String("receipt")));
             preview->show();
             window = preview.get();
         } else {
@@ -221,7 +222,7 @@ private slots:
         KpiFixture f;
         QVERIFY(f.open());
         fillMorning(f);
-        KpiDetailDialog dialog(KpiDetailDialog::Mode(mode), &f.store(), nullptr);
+        KpiDetailDialog dialog(KpiDetailDialog::Mode(mode), &f.whole(), nullptr);
         dialog.show();
         if (!size.isEmpty()) {
             dialog.resize(size);

@@ -14,6 +14,7 @@
 #include "dialogs/monitor/LiveMonitorDialog.h"
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
+#include "store/VaultDatabase.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -99,7 +100,7 @@ class TstLiveMonitor : public QObject
     LiveMonitorDialogTestAccess& open(SyncEngine* engine = nullptr, LanSyncServer* lan = nullptr)
     {
         a.reset();
-        dialog = std::make_unique<LiveMonitorDialog>(&f->store(), engine, lan);
+        dialog = std::make_unique<LiveMonitorDialog>(&f->whole(), engine, lan);
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get()))
             qWarning("the live monitor did not show");
@@ -108,7 +109,7 @@ class TstLiveMonitor : public QObject
     }
     bool listen()
     {
-        server = std::make_unique<LanSyncServer>(&f->store());
+        server = std::make_unique<LanSyncServer>(&f->whole());
         return server->start(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
     }
     // One request with the pairing key, as a phone on the network would send it.
@@ -117,7 +118,7 @@ class TstLiveMonitor : public QObject
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, server->port());
         QVERIFY(s.waitForConnected(3000));
-        s.write("GET /api/lan/queue HTTP/1.1\r\nX-Monitor-Key: " + f->store().monitorPairingToken().toUtf8() + "\r\n\r\n");
+        s.write("GET /api/lan/queue HTTP/1.1\r\nX-Monitor-Key: " + f->whole().monitorPairingToken().toUtf8() + "\r\n\r\n");
         QVERIFY(QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 5000));
     }
 
@@ -188,7 +189,7 @@ private slots:
         open(nullptr, withServer ? server.get() : nullptr);
         QCOMPARE(a->lanStatus(), QStringLiteral("Local LAN listener inactive"));
         QCOMPARE(a->lanActivity(), QStringLiteral("Waiting for phone on same Wi-Fi — zero internet needed on LAN."));
-        QCOMPARE(a->link(), LanSyncServer::buildPairingUrl(&f->store(), port));
+        QCOMPARE(a->link(), LanSyncServer::buildPairingUrl(&f->whole(), port));
         QVERIFY(a->link().contains(QStringLiteral("192.168.1.20%3A") + QString::number(port)));
         QCOMPARE(decoded(a->qr()), a->link());
     }
@@ -230,9 +231,9 @@ private slots:
     void qrCodeCarriesTheLinkWithTheKeyAfterTheHash()
     {
         QFETCH(QString, key);
-        QVERIFY(f->store().setSecret(QStringLiteral("monitor_pairing_token_") + f->store().currentTenantId(), key));
+        QVERIFY(f->whole().setSecret(QStringLiteral("monitor_pairing_token_") + f->whole().currentTenantId(), key));
         open();
-        QCOMPARE(f->store().monitorPairingToken(), key);
+        QCOMPARE(f->whole().monitorPairingToken(), key);
         const QString link = a->link();
         QCOMPARE(decoded(a->qr()), link);
         const qsizetype hash = link.indexOf(u'#');
@@ -264,7 +265,7 @@ private slots:
     void relayTextFollowsTheHeartbeat()
     {
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
+        QVERIFY(cloud.start(f->whole()));
         open(cloud.engine.get());
         // The dialog asks for a heartbeat as it opens; the stand-in answers it.
         QVERIFY(cloud.cloud.waitFor(StandInCloud::kHeartbeat, 1));
@@ -286,7 +287,7 @@ private slots:
     void copyAndOpenTheLink()
     {
         // The monitor page of a cloud on this computer, which a loopback-only run may open.
-        QVERIFY(f->store().setSecret(QStringLiteral("api_base_url"), QStringLiteral("http://127.0.0.1:8787")));
+        QVERIFY(f->whole().setSecret(QStringLiteral("api_base_url"), QStringLiteral("http://127.0.0.1:8787")));
         open();
         QVERIFY(a->link().startsWith(QStringLiteral("http://127.0.0.1:8787/")));
         RecordingUrlHandler browser;
@@ -298,7 +299,7 @@ private slots:
         QCOMPARE(browser.urls(), QList<QUrl>{QUrl(a->link())});
         // The key never shows in a toast.
         for (const QString& text : toastTextsOn(dialog.get()))
-            QVERIFY(!text.contains(f->store().monitorPairingToken()));
+            QVERIFY(!text.contains(f->whole().monitorPairingToken()));
     }
 
     void viewOnlyMayNotRotate()
@@ -308,7 +309,7 @@ private slots:
         QVERIFY(!a->rotate()->isEnabled());
         QCOMPARE(a->rotate()->toolTip(),
                  QStringLiteral("Only administrators with Mobile Pairing write access can rotate the QR key"));
-        const QString key = f->store().monitorPairingToken();
+        const QString key = f->whole().monitorPairingToken();
         bool asked = false;
         whenModalShowsWithin<QMessageBox>(dialog.get(), [&](QMessageBox* box) {
             asked = true;
@@ -317,7 +318,7 @@ private slots:
         dialog->onRotateKey();
         QTest::qWait(50);
         QVERIFY(!asked);
-        QCOMPARE(f->store().monitorPairingToken(), key);
+        QCOMPARE(f->whole().monitorPairingToken(), key);
     }
 
     void rotationAskedFirst_data()
@@ -330,12 +331,12 @@ private slots:
     {
         QFETCH(bool, yes);
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
+        QVERIFY(cloud.start(f->whole()));
         open(cloud.engine.get());
         QVERIFY(cloud.cloud.waitFor(StandInCloud::kHeartbeat, 1));
         QTest::qWait(100);
         QCOMPARE(a->rotate()->toolTip(), QStringLiteral("Disconnect all previously paired phones and issue a new QR code"));
-        const QString key = f->store().monitorPairingToken();
+        const QString key = f->whole().monitorPairingToken();
         const QString link = a->link();
         const QString channel = a->channel();
         const QImage qr = a->qr();
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(asked, QStringLiteral("Rotate Mobile Pairing QR Key? | Rotating the security key immediately "
                                        "disconnects any previously paired phones. You will need to scan the new QR "
                                        "code to reconnect.\n\nContinue?"));
-        QCOMPARE(f->store().monitorPairingToken() != key, yes);
+        QCOMPARE(f->whole().monitorPairingToken() != key, yes);
         QCOMPARE(a->link() != link, yes);
         QCOMPARE(a->channel() != channel, yes);
         QCOMPARE(a->qr() != qr, yes);
@@ -363,7 +364,7 @@ private slots:
     void refusedRotationKeepsTheView()
     {
         open();
-        const QString key = f->store().monitorPairingToken();
+        const QString key = f->whole().monitorPairingToken();
         const QString link = a->link();
         const QString channel = a->channel();
         {
@@ -378,7 +379,7 @@ private slots:
         QCOMPARE(toastTextsOn(dialog.get()),
                  (QStringList{"Not saved", "The pairing key could not be replaced; the current key stays in force."}));
         QVERIFY(newestToastIsWarningOn(dialog.get()));
-        QCOMPARE(f->store().monitorPairingToken(), key);
+        QCOMPARE(f->whole().monitorPairingToken(), key);
         QCOMPARE(a->link(), link);
         QCOMPARE(a->channel(), channel);
     }

@@ -11,6 +11,7 @@
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -53,10 +54,10 @@ private slots:
         eth.name = "eth0";
         eth.addresses = {QHostAddress("10.0.0.7")};
         LanInterfaces::setStandIn(std::vector<LanInterface>{wlan, eth});
-        LanSyncServer server(&f.store());
+        LanSyncServer server(&f.whole());
         if (listening)
             QVERIFY(server.start(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried)));
-        LiveMonitorDialog dialog(&f.store(), nullptr, &server);
+        LiveMonitorDialog dialog(&f.whole(), nullptr, &server);
         dialog.show();
         if (stretched) {
             dialog.resize(1366, 768);

@@ -10,6 +10,7 @@
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
+#include "store/VaultDatabase.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -45,7 +46,7 @@ class TstCustomerMatch : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     // A pass without a fee (so no receipt) enrolled through the store.
     CustomerMembershipPass enrol(const QString& customerId, const QString& name, const QString& plan,
                                  const QString& cycle)
@@ -245,7 +246,7 @@ private slots:
         QVERIFY(m.redeemOffered);
         QCOMPARE(m.redeemText, QStringLiteral("Redeem 120 pts"));
         // No store open: nothing matches.
-        t->store().close();
+        t->whole().close();
         QVERIFY(!CustomerMatchPanel::lookUp(&db(), "0712345678", "").matched);
         QVERIFY(!CustomerMatchPanel::lookUp(nullptr, "0712345678", "").matched);
     }

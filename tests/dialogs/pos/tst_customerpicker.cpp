@@ -12,6 +12,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -60,7 +61,7 @@ class TstCustomerPicker : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     void saveCustomer(const QString& id, const QString& name, const QString& phone, int points, double openingDebt = 0)
     {
         Customer c;

@@ -13,6 +13,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,15 +89,15 @@ class TstMpesaManual : public QObject
     {
         FinancialDocument d;
         d.id = VaultDatabase::newUuid();
-        d.tenant_id = t->store().currentTenantId();
+        d.tenant_id = t->whole().currentTenantId();
         d.doc_type = "receipt";
         d.doc_number = number;
         d.metadata = QString::fromUtf8(QJsonDocument(meta).toJson(QJsonDocument::Compact));
-        QVERIFY(t->store().saveDocument(d, false));
+        QVERIFY(t->whole().saveDocument(d, false));
     }
     std::unique_ptr<MpesaManualDialog> dialog(const QString& phone = QString(), bool print = false)
     {
-        return std::make_unique<MpesaManualDialog>(&t->store(), gateway.get(), 1250, "KES", print, phone);
+        return std::make_unique<MpesaManualDialog>(&t->whole(), gateway.get(), 1250, "KES", print, phone);
     }
 
 private slots:
@@ -105,7 +106,7 @@ private slots:
     {
         t = std::make_unique<TempStore>();
         QVERIFY(t->open());
-        gateway = std::make_unique<IntegrationGateway>(&t->store(), nullptr);
+        gateway = std::make_unique<IntegrationGateway>(&t->whole(), nullptr);
     }
     void cleanup()
     {
@@ -153,7 +154,7 @@ private slots:
         TenantConfig tz;
         tz.id = "tz-shop";
         tz.country_code = "TZ";
-        QVERIFY(t->store().saveTenantConfig(tz));
+        QVERIFY(t->whole().saveTenantConfig(tz));
         auto d = dialog("0712 345 678");
         codeOf(*d)->setText("QHX7Y2K9LM");
         QVERIFY(statusOf(*d).contains("(255712345678 "));
@@ -268,8 +269,8 @@ private slots:
         QFETCH(bool, storeOpen);
         storeReceipt("RCP-202604-0001", QJsonObject{{"payment_reference", "RKT55AB901"}});
         if (!storeOpen)
-            t->store().close();
-        MpesaManualDialog d(withStore ? &t->store() : nullptr, nullptr, 10, "KES", false, "0712345678");
+            t->whole().close();
+        MpesaManualDialog d(withStore ? &t->whole() : nullptr, nullptr, 10, "KES", false, "0712345678");
         codeOf(d)->setText(storeOpen ? "QHX7Y2K9LM" : "RKT55AB901");
         WarningAnswer noted;
         answerWarning(&d, QMessageBox::No, &noted);
@@ -296,7 +297,7 @@ private slots:
         PosPaymentMethodsConfig config = gateway->loadPosPaymentMethodsConfig();
         config.mpesaManualHint = hint;
         gateway->savePosPaymentMethodsConfig(config);
-        MpesaManualDialog d(&t->store(), withGateway ? gateway.get() : nullptr, 10, "KES", true, QString());
+        MpesaManualDialog d(&t->whole(), withGateway ? gateway.get() : nullptr, 10, "KES", true, QString());
         auto* banner = d.findChild<QLabel*>("SuccessBanner");
         QCOMPARE(banner ? banner->text() : QString(), shown);
         QCOMPARE(confirmOf(d)->text(), QStringLiteral("  Confirm && Print Receipt"));
@@ -326,7 +327,7 @@ private slots:
             }
         });
         QString phone = "untouched", code = "untouched";
-        QCOMPARE(MpesaManualDialog::prompt(&page, &t->store(), gateway.get(), 1250, "KES", false, QString(), &phone,
+        QCOMPARE(MpesaManualDialog::prompt(&page, &t->whole(), gateway.get(), 1250, "KES", false, QString(), &phone,
                                            &code),
                  confirm);
         // The number as typed (the checkout reads it with the country); the code as it is stored.

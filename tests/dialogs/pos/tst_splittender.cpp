@@ -17,6 +17,7 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -116,7 +117,7 @@ class TstSplitTender : public QObject
     SplitTenderDialog::Setup setup(const QStringList& on, const QString& phone = QString())
     {
         SplitTenderDialog::Setup s;
-        s.store = &t->store();
+        s.store = &t->whole();
         s.gateway = gateway.get();
         s.methods = paymentMethodsOn(on);
         s.stkAvailable = on.contains("stk");
@@ -144,10 +145,10 @@ private slots:
     {
         t = std::make_unique<TempStore>();
         QVERIFY(t->open());
-        api = std::make_unique<ApiClient>(&t->store());
-        gateway = std::make_unique<IntegrationGateway>(&t->store(), api.get());
+        api = std::make_unique<ApiClient>(&t->whole());
+        gateway = std::make_unique<IntegrationGateway>(&t->whole(), api.get());
         mpesa = std::make_unique<MpesaPromptStandIn>();
-        QVERIFY(mpesa->start(t->store(), *gateway));
+        QVERIFY(mpesa->start(t->whole(), *gateway));
     }
     void cleanup()
     {
@@ -552,13 +553,13 @@ private slots:
 
     void numberReadWithTheBusinessCountry()
     {
-        TenantConfig tz = t->store().tenantConfig();
+        TenantConfig tz = t->whole().tenantConfig();
         tz.country_code = "TZ";
         tz.name = "Duka la Arusha";
         tz.email = " shop@duka.example ";
-        QVERIFY(t->store().saveTenantConfig(tz));
+        QVERIFY(t->whole().saveTenantConfig(tz));
         SplitTenderDialog::Setup s =
-            SplitTenderDialog::Setup::fromServices(&t->store(), gateway.get(), " 0712345678 ", true, "no-at-sign");
+            SplitTenderDialog::Setup::fromServices(&t->whole(), gateway.get(), " 0712345678 ", true, "no-at-sign");
         QCOMPARE(s.countryCode, QStringLiteral("TZ"));
         QCOMPARE(s.tenantName, QStringLiteral("Duka la Arusha"));
         QCOMPARE(s.payerEmail, QStringLiteral("shop@duka.example"));
@@ -568,10 +569,10 @@ private slots:
         QVERIFY(d.canConfirm());
         QCOMPARE(legOf(d.outcome().tenders, "M-Pesa Manual").value("phone").toString(), QStringLiteral("255712345678"));
 
-        QCOMPARE(SplitTenderDialog::Setup::fromServices(&t->store(), gateway.get(), "", true, " mama@example.com ")
+        QCOMPARE(SplitTenderDialog::Setup::fromServices(&t->whole(), gateway.get(), "", true, " mama@example.com ")
                      .payerEmail,
                  QStringLiteral("mama@example.com"));
-        QCOMPARE(SplitTenderDialog::Setup::fromServices(&t->store(), gateway.get(), "", false, "mama@example.com")
+        QCOMPARE(SplitTenderDialog::Setup::fromServices(&t->whole(), gateway.get(), "", false, "mama@example.com")
                      .payerEmail,
                  QStringLiteral("shop@duka.example"));
     }
@@ -586,12 +587,12 @@ private slots:
         // own gateway is the verified stand-in's).
         TempStore other;
         QVERIFY(other.open());
-        IntegrationGateway unverified(&other.store(), nullptr);
+        IntegrationGateway unverified(&other.whole(), nullptr);
         PosPaymentMethodsConfig config = unverified.loadPosPaymentMethodsConfig();
         config.mpesaStk = true;
         unverified.savePosPaymentMethodsConfig(config);
-        QVERIFY(!SplitTenderDialog::Setup::fromServices(&other.store(), &unverified, "", false, "").stkAvailable);
-        QVERIFY(SplitTenderDialog::Setup::fromServices(&t->store(), gateway.get(), "", false, "").stkAvailable
+        QVERIFY(!SplitTenderDialog::Setup::fromServices(&other.whole(), &unverified, "", false, "").stkAvailable);
+        QVERIFY(SplitTenderDialog::Setup::fromServices(&t->whole(), gateway.get(), "", false, "").stkAvailable
                 == gateway->loadPosPaymentMethodsConfig().mpesaStk);
     }
 

@@ -10,7 +10,7 @@
 #include "PageFixtureOf.h"
 
 #include "core/PermissionMatrix.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/Vendor.h"
 
@@ -63,7 +63,7 @@ public:
         b.expense_date = QStringLiteral("2026-03-05");
         if (adjust)
             adjust(b);
-        const QString id = b.id.isEmpty() ? VaultDatabase::newUuid() : b.id;
+        const QString id = b.id.isEmpty() ? VaultCore::newUuid() : b.id;
         b.id = id;
         // One in another currency is one stored before bills kept their rate.
         test::saveAsStoredBefore(store(), b, false);
@@ -98,7 +98,7 @@ public:
             syncEngine = sync;
         return PageFixtureOf::page();
     }
-    std::unique_ptr<AccountingPage> makePage() { return std::make_unique<AccountingPage>(&store(), syncEngine); }
+    std::unique_ptr<AccountingPage> makePage() { return std::make_unique<AccountingPage>(&whole(), syncEngine); }
 
 private:
     SyncEngine* syncEngine = nullptr;

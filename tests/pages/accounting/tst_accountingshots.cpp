@@ -114,7 +114,7 @@ void fillRegisters(AccountingFixture& f)
 void fillFinanceRegisters(AccountingFixture& f)
 {
     const QString t = AccountingFixture::kTenant;
-    VaultDatabase& db = f.store();
+    VaultCore& db = f.store();
     const auto cheque = [&](const QString& direction, const QString& party, const QString& bank, double amount,
                             const QString& maturity) {
         PostDatedChequeRecord c;

@@ -45,7 +45,7 @@ void studioAccount(AccountingFixture& f, const QString& code, const QString& typ
 void studioActual(AccountingFixture& f, const QString& code, double amount)
 {
     JournalEntry e;
-    e.id = VaultDatabase::newUuid();
+    e.id = VaultCore::newUuid();
     e.tenant_id = AccountingFixture::kTenant;
     e.entry_number = QStringLiteral("JRN-") + e.id.left(6);
     e.entry_date = QStringLiteral("2026-03-05");

@@ -23,7 +23,7 @@ namespace {
 // Three retainers: one just paid, one part earned, one earned in full.
 void fillRetainers(AccountingFixture& f)
 {
-    VaultDatabase& db = f.store();
+    VaultCore& db = f.store();
     const QString t = AccountingFixture::kTenant;
     const auto retainer = [&](const QString& client, const QString& scope, double amount, int months,
                               const QString& method, int earned) {
@@ -48,7 +48,7 @@ void fillRetainers(AccountingFixture& f)
 // without a teller reference.
 void fillSlips(AccountingFixture& f)
 {
-    VaultDatabase& db = f.store();
+    VaultCore& db = f.store();
     const QString t = AccountingFixture::kTenant;
     db.ensureDefaultChartOfAccounts(t);
     const auto bank = [&](double cash, double cheques, const QString& code, const QString& name, const QString& ref,

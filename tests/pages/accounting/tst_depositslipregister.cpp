@@ -70,7 +70,7 @@ bool saveAccount(AccountingFixture& f, const QString& code, const QString& name,
                  const QString& subType, bool active = true)
 {
     LedgerAccount a;
-    a.id = VaultDatabase::newUuid();
+    a.id = VaultCore::newUuid();
     a.tenant_id = AccountingFixture::kTenant;
     a.code = code;
     a.name = name;

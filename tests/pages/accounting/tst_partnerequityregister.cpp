@@ -22,7 +22,7 @@ namespace {
 
 const QString kEquityTitle =
     QStringLiteral("Multi-Partner Equity Capital Calls & Dividend Profit Distributions (EQT-DIV)");
-const QString kPostText = QStringLiteral("  Post Partner GL (EQT)");
+const QString kEquityPostText = QStringLiteral("  Post Partner GL (EQT)");
 
 void withEquity(AccountingFixture& f, const std::function<void(QDialog*)>& body)
 {
@@ -35,7 +35,7 @@ void postEntry(QDialog* d, const QString& partner, int type, int method, double 
     d->findChild<QComboBox*>("EquityType")->setCurrentIndex(type);
     d->findChild<QComboBox*>("EquityMethod")->setCurrentIndex(method);
     d->findChild<QDoubleSpinBox*>("EquityTax")->setValue(tax);
-    buttonWithText(d, kPostText)->click();
+    buttonWithText(d, kEquityPostText)->click();
 }
 
 } // namespace
@@ -145,7 +145,7 @@ private slots:
         withEquity(f, [&](QDialog* d) {
             QTest::qWait(20);
             seen = toastTextsOn(d);
-            postEnabled = buttonWithText(d, kPostText)->isEnabled();
+            postEnabled = buttonWithText(d, kEquityPostText)->isEnabled();
         });
         QCOMPARE(seen.value(0), QStringLiteral("Records unreadable"));
         QVERIFY(seen.value(1).contains(QStringLiteral("partner_equity_distributions_")));
@@ -161,7 +161,7 @@ private slots:
         checkRegisterRights(f, QStringLiteral("accounting.coa"), kEquityTitle,
                             [&] { f.page().openPartnerEquityDividendsDialog(); },
                             [&](QDialog* d, bool writes) {
-                                QCOMPARE(buttonWithText(d, kPostText)->isEnabled(), writes);
+                                QCOMPARE(buttonWithText(d, kEquityPostText)->isEnabled(), writes);
                             });
     }
 };

@@ -8,6 +8,7 @@
 #include "ShotsOut.h"
 
 #include "pages/analytics/AnalyticsFxPage.h"
+#include "store/VaultDatabase.h"
 
 #include <QDialog>
 #include <QSize>
@@ -29,7 +30,7 @@ struct AnalyticsDeskFixture
         shop = std::make_unique<KpiFixture>();
         if (!shop->open())
             return false;
-        page = std::make_unique<AnalyticsFxPage>(&shop->store());
+        page = std::make_unique<AnalyticsFxPage>(&shop->whole());
         page->resize(1280, 860);
         page->show();
         return QTest::qWaitForWindowExposed(page.get());
@@ -39,7 +40,7 @@ struct AnalyticsDeskFixture
         page.reset();
         shop.reset();
     }
-    VaultDatabase& store() { return shop->store(); }
+    VaultDatabase& store() { return shop->whole(); }
 
     // Runs body over the desk of that title that the page's opener shows; false when none opened.
     bool withDesk(const QString& title, void (AnalyticsFxPage::*opener)(), const std::function<void(QDialog*)>& body)

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 
 #include "pages/analytics/AnalyticsFxPage.h"
+#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 
 #include <QComboBox>

@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/suppliers/ForeignVendorBillSettlement.h"
 #include "store/ledger/JournalEntry.h"
 

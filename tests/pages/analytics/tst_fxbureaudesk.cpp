@@ -11,6 +11,7 @@
 #include "ToastReader.h"
 
 #include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -155,7 +156,7 @@ private slots:
             QCOMPARE(form.counter->value(), 131.5);
             QCOMPARE(form.mid->value(), 129.0);
             dealThrough(form, input);
-            const FxBureauCounterDeal stored = f->store().getFxBureauCounterDeals(KpiFixture::kTenant).front();
+            const FxBureauCounterDeal stored = f->whole().getFxBureauCounterDeals(KpiFixture::kTenant).front();
             QCOMPARE(stored.spread_receipt_number.isEmpty(), !receipt);
             QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("FX-BUR-0001"));
@@ -200,14 +201,14 @@ private slots:
             QCOMPARE(form.client->text(), QStringLiteral("Achieng"));
             QCOMPARE(form.identity->text(), QStringLiteral("A1"));
         }));
-        QVERIFY(f->store().getFxBureauCounterDeals(KpiFixture::kTenant).empty());
-        QCOMPARE(eventsOf(f->store(), "fx_bureau_counter_deal"), 0);
+        QVERIFY(f->whole().getFxBureauCounterDeals(KpiFixture::kTenant).empty());
+        QCOMPARE(eventsOf(f->whole(), "fx_bureau_counter_deal"), 0);
     }
 
     void anUnreadableListIsSaidSoAndKept()
     {
         const QString key = QStringLiteral("fx_bureau_counter_deals_") + KpiFixture::kTenant;
-        QVERIFY(f->store().setSecret(key, QStringLiteral("[{\"deal_number\":")));
+        QVERIFY(f->whole().setSecret(key, QStringLiteral("[{\"deal_number\":")));
         QStringList opening;
         QVERIFY(withDesk([&](QDialog* d) {
             QTRY_VERIFY(!toastTextsOn(d).isEmpty());
@@ -221,7 +222,7 @@ private slots:
         }));
         QCOMPARE(opening.value(0), QStringLiteral("Records unreadable"));
         QVERIFY(opening.value(1).contains(QStringLiteral("fx_bureau_counter_deals_")));
-        QCOMPARE(f->store().getSecret(key), QStringLiteral("[{\"deal_number\":"));
+        QCOMPARE(f->whole().getSecret(key), QStringLiteral("[{\"deal_number\":"));
     }
 
     // At its opening size and on a 1366 x 768 screen, with a few deals: nothing cut, every button
@@ -244,7 +245,7 @@ private slots:
             d.foreign_amount = in.amount;
             d.counter_rate = in.counter;
             d.mid_reference_rate = in.mid;
-            QVERIFY(f->store().executeFxBureauCounterDeal(KpiFixture::kTenant, d, nullptr, nullptr));
+            QVERIFY(f->whole().executeFxBureauCounterDeal(KpiFixture::kTenant, d, nullptr, nullptr));
         }
         QVERIFY(withDesk([&](QDialog* d) { lookAtDesk(d, size, file); }));
     }

@@ -14,7 +14,7 @@
 #include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/MSpaceSmsConfig.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ public:
     Customer customer(const QString& name, const std::function<void(Customer&)>& adjust = {})
     {
         Customer c;
-        c.id = VaultDatabase::newUuid();
+        c.id = VaultCore::newUuid();
         c.tenant_id = kTenant;
         c.name = name;
         if (adjust)
@@ -99,7 +99,7 @@ public:
         return c;
     }
 
-    std::unique_ptr<CustomersPage> makePage() { return std::make_unique<CustomersPage>(&store(), gateway.get()); }
+    std::unique_ptr<CustomersPage> makePage() { return std::make_unique<CustomersPage>(&whole(), gateway.get()); }
 
     static QPushButton* buttonNamed(QWidget* in, const QString& text) { return buttonWithText(in, text); }
 

@@ -25,7 +25,7 @@ using Reply = LoopbackHttpServer::Reply;
 CustomerFeedback entry(const QString& name, const QString& phone, const QString& channel, const QString& message)
 {
     CustomerFeedback e;
-    e.id = VaultDatabase::newUuid();
+    e.id = VaultCore::newUuid();
     e.tenant_id = CustomersFixture::kTenant;
     e.customer_name = name;
     e.customer_phone = phone;

@@ -26,7 +26,7 @@ void openInvoice(CustomersFixture& f, const QString& number, const QString& name
                  const QString& status = QStringLiteral("partial"))
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.tenant_id = CustomersFixture::kTenant;
     d.doc_type = QStringLiteral("invoice");
     d.doc_number = number;

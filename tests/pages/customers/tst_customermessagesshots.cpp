@@ -33,7 +33,7 @@ void fillMessaging(CustomersFixture& f)
             x.opening_debt = i % 2 == 1 ? 1250.0 * (i + 1) : 0.0;
         });
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.tenant_id = CustomersFixture::kTenant;
         d.doc_type = QStringLiteral("invoice");
         d.doc_number = QStringLiteral("INV-2026-00%1").arg(40 + i);

@@ -25,7 +25,7 @@ namespace {
 // every state, credit notes both ways and trainees at every stage of their fees.
 void fillCustomerRegisters(CustomersFixture& f)
 {
-    VaultDatabase& db = f.store();
+    VaultCore& db = f.store();
     const Customer kamau = f.customer("Kamau Contractors Ltd", [](Customer& c) { c.phone = "0722 118 400"; });
     const Customer amina = f.customer("Amina Wanjiru", [](Customer& c) { c.phone = "0711 300 210"; });
     const Customer otieno = f.customer("Otieno & Sons Hardware and Building Supplies");

@@ -41,7 +41,7 @@ void fillDirectory(CustomersFixture& f)
         });
         if (i == 1) {
             FinancialDocument d;
-            d.id = VaultDatabase::newUuid();
+            d.id = VaultCore::newUuid();
             d.tenant_id = CustomersFixture::kTenant;
             d.doc_type = QStringLiteral("invoice");
             d.doc_number = QStringLiteral("INV-2026-0042");

@@ -36,7 +36,7 @@ void renameShop(CustomersFixture& f, const QString& name, const QString& email)
 void invoiceFor(CustomersFixture& f, const Customer& c, const QString& number, double total, double paid)
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.tenant_id = CustomersFixture::kTenant;
     d.doc_type = QStringLiteral("invoice");
     d.doc_number = number;

@@ -42,6 +42,7 @@
 #include "store/sales/PosReturnItem.h"
 #include "store/stock/GrnReceiveLine.h"
 #include "store/workspace/DashboardMetrics.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,7 +121,7 @@ class TstBooksAgree : public QObject
     QHash<QString, InventoryItem> items;
     QList<FinancialDocument> sales;
 
-    VaultDatabase& db() { return f->store(); }
+    VaultDatabase& db() { return f->whole(); }
     const QString& tenant() const { return KpiFixture::kTenant; }
 
     void stockItem(const QString& id, const QString& name, double qty, double price, double cost)

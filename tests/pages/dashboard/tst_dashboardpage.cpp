@@ -11,6 +11,7 @@
 #include "store/counter/FxRate.h"
 #include "store/items/ProductVariant.h"
 #include "store/settings/UserProfile.h"
+#include "store/VaultDatabase.h"
 
 #include <QSignalSpy>
 
@@ -27,7 +28,7 @@ class TstDashboardPage : public QObject
 
     DashboardPageTestAccess& show(SyncEngine* engine = nullptr)
     {
-        page = std::make_unique<DashboardPage>(&f->store(), engine);
+        page = std::make_unique<DashboardPage>(&f->whole(), engine);
         page->resize(1280, 900);
         page->show();
         if (!QTest::qWaitForWindowExposed(page.get()))
@@ -83,10 +84,10 @@ private slots:
         QFETCH(QString, branch);
         QFETCH(QString, greetedAs);
         QFETCH(QString, title);
-        UserProfile profile = f->store().userProfile();
+        UserProfile profile = f->whole().userProfile();
         profile.name = name;
         profile.branch_name = branch;
-        QVERIFY(f->store().saveUserProfile(profile));
+        QVERIFY(f->whole().saveUserProfile(profile));
         QVERIFY(show().greeting().startsWith(QStringLiteral("Good morning, ") + greetedAs + QStringLiteral("  ·  ")));
         QCOMPARE(a->title(), title);
     }
@@ -153,7 +154,7 @@ private slots:
         f->doc("INV-1", "invoice", "sent", 580);
         f->doc("INV-U", "invoice", "sent", 2900, ugandan);
         if (rate > 0)
-            QVERIFY(f->store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+            QVERIFY(f->whole().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
         QCOMPARE(show().kpis(), kpis);
         const QString also = converted ? QStringLiteral(", converted at the stored rates") : QString();
         QCOMPARE(a->kpiCaptions(),
@@ -283,7 +284,7 @@ private slots:
     void refreshButtonAsksTheEngineToSync()
     {
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->store()));
+        QVERIFY(cloud.start(f->whole()));
         show(cloud.engine.get());
         a->refreshButton()->click();
         QCOMPARE(toastTextsOn(page.get()), (QStringList{"Dashboard refreshed", "Checking for latest cloud updates."}));
@@ -325,15 +326,15 @@ private slots:
         show();
         const int first = page->refreshCount();
         for (int i = 0; i < 5; ++i)
-            emit f->store().dataChanged();
-        emit f->store().permissionsChanged();
+            emit f->whole().dataChanged();
+        emit f->whole().permissionsChanged();
         QCOMPARE(page->refreshCount(), first);
         KpiFixture::settle();
         QCOMPARE(page->refreshCount(), first + 1);
 
         page->hide();
         f->doc("RCP-L", "receipt", "paid", 500);
-        emit f->store().dataChanged();
+        emit f->whole().dataChanged();
         KpiFixture::settle();
         QCOMPARE(page->refreshCount(), first + 1);
         page->show();
@@ -344,8 +345,8 @@ private slots:
 
     void buildsOnlyWhenFirstShown()
     {
-        DashboardPage hidden(&f->store(), nullptr);
-        emit f->store().dataChanged();
+        DashboardPage hidden(&f->whole(), nullptr);
+        emit f->whole().dataChanged();
         KpiFixture::settle();
         QCOMPARE(hidden.refreshCount(), 0);
         QVERIFY(hidden.findChildren<QTableWidget*>().isEmpty());
@@ -355,7 +356,7 @@ private slots:
     // went to, and the page is whole when it is shown again.
     void aPageLeftBeforeItsBuildIsBuiltWhenShownAgain()
     {
-        DashboardPage page(&f->store(), nullptr);
+        DashboardPage page(&f->whole(), nullptr);
         page.resize(1366, 768);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

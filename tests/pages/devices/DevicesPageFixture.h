@@ -17,7 +17,7 @@
 #include "services/lan/LanClusterBeacon.h"
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -58,10 +58,10 @@ public:
     DevicesEcosystemPage& page(const QSize& size = QSize(1280, 860))
     {
         if (!pagePtr) {
-            server = std::make_unique<LanSyncServer>(&store());
+            server = std::make_unique<LanSyncServer>(&whole());
             beacon = std::make_unique<LanClusterBeacon>(&store(), server->port());
             beacon->startDiscoveryListening();
-            pagePtr = std::make_unique<DevicesEcosystemPage>(&store(), server.get(), beacon.get(), nullptr);
+            pagePtr = std::make_unique<DevicesEcosystemPage>(&whole(), server.get(), beacon.get(), nullptr);
             pagePtr->resize(size);
             access = std::make_unique<DevicesEcosystemPageTestAccess>(*pagePtr);
             access->build();
@@ -106,7 +106,9 @@ public:
         return t;
     }
 
-    VaultDatabase& store() { return files.store(); }
+    VaultCore& store() { return files.store(); }
+
+    VaultDatabase& whole() { return files.whole(); }
 
     StoreFixture files;
     std::unique_ptr<LanSyncServer> server;

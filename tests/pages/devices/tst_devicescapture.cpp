@@ -10,6 +10,7 @@
 
 #include "services/edge/RovezCaptureParser.h"
 #include "services/hardware/HardwareManager.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,8 +95,8 @@ private slots:
     {
         QFETCH(QString, slug);
         QFETCH(bool, seesKey);
-        const QString key = f->store().monitorPairingToken();
-        QVERIFY(ShopOperators::operateAsSeeded(f->store(), DevicesPageFixture::kTenant, slug));
+        const QString key = f->whole().monitorPairingToken();
+        QVERIFY(ShopOperators::operateAsSeeded(f->whole(), DevicesPageFixture::kTenant, slug));
         f->page();
         f->a().refreshCaptureTab();
         f->a().refreshDisplaysQueueTab();
@@ -123,7 +124,7 @@ private slots:
     // capture link and code.
     void theCashiersCaptureTabShot()
     {
-        QVERIFY(ShopOperators::operateAsSeeded(f->store(), DevicesPageFixture::kTenant, "cashier"));
+        QVERIFY(ShopOperators::operateAsSeeded(f->whole(), DevicesPageFixture::kTenant, "cashier"));
         DevicesEcosystemPage& page = f->page(QSize(1118, 690));
         QVERIFY(showInRoom(page, QSize(1118, 690)));
         f->a().refreshCaptureTab();
@@ -178,7 +179,7 @@ private slots:
         QLineEdit* scanner = f->a().scannerField();
         scanner->setText(typed);
         QTest::keyClick(scanner, Qt::Key_Return);
-        const auto stored = EdgeEcosystemStore::getRecentCaptures(&f->store());
+        const auto stored = EdgeEcosystemStore::getRecentCaptures(&f->whole());
         if (type.isEmpty()) {
             QCOMPARE(autofill.count(), 0);
             QVERIFY(stored.empty());
@@ -211,7 +212,7 @@ private slots:
     {
         QFETCH(QString, createdAt);
         QFETCH(QString, shown);
-        EdgeEcosystemStore::appendCaptureEvent(&f->store(), storedCapture(QStringLiteral("c1"), createdAt));
+        EdgeEcosystemStore::appendCaptureEvent(&f->whole(), storedCapture(QStringLiteral("c1"), createdAt));
         f->page();
         QCOMPARE(DevicesEcosystemPageTestAccess::columnTexts(f->a().captures(), 0), QStringList{shown});
     }
@@ -220,7 +221,7 @@ private slots:
     {
         for (int i = 0; i < 31; ++i)
             EdgeEcosystemStore::appendCaptureEvent(
-                &f->store(), storedCapture(QStringLiteral("code-%1").arg(i),
+                &f->whole(), storedCapture(QStringLiteral("code-%1").arg(i),
                                            QStringLiteral("2026-03-10T09:%1:00").arg(i, 2, 10, QLatin1Char('0'))));
         f->page().show();
         QTableWidget* table = f->a().captures();
@@ -245,7 +246,7 @@ private slots:
         QNetworkAccessManager nam;
         QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/lan/capture").arg(f->server->port())));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        request.setRawHeader("X-Monitor-Key", f->store().monitorPairingToken().toUtf8());
+        request.setRawHeader("X-Monitor-Key", f->whole().monitorPairingToken().toUtf8());
         const QJsonObject body{{"capture_type", "note"}, {"raw_text", "<b>x</b>"}, {"source_device", "<i>Phone</i>"}};
         QNetworkReply* reply = nam.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
         QTRY_VERIFY(reply->isFinished());
@@ -269,10 +270,10 @@ private slots:
     {
         QFETCH(bool, withHardware);
         ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(), DeviceFolder("/nonexistent"));
-        HardwareManager hardware(&f->store());
+        HardwareManager hardware(&f->whole());
         QSignalSpy started(&hardware, &HardwareManager::discoveryStarted);
         QSignalSpy finished(&hardware, &HardwareManager::discoveryFinished);
-        DevicesEcosystemPage page(&f->store(), nullptr, nullptr, withHardware ? &hardware : nullptr);
+        DevicesEcosystemPage page(&f->whole(), nullptr, nullptr, withHardware ? &hardware : nullptr);
         page.resize(1280, 860);
         page.show();
         QPushButton* detect = nullptr;

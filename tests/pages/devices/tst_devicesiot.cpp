@@ -46,7 +46,7 @@ IoTSensorRecord sensor(const QString& deviceId, double value, const QString& uni
     return s;
 }
 
-void storeSensors(VaultDatabase& db, const std::vector<IoTSensorRecord>& sensors)
+void storeSensors(VaultCore& db, const std::vector<IoTSensorRecord>& sensors)
 {
     QJsonArray list;
     for (const IoTSensorRecord& s : sensors)

@@ -50,7 +50,7 @@ struct HostDesk
             || !files.store().setSecret(QStringLiteral("monitor_pairing_token_tenant-host"), key))
             return false;
         EdgeEcosystemStore::setHostServerEnabled(&files.store(), hostMode);
-        server = std::make_unique<LanSyncServer>(&files.store());
+        server = std::make_unique<LanSyncServer>(&files.whole());
         return server->start(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server->port()); }

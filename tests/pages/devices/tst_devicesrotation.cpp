@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 
 #include "dialogs/monitor/LiveMonitorDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ class TstDevicesRotation : public QObject
     // "Rotate QR Security Key" in the dialog, "Yes" to its question, then "Done".
     void rotateInThePairingDialog()
     {
-        LiveMonitorDialog dialog(&f->store(), nullptr, f->server.get(), &f->page());
+        LiveMonitorDialog dialog(&f->whole(), nullptr, f->server.get(), &f->page());
         bool rotated = false;
         whenModalShowsWithin<LiveMonitorDialog>(&f->page(), [&rotated](LiveMonitorDialog* d) {
             whenModalShowsWithin<QMessageBox>(d, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
@@ -74,8 +75,8 @@ private slots:
         LanSyncServer::setFirstPort(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
         f = std::make_unique<DevicesPageFixture>();
         QVERIFY(f->open());
-        EdgeEcosystemStore::issueQueueTicket(&f->store(), QStringLiteral("General"), QStringLiteral("Amina"));
-        EdgeEcosystemStore::issueQueueTicket(&f->store(), QStringLiteral("General"), QStringLiteral("Baraka"));
+        EdgeEcosystemStore::issueQueueTicket(&f->whole(), QStringLiteral("General"), QStringLiteral("Amina"));
+        EdgeEcosystemStore::issueQueueTicket(&f->whole(), QStringLiteral("General"), QStringLiteral("Baraka"));
     }
     void cleanup()
     {
@@ -110,17 +111,17 @@ private slots:
         QVERIFY(f->server->start(LanSyncServer::firstPort()));
         const quint16 port = f->server->port();
         QVERIFY(QTest::qWaitForWindowExposed(&f->page()));
-        const QString oldKey = f->store().monitorPairingToken();
+        const QString oldKey = f->whole().monitorPairingToken();
         const auto fresh = [&] {
-            return mode == "companion" ? LanSyncServer::buildCompanionUrl(&f->store(), port)
-                                       : LanSyncServer::buildDisplayUrl(&f->store(), mode, port);
+            return mode == "companion" ? LanSyncServer::buildCompanionUrl(&f->whole(), port)
+                                       : LanSyncServer::buildDisplayUrl(&f->whole(), mode, port);
         };
         QLineEdit* field = mode == "companion" ? f->a().companionLink() : f->a().linkField(0);
         QCOMPARE(field->text(), fresh());
         const qint64 codeBefore = f->a().pairingQr()->pixmap().cacheKey();
 
         rotateInThePairingDialog();
-        const QString newKey = f->store().monitorPairingToken();
+        const QString newKey = f->whole().monitorPairingToken();
         QVERIFY(newKey != oldKey);
         // The page follows at once: its link fields and its code.
         QCOMPARE(field->text(), fresh());

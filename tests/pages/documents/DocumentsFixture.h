@@ -13,7 +13,7 @@
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/tables/TableViewStack.h"
 
@@ -162,7 +162,7 @@ public:
     DocumentsPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<DocumentsPage>(&store(), nullptr, hardware, gateway, fiscal);
+            pagePtr = std::make_unique<DocumentsPage>(&whole(), nullptr, hardware, gateway, fiscal);
             pagePtr->resize(1280, 800);
             access = std::make_unique<DocumentsPageTestAccess>(*pagePtr);
         }

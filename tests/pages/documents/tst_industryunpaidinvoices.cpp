@@ -153,6 +153,7 @@
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
+#include "store/VaultDatabase.h"
 #include <functional>
 #include <type_traits>
 
@@ -733,9 +734,9 @@ class TstIndustryUnpaidInvoices : public QObject
     {
         DocumentsFixture f;
         QVERIFY(f.open());
-        const QString number = issue(f.store());
+        const QString number = issue(f.whole());
         QVERIFY2(!number.isEmpty(), "the family issued nothing");
-        QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, type, number, doc));
+        QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, type, number, doc));
         f.page().applyPresetFilter(QStringLiteral("invoice"), status);
         f.a().settle();
         *listed = f.a().numbers();

@@ -224,7 +224,7 @@ private slots:
         holder.resize(1360, 860);
         auto* layout = new QVBoxLayout(&holder);
         QStackedWidget* stack = nullptr;
-        auto* hub = new IndustryHubPage(&shop->store(), nullptr, nullptr, nullptr);
+        auto* hub = new IndustryHubPage(&shop->whole(), nullptr, nullptr, nullptr);
         if (how == QLatin1String("itself")) {
             hub->resize(1360, 860);
         } else if (how == QLatin1String("stack")) {
@@ -315,8 +315,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, cards);
         if (!pins.isEmpty())
-            QVERIFY(shop->store().setSecret(shop->pinsKey(), pins));
-        GridHub g(&shop->store());
+            QVERIFY(shop->whole().setSecret(shop->pinsKey(), pins));
+        GridHub g(&shop->whole());
         if (!chip.isEmpty())
             clickChip(g.access, chip);
         g.access.searchField()->setText(query);
@@ -343,7 +343,7 @@ private slots:
     // Pinned first, each group in registry order; typing clears "Show All" and hides the button.
     void orderAndTyping()
     {
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         const QStringList shown = cardIds(*g.hub, g.access);
         QCOMPARE(shown.mid(0, 6), kDefaultPins);
         QStringList rest;
@@ -382,7 +382,7 @@ private slots:
     {
         QFETCH(QString, query);
         QFETCH(int, launched);
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         QStringList launches;
         connect(g.hub.get(), &IndustryHubPage::moduleLaunchRequested, this,
                 [&launches](const QString& title, std::function<void()>) { launches << title; });
@@ -419,7 +419,7 @@ private slots:
     {
         QFETCH(QString, british);
         QFETCH(QString, american);
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         const auto found = [&g](const QString& query) {
             g.access.searchField()->setText(query);
             return g.access.cards().size();
@@ -444,7 +444,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, columns);
         QFETCH(QList<int>, stretch);
-        GridHub g(&shop->store(), QSize(1000, 800));
+        GridHub g(&shop->whole(), QSize(1000, 800));
         g.hub->setMinimumSize(1, 1); // narrower than its header asks, to reach the narrow band
         QVERIFY(viewportTo(*g.hub, g.access, width));
         QCOMPARE(g.access.columnCount(), columns);
@@ -469,7 +469,7 @@ private slots:
     // The grid built while the page was made is rebuilt for the width its cards get once it shows.
     void firstShowTakesTheViewportWidth()
     {
-        GridHub g(&shop->store(), QSize(1366, 768));
+        GridHub g(&shop->whole(), QSize(1366, 768));
         QVERIFY(g.access.cardsScroll()->viewport()->width() > 819);
         QCOMPARE(g.access.columnCount(), 3);
         int row, column, rowSpan, columnSpan;
@@ -480,7 +480,7 @@ private slots:
     void chipsAndProfile()
     {
         {
-            GridHub g(&shop->store());
+            GridHub g(&shop->whole());
             QStringList texts;
             for (QPushButton* chip : g.access.chips())
                 texts << chip->text();
@@ -497,18 +497,18 @@ private slots:
             clickChip(g.access, "Healthcare");
             QCOMPARE(g.access.filterKey(), QStringLiteral("Healthcare, Labs & Pharma"));
             QCOMPARE(g.access.sectorCombo()->currentIndex(), 0);
-            QCOMPARE(shop->store().getSecret("industry_profile_sector_" + kGridTenant), QString());
+            QCOMPARE(shop->whole().getSecret("industry_profile_sector_" + kGridTenant), QString());
             QVERIFY(g.access.chips().at(3)->styleSheet().contains("background-color: #4F46E5"));
 
             // A profile picked is stored and filters.
             g.access.sectorCombo()->setCurrentIndex(g.access.sectorCombo()->findData("Agro, Mills & Export"));
-            QCOMPARE(shop->store().getSecret("industry_profile_sector_" + kGridTenant),
+            QCOMPARE(shop->whole().getSecret("industry_profile_sector_" + kGridTenant),
                      QStringLiteral("Agro, Mills & Export"));
             QCOMPARE(g.access.filterKey(), QStringLiteral("Agro, Mills & Export"));
             QCOMPARE(g.hub->activeBusinessProfile(), QStringLiteral("Agro, Mills & Export"));
         }
         // After a restart the combo shows the profile; the grid shows every sector.
-        GridHub again(&shop->store());
+        GridHub again(&shop->whole());
         QCOMPARE(again.access.sectorCombo()->currentData().toString(), QStringLiteral("Agro, Mills & Export"));
         QCOMPARE(again.access.filterKey(), QStringLiteral("All"));
         QVERIFY(again.access.caption()->text().startsWith("Showing 36 of 213 modules in All"));
@@ -521,7 +521,7 @@ private slots:
     {
         const QStringList expected = sectorsByPosition();
         QCOMPARE(expected.size(), 213);
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         const QList<IndustryModuleEntry>& r = g.hub->registry();
         QHash<QString, int> positionOfTitle;
         for (int i = 0; i < r.size(); ++i)
@@ -577,7 +577,7 @@ private slots:
     // search hint, the profile's first choice, the "All" chip, the caption and the launcher's title.
     void oneCountOfModules()
     {
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         const QString n = QString::number(g.hub->registry().size());
         QCOMPARE(n, QStringLiteral("213"));
         QCOMPARE(g.access.countBadge()->text(), QStringLiteral("213 Modules · 8 Sectors"));
@@ -633,10 +633,10 @@ private slots:
         QFETCH(QStringList, read);
         QFETCH(int, badges);
         if (!stored.isNull()) {
-            QVERIFY(shop->store().setSecret(shop->pinsKey(), stored.toString()));
-            QVERIFY(shop->store().setSecret(shop->activeKey(), stored.toString()));
+            QVERIFY(shop->whole().setSecret(shop->pinsKey(), stored.toString()));
+            QVERIFY(shop->whole().setSecret(shop->activeKey(), stored.toString()));
         }
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         const QStringList pins = defaults ? kDefaultPins : read;
         QCOMPARE(g.hub->pinnedModuleIds(), pins);
         QCOMPARE(g.hub->activeHubModuleIds(), defaults ? QStringList() : read);
@@ -658,17 +658,17 @@ private slots:
         clickChip(g.access, "★ Pinned");
         QCOMPARE(g.access.cards().size(), badges);
         // Nothing was written by reading.
-        QCOMPARE(shop->store().getSecret(shop->pinsKey()), stored.isNull() ? QString() : stored.toString());
+        QCOMPARE(shop->whole().getSecret(shop->pinsKey()), stored.isNull() ? QString() : stored.toString());
     }
 
     void pinsAreStored()
     {
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         // The first toggle of a fresh tenant stores the defaults with that one change.
         QVERIFY(g.hub->togglePin("pos_openJobCardsDialog"));
         QStringList expected = kDefaultPins;
         expected.removeAll("pos_openJobCardsDialog");
-        QCOMPARE(shop->store().getSecret(shop->pinsKey()), compactArray(expected));
+        QCOMPARE(shop->whole().getSecret(shop->pinsKey()), compactArray(expected));
         // A new pin, by its card's star, goes first in the bar; the cards keep registry order.
         QWidget* outwork = nullptr;
         for (QWidget* card : g.access.cards())
@@ -677,7 +677,7 @@ private slots:
         QVERIFY(outwork);
         QCOMPARE(cardStar(outwork)->text(), QStringLiteral("☆"));
         cardStar(outwork)->click();
-        QCOMPARE(shop->store().getSecret(shop->pinsKey()), compactArray(QStringList{"pos_openExternalOutworkDialog"} + expected));
+        QCOMPARE(shop->whole().getSecret(shop->pinsKey()), compactArray(QStringList{"pos_openExternalOutworkDialog"} + expected));
         QVERIFY(g.access.badges().first()->text().startsWith("★ OUT · "));
         QCOMPARE(cardIds(*g.hub, g.access).mid(0, 6),
                  (QStringList{"pos_openLayawayDialog", "pos_openExternalOutworkDialog", "pos_openHospitalityTabsDialog",
@@ -688,20 +688,20 @@ private slots:
         // Unpinning everything leaves an empty list, and the defaults do not come back.
         for (const QString& id : g.hub->pinnedModuleIds())
             QVERIFY(g.hub->togglePin(id));
-        QCOMPARE(shop->store().getSecret(shop->pinsKey()), QStringLiteral("[]"));
+        QCOMPARE(shop->whole().getSecret(shop->pinsKey()), QStringLiteral("[]"));
         QCOMPARE(g.hub->pinnedModuleIds(), QStringList());
     }
 
     void cardSwitch()
     {
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         QWidget* card = g.access.cards().first(); // the layaway desk, pinned by default
         QCOMPARE(cardTitle(card)->text(), g.hub->registry().first().title);
         const QList<QPushButton*> badgesBefore = g.access.badges();
         const QPushButton* chipBefore = g.access.chips().first();
         QSignalSpy changed(g.hub.get(), &IndustryHubPage::activeHubModulesChanged);
         card->findChild<ModernToggle*>()->click();
-        QCOMPARE(shop->store().getSecret(shop->activeKey()), QStringLiteral(R"(["pos_openLayawayDialog"])"));
+        QCOMPARE(shop->whole().getSecret(shop->activeKey()), QStringLiteral(R"(["pos_openLayawayDialog"])"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(g.access.cards().first(), card);         // the grid was not rebuilt
         QCOMPARE(g.access.badges(), badgesBefore);        // nor the pinned bar
@@ -715,7 +715,7 @@ private slots:
         QVERIFY(!newestToastIsWarningOn(g.hub.get()));
         // Switching on what is on stores the same list and still says so.
         QVERIFY(g.hub->setHubModuleActive("pos_openLayawayDialog", true));
-        QCOMPARE(shop->store().getSecret(shop->activeKey()), QStringLiteral(R"(["pos_openLayawayDialog"])"));
+        QCOMPARE(shop->whole().getSecret(shop->activeKey()), QStringLiteral(R"(["pos_openLayawayDialog"])"));
         QCOMPARE(changed.count(), 2);
 
         // Under "Active", a card switched off stays until the next rebuild.
@@ -724,7 +724,7 @@ private slots:
         QWidget* activeCard = g.access.cards().first();
         clearToastsOn(g.hub.get());
         activeCard->findChild<ModernToggle*>()->click();
-        QCOMPARE(shop->store().getSecret(shop->activeKey()), QStringLiteral("[]"));
+        QCOMPARE(shop->whole().getSecret(shop->activeKey()), QStringLiteral("[]"));
         QCOMPARE(changed.count(), 3);
         QCOMPARE(g.access.cards(), QList<QWidget*>{activeCard});
         QCOMPARE(cardStatus(activeCard)->text(), QStringLiteral("Off"));
@@ -737,7 +737,7 @@ private slots:
 
     void badgesAndLaunching()
     {
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         int runs = 0;
         const QString exact28 = QStringLiteral("Twenty-Eight Character Title");
         const QString long29 = QStringLiteral("Twenty-Nine Characters Titles");
@@ -748,7 +748,7 @@ private slots:
             *g.hub, {madeEntry("inventory_openA", "AAA", exact28, [&runs] { ++runs; }),
                      madeEntry("inventory_openB", "BBB", long29, [&runs] { ++runs; }),
                      madeEntry("inventory_openC", "CCC", signs, [&runs] { ++runs; })});
-        QVERIFY(shop->store().setSecret(shop->pinsKey(), R"(["inventory_openA","inventory_openB","inventory_openC"])"));
+        QVERIFY(shop->whole().setSecret(shop->pinsKey(), R"(["inventory_openA","inventory_openB","inventory_openC"])"));
         g.hub->refresh();
         const QList<QPushButton*> badges = g.access.badges();
         QCOMPARE(badges.size(), 3);
@@ -790,8 +790,8 @@ private slots:
     // Without a receiver the module's own dialog opens on its host page.
     void launchOpensTheHostsDialog()
     {
-        auto pos = std::make_unique<PosPage>(&shop->store(), nullptr, nullptr, nullptr, nullptr, nullptr);
-        IndustryHubPage hub(&shop->store(), pos.get(), nullptr, nullptr);
+        auto pos = std::make_unique<PosPage>(&shop->whole(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        IndustryHubPage hub(&shop->whole(), pos.get(), nullptr, nullptr);
         QString title;
         whenModalShows<QDialog>([&title](QDialog* d) {
             title = d->windowTitle();
@@ -803,7 +803,7 @@ private slots:
 
     void quickLauncherList()
     {
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         QListWidget list;
         const QList<int> unfiltered = g.access.fillQuickLauncher(&list, QString(), kDefaultPins);
         QCOMPARE(unfiltered.size(), 60);
@@ -847,7 +847,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, action);
         QFETCH(QString, launched);
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         QString title;
         bool dialogClosed = false;
         QDialog* shown = nullptr;
@@ -917,7 +917,7 @@ private slots:
     // A write the store refuses says so, and the page shows what the store holds.
     void refusedWrites()
     {
-        GridHub g(&shop->store());
+        GridHub g(&shop->whole());
         RawSqlite raw(shop->dbPath());
         QVERIFY(raw.exec("CREATE TRIGGER fault_i BEFORE INSERT ON secure_kv BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
         QVERIFY(raw.exec("CREATE TRIGGER fault_u BEFORE UPDATE ON secure_kv BEGIN SELECT RAISE(ABORT, 'fault'); END;"));

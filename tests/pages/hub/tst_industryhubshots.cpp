@@ -56,9 +56,9 @@ private slots:
         HubShotsShop shop;
         QVERIFY(shop.open());
         // One module in the sidebar, so a card shows its "Active in Sidebar" state.
-        QVERIFY(shop.store().setSecret("active_hub_modules_" + shop.store().currentTenantId(),
+        QVERIFY(shop.whole().setSecret("active_hub_modules_" + shop.whole().currentTenantId(),
                                        R"(["pos_openJobCardsDialog"])"));
-        IndustryHubPage hub(&shop.store(), nullptr, nullptr, nullptr);
+        IndustryHubPage hub(&shop.whole(), nullptr, nullptr, nullptr);
         hub.resize(size);
         hub.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hub));
@@ -83,7 +83,7 @@ private slots:
         Theme::apply(*qApp, false);
         HubShotsShop shop;
         QVERIFY(shop.open());
-        IndustryHubPage hub(&shop.store(), nullptr, nullptr, nullptr);
+        IndustryHubPage hub(&shop.whole(), nullptr, nullptr, nullptr);
         hub.resize(1360, 860);
         hub.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hub));

@@ -148,7 +148,7 @@ class TstIndustryRegistry : public QObject
             seeded = std::make_unique<HubShop>();
             if (!seeded->open(2, true))
                 qFatal("the seeded shop did not open");
-            seededPages = std::make_unique<HubPages>(&seeded->store());
+            seededPages = std::make_unique<HubPages>(&seeded->whole());
         }
         return *seededPages;
     }
@@ -423,7 +423,7 @@ private slots:
         QVERIFY(shop.open(products, sale));
         if (!withoutFullAccess.isEmpty())
             QVERIFY(shop.operateWithout(withoutFullAccess));
-        HubPages pages(&shop.store());
+        HubPages pages(&shop.whole());
         const IndustryModuleEntry* e = entryOf(*pages.hub, id);
         QVERIFY(e);
         ModalCloser closer;
@@ -442,7 +442,7 @@ private slots:
     {
         HubShop shop;
         QVERIFY(shop.open(2, true));
-        HubPages pages(&shop.store(), false);
+        HubPages pages(&shop.whole(), false);
         const QList<IndustryModuleEntry>& r = pages.hub->registry();
         QCOMPARE(r.size(), kHubMemberCount);
         int documents = 0;
@@ -458,7 +458,7 @@ private slots:
         QCOMPARE(toastTextsOn(pages.window.get()), QStringList());
 
         // The page pointer is read when the launcher runs.
-        auto* late = new DocumentsPage(&shop.store(), nullptr, nullptr, nullptr, nullptr, pages.window.get());
+        auto* late = new DocumentsPage(&shop.whole(), nullptr, nullptr, nullptr, nullptr, pages.window.get());
         IndustryHubPageTestAccess::setPages(*pages.hub, pages.pos, pages.inventory, late);
         entryOf(*pages.hub, "documents_openPropertyRentRollDialog")->launcher();
         QCOMPARE(closer.titles,

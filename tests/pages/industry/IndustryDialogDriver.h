@@ -8,7 +8,7 @@
 #include "RegisterCells.h"
 #include "ToastReader.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/registers/RegisterRowActions.h"
@@ -370,11 +370,11 @@ inline QStringList rowAsShown(QDialog* d)
 class RefusalWitness
 {
 public:
-    RefusalWitness(VaultDatabase& db, const QString& tenant, const QString& listKey, QDialog* d)
+    RefusalWitness(VaultCore& db, const QString& tenant, const QString& listKey, QDialog* d)
         : db(db), tenant(tenant), key(listKey + tenant), dialog(d), stored(db.getSecret(key)),
           documents(int(db.getNewestDocuments(tenant, 100).size())),
           audited(int(db.getSecurityAuditLog(tenant, 100).size())), rows(rowCount(registerTable(d))),
-          form(rowAsShown(d)), changed(&db, &VaultDatabase::dataChanged),
+          form(rowAsShown(d)), changed(&db, &VaultCore::dataChanged),
           reset(registerTable(d)->model(), &QAbstractItemModel::modelReset)
     {
     }
@@ -398,7 +398,7 @@ public:
     }
 
 private:
-    VaultDatabase& db;
+    VaultCore& db;
     const QString tenant;
     const QString key;
     QDialog* dialog;

@@ -16,8 +16,8 @@ public:
     IndustryPages& pages()
     {
         if (!inventory) {
-            inventory = std::make_unique<InventoryPage>(&store());
-            documents = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, nullptr);
+            inventory = std::make_unique<InventoryPage>(&whole());
+            documents = std::make_unique<DocumentsPage>(&whole(), nullptr, nullptr, nullptr, nullptr);
             held = {&page(), inventory.get(), documents.get()};
         }
         return held;

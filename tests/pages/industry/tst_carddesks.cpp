@@ -11,6 +11,7 @@
 
 #include "core/Clock.h"
 #include "ui/UiKit.h"
+#include "store/VaultDatabase.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -34,14 +35,14 @@ Folio checkIn(DocumentsFixture& f, const QString& room, const QString& guest)
     r.room_number = room;
     r.guest_full_name = guest;
     r.nightly_room_rate = 6500;
-    if (!f.store().checkInHotelGuestFolio(DocumentsFixture::kTenant, r))
+    if (!f.whole().checkInHotelGuestFolio(DocumentsFixture::kTenant, r))
         qWarning("not checked in");
     return r;
 }
 
 Folio storedCardFolio(DocumentsFixture& f, const QString& number)
 {
-    for (const Folio& r : f.store().getHotelRoomFolios(DocumentsFixture::kTenant))
+    for (const Folio& r : f.whole().getHotelRoomFolios(DocumentsFixture::kTenant))
         if (r.folio_number == number)
             return r;
     return Folio();
@@ -51,13 +52,13 @@ void inHotel(DocumentsFixture& f, bool painted, const std::function<void(QDialog
 {
     const industry::DialogSpec<Folio> s = hotel_card_desk::spec(painted);
     inDeskDialog(QString::fromUtf8(hotel_card_desk::kTitle), [&](QDialog* d) { act(d, registerTable(d)); },
-                 [&] { runRecordRegister(s, &f.store(), &f.page()); });
+                 [&] { runRecordRegister(s, &f.whole(), &f.page()); });
 }
 
 void inGuardDesk(DocumentsFixture& f, const std::function<void(QDialog*, QTableView*)>& act)
 {
     inDeskDialog(QString::fromUtf8(guard_run_desk::kTitle), [&](QDialog* d) { act(d, registerTable(d)); },
-                 [&] { runRecordRegister(guard_run_desk::kSpec, &f.store(), &f.page()); });
+                 [&] { runRecordRegister(guard_run_desk::kSpec, &f.whole(), &f.page()); });
 }
 
 QStringList toastsAfter(QDialog* d, const std::function<void()>& act)
@@ -130,7 +131,7 @@ void finishedRow(DocumentsFixture& f, bool painted)
 {
     const Folio gone = checkIn(f, QStringLiteral("101"), QStringLiteral("Akinyi Otieno"));
     checkIn(f, QStringLiteral("102"), QStringLiteral("Baraka Mwangi"));
-    QVERIFY(f.store().checkoutHotelGuestFolio(DocumentsFixture::kTenant, gone.id, QString(), nullptr));
+    QVERIFY(f.whole().checkoutHotelGuestFolio(DocumentsFixture::kTenant, gone.id, QString(), nullptr));
     inHotel(f, painted, [&](QDialog*, QTableView* t) {
         QCOMPARE(rowButtonTexts(t, 0, kAction, painted), (QStringList{kNight, kCheckout}));
         QCOMPARE(rowButtonTexts(t, 1, kAction, painted), QStringList());
@@ -178,8 +179,8 @@ void refused(DocumentsFixture& f, bool painted)
     const Folio r = checkIn(f, QStringLiteral("101"), QStringLiteral("Akinyi Otieno"));
     inHotel(f, painted, [&](QDialog* d, QTableView* t) {
         QString error;
-        QVERIFY(f.store().checkoutHotelGuestFolio(DocumentsFixture::kTenant, r.id, QString(), nullptr, &error));
-        const QString stored = f.store().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant);
+        QVERIFY(f.whole().checkoutHotelGuestFolio(DocumentsFixture::kTenant, r.id, QString(), nullptr, &error));
+        const QString stored = f.whole().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant);
         QStringList asked;
         answerPrompts({QStringLiteral("1"), QStringLiteral("0")}, &asked);
         const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kAction, kNight, painted)); });
@@ -187,7 +188,7 @@ void refused(DocumentsFixture& f, bool painted)
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(asked, QStringList());
         QCOMPARE(rowButtonTexts(t, 0, kAction, painted), QStringList());
-        QCOMPARE(f.store().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant), stored);
+        QCOMPARE(f.whole().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant), stored);
     });
 }
 
@@ -211,7 +212,7 @@ void monthRunTwice(DocumentsFixture& f, bool)
                  (QStringList{title, "Generated 1 invoice(s) totaling KES 112,000.00"}));
         QCOMPARE(cardDeskPageRefreshes(), 1);
         QCOMPARE(cellText(t, 0, 4), thisMonth() + QStringLiteral(" \u00B7 ") +
-                                        f.store().getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0]
+                                        f.whole().getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0]
                                             .last_invoice_doc_number);
         QCOMPARE(toastsAfter(d, [&] { run->click(); }),
                  (QStringList{QStringLiteral("Nothing to Bill (%1)").arg(thisMonth()),
@@ -227,7 +228,7 @@ void monthRunUnreadable(DocumentsFixture& f, bool)
 {
     cardDeskPageRefreshes() = 0;
     const QString key = QString::fromUtf8(FamilyRegistry::securityGuardPostContracts.prefix) + DocumentsFixture::kTenant;
-    QVERIFY(f.store().setSecret(key, QStringLiteral("{bad")));
+    QVERIFY(f.whole().setSecret(key, QStringLiteral("{bad")));
     inGuardDesk(f, [&](QDialog* d, QTableView* t) {
         QTRY_VERIFY(toastTextsOn(d->window()).contains(QStringLiteral("Records unreadable")));
         QPushButton* run = static_cast<RegisterDialog*>(d)->headerButton();
@@ -236,7 +237,7 @@ void monthRunUnreadable(DocumentsFixture& f, bool)
         QCOMPARE(rowCount(t), 0);
     });
     QCOMPARE(cardDeskPageRefreshes(), 0);
-    QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
+    QCOMPARE(f.whole().getSecret(key), QStringLiteral("{bad"));
 }
 
 // The stay follows both boxes and is set as the desk opens.
@@ -277,7 +278,7 @@ void unreadableDate(DocumentsFixture& f, bool)
         R"([{"id":"f-1","tenant_id":"%1","folio_number":"HTL-FOL-0001","room_number":"101","status":"checked_in","created_at":"2026-13-01"},)"
         R"({"id":"f-2","tenant_id":"%1","folio_number":"HTL-FOL-0002","room_number":"102","status":"checked_in","created_at":"%2T08:00:00.000Z"}])")
                                .arg(DocumentsFixture::kTenant, today);
-    QVERIFY(f.store().setSecret(QString::fromUtf8(FamilyRegistry::hotelRoomFolios.prefix) + DocumentsFixture::kTenant,
+    QVERIFY(f.whole().setSecret(QString::fromUtf8(FamilyRegistry::hotelRoomFolios.prefix) + DocumentsFixture::kTenant,
                                 folios));
     inHotel(f, false, [&](QDialog*, QTableView* t) {
         QCOMPARE(rowCount(t), 2);
@@ -380,7 +381,7 @@ private slots:
         checkIn(f, QStringLiteral("102"), QStringLiteral("Baraka Mwangi"));
         SecurityGuardPostContract post;
         post.client_site_name = QStringLiteral("Sarit Centre Gate B");
-        QVERIFY(f.store().enrollSecurityGuardPostContract(DocumentsFixture::kTenant, post));
+        QVERIFY(f.whole().enrollSecurityGuardPostContract(DocumentsFixture::kTenant, post));
         if (roleViewOnly)
             QVERIFY(f.operateAs({{QStringLiteral("modules.use"), int(AccessLevel::ViewOnly)}}));
         f.page();
@@ -403,14 +404,14 @@ private slots:
             },
             [&] {
                 if (desk == 2) {
-                    runRecordRegister(guard_run_desk::kSpec, &f.store(), &f.page());
+                    runRecordRegister(guard_run_desk::kSpec, &f.whole(), &f.page());
                     return;
                 }
                 const industry::DialogSpec<Folio> s = hotel_card_desk::spec(desk == 0);
-                runRecordRegister(s, &f.store(), &f.page());
+                runRecordRegister(s, &f.whole(), &f.page());
             });
         QVERIFY(shown);
-        QCOMPARE(f.store().getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0].last_billed_year_month, QString());
+        QCOMPARE(f.whole().getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0].last_billed_year_month, QString());
     }
 };
 

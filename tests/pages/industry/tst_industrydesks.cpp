@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 #include "store/families/industry/health/AudiologyHearingAidOrder.h"
 #include "store/families/industry/services/VsatSatelliteBackhaulJob.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -25,7 +26,7 @@ const QString kLinkGate = QStringLiteral("VSAT RF Link-Margin Gate Blocked: Mini
 FinancialDocument deskReceipt(PosFixture& f, const QString& number)
 {
     FinancialDocument doc;
-    f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
+    f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
     return doc;
 }
 
@@ -65,14 +66,14 @@ private slots:
             lines[0]->setText(QStringLiteral("Mary Atieno"));
             QCOMPARE(press(d), (QStringList{"Audiology Calibration Gate Blocked", kAidGate}));
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QVERIFY(f.store().getAudiologyHearingAidOrders(PosFixture::kTenant).empty());
+            QVERIFY(f.whole().getAudiologyHearingAidOrders(PosFixture::kTenant).empty());
             QCOMPARE(rowCount(registerTable(d)), 0);
 
             selector->setCurrentIndex(0);
             QCOMPARE(selector->currentText(), QStringLiteral("Pure-Tone Audiogram OK \u2713"));
             lines[1]->setText(QStringLiteral(" KMPDC-AUD-CLIN-2026-418 "));
             const QStringList done = press(d);
-            const auto orders = f.store().getAudiologyHearingAidOrders(PosFixture::kTenant);
+            const auto orders = f.whole().getAudiologyHearingAidOrders(PosFixture::kTenant);
             QCOMPARE(orders.size(), std::size_t(1));
             QCOMPARE(done, (QStringList{"Hearing Aids Dispensed \u2014 AUD-HRG-0001",
                                         "Receipt " + orders[0].receipt_doc_number + receiptNotPrinted()}));
@@ -128,7 +129,7 @@ private slots:
             lines[1]->setText(reference);
             measure(box, margin);
             const QStringList shown = press(d);
-            const auto jobs = f.store().getVsatSatelliteBackhaulJobs(PosFixture::kTenant);
+            const auto jobs = f.whole().getVsatSatelliteBackhaulJobs(PosFixture::kTenant);
             if (marginCell.isEmpty()) {
                 QCOMPARE(shown, toast);
                 QVERIFY(jobs.empty());
@@ -155,13 +156,13 @@ private slots:
         none.devices_dispensed = 0;
         FinancialDocument doc;
         QString error;
-        QVERIFY2(f.store().verifyAudiogramAndBillHearingAid(PosFixture::kTenant, none, false, QString(), &doc, &error),
+        QVERIFY2(f.whole().verifyAudiogramAndBillHearingAid(PosFixture::kTenant, none, false, QString(), &doc, &error),
                  qPrintable(error));
         VsatSatelliteBackhaulJob weak;
         weak.enterprise_or_mine_site_client = QStringLiteral("Lodwar Camp");
         weak.rf_link_margin_db = 5.0;
         weak.cak_frequency_license_ref = QStringLiteral("CAK-1");
-        QVERIFY(f.store().verifyRfMarginAndBillVsat(PosFixture::kTenant, weak, false, QString(), &doc, &error));
+        QVERIFY(f.whole().verifyRfMarginAndBillVsat(PosFixture::kTenant, weak, false, QString(), &doc, &error));
         inAidDesk(f, [&](QDialog* d) {
             // A stored count of 0 bills as one aid; no reference, no mark.
             QCOMPARE(cellText(registerTable(d), 0, 3), QStringLiteral("KES 140,000"));
@@ -169,9 +170,9 @@ private slots:
         });
         // The same record without its receipt number.
         const QString key = QStringLiteral("vsat_satellite_backhaul_jobs_") + PosFixture::kTenant;
-        QString stored = f.store().getSecret(key);
+        QString stored = f.whole().getSecret(key);
         stored.replace(weak.receipt_doc_number, QString());
-        QVERIFY(f.store().setSecret(key, stored));
+        QVERIFY(f.whole().setSecret(key, stored));
         inLinkDesk(f, [&](QDialog* d) {
             QCOMPARE(cellText(registerTable(d), 0, 2), QStringLiteral("5.0 dB (not verified)"));
             QCOMPARE(cellText(registerTable(d), 0, 4), QStringLiteral("\u2014"));
@@ -194,7 +195,7 @@ private slots:
             clearToastsOn(d->window());
             emit action->clicked();
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QVERIFY(f.store().getAudiologyHearingAidOrders(PosFixture::kTenant).empty());
+            QVERIFY(f.whole().getAudiologyHearingAidOrders(PosFixture::kTenant).empty());
             // Nothing can be typed into a cell.
             QCOMPARE(registerTable(d)->editTriggers(), QAbstractItemView::NoEditTriggers);
         });
@@ -205,7 +206,7 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         const QString key = QStringLiteral("audiology_hearing_aid_orders_") + PosFixture::kTenant;
-        QVERIFY(f.store().setSecret(key, QStringLiteral("{bad")));
+        QVERIFY(f.whole().setSecret(key, QStringLiteral("{bad")));
         inAidDesk(f, [&](QDialog* d) {
             QTRY_VERIFY(toastTextsOn(d->window()).contains(QStringLiteral("Records unreadable")));
             QVERIFY(toastTextsOn(d->window()).join(u' ').contains(QStringLiteral("audiology_hearing_aid_orders_")));
@@ -217,7 +218,7 @@ private slots:
                                             "Stored records could not be read (audiology_hearing_aid_orders_); "
                                             "nothing was changed."}));
         });
-        QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
+        QCOMPARE(f.whole().getSecret(key), QStringLiteral("{bad"));
     }
 };
 

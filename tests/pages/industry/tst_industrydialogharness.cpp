@@ -16,6 +16,7 @@
 #include "store/ledger/LedgerAccountHelpers.h"
 
 #include "store/engine/FilePermissions.h"
+#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,9 +52,9 @@ public:
     {
         PosFixture shop;
         const QString data = QFileInfo(shop.dbPath()).path();
-        if (!shop.store().open(data))
+        if (!shop.whole().open(data))
             return false;
-        shop.store().close();
+        shop.whole().close();
         return copyFiles(QDir(data), QDir(folder.path()));
     }
     bool copyInto(const QString& data) const
@@ -91,10 +92,10 @@ public:
     IndustryPages& pages()
     {
         if (!inventory) {
-            pos = std::make_unique<PosPage>(&store(), nullptr, nullptr, nullptr, nullptr);
+            pos = std::make_unique<PosPage>(&whole(), nullptr, nullptr, nullptr, nullptr);
             pos->resize(1500, 900);
-            inventory = std::make_unique<InventoryPage>(&store());
-            documents = std::make_unique<DocumentsPage>(&store(), nullptr, nullptr, nullptr, nullptr);
+            inventory = std::make_unique<InventoryPage>(&whole());
+            documents = std::make_unique<DocumentsPage>(&whole(), nullptr, nullptr, nullptr, nullptr);
             held = {pos.get(), inventory.get(), documents.get()};
         }
         return held;
@@ -172,7 +173,7 @@ class TstIndustryDialogHarness : public QObject
                 return nullptr;
             lookingShop = std::move(shop);
             lookingShopOf = QTest::currentTestFunction();
-            lookingShopWrites = lookingShop->store().writeGeneration();
+            lookingShopWrites = lookingShop->whole().writeGeneration();
         }
         return lookingShop.get();
     }
@@ -193,7 +194,7 @@ private slots:
         UiKit::clearArmedModuleHost();
         // A row that failed, or whose dialog wrote the shop, leaves it to no other row.
         if (lookingShop
-            && (QTest::currentTestFailed() || lookingShop->store().writeGeneration() != lookingShopWrites))
+            && (QTest::currentTestFailed() || lookingShop->whole().writeGeneration() != lookingShopWrites))
             lookingShop.reset();
     }
     void initTestCase() { QVERIFY(newStore().make()); }
@@ -319,9 +320,9 @@ private slots:
         const BuiltDialog& b = builtDialog(which);
         HarnessShop f;
         QVERIFY(f.open());
-        TenantConfig tenant = f.store().tenantConfig();
+        TenantConfig tenant = f.whole().tenantConfig();
         tenant.base_currency = baseCurrency;
-        QVERIFY(f.store().saveTenantConfig(tenant));
+        QVERIFY(f.whole().saveTenantConfig(tenant));
         inDialog(f, b, [&](QDialog* d) {
             typeClient(d);
             b.passing(d);
@@ -362,7 +363,7 @@ private slots:
                                                    : typed[i]);
             }
         });
-        QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 2);
+        QCOMPARE(b.stored(f.whole(), PosFixture::kTenant), 2);
     }
 
     // Where the form asks how the money moves, the document or bill it posts carries the way
@@ -386,31 +387,31 @@ private slots:
             pay->setCurrentIndex(pay->count() - 1);
             const QString chosen = pay->currentText();
             QVERIFY(chosen != pay->itemText(0));
-            const qsizetype documents = f.store().getDocuments(PosFixture::kTenant, QString()).size();
-            const qsizetype bills = f.store().getExpensesAndBills(PosFixture::kTenant, QString()).size();
-            const qsizetype journals = f.store().getJournalEntries(PosFixture::kTenant).size();
-            const QList<double> before = moneyBalances(f.store());
+            const qsizetype documents = f.whole().getDocuments(PosFixture::kTenant, QString()).size();
+            const qsizetype bills = f.whole().getExpensesAndBills(PosFixture::kTenant, QString()).size();
+            const qsizetype journals = f.whole().getJournalEntries(PosFixture::kTenant).size();
+            const QList<double> before = moneyBalances(f.whole());
             press(d);
-            QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
+            QCOMPARE(b.stored(f.whole(), PosFixture::kTenant), 1);
             // The money lands on the chosen way's account and on no other money account.
-            const QList<double> after = moneyBalances(f.store());
+            const QList<double> after = moneyBalances(f.whole());
             const QStringList codes{"1000", "1010", "1020"};
             for (int k = 0; k < 3; ++k)
                 if (codes[k] != cashAccountCodeForPaymentMethod(chosen))
                     QVERIFY2(qFuzzyCompare(1 + after[k], 1 + before[k]),
                              qPrintable(QStringLiteral("%1 moved %2 on %3").arg(codes[k]).arg(after[k] - before[k]).arg(chosen)));
             QStringList methods;
-            const QList<FinancialDocument> docs = f.store().getDocuments(PosFixture::kTenant, QString());
+            const QList<FinancialDocument> docs = f.whole().getDocuments(PosFixture::kTenant, QString());
             // (An invoice left unpaid, as an insurer's share, moves no money yet: no way to name.)
             for (qsizetype i = 0; i < docs.size() - documents; ++i)
                 if (docs[i].status != QLatin1String("unpaid"))
                     methods << docs[i].payment_method;
-            const QList<ExpenseBill> paid = f.store().getExpensesAndBills(PosFixture::kTenant, QString());
+            const QList<ExpenseBill> paid = f.whole().getExpensesAndBills(PosFixture::kTenant, QString());
             for (qsizetype i = 0; i < paid.size() - bills; ++i)
                 methods << paid[i].payment_method;
             // A journal (a cash margin paid out) moves the chosen way's own account.
             const QString account = cashAccountCodeForPaymentMethod(chosen);
-            const QList<JournalEntry> entries = f.store().getJournalEntries(PosFixture::kTenant);
+            const QList<JournalEntry> entries = f.whole().getJournalEntries(PosFixture::kTenant);
             for (qsizetype i = 0; i < entries.size() - journals; ++i)
                 for (const JournalLine& line : entries[i].lines)
                     if (QStringList{"1000", "1010", "1020"}.contains(line.account_code))
@@ -442,10 +443,10 @@ private slots:
                 return;
             typeClient(d);
             b.passing(d);
-            const QList<double> before = moneyBalances(f.store());
+            const QList<double> before = moneyBalances(f.whole());
             press(d);
-            QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
-            QCOMPARE(moneyBalances(f.store()), before);
+            QCOMPARE(b.stored(f.whole(), PosFixture::kTenant), 1);
+            QCOMPARE(moneyBalances(f.whole()), before);
         });
         if (asks)
             QSKIP("the form asks how it is paid");
@@ -473,7 +474,7 @@ private slots:
             QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QStringLiteral("  Harness Client Ltd  "));
             QCOMPARE(rowCount(registerTable(d)), 0);
         });
-        QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 0);
+        QCOMPARE(b.stored(f.whole(), PosFixture::kTenant), 0);
     }
 
     // Launched embedded with the view-only flag by a role that may only view the modules: the
@@ -520,7 +521,7 @@ private slots:
             },
             [&] { b.open(f.pages()); });
         QVERIFY(shown);
-        QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 0);
+        QCOMPARE(b.stored(f.whole(), PosFixture::kTenant), 0);
     }
 
     // Embedded, the form sits in the canvas's record-form pop-up, which the worked success
@@ -570,7 +571,7 @@ private slots:
         b.open(f.pages());
         QVERIFY(shown);
         QVERIFY(closed);
-        QCOMPARE(b.stored(f.store(), PosFixture::kTenant), 1);
+        QCOMPARE(b.stored(f.whole(), PosFixture::kTenant), 1);
     }
 
     // Three records made, the row action pressed on the middle one: only that record changes,
@@ -592,7 +593,7 @@ private slots:
             }
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 3);
-            before = QJsonDocument::fromJson(f.store().getSecret(key).toUtf8()).array();
+            before = QJsonDocument::fromJson(f.whole().getSecret(key).toUtf8()).array();
             QCOMPARE(before.size(), 3);
             QStringList answers;
             for (const char* a : b.rowAnswers)
@@ -609,7 +610,7 @@ private slots:
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QCOMPARE(rowCount(t), 3);
         });
-        const QJsonArray after = QJsonDocument::fromJson(f.store().getSecret(key).toUtf8()).array();
+        const QJsonArray after = QJsonDocument::fromJson(f.whole().getSecret(key).toUtf8()).array();
         QCOMPARE(after.size(), 3);
         QCOMPARE(after.at(0), before.at(0));
         QVERIFY(after.at(1) != before.at(1));
@@ -683,8 +684,8 @@ private slots:
             press(d);
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
-            QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
-            const qsizetype documents = f.store().getDocuments(PosFixture::kTenant, QString()).size();
+            QVERIFY(f.whole().setSecret(key, QStringLiteral("[]")));
+            const qsizetype documents = f.whole().getDocuments(PosFixture::kTenant, QString()).size();
             // A prompt or question that opened is left with Cancel, and fails the test.
             bool asked = false;
             const qsizetype waiting = pendingDeskAnswers().size();
@@ -701,9 +702,9 @@ private slots:
                                   "This record changed since the list was shown; the list has been refreshed."}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(rowCount(t), 0);
-            QCOMPARE(f.store().getDocuments(PosFixture::kTenant, QString()).size(), documents);
+            QCOMPARE(f.whole().getDocuments(PosFixture::kTenant, QString()).size(), documents);
         });
-        QCOMPARE(f.store().getSecret(key), QStringLiteral("[]"));
+        QCOMPARE(f.whole().getSecret(key), QStringLiteral("[]"));
     }
 
     // A row button under view-only is disabled with the host's tip, also on the fill made while
@@ -721,7 +722,7 @@ private slots:
             press(d);
         });
         const QString key = QString::fromUtf8(b.familyPrefix) + PosFixture::kTenant;
-        const QString stored = f.store().getSecret(key);
+        const QString stored = f.whole().getSecret(key);
         QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
         f.pages(); // made before the host is armed
         const QString button = QString::fromUtf8(b.rowButton);
@@ -742,7 +743,7 @@ private slots:
             },
             [&] { b.open(f.pages()); }, true);
         QVERIFY(shown);
-        QCOMPARE(f.store().getSecret(key), stored);
+        QCOMPARE(f.whole().getSecret(key), stored);
     }
 
     // A stored list that cannot be read opens empty with the warning naming its key, and is
@@ -755,7 +756,7 @@ private slots:
         HarnessShop f;
         QVERIFY(f.open());
         const QString key = QString::fromUtf8(b.familyPrefix) + PosFixture::kTenant;
-        QVERIFY(f.store().setSecret(key, QStringLiteral("{bad")));
+        QVERIFY(f.whole().setSecret(key, QStringLiteral("{bad")));
         inDialog(f, b, [&](QDialog* d) {
             QTRY_VERIFY(toastTextsOn(d->window()).contains(QStringLiteral("Records unreadable")));
             QVERIFY(toastTextsOn(d->window()).join(u' ').contains(QString::fromUtf8(b.familyPrefix)));
@@ -768,7 +769,7 @@ private slots:
                                          : QStringLiteral("Stored records could not be read (%1); nothing was changed.")
                                                .arg(QString::fromUtf8(b.familyPrefix)));
         });
-        QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
+        QCOMPARE(f.whole().getSecret(key), QStringLiteral("{bad"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "CallLog.h"
 #include "pages/pos/industry/VerifyBillDesk.h"
 #include "pages/pos/industry/health/AudiologyHearingAidDesk.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -153,8 +154,8 @@ private slots:
         const NamedOpener& n = kNamedOpeners[std::size_t(which)];
         PosFixture f;
         QVERIFY(f.open());
-        InventoryPage inventory(&f.store());
-        DocumentsPage documents(&f.store(), nullptr, nullptr, nullptr, nullptr);
+        InventoryPage inventory(&f.whole());
+        DocumentsPage documents(&f.whole(), nullptr, nullptr, nullptr, nullptr);
         CallLog::clear();
         bool shown = false;
         answerWhen<QDialog>([&](QDialog* d) {

@@ -15,6 +15,7 @@
 #include "store/counter/ZReportRecord.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/LedgerAccountHelpers.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -225,7 +226,7 @@ private slots:
                 QCOMPARE(pay->currentText(), first);
             }
             press(d);
-            QCOMPARE(b->stored(f.store(), PosFixture::kTenant), 1);
+            QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), 1);
             QTableView* t = registerTable(d);
             if (!before.isEmpty())
                 QVERIFY(pressRowButton(t, 0, column, shownText(before), painted));
@@ -233,13 +234,13 @@ private slots:
             if (pay)
                 pay->setCurrentIndex(pay->count() - 1);
             if (nextDay) {
-                ZReportRecord day = LiveRegisterState::read(&f.store(), -1, QString(), QString());
-                QVERIFY(f.store().saveZReport(day, false));
-                sealed = moneyBalances(f.store());
+                ZReportRecord day = LiveRegisterState::read(&f.whole(), -1, QString(), QString());
+                QVERIFY(f.whole().saveZReport(day, false));
+                sealed = moneyBalances(f.whole());
                 Clock::setFixedNow(Clock::nowUtc().addDays(1));
             }
-            const double chosenBefore = balanceOf(f.store(), account);
-            const double firstBefore = firstAccount.isEmpty() ? 0 : balanceOf(f.store(), firstAccount);
+            const double chosenBefore = balanceOf(f.whole(), account);
+            const double firstBefore = firstAccount.isEmpty() ? 0 : balanceOf(f.whole(), firstAccount);
             QStringList seen;
             answerPrompts(lead + QStringList{chosen}, &seen);
             if (!evidence.isEmpty())
@@ -249,15 +250,15 @@ private slots:
             QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(toastTextsOn(d->window()).join(u'|')));
             // Title, label, then what it opened on, for each prompt in turn.
             QCOMPARE(seen.value(3 * int(lead.size()) + 2), opens);
-            QCOMPARE(balanceOf(f.store(), account) - chosenBefore, amount);
+            QCOMPARE(balanceOf(f.whole(), account) - chosenBefore, amount);
             if (!firstAccount.isEmpty())
-                QCOMPARE(balanceOf(f.store(), firstAccount), firstBefore);
+                QCOMPARE(balanceOf(f.whole(), firstAccount), firstBefore);
         }, [&] { b->open(f.pages()); });
-        zEqualsChart(f.store(), sealed);
+        zEqualsChart(f.whole(), sealed);
         if (QTest::currentTestFailed() || !takings)
             return;
-        const ZReportRecord z = LiveRegisterState::read(&f.store(), -1, QString(), QString());
-        const QList<double> now = moneyBalances(f.store());
+        const ZReportRecord z = LiveRegisterState::read(&f.whole(), -1, QString(), QString());
+        const QList<double> now = moneyBalances(f.whole());
         QCOMPARE((QList<double>{z.cash_sales, z.bank_sales + z.card_sales, z.mpesa_sales}),
                  (QList<double>{now.at(0) - sealed.at(0), now.at(1) - sealed.at(1), now.at(2) - sealed.at(2)}));
     }
@@ -307,7 +308,7 @@ private slots:
                 return;
             }
             press(d);
-            QCOMPARE(b->stored(f.store(), PosFixture::kTenant), 1);
+            QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), 1);
             QString wrong = QStringLiteral("no prompt");
             answerWhen<QInputDialog>([&](QInputDialog* in) {
                 wrong = shotOf(in, QStringLiteral("paid-by-%1.png").arg(shot), 50);

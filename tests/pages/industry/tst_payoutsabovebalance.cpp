@@ -11,6 +11,7 @@
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 #include "ui/registers/PayoutQuestion.h"
+#include "store/VaultDatabase.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -24,7 +25,7 @@ namespace {
 const QStringList kMoneyAccounts = {QStringLiteral("1000"), QStringLiteral("1010"), QStringLiteral("1020")};
 
 // The account's name as the chart gives it.
-QString accountName(VaultDatabase& store, const QString& code)
+QString accountName(VaultCore& store, const QString& code)
 {
     for (const LedgerAccount& a : store.computeChartOfAccountsWithBalances(PosFixture::kTenant))
         if (a.code == code)
@@ -33,7 +34,7 @@ QString accountName(VaultDatabase& store, const QString& code)
 }
 
 // The owner puts `amount` on the account (against capital), as money already held.
-bool fund(VaultDatabase& store, const QString& code, double amount)
+bool fund(VaultCore& store, const QString& code, double amount)
 {
     JournalEntry e;
     e.tenant_id = PosFixture::kTenant;
@@ -117,7 +118,7 @@ private slots:
         const QString account = cashAccountCodeForPaymentMethod(chosen);
         const qsizetype at = kMoneyAccounts.indexOf(account);
         QVERIFY(at >= 0);
-        QVERIFY(fund(f.store(), account, funded));
+        QVERIFY(fund(f.whole(), account, funded));
         const bool onForm = button.isEmpty();
         QString asked;
         inDeskDialog(QString::fromUtf8(b->title), [&](QDialog* d) {
@@ -130,10 +131,10 @@ private slots:
                 QCOMPARE(pay->currentText(), chosen);
             } else {
                 press(d);
-                QCOMPARE(b->stored(f.store(), PosFixture::kTenant), 1);
+                QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), 1);
             }
-            const QList<double> before = moneyBalances(f.store());
-            const int storedBefore = b->stored(f.store(), PosFixture::kTenant);
+            const QList<double> before = moneyBalances(f.whole());
+            const int storedBefore = b->stored(f.whole(), PosFixture::kTenant);
             // On a laptop's screen, as a cashier sees the question and the notice after it.
             const QString shot = QString::fromLatin1(QTest::currentDataTag()).toLower().replace(QRegularExpression("[^a-z0-9]+"), "-");
             d->move(0, 0);
@@ -155,11 +156,11 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(shotOf(d, QStringLiteral("payout-notice-%1.png").arg(shot), 150), QString());
             const QStringList toast = toastTextsOn(d->window());
-            const QList<double> after = moneyBalances(f.store());
+            const QList<double> after = moneyBalances(f.whole());
             QCOMPARE(!asked.isEmpty(), asks);
             if (asks && !answer) {
                 QCOMPARE(after, before);
-                QCOMPARE(b->stored(f.store(), PosFixture::kTenant), storedBefore);
+                QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), storedBefore);
                 QVERIFY2(newestToastIsWarningOn(d->window()), qPrintable(toast.join(u'|')));
                 QCOMPARE(toast.value(0), QStringLiteral("Not Paid"));
                 QVERIFY2(toast.value(1).contains(kes(funded)), qPrintable(toast.join(u'|')));
@@ -173,10 +174,10 @@ private slots:
             for (qsizetype i = 0; i < kMoneyAccounts.size(); ++i)
                 if (i != at)
                     QCOMPARE(after[i], before[i]);
-            QCOMPARE(b->stored(f.store(), PosFixture::kTenant), storedBefore + (onForm ? 1 : 0));
+            QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), storedBefore + (onForm ? 1 : 0));
             // The notice ends with the account's balance only when the payout took it below 0.
             const QString below = QStringLiteral("%1 now holds %2:\u00A0below\u00A00.")
-                                      .arg(accountName(f.store(), account), kes(after[at]));
+                                      .arg(accountName(f.whole(), account), kes(after[at]));
             QCOMPARE(toast.value(1).endsWith(QStringLiteral("\n") + below), asks);
             QVERIFY2(asks || !toast.value(1).contains(QStringLiteral("below")), qPrintable(toast.value(1)));
             if (!asks)

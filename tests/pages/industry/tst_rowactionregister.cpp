@@ -13,6 +13,7 @@
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/registers/RegisterRowActions.h"
 #include "ui/registers/RegisterTableModel.h"
+#include "store/VaultDatabase.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -52,7 +53,7 @@ public:
         TestScan r;
         r.patient = patient;
         QString error;
-        if (!book(store(), kTenant, r, &error))
+        if (!book(whole(), kTenant, r, &error))
             qWarning("not booked: %s", qPrintable(error));
         const auto step = [&as](FamilyList<TestScan>&, TestScan& s) {
             as(s);
@@ -64,7 +65,7 @@ public:
     }
     TestScan stored(const QString& number)
     {
-        for (const TestScan& r : *scans(store(), kTenant))
+        for (const TestScan& r : *scans(whole(), kTenant))
             if (r.scan_number == number)
                 return r;
         return TestScan();
@@ -91,7 +92,7 @@ void inRegister(ScanShop& f, bool painted, const std::function<void(QDialog*, QT
     QWidget page;
     const industry::DialogSpec<TestScan> s = spec(painted);
     inDeskDialog(QString::fromUtf8(row_action_register::kTitle), [&](QDialog* d) { act(d, registerTable(d)); },
-                 [&] { runRecordRegister(s, &f.store(), &page); });
+                 [&] { runRecordRegister(s, &f.whole(), &page); });
 }
 
 QStringList rowActionToastsAfter(QDialog* d, const std::function<void()>& act)
@@ -282,7 +283,7 @@ void viewOnly(ScanShop& f, bool painted)
         [] {}, true);
     QWidget page;
     const industry::DialogSpec<TestScan> s = spec(painted);
-    runRecordRegister(s, &f.store(), &page);
+    runRecordRegister(s, &f.whole(), &page);
     UiKit::clearArmedModuleHost();
     QVERIFY(shown);
     for (const char* number : {"SCN-0001", "SCN-0002"})

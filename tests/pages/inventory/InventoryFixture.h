@@ -9,7 +9,7 @@
 
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -27,7 +27,8 @@ public:
     static inline const QString kTenant = PosFixture::kTenant;
 
     bool open() { return shop.open(); }
-    VaultDatabase& store() { return shop.store(); }
+    VaultCore& store() { return shop.store(); }
+    VaultDatabase& whole() { return shop.whole(); }
     QString dbPath() const { return shop.dbPath(); }
     // Hands the shop to a staff member whose role has these levels (every other key full access).
     bool operateAs(const QMap<QString, AccessLevel>& levels) { return shop.operateAs(levels); }
@@ -47,7 +48,7 @@ public:
                       const QString& colour = QStringLiteral("#10B981"))
     {
         Category c;
-        c.id = VaultDatabase::newUuid();
+        c.id = VaultCore::newUuid();
         c.tenant_id = kTenant;
         c.name = name;
         c.parent_id = parentId;
@@ -68,7 +69,7 @@ public:
     InventoryPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<InventoryPage>(&store());
+            pagePtr = std::make_unique<InventoryPage>(&whole());
             pagePtr->resize(1360, 800);
             access = std::make_unique<InventoryPageTestAccess>(*pagePtr);
             pagePtr->refresh();

@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(cellText(t, rowOf(t, "Old Stock"), 1), QStringLiteral("4.0 pcs"));
             QCOMPARE(binOf(t, "Zebra Tape")->text(), QStringLiteral("B2"));
             binOf(t, "Cleared Shelf")->setText("   ");
-            QSignalSpy changed(&f->store(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&f->store(), &VaultCore::dataChanged);
             QCOMPARE(exportTo(d, path), "Export Sorted Warehouse Picking Slip PDF | PDF Document (*.pdf) | "
                                         "Warehouse_Picking_Slip_2026-03-10.pdf");
             QCOMPARE(changed.count(), 1);
@@ -182,7 +182,7 @@ private slots:
         withDialog([&](QDialog* d, QTableView* t) {
             binOf(t, "Zebra Tape")->clear();
             binOf(t, "Old Stock")->setText("  E1-R1 ");
-            QSignalSpy changed(&f->store(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&f->store(), &VaultCore::dataChanged);
             clearToastsOn(d);
             buttonWith(d, "Save Bin Locations")->click();
             QCOMPARE(changed.count(), fails ? 0 : 1);

@@ -23,7 +23,9 @@ class TstIntakeRights : public QObject
     std::unique_ptr<InventoryFixture> f;
     InventoryItem rice;
 
-    VaultDatabase& store() { return f->store(); }
+    VaultCore& store() { return f->store(); }
+
+    VaultDatabase& whole() { return f->whole(); }
     QString tenant() const { return InventoryFixture::kTenant; }
 
     void open(const QString& kind)

@@ -325,7 +325,7 @@ private slots:
             it.unit = "kg";
         });
         f->a().exportTo(file("catalog.csv"));
-        const auto whole = [](VaultDatabase& db) {
+        const auto whole = [](VaultCore& db) {
             QStringList out;
             for (const InventoryItem& it : db.getInventoryItems(InventoryFixture::kTenant, false))
                 out << described(it) + u'|'

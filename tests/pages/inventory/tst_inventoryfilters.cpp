@@ -9,6 +9,7 @@
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "store/counter/FxRate.h"
 #include "ui/widgets/EmptyStateWidget.h"
+#include "store/VaultDatabase.h"
 
 #include <QStackedWidget>
 #include <QtTest/QTest>
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(a.categoryFilter()->currentData().toString(), shop.soda.id);
         QVERIFY(a.rowNames().contains("Sprite"));
         // A category that goes falls back to all of them.
-        QVERIFY(f.store().deleteCategory(InventoryFixture::kTenant, shop.soda.id, false));
+        QVERIFY(f.whole().deleteCategory(InventoryFixture::kTenant, shop.soda.id, false));
         f.settle();
         QCOMPARE(a.categoryFilter()->currentIndex(), 0);
         QCOMPARE(a.rowNames().size(), 6);
@@ -269,7 +270,7 @@ private slots:
             f.item("Matoke Bunch", 5400, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
         if (!rate.isEmpty()) {
             const QStringList parts = rate.split(u' ');
-            QVERIFY(f.store().upsertFxRate(FxRate{parts.at(0), parts.at(1), parts.at(2).toDouble(), QString()}));
+            QVERIFY(f.whole().upsertFxRate(FxRate{parts.at(0), parts.at(1), parts.at(2).toDouble(), QString()}));
         }
         f.page().refresh();
         InventoryPageTestAccess& a = f.a();
@@ -286,7 +287,7 @@ private slots:
         f.item("Bread");
         QStackedWidget stack;
         auto* other = new QWidget(&stack);
-        auto* page = new InventoryPage(&f.store(), &stack);
+        auto* page = new InventoryPage(&f.whole(), &stack);
         stack.addWidget(other);
         stack.addWidget(page);
         stack.setCurrentWidget(page);
@@ -296,7 +297,7 @@ private slots:
         stack.setCurrentWidget(other);
         for (int i = 0; i < 5; ++i)
             f.item(QStringLiteral("Item %1").arg(i));
-        emit f.store().permissionsChanged();
+        emit f.whole().permissionsChanged();
         f.settle();
         QCOMPARE(a.refreshes(), 1);
         QCOMPARE(a.rowNames(), QStringList{"Bread"});
@@ -306,7 +307,7 @@ private slots:
         QCOMPARE(a.rowNames().size(), 6);
         // On show, a burst within one turn of the event loop is one refresh.
         for (int i = 0; i < 4; ++i)
-            emit f.store().dataChanged();
+            emit f.whole().dataChanged();
         f.settle();
         QCOMPARE(a.refreshes(), 3);
     }

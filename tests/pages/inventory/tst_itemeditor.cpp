@@ -30,7 +30,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-QStringList stockEvents(VaultDatabase& db)
+QStringList stockEvents(VaultCore& db)
 {
     QStringList out;
     for (const SecurityAuditEvent& e : db.getSecurityAuditLog(InventoryFixture::kTenant, 50))
@@ -56,7 +56,7 @@ class TstItemEditor : public QObject
 
     std::unique_ptr<ItemEditorDialog> editor(const InventoryItem* item, std::function<void()> plus = {})
     {
-        return std::make_unique<ItemEditorDialog>(&f->store(), item, std::move(plus), &f->page());
+        return std::make_unique<ItemEditorDialog>(&f->whole(), item, std::move(plus), &f->page());
     }
     QStringList dialogToasts(QWidget* d) { return toastTextsOn(d); }
 

@@ -33,7 +33,9 @@ class TstOutgrowerIntake : public QObject
 
     std::unique_ptr<InventoryFixture> f;
 
-    VaultDatabase& store() { return f->store(); }
+    VaultCore& store() { return f->store(); }
+
+    VaultDatabase& whole() { return f->whole(); }
     std::vector<OutgrowerProduceDelivery> deliveries()
     {
         return store().getOutgrowerProduceDeliveries(InventoryFixture::kTenant);

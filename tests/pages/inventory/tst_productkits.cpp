@@ -43,7 +43,9 @@ class TstProductKits : public QObject
 
     std::unique_ptr<InventoryFixture> f;
 
-    VaultDatabase& store() { return f->store(); }
+    VaultCore& store() { return f->store(); }
+
+    VaultDatabase& whole() { return f->whole(); }
     std::vector<ProductKitBundle> kits() { return store().getProductKitBundles(InventoryFixture::kTenant); }
     void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {

@@ -37,7 +37,7 @@ QStringList ledgerRows(QDialog* d)
     return out;
 }
 
-int serialStockEvents(VaultDatabase& db)
+int serialStockEvents(VaultCore& db)
 {
     int n = 0;
     for (const SecurityAuditEvent& e : db.getSecurityAuditLog(InventoryFixture::kTenant, 50))

@@ -13,6 +13,7 @@
 
 #include "store/ledger/JournalEntry.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/stock/StockTransferRecord.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

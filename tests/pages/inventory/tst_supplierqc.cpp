@@ -32,7 +32,8 @@ class TstSupplierQc : public QObject
         store().logQuarantineQcLot(InventoryFixture::kTenant, lot);
         return lot;
     }
-    VaultDatabase& store() { return f->store(); }
+    VaultCore& store() { return f->store(); }
+    VaultDatabase& whole() { return f->whole(); }
     std::vector<SupplierQcInspectionLot> lots() { return store().getSupplierQcLots(InventoryFixture::kTenant); }
     void withDialog(const std::function<void(QDialog*, QTableView*)>& body)
     {
@@ -158,7 +159,7 @@ private slots:
         QMap<QString, QString> ids;
         for (const char* n : {"Bidco Africa", "Alpha Wholesalers"}) {
             Vendor v;
-            v.id = VaultDatabase::newUuid();
+            v.id = VaultCore::newUuid();
             v.tenant_id = InventoryFixture::kTenant;
             v.name = n;
             QVERIFY(store().upsertVendor(v, false));

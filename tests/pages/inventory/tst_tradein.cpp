@@ -33,7 +33,9 @@ class TstTradeIn : public QObject
 
     std::unique_ptr<InventoryFixture> f;
 
-    VaultDatabase& store() { return f->store(); }
+    VaultCore& store() { return f->store(); }
+
+    VaultDatabase& whole() { return f->whole(); }
     std::vector<CustomerTradeInRecord> records() { return store().getCustomerTradeIns(InventoryFixture::kTenant); }
     int receipts() { return store().getDocuments(InventoryFixture::kTenant, "receipt").size(); }
     void withDialog(const std::function<void(QDialog*, QTableView*)>& body)

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 
 #include "core/BarcodeGenerator.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -87,7 +88,7 @@ private slots:
         for (const QString& n : existing)
             item.variants.append(ProductVariant{"v-" + n, n, "", "", 1, 0, 0, 0, 0});
         item.id = QStringLiteral("pen");
-        ItemEditorDialog d(&f->store(), &item, {});
+        ItemEditorDialog d(&f->whole(), &item, {});
         ItemEditorDialogTestAccess a(d);
         a.name()->setText(name);
         a.sku()->setText(sku);
@@ -121,7 +122,7 @@ private slots:
 
     void noAttributeValuesWarnAndChangeNothing()
     {
-        ItemEditorDialog d(&f->store(), nullptr, {});
+        ItemEditorDialog d(&f->whole(), nullptr, {});
         VariantBuilderPanel* p = ItemEditorDialogTestAccess(d).variants();
         p->attribute1()->setText(QStringLiteral("Size: , "));
         p->generateVariants();
@@ -131,7 +132,7 @@ private slots:
 
     void rowsLiveThroughChangesAndTheSave()
     {
-        ItemEditorDialog d(&f->store(), nullptr, {});
+        ItemEditorDialog d(&f->whole(), nullptr, {});
         ItemEditorDialogTestAccess a(d);
         a.name()->setText(QStringLiteral("T-Shirt"));
         a.price()->setValue(800);
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(rowStock(p, 1)->value(), 5.0);
         p->addVariantRow(); // left without a name: dropped on save
         d.save();
-        const QList<InventoryItem> items = f->store().getInventoryItems(f->kTenant, false);
+        const QList<InventoryItem> items = f->whole().getInventoryItems(f->kTenant, false);
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.first().variants.size(), 2);
         QCOMPARE(items.first().stock_qty, 8.0);
@@ -166,12 +167,12 @@ private slots:
 
     void blankFirstRowSavedWithoutVariants()
     {
-        ItemEditorDialog d(&f->store(), nullptr, {});
+        ItemEditorDialog d(&f->whole(), nullptr, {});
         ItemEditorDialogTestAccess a(d);
         a.name()->setText(QStringLiteral("Cap"));
         a.variable()->setChecked(true);
         d.save();
-        QVERIFY(f->store().getInventoryItems(f->kTenant, false).first().variants.isEmpty());
+        QVERIFY(f->whole().getInventoryItems(f->kTenant, false).first().variants.isEmpty());
     }
 
     void loadedVariantKeepsItsWholesaleValues()
@@ -179,7 +180,7 @@ private slots:
         const InventoryItem stored = f->item("Juice", 100, [](InventoryItem& i) {
             i.variants = {ProductVariant{"v-1l", "1 L", "J-1", "", 100, 90, 6, 60, 4}};
         });
-        ItemEditorDialog d(&f->store(), &stored, {});
+        ItemEditorDialog d(&f->whole(), &stored, {});
         ItemEditorDialogTestAccess a(d);
         rowEdit(a.variants(), 0, 0)->setText(QStringLiteral("1 Litre"));
         a.variants()->addVariantRow();

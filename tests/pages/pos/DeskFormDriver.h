@@ -89,7 +89,7 @@ public:
         , rows(rowCount(registerTable(d)))
         , texts(deskTexts(d))
         , numbers(deskNumbers(d))
-        , changed(&f.store(), &VaultDatabase::dataChanged)
+        , changed(&f.store(), &VaultCore::dataChanged)
         , reset(registerTable(d)->model(), &QAbstractItemModel::modelReset)
     {
     }

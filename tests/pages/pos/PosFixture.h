@@ -15,7 +15,7 @@
 #include "store/items/InventoryItem.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -107,7 +107,7 @@ public:
                                const QString& customer = QString())
     {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.tenant_id = kTenant;
         d.doc_type = type;
         d.doc_number = number;
@@ -139,7 +139,7 @@ public:
     PosPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<PosPage>(&store(), services.sync, services.hardware, services.gateway,
+            pagePtr = std::make_unique<PosPage>(&whole(), services.sync, services.hardware, services.gateway,
                                                 services.fiscal);
             pagePtr->resize(1500, 900);
             access = std::make_unique<PosPageTestAccess>(*pagePtr);

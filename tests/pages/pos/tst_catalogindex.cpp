@@ -8,7 +8,7 @@
 #include "store/items/Category.h"
 #include "store/sales/DecodedScaleBarcode.h"
 #include "store/items/InventoryItem.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -48,7 +48,7 @@ std::vector<int> plainFilter(const QList<InventoryItem>& items, const QString& t
     std::vector<int> out;
     for (int i = 0; i < items.size(); ++i) {
         const InventoryItem& it = items.at(i);
-        if (!VaultDatabase::categoryMatchesFilter(it.category_id, category, categories))
+        if (!VaultCore::categoryMatchesFilter(it.category_id, category, categories))
             continue;
         bool hit = needle.isEmpty() || it.name.toLower().contains(needle) || it.sku.toLower().contains(needle)
             || it.barcode.toLower().contains(needle);
@@ -141,7 +141,7 @@ private slots:
         };
         CatalogSearchIndex index;
         index.rebuild(items, {});
-        const int at = index.findScaleItem(VaultDatabase::decodeScaleBarcode(label));
+        const int at = index.findScaleItem(VaultCore::decodeScaleBarcode(label));
         QCOMPARE(at < 0 ? QString() : items.at(at).name, expected);
     }
 

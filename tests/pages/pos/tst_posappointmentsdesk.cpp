@@ -37,7 +37,7 @@ class TstPosAppointmentsDesk : public QObject
     static QString addStylist(PosFixture& f, const QString& name)
     {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = PosFixture::kTenant;
         m.name = name;
         m.phone = "0711000111";

@@ -9,6 +9,7 @@
 #include "store/items/Category.h"
 #include "store/staff/StaffMember.h"
 #include "ui/tables/TableViewStack.h"
+#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -45,7 +46,7 @@ void categoriesOfTheShop(PosFixture& f)
                               {"c-diet", PosFixture::kTenant, "Diet", "#4F46E5", "c-sodas"},
                               {"c-home", PosFixture::kTenant, "Home", "#4F46E5", ""}};
     for (const Category& c : all)
-        QVERIFY(f.store().upsertCategory(c, false));
+        QVERIFY(f.whole().upsertCategory(c, false));
     f.item("Juice", 120, [](InventoryItem& i) { i.category_id = "c-drinks"; });
     f.item("Cola", 80, [](InventoryItem& i) { i.category_id = "c-sodas"; });
     f.item("Cola Zero", 85, [](InventoryItem& i) { i.category_id = "c-diet"; });
@@ -306,7 +307,7 @@ private slots:
         QSignalSpy reloads(a.categoryCombo()->model(), &QAbstractItemModel::rowsRemoved);
         f.item("Butter", 320); // announces a change itself
         for (int i = 0; i < 999; ++i)
-            emit f.store().dataChanged();
+            emit f.whole().dataChanged();
         QCOMPARE(reloads.count(), 0);
         QCOMPARE(a.catalogNames(), QStringList{"Bread"});
         QCoreApplication::processEvents();
@@ -372,7 +373,7 @@ private slots:
         f.item("Bread", 60);
         QStackedWidget stack;
         stack.addWidget(new QWidget(&stack));
-        auto* page = new PosPage(&f.store(), nullptr, nullptr, nullptr, nullptr, &stack);
+        auto* page = new PosPage(&f.whole(), nullptr, nullptr, nullptr, nullptr, &stack);
         stack.addWidget(page);
         stack.setCurrentIndex(0);
         stack.show();
@@ -413,8 +414,8 @@ private slots:
         away.name = "Away";
         away.status = "on_leave";
         for (const StaffMember& m : {jane, otieno, away})
-            QVERIFY(f.store().upsertStaffMember(m, false));
-        f.store().setActiveOperatorStaffId("s-otieno");
+            QVERIFY(f.whole().upsertStaffMember(m, false));
+        f.whole().setActiveOperatorStaffId("s-otieno");
         PosPageTestAccess& a = f.a();
         QStringList reps;
         for (int i = 0; i < a.salesRepCombo()->count(); ++i)
@@ -430,8 +431,8 @@ private slots:
         QCOMPARE(a.catalogNames(), (QStringList{"Cola", "Cola Zero"}));
 
         jane.status = "inactive";
-        QVERIFY(f.store().upsertStaffMember(jane, false));
-        QVERIFY(f.store().deleteCategory(PosFixture::kTenant, "c-sodas", false));
+        QVERIFY(f.whole().upsertStaffMember(jane, false));
+        QVERIFY(f.whole().deleteCategory(PosFixture::kTenant, "c-sodas", false));
         f.page().reloadCatalog();
         QCOMPARE(a.salesRepCombo()->currentIndex(), 0);
         QCOMPARE(a.categoryCombo()->currentIndex(), 0);

@@ -72,7 +72,7 @@ double stockOf(PosFixture& f, const InventoryItem& item)
 Customer savedCustomer(PosFixture& f, const QString& name, double limit, double debt, int points = 0)
 {
     Customer c;
-    c.id = VaultDatabase::newUuid();
+    c.id = VaultCore::newUuid();
     c.tenant_id = PosFixture::kTenant;
     c.name = name;
     c.phone = QStringLiteral("0733111222");
@@ -170,7 +170,7 @@ private slots:
         QString customerId, tabId, tabName, repId;
         if (setup == QLatin1String("everything")) {
             StaffMember rep;
-            rep.id = VaultDatabase::newUuid();
+            rep.id = VaultCore::newUuid();
             rep.tenant_id = PosFixture::kTenant;
             rep.name = "Halima Said";
             rep.employee_id = "EMP-0007";

@@ -44,7 +44,7 @@ QList<QPushButton*> rowButtons(QTableView* t, int row)
 ParkedCartSummary parkedWith(const QString& label, const QString& cartJson)
 {
     ParkedCartSummary p;
-    p.id = VaultDatabase::newUuid();
+    p.id = VaultCore::newUuid();
     p.label = label;
     p.created_at = QStringLiteral("2026-03-10T05:30:00Z");
     p.item_count = 2;

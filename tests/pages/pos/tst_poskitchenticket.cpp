@@ -34,7 +34,7 @@ HospitalityTabItem line(const QString& name, double qty, const QString& station 
                         bool sent = false)
 {
     HospitalityTabItem i;
-    i.item_id = VaultDatabase::newUuid();
+    i.item_id = VaultCore::newUuid();
     i.name = name;
     i.qty = qty;
     i.station = station;

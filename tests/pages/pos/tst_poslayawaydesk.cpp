@@ -235,7 +235,7 @@ private slots:
         const double giftBalance = f.store().getPromoVoucherRules("")[0].remaining_balance;
         QVERIFY(f.store().setSecret("loyalty_value_per_point", "1"));
         Customer amina;
-        amina.id = VaultDatabase::newUuid();
+        amina.id = VaultCore::newUuid();
         amina.tenant_id = PosFixture::kTenant;
         amina.name = "Amina";
         amina.loyalty_points = 100;

@@ -298,7 +298,7 @@ private slots:
             qobject_cast<QDialog*>(modal)->reject();
         });
         ParkedCartSummary parked;
-        parked.id = VaultDatabase::newUuid();
+        parked.id = VaultCore::newUuid();
         parked.label = QStringLiteral("Wanjiku");
         parked.cart_json = QStringLiteral("{\"items\":[]}");
         QVERIFY(f.store().parkPosCart(PosFixture::kTenant, parked));

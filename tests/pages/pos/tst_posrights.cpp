@@ -144,7 +144,7 @@ private slots:
 
         for (const QString& label : {QStringLiteral("Counter Hold \u00B7 09:10"), QStringLiteral("Mama Otieno")}) {
             ParkedCartSummary cart;
-            cart.id = VaultDatabase::newUuid();
+            cart.id = VaultCore::newUuid();
             cart.label = label;
             cart.cart_json = "[]";
             QVERIFY(f.store().parkPosCart(PosFixture::kTenant, cart));

@@ -62,7 +62,7 @@ void stockTheCounter(PosFixture& f)
     f.item("Zeta Cable", 350, [](InventoryItem& i) {
         i.variants = {scanVariant("v-z", "Long", "", "X-100", 350)};
     });
-    VaultDatabase& db = f.store();
+    VaultCore& db = f.store();
     QCOMPARE(db.registerSerialUnits(PosFixture::kTenant, "phone", "v-blue",
                                     {"IMEI-1", "IMEI-2", "IMEI-SOLD", "IMEI-OLD", "IMEI-LOST"}, 12, false),
              5);

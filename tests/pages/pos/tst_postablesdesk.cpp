@@ -218,7 +218,7 @@ private slots:
         const InventoryItem chips = f.item(QStringLiteral("Chips"), 150);
         for (int i = 0; i < 2; ++i) {
             HospitalityTab t;
-            t.id = VaultDatabase::newUuid();
+            t.id = VaultCore::newUuid();
             t.space_name = QStringLiteral("Terrace");
             QVERIFY(f.store().upsertHospitalityTab(PosFixture::kTenant, t));
         }

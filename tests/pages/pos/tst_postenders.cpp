@@ -364,7 +364,7 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         FinancialDocument earlier;
-        earlier.id = VaultDatabase::newUuid();
+        earlier.id = VaultCore::newUuid();
         earlier.tenant_id = PosFixture::kTenant;
         earlier.doc_type = "receipt";
         earlier.doc_number = "RCP-202603-0001";

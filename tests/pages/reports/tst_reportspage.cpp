@@ -90,7 +90,7 @@ class TstReportsPage : public QObject
     std::unique_ptr<ReportsFixture> f;
     QTemporaryDir dir;
 
-    std::unique_ptr<ReportsPage> makePage() { return ReportsPageTestAccess::builtPage(&f->store()); }
+    std::unique_ptr<ReportsPage> makePage() { return ReportsPageTestAccess::builtPage(&f->whole()); }
 
 private slots:
     void init()
@@ -111,10 +111,10 @@ private slots:
     void builtOnFirstShowOrUse()
     {
         QFETCH(bool, show);
-        auto page = std::make_unique<ReportsPage>(&f->store(), nullptr);
+        auto page = std::make_unique<ReportsPage>(&f->whole(), nullptr);
         page->resize(1366, 768);
         for (int i = 0; i < 3; ++i)
-            emit f->store().dataChanged();
+            emit f->whole().dataChanged();
         QCoreApplication::processEvents();
         QVERIFY(page->findChildren<QPushButton*>().isEmpty());
         if (show) {
@@ -246,7 +246,7 @@ private slots:
         ordered.fromDate = earlier;
         ordered.toDate = later;
         QCOMPARE(page->currentDocument().periodText,
-                 TypesetReportEngine::buildReport(&f->store(), ordered).periodText);
+                 TypesetReportEngine::buildReport(&f->whole(), ordered).periodText);
     }
 
     // A shift beyond the picker's 25 leaves the current handover selected.
@@ -262,7 +262,7 @@ private slots:
     {
         QFETCH(int, shiftIndex);
         QFETCH(bool, selected);
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         for (int i = 0; i < 27; ++i) {
             bool ok = false;
             const AttendanceRecord a = db.startShiftCheckIn(db.activeOperatorStaffId(), "Amina Wanjiru", 0, &ok);
@@ -284,7 +284,7 @@ private slots:
     // check-out's clock time, never the stored UTC text cut by position.
     void shiftPickerSpeaksOneClock()
     {
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         Clock::setFixedNow(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC)); // 09:00 in Nairobi
         bool ok = false;
         const AttendanceRecord a = db.startShiftCheckIn(db.activeOperatorStaffId(), "Amina Wanjiru", 0, &ok);
@@ -328,7 +328,7 @@ private slots:
     // A filter that shortens the document while a later page shows moves to its last page.
     void aShorterDocumentMovesToItsLastPage()
     {
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         const QDateTime now = QDateTime::currentDateTimeUtc();
         int made = 0;
         const auto sell = [&](const QDateTime& at) {
@@ -406,12 +406,12 @@ private slots:
     void themeChoiceIsStored()
     {
         auto page = makePage();
-        QCOMPARE(f->store().getSecret("report_theme_style", "unset"), QStringLiteral("unset"));
+        QCOMPARE(f->whole().getSecret("report_theme_style", "unset"), QStringLiteral("unset"));
         auto* themes = page->findChild<QComboBox*>("ReportThemePicker");
         QCOMPARE(themes->currentData().toString(), QStringLiteral("navy_gold"));
         const int before = page->buildCount();
         themes->setCurrentIndex(themes->findData("crimson"));
-        QCOMPARE(f->store().getSecret("report_theme_style"), QStringLiteral("crimson"));
+        QCOMPARE(f->whole().getSecret("report_theme_style"), QStringLiteral("crimson"));
         QCOMPARE(page->currentDocument().themeKey, QStringLiteral("crimson"));
         QCOMPARE(page->buildCount(), before + 1);
         // A new page starts on the stored theme.
@@ -448,9 +448,9 @@ private slots:
         answerFileDialog(path);
         page->findChild<QPushButton*>("ReportLogoButton")->click();
         QCOMPARE(toastTextsOn(page.get()), toast);
-        const QString stored = f->store().tenantConfig().business_logo_base64;
+        const QString stored = f->whole().tenantConfig().business_logo_base64;
         QCOMPARE(stored.isEmpty(), !validImage);
-        QCOMPARE(f->store().getSecret("business_logo_base64"), stored);
+        QCOMPARE(f->whole().getSecret("business_logo_base64"), stored);
         QCOMPARE(page->currentDocument().logoBase64, stored);
         QCOMPARE(page->buildCount(), before + (validImage ? 1 : 0));
     }
@@ -564,7 +564,7 @@ private slots:
             page->hide();
         const int before = page->buildCount();
         for (int i = 0; i < 10; ++i)
-            emit f->store().dataChanged();
+            emit f->whole().dataChanged();
         QCOMPARE(page->buildCount(), before);
         QCoreApplication::processEvents();
         QTest::qWait(20);

@@ -176,16 +176,16 @@ private slots:
         const bool dark = view.endsWith("_dark");
         Theme::apply(*qApp, dark);
         if (view == "sealed_z") {
-            ZReportRecord z = TypesetReportEngine::computeLiveRegisterState(&f.store(), 0, QString(), QString());
-            QVERIFY(f.store().saveZReport(z, false));
+            ZReportRecord z = TypesetReportEngine::computeLiveRegisterState(&f.whole(), 0, QString(), QString());
+            QVERIFY(f.whole().saveZReport(z, false));
         }
         const ReportKind statement = view == "profit_and_loss" ? ReportKind::ProfitAndLoss
             : view == "balance_sheet"                          ? ReportKind::BalanceSheet
             : view == "sales_journal"                          ? ReportKind::SalesTaxJournal
                                                                : ReportKind::XReport;
         if (statement != ReportKind::XReport)
-            QVERIFY(seedBooks(f.store()));
-        ReportsPage page(&f.store(), nullptr);
+            QVERIFY(seedBooks(f.whole()));
+        ReportsPage page(&f.whole(), nullptr);
         page.resize(size);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -232,15 +232,15 @@ private slots:
     {
         ReportsShotsFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.store().ensureDefaultRolesAndDepartments(QStringLiteral("tenant-report-shots")));
-        QVERIFY(ShopOperators::operateAsSeeded(f.store(), QStringLiteral("tenant-report-shots"), "storekeeper",
+        QVERIFY(f.whole().ensureDefaultRolesAndDepartments(QStringLiteral("tenant-report-shots")));
+        QVERIFY(ShopOperators::operateAsSeeded(f.whole(), QStringLiteral("tenant-report-shots"), "storekeeper",
                                                QStringLiteral("Brian Otieno")));
         ReportFilterParams request;
         request.kind = ReportKind::InventoryValuation;
-        const TypesetDocument d = TypesetReportEngine::buildReport(&f.store(), request);
+        const TypesetDocument d = TypesetReportEngine::buildReport(&f.whole(), request);
         QCOMPARE(d.preparedBy, QStringLiteral("Brian Otieno (Storekeeper)"));
-        QVERIFY(!d.preparedBy.contains(f.store().userProfile().name));
-        ReportsPage page(&f.store(), nullptr);
+        QVERIFY(!d.preparedBy.contains(f.whole().userProfile().name));
+        ReportsPage page(&f.whole(), nullptr);
         page.resize(QSize(1118, 690));
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -274,7 +274,7 @@ private slots:
         ReportsShotsFixture f;
         QVERIFY(f.open());
         QVERIFY(f.seedDay());
-        ReportsPage page(&f.store(), nullptr);
+        ReportsPage page(&f.whole(), nullptr);
         page.resize(1366, 768);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -123,7 +123,7 @@ class TstSecurityAudit : public QObject
     std::unique_ptr<AuditFixture> f;
     QTemporaryDir dir;
 
-    std::unique_ptr<ReportsPage> makePage() { return ReportsPageTestAccess::builtPage(&f->store()); }
+    std::unique_ptr<ReportsPage> makePage() { return ReportsPageTestAccess::builtPage(&f->whole()); }
 
 private slots:
     void init()
@@ -146,9 +146,9 @@ private slots:
     {
         QFETCH(QString, role);
         QFETCH(bool, opens);
-        UserProfile profile = f->store().userProfile();
+        UserProfile profile = f->whole().userProfile();
         profile.role = role;
-        QVERIFY(f->store().saveUserProfile(profile));
+        QVERIFY(f->whole().saveUserProfile(profile));
         auto page = makePage();
         auto* button = page->findChild<QPushButton*>("ReportAuditButton");
         QCOMPARE(button->isVisibleTo(page.get()), opens);
@@ -203,7 +203,7 @@ private slots:
     void hashesAndColours()
     {
         QVERIFY(f->seedKinds());
-        const QList<SecurityAuditEvent> events = f->store().getSecurityAuditLog(kAuditTenant, 10);
+        const QList<SecurityAuditEvent> events = f->whole().getSecurityAuditLog(kAuditTenant, 10);
         auto page = makePage();
         withViewer(*page, [&](SecurityAuditLogDialog* d) {
             auto* table = d->findChild<QTableWidget*>("AuditTable");
@@ -246,7 +246,7 @@ private slots:
         QFETCH(QString, pill);
         QFETCH(int, rows);
         QFETCH(QString, status);
-        VaultDatabase& db = f->store();
+        VaultDatabase& db = f->whole();
         QVERIFY(db.runAsOneOperation(QString(), [&] {
             for (int i = 0; i < events; ++i)
                 if (!db.appendSecurityAuditEvent(kAuditTenant, QStringLiteral("evt_%1").arg(i, 3, 10, QLatin1Char('0')),

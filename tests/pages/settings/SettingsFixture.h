@@ -14,7 +14,7 @@
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
 #include "store/staff/StaffMember.h"
@@ -80,7 +80,7 @@ public:
     SettingsPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<SettingsPage>(&store(), api.get(), hardware.get(), gateway.get(), fiscal.get());
+            pagePtr = std::make_unique<SettingsPage>(&whole(), api.get(), hardware.get(), gateway.get(), fiscal.get());
             SettingsPageTestAccess::built(*pagePtr);
             pagePtr->resize(1360, 860);
         }

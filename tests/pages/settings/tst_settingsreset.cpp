@@ -81,7 +81,7 @@ private slots:
         QVERIFY(f.store().setSecret("local_owner_pass_hash", CryptoVault::hashPin("owner-pass")));
         QVERIFY(f.store().upsertInventoryItem(makeItem(SettingsFixture::kTenant, QString(), "Sugar 1kg", 10, 150, 100), false));
         FinancialDocument sale;
-        sale.id = VaultDatabase::newUuid();
+        sale.id = VaultCore::newUuid();
         sale.tenant_id = SettingsFixture::kTenant;
         sale.doc_type = "receipt";
         sale.doc_number = "RCP-0001";

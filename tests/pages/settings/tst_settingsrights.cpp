@@ -38,7 +38,7 @@ const QStringList kWatchedKeys = {"tenant_config", "business_tax_pin", "receipt_
                                   "pos_payment_methods", "integration_mspace_sms", "integration_paystack",
                                   "integration_daraja_mpesa", "mpesa_provider"};
 
-QStringList storedValues(VaultDatabase& db)
+QStringList storedValues(VaultCore& db)
 {
     QStringList out;
     for (const QString& k : kWatchedKeys)

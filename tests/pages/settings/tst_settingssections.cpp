@@ -14,6 +14,7 @@
 
 #include "services/ApiClient.h"
 #include "services/EmpNumberGenerator.h"
+#include "store/VaultDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,9 +58,9 @@ private slots:
         QCOMPARE(f.find<QComboBox>("BusinessCurrency")->currentData().toString(), currency);
         f.page().saveBusinessAndAppSettings();
         QVERIFY(f.toasts().contains("Settings saved"));
-        QCOMPARE(f.store().tenantConfig().country_code, code);
-        QCOMPARE(f.store().tenantConfig().base_currency, currency);
-        QCOMPARE(f.store().getSecret("business_country"), AppLocale::profileForCountry(code).name);
+        QCOMPARE(f.whole().tenantConfig().country_code, code);
+        QCOMPARE(f.whole().tenantConfig().base_currency, currency);
+        QCOMPARE(f.whole().getSecret("business_country"), AppLocale::profileForCountry(code).name);
         QCOMPARE(changed.count(), 1);
         // Saving again without a change announces nothing.
         f.page().saveBusinessAndAppSettings();
@@ -70,7 +71,7 @@ private slots:
     {
         SettingsFixture f;
         QVERIFY(f.open());
-        QSignalSpy storeChanged(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy storeChanged(&f.whole(), &VaultDatabase::dataChanged);
         f.find<QLineEdit>("BusinessName")->setText("  Mama Mboga Stores ");
         f.find<QLineEdit>("BusinessAddress")->setText("Moi Avenue 12");
         f.find<QLineEdit>("BusinessCity")->setText("Mombasa");
@@ -81,16 +82,16 @@ private slots:
         f.page().saveBusinessAndAppSettings();
         QVERIFY(f.toasts().contains("Settings saved"));
         QCOMPARE(storeChanged.count(), 1); // one announcement for the whole save
-        const BusinessProfile p = BusinessProfile::load(&f.store());
+        const BusinessProfile p = BusinessProfile::load(&f.whole());
         QCOMPARE(p.name, QStringLiteral("Mama Mboga Stores"));
-        QCOMPARE(f.store().getSecret("business_address"), QStringLiteral("Moi Avenue 12"));
-        QCOMPARE(f.store().getSecret("business_city"), QStringLiteral("Mombasa"));
-        QCOMPARE(f.store().getSecret("business_tax_id"), QStringLiteral("P051234567X"));
-        QCOMPARE(f.store().getSecret("business_tax_pin"), QStringLiteral("P051234567X"));
-        QCOMPARE(f.store().getSecret("receipt_footer"), QStringLiteral("Karibu tena!"));
-        QCOMPARE(f.store().getSecret("app_language"), QStringLiteral("sw"));
-        QCOMPARE(f.store().tenantConfig().language, QStringLiteral("sw"));
-        QCOMPARE(f.store().getSecret("api_base_url"), QStringLiteral("https://cloud.example.com/api"));
+        QCOMPARE(f.whole().getSecret("business_address"), QStringLiteral("Moi Avenue 12"));
+        QCOMPARE(f.whole().getSecret("business_city"), QStringLiteral("Mombasa"));
+        QCOMPARE(f.whole().getSecret("business_tax_id"), QStringLiteral("P051234567X"));
+        QCOMPARE(f.whole().getSecret("business_tax_pin"), QStringLiteral("P051234567X"));
+        QCOMPARE(f.whole().getSecret("receipt_footer"), QStringLiteral("Karibu tena!"));
+        QCOMPARE(f.whole().getSecret("app_language"), QStringLiteral("sw"));
+        QCOMPARE(f.whole().tenantConfig().language, QStringLiteral("sw"));
+        QCOMPARE(f.whole().getSecret("api_base_url"), QStringLiteral("https://cloud.example.com/api"));
     }
 
     void badBusinessInputIsRefused_data()
@@ -110,14 +111,14 @@ private slots:
         QFETCH(QString, message);
         SettingsFixture f;
         QVERIFY(f.open());
-        const QString before = f.store().getSecret("tenant_config");
+        const QString before = f.whole().getSecret("tenant_config");
         f.find<QLineEdit>("BusinessName")->setText(name);
         f.find<QLineEdit>("BusinessCloudUrl")->setText(url);
         f.find<QLineEdit>("BusinessCity")->setText("Kisumu");
         f.page().saveBusinessAndAppSettings();
         QCOMPARE(f.toasts(), (QStringList{"Not saved", message}));
-        QCOMPARE(f.store().getSecret("tenant_config"), before);
-        QVERIFY(f.store().getSecret("business_city").isEmpty());
+        QCOMPARE(f.whole().getSecret("tenant_config"), before);
+        QVERIFY(f.whole().getSecret("business_city").isEmpty());
     }
 
     void logoMustBeAPicture()
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(image.save(good));
         QVERIFY(f.page().loadLogoFromFile(good));
         f.page().saveBusinessAndAppSettings();
-        const QString stored = f.store().getSecret("business_logo_base64");
+        const QString stored = f.whole().getSecret("business_logo_base64");
         QVERIFY(stored.startsWith("data:image/png;base64,"));
         const QImage back = QImage::fromData(QByteArray::fromBase64(stored.mid(22).toLatin1()));
         QCOMPARE(back.size(), QSize(280, 140)); // scaled down as product pictures are
@@ -144,7 +145,7 @@ private slots:
         QVERIFY(!f.page().loadLogoFromFile(text.fileName()));
         QVERIFY(f.toasts().contains("Logo not loaded"));
         f.page().saveBusinessAndAppSettings();
-        QCOMPARE(f.store().getSecret("business_logo_base64"), stored);
+        QCOMPARE(f.whole().getSecret("business_logo_base64"), stored);
     }
 
     void screenLockPin_data()
@@ -166,16 +167,16 @@ private slots:
         QSignalSpy lock(&f.page(), &SettingsPage::lockSettingsChanged);
         QCOMPARE(f.page().setScreenLockPin(pin, repeat), stored);
         QCOMPARE(lock.count(), stored ? 1 : 0);
-        const QString hash = f.store().getSecret("vault_pin_hash");
+        const QString hash = f.whole().getSecret("vault_pin_hash");
         QCOMPARE(hash.isEmpty(), !stored);
-        QCOMPARE(f.store().getSecret("lock_enabled"), stored ? QStringLiteral("true") : QString());
+        QCOMPARE(f.whole().getSecret("lock_enabled"), stored ? QStringLiteral("true") : QString());
         QVERIFY(!hash.contains(pin));
-        QVERIFY(!f.store().getSecret("vault_pin_hash").contains(pin));
+        QVERIFY(!f.whole().getSecret("vault_pin_hash").contains(pin));
         if (!stored)
             return;
         // The real lock opens with it.
         QWidget window;
-        LockOverlay overlay(&f.store(), &window);
+        LockOverlay overlay(&f.whole(), &window);
         window.resize(800, 600);
         window.show();
         overlay.lockNow();
@@ -184,7 +185,7 @@ private slots:
         overlay.tryUnlock();
         QTRY_VERIFY(!overlay.isLocked());
         // No PIN text in the outbox or the audit log.
-        for (const SyncOutboxEntry& e : f.store().getOutboxEntries(QString(), false))
+        for (const SyncOutboxEntry& e : f.whole().getOutboxEntries(QString(), false))
             QVERIFY(!e.payload.contains(pin));
     }
 
@@ -196,7 +197,7 @@ private slots:
         f.find<ModernToggle>("SecurityLockOn")->setChecked(true);
         f.page().saveSecuritySettings(); // no PIN yet: the overlay could never lock
         QVERIFY(f.toasts().contains("Not saved"));
-        QVERIFY(f.store().getSecret("lock_enabled").isEmpty());
+        QVERIFY(f.whole().getSecret("lock_enabled").isEmpty());
         QVERIFY(f.page().setScreenLockPin("2580", "2580"));
         lock.clear();
         f.find<QSpinBox>("SecurityLockMinutes")->setValue(0);
@@ -204,8 +205,8 @@ private slots:
         QCOMPARE(lock.count(), 0);
         f.find<QSpinBox>("SecurityLockMinutes")->setValue(12);
         f.page().saveSecuritySettings();
-        QCOMPARE(f.store().getSecret("lock_minutes"), QStringLiteral("12"));
-        QCOMPARE(f.store().getSecret("lock_enabled"), QStringLiteral("true"));
+        QCOMPARE(f.whole().getSecret("lock_minutes"), QStringLiteral("12"));
+        QCOMPARE(f.whole().getSecret("lock_enabled"), QStringLiteral("true"));
         QCOMPARE(lock.count(), 1);
     }
 
@@ -216,12 +217,12 @@ private slots:
         QSignalSpy theme(&f.page(), &SettingsPage::themeChanged);
         f.page().setDarkModeChecked(true);
         QCOMPARE(theme.count(), 0);
-        QCOMPARE(f.store().getSecret("dark_mode"), QString());
+        QCOMPARE(f.whole().getSecret("dark_mode"), QString());
         f.page().setDarkModeChecked(false);
         f.find<ModernToggle>("SecurityDarkMode")->click();
         QCOMPARE(theme.count(), 1);
         QCOMPARE(theme.first().first().toBool(), true);
-        QCOMPARE(f.store().getSecret("dark_mode"), QStringLiteral("true"));
+        QCOMPARE(f.whole().getSecret("dark_mode"), QStringLiteral("true"));
     }
 
     void modulePacks()
@@ -234,13 +235,13 @@ private slots:
         const QString other = packs.at(1).isCore ? packs.at(0).id : packs.at(1).id;
         f.page().findChild<ModernToggle*>("ModulePack_" + other)->click();
         QCOMPARE(modules.count(), 1);
-        QVERIFY(BusinessModuleCatalog::isPackActive(&f.store(), other));
+        QVERIFY(BusinessModuleCatalog::isPackActive(&f.whole(), other));
         QVERIFY(f.find<QLabel>("ModulesSummary")->text().contains(BusinessModuleCatalog::findPack(other)->title));
         // Every pack off leaves the core pack.
-        for (const QString& id : BusinessModuleCatalog::activePackIds(&f.store()))
+        for (const QString& id : BusinessModuleCatalog::activePackIds(&f.whole()))
             if (ModernToggle* t = f.page().findChild<ModernToggle*>("ModulePack_" + id); t && t->isChecked())
                 t->click();
-        QCOMPARE(BusinessModuleCatalog::activePackIds(&f.store()), QStringList{"general"});
+        QCOMPARE(BusinessModuleCatalog::activePackIds(&f.whole()), QStringList{"general"});
         QVERIFY(f.page().findChild<ModernToggle*>("ModulePack_general")->isChecked());
     }
 
@@ -263,8 +264,8 @@ private slots:
         const QString preview = f.find<QLabel>("NumberingPreview")->text();
         QCOMPARE(preview.startsWith("Next staff ID: ZR"), numbered);
         QVERIFY(f.page().saveNumberingSettings());
-        QCOMPARE(EmpNumberGenerator::loadConfig(&f.store()).scheme, scheme);
-        QCOMPARE(EmpNumberGenerator::loadConfig(&f.store()).prefix, QStringLiteral("ZR"));
+        QCOMPARE(EmpNumberGenerator::loadConfig(&f.whole()).scheme, scheme);
+        QCOMPARE(EmpNumberGenerator::loadConfig(&f.whole()).prefix, QStringLiteral("ZR"));
     }
 
     // A pattern without the sequence gives one number only: once it is taken, the preview is
@@ -273,7 +274,7 @@ private slots:
     {
         SettingsFixture f;
         QVERIFY(f.open());
-        QVERIFY(StaffRows::insert(f.store(), SettingsFixture::kTenant, {"T-HQ"}));
+        QVERIFY(StaffRows::insert(f.whole(), SettingsFixture::kTenant, {"T-HQ"}));
         SettingsFixture::pick(f.find<QComboBox>("NumberingScheme"), "custom_pattern");
         f.find<QLineEdit>("NumberingPrefix")->setText("T");
         f.find<QLineEdit>("NumberingPattern")->setText("{PREFIX}-HQ");

@@ -9,7 +9,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/staff/StaffPage.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/payroll/TaskItem.h"
 #include "store/staff/AttendanceRecord.h"
@@ -53,7 +53,7 @@ public:
     StaffMember member(const QString& name, const std::function<void(StaffMember&)>& adjust = {})
     {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = kTenant;
         m.name = name;
         if (adjust)
@@ -65,7 +65,7 @@ public:
     AttendanceRecord shift(const QString& name, const QString& checkIn, const QString& checkOut = QString())
     {
         AttendanceRecord r;
-        r.id = VaultDatabase::newUuid();
+        r.id = VaultCore::newUuid();
         r.tenant_id = kTenant;
         r.staff_member_id = QStringLiteral("staff-") + name;
         r.staff_name = name;
@@ -79,7 +79,7 @@ public:
                   const QString& priority = QStringLiteral("medium"))
     {
         TaskItem t;
-        t.id = VaultDatabase::newUuid();
+        t.id = VaultCore::newUuid();
         t.tenant_id = kTenant;
         t.staff_member_id = QStringLiteral("staff-1");
         t.staff_name = QStringLiteral("Achieng Odhiambo");
@@ -94,7 +94,7 @@ public:
     PayrollRecord pay(const QString& name, const QString& period, double net)
     {
         PayrollRecord r;
-        r.id = VaultDatabase::newUuid();
+        r.id = VaultCore::newUuid();
         r.tenant_id = kTenant;
         r.staff_member_id = QStringLiteral("staff-") + name;
         r.staff_name = name;
@@ -110,7 +110,7 @@ public:
     StaffPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<StaffPage>(&store());
+            pagePtr = std::make_unique<StaffPage>(&whole());
             pagePtr->resize(1360, 800);
             access = std::make_unique<StaffPageTestAccess>(*pagePtr);
         }

@@ -25,6 +25,7 @@
 #include "store/items/InventoryItem.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/staff/ActionRights.h"
+#include "store/VaultDatabase.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -94,7 +95,7 @@ class TstActionRights : public QObject
     std::unique_ptr<KpiFixture> f;
     QTemporaryDir dir;
 
-    VaultDatabase& db() { return f->store(); }
+    VaultDatabase& db() { return f->whole(); }
     QString tenant() const { return KpiFixture::kTenant; }
 
     // What the owner keeps before handing the till over: a voucher of 1,000, a code to delete, a

@@ -16,6 +16,7 @@
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/settings/TenantConfig.h"
+#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ bool withCount(StaffFixture& f, const std::function<void(QDialog*)>& body)
 
 void setFloat(StaffFixture& f, const QString& amount)
 {
-    QVERIFY(f.store().setSecret(QStringLiteral("register_opening_float_") + StaffFixture::kTenant, amount));
+    QVERIFY(f.whole().setSecret(QStringLiteral("register_opening_float_") + StaffFixture::kTenant, amount));
 }
 
 QString summaryOf(const QString& counted, const QString& expected, const QString& status, const QString& variance)
@@ -121,7 +122,7 @@ private slots:
             CountForm form = countFormOf(d);
             QVERIFY(form.cashier && form.supervisor && form.summary && form.record);
             QCOMPARE(form.pieces.size(), 10);
-            QCOMPARE(form.cashier->text(), f.store().activeOperatorDisplayName());
+            QCOMPARE(form.cashier->text(), f.whole().activeOperatorDisplayName());
             QCOMPARE(form.pieces.front()->maximum(), 100000);
             QCOMPARE(form.summary->text(), summaryOf("0.00", "1,000.50", "SHORT", "-1,000.50"));
             form.pieces[0]->setValue(1);
@@ -134,14 +135,14 @@ private slots:
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("CSH-CNT-0001"));
             QVERIFY(cellBold(t, 0, 0));
             QCOMPARE(cellText(t, 0, 1),
-                     f.store().activeOperatorDisplayName() + QStringLiteral(" \u2192 Shift Supervisor"));
+                     f.whole().activeOperatorDisplayName() + QStringLiteral(" \u2192 Shift Supervisor"));
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("KES 1,000.00"));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 1,000.50"));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("SHORT (KES -0.50)"));
             QCOMPARE(cellColour(t, 0, 4), QColor(QStringLiteral("#DC2626")));
             QVERIFY(pdfButton(t, 0));
             // Half a unit short is no warning.
-            const QList<SecurityAuditEvent> events = f.store().getSecurityAuditLog(StaffFixture::kTenant, 20);
+            const QList<SecurityAuditEvent> events = f.whole().getSecurityAuditLog(StaffFixture::kTenant, 20);
             const auto event = std::find_if(events.cbegin(), events.cend(), [](const SecurityAuditEvent& e) {
                 return e.event_type == QLatin1String("shift_cash_count");
             });
@@ -149,7 +150,7 @@ private slots:
             QCOMPARE(event->severity, QStringLiteral("info"));
 
             // A sale after the last piece change: not in the summary, but in the sheet recorded.
-            QVERIFY(saveShopDocument(f.store(), StaffFixture::kTenant, QStringLiteral("receipt"),
+            QVERIFY(saveShopDocument(f.whole(), StaffFixture::kTenant, QStringLiteral("receipt"),
                                      QStringLiteral("Cash"), 300, QStringLiteral("2026-03-10T05:30:00.000Z")));
             QCOMPARE(form.summary->text(), summaryOf("1,000.00", "1,000.50", "SHORT", "-0.50"));
             form.record->click();
@@ -175,7 +176,7 @@ private slots:
         StaffFixture f;
         QVERIFY(f.open());
         setFloat(f, QStringLiteral("1000"));
-        QVERIFY(saveShopDocument(f.store(), StaffFixture::kTenant, QStringLiteral("credit_note"),
+        QVERIFY(saveShopDocument(f.whole(), StaffFixture::kTenant, QStringLiteral("credit_note"),
                                  QStringLiteral("Cash"), 200, QStringLiteral("2026-03-10T05:30:00.000Z")));
         QVERIFY(withCount(f, [&](QDialog* d) {
             QCOMPARE(countFormOf(d).summary->text(), summaryOf("0.00", "800.00", "SHORT", "-800.00"));
@@ -188,9 +189,9 @@ private slots:
     {
         StaffFixture f;
         QVERIFY(f.open());
-        TenantConfig shop = f.store().tenantConfig();
+        TenantConfig shop = f.whole().tenantConfig();
         shop.name = QStringLiteral("Duka <Bora> & Co");
-        QVERIFY(f.store().saveTenantConfig(shop));
+        QVERIFY(f.whole().saveTenantConfig(shop));
         setFloat(f, QStringLiteral("2100"));
         QVERIFY(withCount(f, [&](QDialog* d) {
             CountForm form = countFormOf(d);
@@ -203,7 +204,7 @@ private slots:
             form.record->click();
         }));
         shop.base_currency = QStringLiteral("UGX");
-        QVERIFY(f.store().saveTenantConfig(shop));
+        QVERIFY(f.whole().saveTenantConfig(shop));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("handover.pdf"));
         QString proposed;
@@ -261,7 +262,7 @@ private slots:
         StaffFixture f;
         QVERIFY(f.open());
         ShiftCashDenominationCount c;
-        QVERIFY(f.store().recordShiftCashDenominationCount(StaffFixture::kTenant, c));
+        QVERIFY(f.whole().recordShiftCashDenominationCount(StaffFixture::kTenant, c));
         QTemporaryDir dir;
         QFile notAFolder(dir.filePath(QStringLiteral("locked")));
         QVERIFY(notAFolder.open(QIODevice::WriteOnly));
@@ -305,7 +306,7 @@ private slots:
             c.n500 = k.n500;
             c.n100 = k.n100;
             c.c1 = k.c1;
-            QVERIFY(f.store().recordShiftCashDenominationCount(StaffFixture::kTenant, c));
+            QVERIFY(f.whole().recordShiftCashDenominationCount(StaffFixture::kTenant, c));
         }
         QVERIFY(withCount(f, [&](QDialog* d) {
             countFormOf(d).pieces[0]->setValue(12);
@@ -323,7 +324,7 @@ private slots:
         QVERIFY(f.open());
         checkRegisterRight(f, QStringLiteral("staff.attendance"), level, opens, writes, kCountTitle,
                            &StaffPage::openShiftCashCountDialog, [](QDialog* d) { return countFormOf(d).record; });
-        QCOMPARE(f.store().getShiftCashCounts(StaffFixture::kTenant).size(), std::size_t(writes ? 1 : 0));
+        QCOMPARE(f.whole().getShiftCashCounts(StaffFixture::kTenant).size(), std::size_t(writes ? 1 : 0));
     }
 };
 

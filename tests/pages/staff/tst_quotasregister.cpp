@@ -9,6 +9,7 @@
 
 #include "pages/staff/registers/SalesQuotasDialog.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -55,7 +56,7 @@ bool withQuotas(StaffFixture& f, const std::function<void(QDialog*)>& body)
 
 bool sale(StaffFixture& f, const StaffMember& by, double total, const QString& at)
 {
-    return saveShopDocument(f.store(), StaffFixture::kTenant, QStringLiteral("receipt"), QStringLiteral("Cash"), total,
+    return saveShopDocument(f.whole(), StaffFixture::kTenant, QStringLiteral("receipt"), QStringLiteral("Cash"), total,
                             at, QStringLiteral(R"({"salesperson_id":"%1"})").arg(by.id));
 }
 
@@ -145,7 +146,7 @@ private slots:
             form.accelerator->setValue(0);
             form.save->click();
             double pct = -1;
-            QCOMPARE(f.store().getStaffMonthlyQuota(StaffFixture::kTenant, achieng.id, "2026-03", &pct), 120000.0);
+            QCOMPARE(f.whole().getStaffMonthlyQuota(StaffFixture::kTenant, achieng.id, "2026-03", &pct), 120000.0);
             QCOMPARE(pct, 0.0);
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("KES 120,000.00"));
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("+0.00 bonus \u2192 KES 7,500.00"));
@@ -168,7 +169,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("No Quota Set"));
             QCOMPARE(cellText(t, 1, 2), QStringLiteral("KES 0.00"));
             form.save->click();
-            QCOMPARE(f.store().getStaffMonthlyQuota(StaffFixture::kTenant, baraka.id, "2026-02"), 10000.0);
+            QCOMPARE(f.whole().getStaffMonthlyQuota(StaffFixture::kTenant, baraka.id, "2026-02"), 10000.0);
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("50.0%"));
             // Nothing in the form was cleared.
             QCOMPARE(form.member->currentIndex(), 1);
@@ -186,12 +187,12 @@ private slots:
         f.member(QStringLiteral("Achieng Odhiambo"));
         const QString key = QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant;
         QVERIFY(withQuotas(f, [&](QDialog* d) {
-            QVERIFY(f.store().setSecret(key, QStringLiteral("{\"2026-03:")));
+            QVERIFY(f.whole().setSecret(key, QStringLiteral("{\"2026-03:")));
             clearToastsOn(d);
             quotaFormOf(d).save->click();
             QCOMPARE(toastTextsOn(d), QStringList({"Not saved", "The change could not be stored."}));
         }));
-        QCOMPARE(f.store().getSecret(key), QStringLiteral("{\"2026-03:"));
+        QCOMPARE(f.whole().getSecret(key), QStringLiteral("{\"2026-03:"));
     }
 
     // No team members: the register opens with nobody to choose and the save does nothing.
@@ -207,7 +208,7 @@ private slots:
             form.save->click();
             QCOMPARE(toastTextsOn(d), QStringList());
         }));
-        QCOMPARE(f.store().getSecret(QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant), QString());
+        QCOMPARE(f.whole().getSecret(QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant), QString());
     }
 
     void lookAtItAsAUserWould_data() { addRegisterSizes(QStringLiteral("quotas_register")); }
@@ -226,8 +227,8 @@ private slots:
         QVERIFY(sale(f, achieng, 150000, QStringLiteral("2026-03-05T10:00:00.000Z")));
         QVERIFY(sale(f, baraka, 64000, QStringLiteral("2026-03-06T10:00:00.000Z")));
         QVERIFY(sale(f, chebet, 12500, QStringLiteral("2026-03-07T10:00:00.000Z")));
-        QVERIFY(f.store().setStaffMonthlyQuota(StaffFixture::kTenant, achieng.id, "2026-03", 100000, 2.5));
-        QVERIFY(f.store().setStaffMonthlyQuota(StaffFixture::kTenant, baraka.id, "2026-03", 100000, 5));
+        QVERIFY(f.whole().setStaffMonthlyQuota(StaffFixture::kTenant, achieng.id, "2026-03", 100000, 2.5));
+        QVERIFY(f.whole().setStaffMonthlyQuota(StaffFixture::kTenant, baraka.id, "2026-03", 100000, 5));
         QVERIFY(withQuotas(f, [&](QDialog* d) { lookAtRegister(d, size, file); }));
     }
 
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(f.open());
         checkRegisterRight(f, QStringLiteral("staff.payroll"), level, opens, writes, kQuotasTitle,
                            &StaffPage::openSalesQuotasDialog, [](QDialog* d) { return quotaFormOf(d).save; });
-        QCOMPARE(f.store().getSecret(QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant).isEmpty(), !writes);
+        QCOMPARE(f.whole().getSecret(QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant).isEmpty(), !writes);
     }
 };
 

@@ -59,7 +59,7 @@ private slots:
             s.commission_rate = 2.5;
             s.phone = QStringLiteral("+254 712 345 678");
             s.photo_base64 = CredentialCardRenderer::encodePassportPhoto(portrait);
-            s.login_pin_hash = VaultDatabase::hashStaffCredential(QStringLiteral("2580"));
+            s.login_pin_hash = VaultCore::hashStaffCredential(QStringLiteral("2580"));
         });
         StaffSalaryAdvance loan;
         loan.staff_id = m.id;

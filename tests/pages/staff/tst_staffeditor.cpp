@@ -455,7 +455,7 @@ private slots:
         });
         const StaffMember m = storedNamed(f, QStringLiteral("Pin Holder"));
         QVERIFY(!m.id.isEmpty());
-        QVERIFY(VaultDatabase::verifyStaffCredential(QStringLiteral("4821"), m.login_pin_hash));
+        QVERIFY(VaultCore::verifyStaffCredential(QStringLiteral("4821"), m.login_pin_hash));
         QVERIFY(!m.login_pin_hash.contains(QLatin1String("4821")));
         QVERIFY(m.login_password.isEmpty());
         bool queued = false;

@@ -598,7 +598,7 @@ private slots:
         const AttendanceRecord shift = f.shift(QStringLiteral("Otieno"), QStringLiteral("2026-03-10T05:15:00Z"));
         const TaskItem task = f.task(QStringLiteral("Count the float"));
         RoleDefinition custom;
-        custom.id = VaultDatabase::newUuid();
+        custom.id = VaultCore::newUuid();
         custom.tenant_id = StaffFixture::kTenant;
         custom.name = QStringLiteral("Night Guard");
         custom.slug = QStringLiteral("night_guard");
@@ -634,7 +634,7 @@ private slots:
         PermissionMatrix cashier(AccessLevel::FullAccess);
         cashier.setLevel(QStringLiteral("staff.payroll"), AccessLevel::Locked, false);
         RoleDefinition role;
-        role.id = VaultDatabase::newUuid();
+        role.id = VaultCore::newUuid();
         role.tenant_id = StaffFixture::kTenant;
         role.name = QStringLiteral("Till Cashier");
         role.slug = QStringLiteral("till_cashier");

@@ -371,7 +371,7 @@ private slots:
         QVERIFY(f.store().saveTenantConfig(config));
         const StaffMember m = payee(f, 50000, 0);
         PayrollRecord r;
-        r.id = VaultDatabase::newUuid();
+        r.id = VaultCore::newUuid();
         r.tenant_id = StaffFixture::kTenant;
         r.staff_member_id = m.id;
         r.staff_name = m.name;
@@ -383,7 +383,7 @@ private slots:
         r.paid_at = paidAt;
         QVERIFY(f.store().upsertPayrollRecord(r, false));
         if (breakdownStored) {
-            StatutoryPayrollBreakdown b = VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
+            StatutoryPayrollBreakdown b = VaultCore::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
             b.manual_deductions = 1029.15;
             QVERIFY(f.store().savePayrollStatutoryMeta(StaffFixture::kTenant, r.id, b));
         }
@@ -417,7 +417,7 @@ private slots:
         StaffFixture f;
         QVERIFY(f.open());
         PayrollRecord r;
-        r.id = VaultDatabase::newUuid();
+        r.id = VaultCore::newUuid();
         r.tenant_id = StaffFixture::kTenant;
         r.staff_name = QStringLiteral("Shop Assistant");
         r.pay_period = QStringLiteral("2026-03");

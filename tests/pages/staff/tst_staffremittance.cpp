@@ -32,14 +32,14 @@ namespace {
 void storePay(StaffFixture& f, const StaffMember& m, const QString& period, double salary, const QString& regime)
 {
     PayrollRecord r;
-    r.id = VaultDatabase::newUuid();
+    r.id = VaultCore::newUuid();
     r.tenant_id = StaffFixture::kTenant;
     r.staff_member_id = m.id;
     r.staff_name = m.name;
     r.pay_period = period;
     r.basic_salary = salary;
     r.status = QStringLiteral("paid");
-    const StatutoryPayrollBreakdown b = VaultDatabase::computeStatutoryPayroll(
+    const StatutoryPayrollBreakdown b = VaultCore::computeStatutoryPayroll(
         salary, 0, 0, regime.isEmpty() ? QStringLiteral("KE_STATUTORY") : regime);
     r.deductions = b.total_deductions;
     r.net_pay = b.net_pay;

@@ -16,11 +16,11 @@ using namespace zuvenika::test;
 
 namespace {
 
-RoleDefinition staffCustomRole(VaultDatabase& db, const QString& name, const PermissionMatrix& matrix,
+RoleDefinition staffCustomRole(VaultCore& db, const QString& name, const PermissionMatrix& matrix,
                                const QString& slug = QString())
 {
     RoleDefinition role;
-    role.id = VaultDatabase::newUuid();
+    role.id = VaultCore::newUuid();
     role.tenant_id = StaffFixture::kTenant;
     role.name = name;
     role.slug = slug.isEmpty() ? PermissionMatrix::slugify(name) : slug;
@@ -30,7 +30,7 @@ RoleDefinition staffCustomRole(VaultDatabase& db, const QString& name, const Per
     return role;
 }
 
-RoleDefinition staffStoredRole(VaultDatabase& db, const QString& name)
+RoleDefinition staffStoredRole(VaultCore& db, const QString& name)
 {
     for (const RoleDefinition& r : db.getRoles(StaffFixture::kTenant))
         if (r.name == name)

@@ -77,7 +77,7 @@ private slots:
         const StaffMember& atPick = listed.at(pick);
         if (firstOnShift) {
             AttendanceRecord open;
-            open.id = VaultDatabase::newUuid();
+            open.id = VaultCore::newUuid();
             open.tenant_id = StaffFixture::kTenant;
             open.staff_member_id = atOne.id;
             open.staff_name = atOne.name;
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(f.open());
         f.member(QStringLiteral("Otieno"), [](StaffMember& m) { m.basic_salary = 50000; });
         PayrollRecord pay;
-        pay.id = VaultDatabase::newUuid();
+        pay.id = VaultCore::newUuid();
         pay.tenant_id = StaffFixture::kTenant;
         pay.staff_name = QStringLiteral("Otieno");
         pay.pay_period = QStringLiteral("2026-03");

@@ -12,7 +12,7 @@
 
 #include "pages/sync/SyncVaultPage.h"
 #include "services/backup/BackupService.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QTest>
 
@@ -45,7 +45,7 @@ public:
     SyncVaultPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<SyncVaultPage>(&store(), nullptr);
+            pagePtr = std::make_unique<SyncVaultPage>(&whole(), nullptr);
             pagePtr->resize(1280, 900);
             access = std::make_unique<SyncVaultPageTestAccess>(*pagePtr);
             cloud.server().waitForRequests(1);
@@ -59,7 +59,8 @@ public:
         page();
         return *access;
     }
-    VaultDatabase& store() { return files.store(); }
+    VaultCore& store() { return files.store(); }
+    VaultDatabase& whole() { return files.whole(); }
     bool setPassword(const QString& password)
     {
         return store().setSecret(QStringLiteral("backup_passphrase"), password);

@@ -90,7 +90,7 @@ const QString kShelfPrefix = QStringLiteral("file-shelf-");
 // Another shop's store (of this tenant unless told) holding three shelves, built into a backup:
 // sealed with password, or with that store's own vault key when password is empty.
 QByteArray shelvesBackup(const QString& password, const QString& tenant = CloudPageFixture::kTenant,
-                         VaultDatabase* sealWithKeyOf = nullptr)
+                         VaultCore* sealWithKeyOf = nullptr)
 {
     StoreFixture source(QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC));
     if (!source.openAs(tenant))
@@ -123,7 +123,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-int shelves(VaultDatabase& store)
+int shelves(VaultCore& store)
 {
     int n = 0;
     for (const Category& c : store.getCategories(CloudPageFixture::kTenant))

@@ -119,7 +119,7 @@ struct OwnTempFolder
 
 // An item whose photo is bytes of Base64 text made at random (none when bytes is 0), so that the
 // backup holds about that many bytes after compression.
-bool withPhoto(VaultDatabase& store, qint64 bytes)
+bool withPhoto(VaultCore& store, qint64 bytes)
 {
     if (bytes == 0)
         return true;

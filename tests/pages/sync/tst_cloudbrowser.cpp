@@ -94,7 +94,7 @@ void withBrowser(CloudPageFixture& f, std::function<void(CloudBackupsBrowser*, C
     f.page().openCloudBackupsBrowserDialog();
 }
 
-int countCategories(VaultDatabase& store)
+int countCategories(VaultCore& store)
 {
     sqlite3_stmt* st = nullptr;
     sqlite3* c = VaultDatabaseTestAccess::connection(store);

@@ -16,7 +16,7 @@
 #include "services/ApiClient.h"
 #include "services/sync/SyncEngine.h"
 #include "CallLog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
 
@@ -73,12 +73,13 @@ public:
     SyncVaultPage& page()
     {
         if (!pagePtr) {
-            pagePtr = std::make_unique<SyncVaultPage>(&store(), engine.get());
+            pagePtr = std::make_unique<SyncVaultPage>(&whole(), engine.get());
             pagePtr->resize(1280, 900);
         }
         return *pagePtr;
     }
-    VaultDatabase& store() { return files.store(); }
+    VaultCore& store() { return files.store(); }
+    VaultDatabase& whole() { return files.whole(); }
     void settle() { QTest::qWait(20); }
 
     // An outbox entry of the tenant; its id.

@@ -4,7 +4,7 @@
 
 #include "core/RoleDefinition.h"
 #include "services/backup/BackupService.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/FxRate.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/customers/CampaignRecord.h"
@@ -44,7 +44,7 @@ inline QString trickyText()
     return QStringLiteral("Quote \" back\\slash \t tab \n line \x01 control, Jämsä Ñandú 日本 €");
 }
 
-inline bool seedBusiness(VaultDatabase& db, const QString& t)
+inline bool seedBusiness(VaultCore& db, const QString& t)
 {
     bool ok = true;
     Category parent;
@@ -267,7 +267,7 @@ inline bool seedBusiness(VaultDatabase& db, const QString& t)
 }
 
 // The further tables and settings of the business.
-inline bool seedWholeBusiness(VaultDatabase& db, const QString& t)
+inline bool seedWholeBusiness(VaultCore& db, const QString& t)
 {
     bool ok = seedBusiness(db, t);
     QString error;
@@ -316,8 +316,8 @@ inline bool seedWholeBusiness(VaultDatabase& db, const QString& t)
     draft.paid_at.clear();
     ok = db.upsertPayrollRecord(draft, false, &error) && ok;
     // Each pay's statutory breakdown, kept under a key of its own.
-    ok = db.savePayrollStatutoryMeta(t, paid.id, VaultDatabase::computeStatutoryPayroll(30000, 2000, 0, "KE_STATUTORY"))
-        && db.savePayrollStatutoryMeta(t, draft.id, VaultDatabase::computeStatutoryPayroll(30000, 0, 0, "FLAT_10")) && ok;
+    ok = db.savePayrollStatutoryMeta(t, paid.id, VaultCore::computeStatutoryPayroll(30000, 2000, 0, "KE_STATUTORY"))
+        && db.savePayrollStatutoryMeta(t, draft.id, VaultCore::computeStatutoryPayroll(30000, 0, 0, "FLAT_10")) && ok;
     Department d;
     d.id = QStringLiteral("dept-bakery");
     d.tenant_id = t;
@@ -497,7 +497,7 @@ inline QJsonObject parseObject(const QByteArray& json)
 namespace zuvenika::backuptest {
 
 // Every row of every table of the store, as bytes: equal digests mean nothing was written.
-inline QByteArray storeDigest(VaultDatabase& db, QMap<QString, QByteArray>* perTable = nullptr)
+inline QByteArray storeDigest(VaultCore& db, QMap<QString, QByteArray>* perTable = nullptr)
 {
     sqlite3* c = VaultDatabaseTestAccess::connection(db);
     QCryptographicHash hash(QCryptographicHash::Sha256);

@@ -6,6 +6,7 @@
 #include "BackupSeed.h"
 #include "ChildKill.h"
 #include "FaultVfs.h"
+#include "store/VaultDatabase.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -112,27 +113,27 @@ private slots:
     {
         StoreFixture f(kAtomicNow);
         QVERIFY(f.openAs(kAtomicTenant));
-        QVERIFY(prepareHeldStore(f.store()));
-        const QByteArray backup = vaultSealed(f.store(), largeBackup(50, 50, 1000));
-        sqlite3_exec(VaultDatabaseTestAccess::connection(f.store()), "PRAGMA cache_size = 16;", nullptr, nullptr,
+        QVERIFY(prepareHeldStore(f.whole()));
+        const QByteArray backup = vaultSealed(f.whole(), largeBackup(50, 50, 1000));
+        sqlite3_exec(VaultDatabaseTestAccess::connection(f.whole()), "PRAGMA cache_size = 16;", nullptr, nullptr,
                      nullptr);
         gInserted = 0;
-        onEachDocumentInsert(f.store(), [](sqlite3_context*, int, sqlite3_value**) {
+        onEachDocumentInsert(f.whole(), [](sqlite3_context*, int, sqlite3_value**) {
             if (++gInserted == 500)
                 FaultVfs::arm(1, FaultVfs::Write, true); // the disk fails from here on
         });
-        const QByteArray before = storeDigest(f.store());
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        const QByteArray before = storeDigest(f.whole());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QString error;
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), backup, QString(), &error), -1);
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, QString(), &error), -1);
         QVERIFY(FaultVfs::fired());
         FaultVfs::disarm();
         QVERIFY2(error.startsWith(QLatin1String("Restore stopped; nothing was changed: documents, bd-")),
                  qPrintable(error));
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(storeDigest(f.store()), before);
+        QCOMPARE(storeDigest(f.whole()), before);
         QVERIFY(f.reopen());
-        QCOMPARE(storeDigest(f.store()), before);
+        QCOMPARE(storeDigest(f.whole()), before);
         QCOMPARE(f->getSecret(QStringLiteral("stock_wastage_") + kAtomicTenant), QStringLiteral("[{\"id\":\"WST-0001\"}]"));
     }
 
@@ -145,15 +146,15 @@ private slots:
             TenantConfig config;
             config.id = kAtomicTenant;
             QVERIFY(t->saveTenantConfig(config));
-            QVERIFY(prepareHeldStore(t.store()));
+            QVERIFY(prepareHeldStore(t.whole()));
         }
         const QString backupPath = t.root() + QStringLiteral("/large.bkp");
         {
             QFile file(backupPath);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(vaultSealed(t.store(), largeBackup(2000, 4000, 14000)));
+            file.write(vaultSealed(t.whole(), largeBackup(2000, 4000, 14000)));
         }
-        const QByteArray before = storeDigest(t.store());
+        const QByteArray before = storeDigest(t.whole());
         t.closeAndDestroy();
         QRandomGenerator rng(20261219);
         int killedWhileWriting = 0;
@@ -164,7 +165,7 @@ private slots:
             QVERIFY2(kill != ChildKill::NeverWrote, said.constData());
             killedWhileWriting += kill == ChildKill::KilledWhileWriting ? 1 : 0;
             QVERIFY(t.open());
-            QCOMPARE(storeDigest(t.store()), before);
+            QCOMPARE(storeDigest(t.whole()), before);
             t.closeAndDestroy();
         }
         QVERIFY(killedWhileWriting > 0);
@@ -174,17 +175,17 @@ private slots:
     {
         StoreFixture f(kAtomicNow);
         QVERIFY(f.openAs(kAtomicTenant));
-        QVERIFY(prepareHeldStore(f.store()));
+        QVERIFY(prepareHeldStore(f.whole()));
         const QStringList before = snapshotState(f.dataDir());
         gInserted = 0;
         gSnapshotsAtFirstWrite.clear();
         gSnapshotDir = f.dataDir();
-        onEachDocumentInsert(f.store(), [](sqlite3_context*, int, sqlite3_value**) {
+        onEachDocumentInsert(f.whole(), [](sqlite3_context*, int, sqlite3_value**) {
             if (++gInserted == 1)
                 gSnapshotsAtFirstWrite = snapshotState(gSnapshotDir);
         });
         QString error;
-        QVERIFY2(BackupService::restoreEncryptedBackupBytes(f.store(), vaultSealed(f.store(), largeBackup(1, 1, 3)),
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(f.whole(), vaultSealed(f.whole(), largeBackup(1, 1, 3)),
                                                             QString(), &error)
                      > 0,
                  qPrintable(error));
@@ -197,20 +198,20 @@ private slots:
     {
         StoreFixture f(kAtomicNow);
         QVERIFY(f.openAs(kAtomicTenant));
-        QVERIFY(prepareHeldStore(f.store()));
-        const QByteArray backup = vaultSealed(f.store(), largeBackup(3, 3, 3));
+        QVERIFY(prepareHeldStore(f.whole()));
+        const QByteArray backup = vaultSealed(f.whole(), largeBackup(3, 3, 3));
         // The snapshot folder can be neither made nor written: a file stands in its place.
         const QString snapshots = f.dataDir() + QStringLiteral("/snapshots");
         QVERIFY(QDir(snapshots).removeRecursively());
         QFile blocker(snapshots);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const QByteArray before = storeDigest(f.store());
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        const QByteArray before = storeDigest(f.whole());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QString error;
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), backup, QString(), &error), -1);
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, QString(), &error), -1);
         QCOMPARE(error, QStringLiteral("A recovery point could not be made; nothing was restored."));
-        QCOMPARE(storeDigest(f.store()), before);
+        QCOMPARE(storeDigest(f.whole()), before);
         QCOMPARE(changed.count(), 0);
     }
 
@@ -218,15 +219,15 @@ private slots:
     {
         StoreFixture f(kAtomicNow);
         QVERIFY(f.openAs(kAtomicTenant));
-        const QByteArray backup = vaultSealed(f.store(), largeBackup(5000, 5000, 10000));
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-        QSignalSpy permissions(&f.store(), &VaultDatabase::permissionsChanged);
-        QSignalSpy committed(&f.store(), &VaultDatabase::vaultCommitted);
+        const QByteArray backup = vaultSealed(f.whole(), largeBackup(5000, 5000, 10000));
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy permissions(&f.whole(), &VaultDatabase::permissionsChanged);
+        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
         qsizetype documentsSeen = -1;
-        connect(&f.store(), &VaultDatabase::dataChanged, this,
+        connect(&f.whole(), &VaultDatabase::dataChanged, this,
                 [&] { documentsSeen = f->getDocuments(kAtomicTenant, QString()).size(); });
         QString error;
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), backup, QString(), &error), 20000);
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, QString(), &error), 20000);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(documentsSeen, qsizetype(10000)); // sent once the records were there to read
         QCOMPARE(permissions.count(), 0);

@@ -7,6 +7,7 @@
 
 #include "core/Clock.h"
 #include "store/backup/BackupFamilyStores.h"
+#include "store/VaultDatabase.h"
 
 #include <QSignalSpy>
 
@@ -90,11 +91,11 @@ private slots:
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant));
         StatementLog log;
-        log.attach(f.store());
+        log.attach(f.whole());
         QString error = QStringLiteral("old");
-        QVERIFY(!BackupService::buildEncryptedBackupBytes(f.store(), QString(), nullptr, &error));
-        QVERIFY(!BackupService::buildEncryptedBackupBytes(f.store(), QString(), nullptr, nullptr));
-        StatementLog::detach(f.store());
+        QVERIFY(!BackupService::buildEncryptedBackupBytes(f.whole(), QString(), nullptr, &error));
+        QVERIFY(!BackupService::buildEncryptedBackupBytes(f.whole(), QString(), nullptr, nullptr));
+        StatementLog::detach(f.whole());
         QCOMPARE(error, QStringLiteral("Invalid output buffer."));
         QVERIFY(log.sql.isEmpty());
     }
@@ -113,15 +114,15 @@ private slots:
     {
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant));
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&f.store(), &VaultDatabase::vaultCommitted);
-        const QByteArray before = storeDigest(f.store());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
+        const QByteArray before = storeDigest(f.whole());
         QByteArray out("earlier bytes");
         QString error = QStringLiteral("an older message");
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QString(), &out, &error));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), QString(), &out, &error));
         QVERIFY(out.startsWith("ZSBKP01V"));
         QCOMPARE(error, QStringLiteral("an older message"));
-        QCOMPARE(storeDigest(f.store()), before); // the build writes nothing
+        QCOMPARE(storeDigest(f.whole()), before); // the build writes nothing
         QCOMPARE(changed.count() + committed.count(), 0);
     }
 
@@ -129,7 +130,7 @@ private slots:
     {
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant)); // the seeded defaults belong to the tenant of the first open
-        const QJsonObject root = builtDocument(f.store());
+        const QJsonObject root = builtDocument(f.whole());
         // 27 tables and sections, and a member for each family store carried.
         QCOMPARE(root.size(), 27 + BackupFamilyStores::prefixes().size());
         int arrays = 0;
@@ -164,18 +165,18 @@ private slots:
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant));
         QVERIFY(f->setSecret(prefix + kBuildTenant, text));
-        QCOMPARE(builtDocument(f.store()).value(prefix + QStringLiteral("raw")).toString(), text);
+        QCOMPARE(builtDocument(f.whole()).value(prefix + QStringLiteral("raw")).toString(), text);
     }
 
     void exportedAtBetweenTheListsAndTheFamilies()
     {
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant));
-        QVERIFY(seedWholeBusiness(f.store(), kBuildTenant));
+        QVERIFY(seedWholeBusiness(f.whole(), kBuildTenant));
         StatementLog log;
-        log.attach(f.store());
-        const QJsonObject root = builtDocument(f.store());
-        StatementLog::detach(f.store());
+        log.attach(f.whole());
+        const QJsonObject root = builtDocument(f.whole());
+        StatementLog::detach(f.whole());
         const int lastList = log.last("FROM fx_rates");
         const int firstFamily = log.first("secure_kv WHERE k = 'pos_parked_carts_");
         QVERIFY(lastList > 0 && firstFamily > lastList);
@@ -189,10 +190,10 @@ private slots:
     {
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant));
-        QVERIFY(seedWholeBusiness(f.store(), kBuildTenant));
+        QVERIFY(seedWholeBusiness(f.whole(), kBuildTenant));
         QByteArray backup;
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QStringLiteral("pw"), &backup, nullptr));
-        QVERIFY(BackupService::readEncryptedBackupBytes(f.store(), backup, QStringLiteral("pw"), nullptr, nullptr));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), QStringLiteral("pw"), &backup, nullptr));
+        QVERIFY(BackupService::readEncryptedBackupBytes(f.whole(), backup, QStringLiteral("pw"), nullptr, nullptr));
         const QJsonObject root = parseObject(openWithPassphrase(backup, "pw", CryptoVault::stretching()));
         bool item = false;
         for (const QJsonValue& v : root.value("inventory").toArray())
@@ -209,14 +210,14 @@ private slots:
     {
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant));
-        QVERIFY(seedBusiness(f.store(), kBuildTenant));
+        QVERIFY(seedBusiness(f.whole(), kBuildTenant));
         StatementLog log;
         log.interruptWhen = "FROM documents";
-        log.attach(f.store());
+        log.attach(f.whole());
         QByteArray out("earlier bytes");
         QString error;
-        const bool built = BackupService::buildEncryptedBackupBytes(f.store(), QString(), &out, &error);
-        StatementLog::detach(f.store());
+        const bool built = BackupService::buildEncryptedBackupBytes(f.whole(), QString(), &out, &error);
+        StatementLog::detach(f.whole());
         QVERIFY(!built);
         QCOMPARE(error, QStringLiteral("Backup not made: the documents could not be read."));
         QCOMPARE(out, QByteArray("earlier bytes"));
@@ -243,7 +244,7 @@ private slots:
         for (const FinancialDocument& d : f->getDocuments(kBuildTenant, QString()))
             expected << d.id;
         QStringList got;
-        for (const QJsonValue& v : builtDocument(f.store()).value("documents").toArray())
+        for (const QJsonValue& v : builtDocument(f.whole()).value("documents").toArray())
             got << v.toObject().value("id").toString();
         QCOMPARE(got, expected);
     }
@@ -252,11 +253,11 @@ private slots:
     {
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant));
-        QVERIFY(seedWholeBusiness(f.store(), kBuildTenant));
+        QVERIFY(seedWholeBusiness(f.whole(), kBuildTenant));
         for (const auto& [key, value] : privateSettings(kBuildTenant))
             QVERIFY(f->setSecret(key, value));
         QByteArray json;
-        QVERIFY(BackupService::buildBackupJson(f.store(), &json, nullptr));
+        QVERIFY(BackupService::buildBackupJson(f.whole(), &json, nullptr));
         for (const auto& [key, value] : privateSettings(kBuildTenant))
             QVERIFY2(!json.contains(value.toUtf8()), qPrintable(key));
         const QJsonObject settings = parseObject(json).value("settings").toObject();

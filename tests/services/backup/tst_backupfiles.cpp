@@ -6,7 +6,7 @@
 #include "core/Clock.h"
 #include "services/backup/BackupService.h"
 #include "services/printing/PdfFileWriter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 
 #include <QDir>
@@ -63,7 +63,7 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
-bool seedCustomer(VaultDatabase& db)
+bool seedCustomer(VaultCore& db)
 {
     Customer c;
     c.id = QStringLiteral("cust-files-1");

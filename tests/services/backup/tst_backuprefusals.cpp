@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "StoreFixture.h"
 #include "BackupSeed.h"
+#include "store/VaultDatabase.h"
 
 #include <QSignalSpy>
 
@@ -126,20 +127,20 @@ private slots:
 
         StoreFixture f(kRefusalNow);
         QVERIFY(f.openAs(kRefusalTenant));
-        QVERIFY(seedWholeBusiness(f.store(), kRefusalTenant));
+        QVERIFY(seedWholeBusiness(f.whole(), kRefusalTenant));
         QByteArray json;
-        QVERIFY(BackupService::buildBackupJson(f.store(), &json, nullptr));
+        QVERIFY(BackupService::buildBackupJson(f.whole(), &json, nullptr));
         QByteArray backup;
         if (payload == QLatin1String("array")) {
-            backup = sealedJson(f.store(), "[1,2,3]", passphraseMode);
+            backup = sealedJson(f.whole(), "[1,2,3]", passphraseMode);
         } else if (!payload.isEmpty()) {
             const QByteArray damaged = withTwice(json, qPrintable(payload));
-            backup = sealedJson(f.store(), damaged, passphraseMode);
+            backup = sealedJson(f.whole(), damaged, passphraseMode);
             const QString id =
                 QJsonDocument::fromJson(damaged).object().value(payload).toArray().at(0).toObject().value("id").toString();
             text.replace(QStringLiteral("%ID%"), id);
         } else {
-            QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), passphraseMode ? kRefusalPassword : QString(),
+            QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), passphraseMode ? kRefusalPassword : QString(),
                                                              &backup, nullptr));
         }
         const qsizetype at = offset < 0 ? backup.size() + offset : offset;
@@ -167,11 +168,11 @@ private slots:
         }
 
         StoreFixture other(kRefusalNow);
-        VaultDatabase* target = &f.store();
+        VaultDatabase* target = &f.whole();
         QString targetDir = f.dataDir();
         if (otherStore) {
             QVERIFY(other.openAs(kRefusalTenant));
-            target = &other.store();
+            target = &other.whole();
             targetDir = other.dataDir();
         }
         const QByteArray before = storeDigest(*target);
@@ -197,9 +198,9 @@ private slots:
         QVERIFY(f.openAs(kRefusalTenant));
         const QString path = f.root() + QStringLiteral("/missing.bkp");
         QString error;
-        QCOMPARE(BackupService::restoreBackupFile(f.store(), path, QString(), &error), -1);
+        QCOMPARE(BackupService::restoreBackupFile(f.whole(), path, QString(), &error), -1);
         QCOMPARE(error, QStringLiteral("Cannot open backup file: ") + path);
-        QCOMPARE(BackupService::restoreBackupFile(f.store(), path, QString(), nullptr), -1);
+        QCOMPARE(BackupService::restoreBackupFile(f.whole(), path, QString(), nullptr), -1);
     }
 };
 

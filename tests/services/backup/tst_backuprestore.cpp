@@ -10,6 +10,7 @@
 #include "store/backup/BackupFamilyStores.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
+#include "store/VaultDatabase.h"
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -120,9 +121,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(openFresh(original, kShop));
-        QVERIFY(seedWholeBusiness(original.store(), kShop));
+        QVERIFY(seedWholeBusiness(original.whole(), kShop));
         QString error;
-        QVERIFY2(BackupService::buildEncryptedBackupBytes(original.store(), kPassword, &backup, &error),
+        QVERIFY2(BackupService::buildEncryptedBackupBytes(original.whole(), kPassword, &backup, &error),
                  qPrintable(error));
     }
 
@@ -131,15 +132,15 @@ private slots:
         StoreFixture fresh(kRestoreNow);
         QVERIFY(openFresh(fresh, kShop));
         QString error;
-        const int count = BackupService::restoreEncryptedBackupBytes(fresh.store(), backup, kPassword, &error);
+        const int count = BackupService::restoreEncryptedBackupBytes(fresh.whole(), backup, kPassword, &error);
         QVERIFY2(count > 0, qPrintable(error));
-        const QList<QList<QByteArray>> want = tenantRecords(original.store(), kShop);
-        const QList<QList<QByteArray>> got = tenantRecords(fresh.store(), kShop);
+        const QList<QList<QByteArray>> want = tenantRecords(original.whole(), kShop);
+        const QList<QList<QByteArray>> got = tenantRecords(fresh.whole(), kShop);
         for (int i = 0; i < want.size(); ++i)
             QCOMPARE(got.at(i), want.at(i));
-        QCOMPARE(serialsInStock(fresh.store(), kShop),
+        QCOMPARE(serialsInStock(fresh.whole(), kShop),
                  (QStringList{QStringLiteral("item-phone/IMEI-1"), QStringLiteral("item-phone/IMEI-2")}));
-        QCOMPARE(balances(fresh.store(), kShop), balances(original.store(), kShop));
+        QCOMPARE(balances(fresh.whole(), kShop), balances(original.whole(), kShop));
         ExpenseBill bill;
         QVERIFY(fresh->findExpenseBill(kShop, QStringLiteral("bill-1"), &bill));
         QCOMPARE(bill.credit_offset, 150.0);
@@ -156,11 +157,11 @@ private slots:
         QCOMPARE(fresh->tenantConfig().id, kShop);
         // The statutory breakdowns, each kept under its own key, travel in their store's member and
         // read the same; the next save keeps them.
-        QCOMPARE(breakdowns(original.store(), kShop).size(), 2);
-        QCOMPARE(breakdowns(fresh.store(), kShop), breakdowns(original.store(), kShop));
+        QCOMPARE(breakdowns(original.whole(), kShop).size(), 2);
+        QCOMPARE(breakdowns(fresh.whole(), kShop), breakdowns(original.whole(), kShop));
         QVERIFY(fresh->savePayrollStatutoryMeta(kShop, QStringLiteral("pay-next"),
                                                 VaultDatabase::computeStatutoryPayroll(1000, 0, 0, "NONE")));
-        QCOMPARE(breakdowns(fresh.store(), kShop).mid(0, 2), breakdowns(original.store(), kShop));
+        QCOMPARE(breakdowns(fresh.whole(), kShop).mid(0, 2), breakdowns(original.whole(), kShop));
 
         // Numbers go on after the restored ones and never repeat.
         QCOMPARE(fresh->nextDocumentNumber(kShop, QStringLiteral("receipt")),
@@ -195,41 +196,41 @@ private slots:
         };
         StoreFixture before(kRestoreNow);
         QVERIFY(openFresh(before, kShop));
-        const QString code = signedCode(before.store());
+        const QString code = signedCode(before.whole());
         PaygoAssetTokenAccount kit;
         kit.customer_name = QStringLiteral("Achieng");
         kit.device_serial_number = QStringLiteral("AB12");
         kit.amount_paid_to_date = 3000;
-        QVERIFY(before->enrollPaygoAssetAccount(kShop, kit, QString(), nullptr, nullptr));
+        QVERIFY(before.whole().enrollPaygoAssetAccount(kShop, kit, QString(), nullptr, nullptr));
         QByteArray bytes;
         QString error;
-        QVERIFY2(BackupService::buildEncryptedBackupBytes(before.store(), kPassword, &bytes, &error), qPrintable(error));
+        QVERIFY2(BackupService::buildEncryptedBackupBytes(before.whole(), kPassword, &bytes, &error), qPrintable(error));
 
         StoreFixture after(kRestoreNow);
         QVERIFY(openFresh(after, kShop));
-        const QString ownCode = signedCode(after.store()); // a key of its own first
+        const QString ownCode = signedCode(after.whole()); // a key of its own first
         QVERIFY(!ownCode.isEmpty() && ownCode != code);
-        QVERIFY2(BackupService::restoreEncryptedBackupBytes(after.store(), bytes, kPassword, &error) > 0,
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(after.whole(), bytes, kPassword, &error) > 0,
                  qPrintable(error));
         const QString key = QStringLiteral("industry_code_key_") + kShop;
         QCOMPARE(after->getSecret(key), before->getSecret(key));
-        QCOMPARE(signedCode(after.store()), code);
+        QCOMPARE(signedCode(after.whole()), code);
         QCOMPARE(mintPaygoToken(kShop, QStringLiteral("AB12"), false, 3000, after->getSecret(key).toUtf8()),
                  kit.last_generated_unlock_token);
-        QCOMPARE(after->getPaygoAssetAccounts(kShop).front().last_generated_unlock_token, kit.last_generated_unlock_token);
+        QCOMPARE(after.whole().getPaygoAssetAccounts(kShop).front().last_generated_unlock_token, kit.last_generated_unlock_token);
     }
 
     void sameBackupTwiceKeepsOneCopy()
     {
         StoreFixture fresh(kRestoreNow);
         QVERIFY(openFresh(fresh, kShop));
-        const int first = BackupService::restoreEncryptedBackupBytes(fresh.store(), backup, kPassword, nullptr);
-        const QList<QList<QByteArray>> once = tenantRecords(fresh.store(), kShop);
-        const int second = BackupService::restoreEncryptedBackupBytes(fresh.store(), backup, kPassword, nullptr);
+        const int first = BackupService::restoreEncryptedBackupBytes(fresh.whole(), backup, kPassword, nullptr);
+        const QList<QList<QByteArray>> once = tenantRecords(fresh.whole(), kShop);
+        const int second = BackupService::restoreEncryptedBackupBytes(fresh.whole(), backup, kPassword, nullptr);
         QVERIFY(first > 0);
         QCOMPARE(second, first);
-        QCOMPARE(tenantRecords(fresh.store(), kShop), once);
-        QCOMPARE(serialsInStock(fresh.store(), kShop).size(), 2);
+        QCOMPARE(tenantRecords(fresh.whole(), kShop), once);
+        QCOMPARE(serialsInStock(fresh.whole(), kShop).size(), 2);
     }
 
     void anotherBusinessesBackupLandsHere()
@@ -237,15 +238,15 @@ private slots:
         StoreFixture here(kRestoreNow);
         QVERIFY(openFresh(here, kOtherShop));
         QString error;
-        QVERIFY2(BackupService::restoreEncryptedBackupBytes(here.store(), backup, kPassword, &error) > 0,
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(here.whole(), backup, kPassword, &error) > 0,
                  qPrintable(error));
         QCOMPARE(here->getCustomers(kOtherShop).size(), original->getCustomers(kShop).size());
         QCOMPARE(here->getDocuments(kOtherShop, QString()).size(), original->getDocuments(kShop, QString()).size());
-        QCOMPARE(serialsInStock(here.store(), kOtherShop).size(), 2);
+        QCOMPARE(serialsInStock(here.whole(), kOtherShop).size(), 2);
         QCOMPARE(here->getSecret(QStringLiteral("layaway_plans_") + kOtherShop),
                  original->getSecret(QStringLiteral("layaway_plans_") + kShop));
         QCOMPARE(here->getSecret(QStringLiteral("industry_code_key_") + kOtherShop), QStringLiteral("k3y-of-the-tenant"));
-        QCOMPARE(breakdowns(here.store(), kOtherShop), breakdowns(original.store(), kShop));
+        QCOMPARE(breakdowns(here.whole(), kOtherShop), breakdowns(original.whole(), kShop));
         QCOMPARE(here->getZReports(kOtherShop).size(), size_t(3));
         QCOMPARE(here->tenantConfig().id, kOtherShop);
         QVERIFY(here->getCustomers(kShop).isEmpty());
@@ -272,8 +273,8 @@ private slots:
             {"categories", QJsonArray{QJsonObject{{"name", "Without id"}}}},
             {"version", "1.3"}};
         QString error;
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), sealed(root), kPassword, &error), 2);
-        QCOMPARE(serialsInStock(f.store(), kShop),
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), sealed(root), kPassword, &error), 2);
+        QCOMPARE(serialsInStock(f.whole(), kShop),
                  (QStringList{QStringLiteral("item-phone/HELD-1"), QStringLiteral("item-phone/NEW-1")}));
         RoleDefinition packer;
         QVERIFY(f->findRole(kShop, QStringLiteral("r1"), &packer));
@@ -309,13 +310,13 @@ private slots:
             own.gross_sales = 5;
             QVERIFY(f->saveZReport(own, false, &error)); // Z-0001 under an id of its own
         }
-        const QByteArray before = storeDigest(f.store());
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), backup, kPassword, &error), -1);
+        const QByteArray before = storeDigest(f.whole());
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, kPassword, &error), -1);
         QVERIFY2(error.startsWith(text), qPrintable(error));
         if (held == QLatin1String("zreport"))
             QVERIFY2(error.contains(QLatin1String("Z-0001")), qPrintable(error));
         // The recovery point was taken; the data is as before.
-        QCOMPARE(storeDigest(f.store()), before);
+        QCOMPARE(storeDigest(f.whole()), before);
     }
 
     // Three journals and three expenses, the middle journal and the last expense deleted, then a
@@ -360,11 +361,11 @@ private slots:
         StoreFixture books(kRestoreNow);
         QVERIFY(openFresh(books, kShop));
         QStringList journals, expenses;
-        QVERIFY(give(books.store(), 3, &journals, &expenses));
+        QVERIFY(give(books.whole(), 3, &journals, &expenses));
         QVERIFY(books->deleteJournalEntry(kShop, journals.at(1)));
         QVERIFY(books->deleteExpenseBill(kShop, expenses.at(2)));
         QByteArray json;
-        QVERIFY(BackupService::buildBackupJson(books.store(), &json, nullptr));
+        QVERIFY(BackupService::buildBackupJson(books.whole(), &json, nullptr));
         QJsonObject root = parseObject(json);
         QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
         QCOMPARE(settings.value(QStringLiteral("accounting_number_counter:journal:")).toString(), QStringLiteral("3"));
@@ -378,9 +379,9 @@ private slots:
         StoreFixture fresh(kRestoreNow);
         QVERIFY(openFresh(fresh, kShop));
         QStringList ignored, ignoredToo;
-        QVERIFY(give(fresh.store(), givenHere, &ignored, &ignoredToo));
+        QVERIFY(give(fresh.whole(), givenHere, &ignored, &ignoredToo));
         QString error;
-        QVERIFY2(BackupService::restoreEncryptedBackupBytes(fresh.store(), sealed(root), kPassword, &error) > 0,
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(fresh.whole(), sealed(root), kPassword, &error) > 0,
                  qPrintable(error));
         QCOMPARE(fresh->nextAccountingNumber(kShop, QStringLiteral("JRN")), journal);
         QCOMPARE(fresh->nextAccountingNumber(kShop, QStringLiteral("EXP")), expense);
@@ -390,9 +391,9 @@ private slots:
     {
         StoreFixture f(kRestoreNow);
         QVERIFY(f.openAs(kShop));
-        QVERIFY(seedWholeBusiness(f.store(), kShop));
+        QVERIFY(seedWholeBusiness(f.whole(), kShop));
         QByteArray json;
-        QVERIFY(BackupService::buildBackupJson(original.store(), &json, nullptr));
+        QVERIFY(BackupService::buildBackupJson(original.whole(), &json, nullptr));
         QJsonObject root = parseObject(json);
         for (const char* key : {"z_reports", "attendances", "payroll_payments", "departments", "positions", "tasks",
                                 "leave_requests", "campaigns", "customer_feedback", "fx_rates", "settings"})
@@ -401,14 +402,14 @@ private slots:
         QCOMPARE(root.size(), 16 + BackupFamilyStores::prefixes().size()); // the older format's, and the stores
         QVERIFY(f->setSecret(QStringLiteral("receipt_footer"), QStringLiteral("Local footer")));
         const auto further = [&] {
-            QList<QList<QByteArray>> records = tenantRecords(f.store(), kShop).mid(10, 10);
+            QList<QList<QByteArray>> records = tenantRecords(f.whole(), kShop).mid(10, 10);
             records << QList<QByteArray>{f->getSecret(QStringLiteral("receipt_footer")).toUtf8(),
                                          f->getSecret(QStringLiteral("industry_code_key_") + kShop).toUtf8()};
             return records;
         };
         const QList<QList<QByteArray>> before = further();
         QString error;
-        QVERIFY2(BackupService::restoreEncryptedBackupBytes(f.store(), sealed(root), kPassword, &error) > 0,
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(f.whole(), sealed(root), kPassword, &error) > 0,
                  qPrintable(error));
         QCOMPARE(further(), before);
         QCOMPARE(f->getSecret(QStringLiteral("receipt_footer")), QStringLiteral("Local footer"));
@@ -428,13 +429,13 @@ private slots:
         invoice.status = QStringLiteral("sent");
         invoice.currency = QStringLiteral("USD");
         invoice.subtotal = invoice.grand_total = 640;
-        QVERIFY(saveAsStoredBefore(older.store(), invoice));
+        QVERIFY(saveAsStoredBefore(older.whole(), invoice));
         QByteArray bytes;
         QString error;
-        QVERIFY2(BackupService::buildEncryptedBackupBytes(older.store(), kPassword, &bytes, &error), qPrintable(error));
+        QVERIFY2(BackupService::buildEncryptedBackupBytes(older.whole(), kPassword, &bytes, &error), qPrintable(error));
         StoreFixture fresh(kRestoreNow);
         QVERIFY(openFresh(fresh, kShop));
-        QVERIFY2(BackupService::restoreEncryptedBackupBytes(fresh.store(), bytes, kPassword, &error) > 0,
+        QVERIFY2(BackupService::restoreEncryptedBackupBytes(fresh.whole(), bytes, kPassword, &error) > 0,
                  qPrintable(error));
         FinancialDocument restored;
         QVERIFY(fresh->findDocumentByNumber(kShop, QStringLiteral("invoice"), QStringLiteral("INV-USD-7"), &restored));

@@ -50,7 +50,7 @@ QJsonObject paddedPayload(int bytes)
 }
 
 // One commit as "terminal|op|kind|payload", the payload as compact JSON or "pad:N" for N bytes.
-QJsonObject commitLine(VaultDatabase* db, const QString& line, QString* error)
+QJsonObject commitLine(VaultCore* db, const QString& line, QString* error)
 {
     const QStringList p = line.split(u'|');
     Q_ASSERT(p.size() == 4);
@@ -70,7 +70,7 @@ QString answerLine(const QJsonObject& r, const QString& error)
     return QStringLiteral("applied %1 seq %2").arg(r.value("applied").toInt()).arg(r.value("cluster_seq").toInteger());
 }
 
-QList<qint64> logSeqs(VaultDatabase* db)
+QList<qint64> logSeqs(VaultCore* db)
 {
     QList<qint64> out;
     for (const QJsonValue& e : QJsonDocument::fromJson(db->getSecret(kLogKey).toUtf8()).array())
@@ -105,7 +105,7 @@ class TstCluster : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> f;
-    VaultDatabase* db = nullptr;
+    VaultCore* db = nullptr;
 
     double milk()
     {
@@ -523,7 +523,7 @@ private slots:
     {
         EdgeEcosystemStore::commitClusterMutation(db, "till-1", "op-1", "queue_issue", {}, nullptr);
         f->store().close();
-        for (VaultDatabase* store : {static_cast<VaultDatabase*>(nullptr), db}) {
+        for (VaultCore* store : {static_cast<VaultCore*>(nullptr), db}) {
             QString error;
             const QJsonObject r =
                 EdgeEcosystemStore::commitClusterMutation(store, "till-1", "op-2", "queue_issue", {}, &error);
@@ -591,7 +591,7 @@ private slots:
         QFETCH(int, taken);
         int writesSeen = 0;
         int writesUnderTheLock = 0;
-        connect(db, &VaultDatabase::dataChanged, this, [&] {
+        connect(db, &VaultCore::dataChanged, this, [&] {
             ++writesSeen;
             writesUnderTheLock += EdgeStoreLockTestAccess::heldHere() ? 1 : 0;
         });
@@ -604,7 +604,7 @@ private slots:
             QVERIFY(writesSeen >= 1);
             QCOMPARE(writesUnderTheLock, writesSeen);
         }
-        disconnect(db, &VaultDatabase::dataChanged, this, nullptr);
+        disconnect(db, &VaultCore::dataChanged, this, nullptr);
         // A resent (or again refused) commit takes it once.
         const quint64 again = EdgeStoreLockTestAccess::taken();
         commitLine(db, commit, &error);

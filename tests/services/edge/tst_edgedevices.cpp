@@ -33,7 +33,7 @@ CameraDevice gateCamera(const QString& id, const QString& name)
     return c;
 }
 
-QStringList cameraLines(VaultDatabase* db)
+QStringList cameraLines(VaultCore* db)
 {
     QStringList out;
     for (const CameraDevice& c : EdgeEcosystemStore::getCameras(db))
@@ -42,7 +42,7 @@ QStringList cameraLines(VaultDatabase* db)
 }
 
 // One reading as "device,name,type,value,unit,min,max,given" (given: 1 or 0).
-IoTSensorRecord ingestLine(VaultDatabase* db, const QString& line)
+IoTSensorRecord ingestLine(VaultCore* db, const QString& line)
 {
     const QStringList p = line.split(u',');
     Q_ASSERT(p.size() == 8);
@@ -69,7 +69,7 @@ QString storedSensors(int n)
     QJsonArray sensors;
     for (int i = 0; i < n; ++i) {
         IoTSensorRecord s;
-        s.id = VaultDatabase::newUuid();
+        s.id = VaultCore::newUuid();
         s.device_id = QStringLiteral("probe-%1").arg(i);
         s.name = s.device_id;
         sensors.append(iotSensorToJson(s));
@@ -84,7 +84,7 @@ class TstEdgeDevices : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> f;
-    VaultDatabase* db = nullptr;
+    VaultCore* db = nullptr;
 
 private slots:
     void init()

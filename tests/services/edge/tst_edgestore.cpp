@@ -72,7 +72,7 @@ class TstEdgeStore : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> f;
-    VaultDatabase* db = nullptr;
+    VaultCore* db = nullptr;
 
 private slots:
     void init()
@@ -324,7 +324,7 @@ private slots:
         EdgeEcosystemStore::saveCamera(db, camera);
         EdgeEcosystemStore::ingestIoTReading(db, "fridge-1", "", "", 4, "", "", -5, 5, true);
         f->store().close();
-        for (VaultDatabase* store : {static_cast<VaultDatabase*>(nullptr), db}) {
+        for (VaultCore* store : {static_cast<VaultCore*>(nullptr), db}) {
             EdgeEcosystemStore::appendCaptureEvent(store, storedCapture("lost"));
             EdgeEcosystemStore::saveDisplayMappings(store, {DisplayScreenMapping()});
             EdgeEcosystemStore::setHostServerEnabled(store, false);

@@ -27,7 +27,7 @@ const QDateTime kQueueMorning(QDate(2026, 3, 15), QTime(7, 0), Qt::UTC);
 const QString kQueueKey = QStringLiteral("edge_service_queue");
 
 // "A-001 waiting", "P-002 calling at Counter 2", one a ticket, in queue order.
-QStringList queueLines(VaultDatabase* db)
+QStringList queueLines(VaultCore* db)
 {
     QStringList out;
     for (const QueueTicketRecord& t : EdgeEcosystemStore::getQueueTickets(db))
@@ -55,7 +55,7 @@ QStringList queueView(const QStringList& waiting, const QStringList& serving, bo
             textIsState ? QStringLiteral("text is the state") : QStringLiteral("text differs")};
 }
 
-QStringList queueView(VaultDatabase* db)
+QStringList queueView(VaultCore* db)
 {
     const auto numbers = [](const QJsonValue& list) {
         QStringList out;
@@ -75,7 +75,7 @@ class TstServiceQueue : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> f;
-    VaultDatabase* db = nullptr;
+    VaultCore* db = nullptr;
 
     void issue(const QStringList& departments)
     {
@@ -393,7 +393,7 @@ private slots:
     {
         issue({"Pharmacy"});
         f->store().close();
-        for (VaultDatabase* store : {static_cast<VaultDatabase*>(nullptr), db}) {
+        for (VaultCore* store : {static_cast<VaultCore*>(nullptr), db}) {
             const QueueTicketRecord t = EdgeEcosystemStore::issueQueueTicket(store, QStringLiteral("Pharmacy"), "Ann");
             QCOMPARE(t.ticket_number, QStringLiteral("P-001"));
             QVERIFY(!t.id.isEmpty());

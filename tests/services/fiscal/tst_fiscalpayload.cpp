@@ -96,7 +96,7 @@ FinancialDocument docNamed(const QString& name)
 }
 
 // Settings described as "key=value" words: mode, pin, branch, serial, profile, env and the share flags.
-FiscalConfig configFrom(const QString& words)
+FiscalConfig fiscalConfigFrom(const QString& words)
 {
     FiscalConfig c;
     c.environment = "sandbox";
@@ -286,7 +286,7 @@ private slots:
         QFETCH(QString, settings);
         QFETCH(QString, buyerPin);
         QFETCH(QString, expected);
-        const QJsonObject payload = FiscalDeviceManager::buildSanitizedSigningPayload(docNamed(doc), configFrom(settings), buyerPin);
+        const QJsonObject payload = FiscalDeviceManager::buildSanitizedSigningPayload(docNamed(doc), fiscalConfigFrom(settings), buyerPin);
         const QJsonObject want = parsed(expected);
         QCOMPARE(payload.size(), 15);
         QCOMPARE(payload.keys(), want.keys());
@@ -300,7 +300,7 @@ private slots:
         FinancialDocument d;
         for (int i = 0; i < 1000; ++i)
             d.line_items.append(fiscalLine("", "Line", 1, 1, 0, 16));
-        FiscalConfig c = configFrom("mode=full_itemized");
+        FiscalConfig c = fiscalConfigFrom("mode=full_itemized");
         const QJsonArray items = FiscalDeviceManager::buildSanitizedSigningPayload(d, c, QString()).value("items").toArray();
         QCOMPARE(items.size(), 1000);
         QCOMPARE(items.at(11).toObject().value("itemCode").toString(), QStringLiteral("ITEM-012"));
@@ -312,7 +312,7 @@ private slots:
     void bodyIsCompactSortedAndSignedWithTheKey()
     {
         const QByteArray body = FiscalDeviceManager::signingBody(
-            FiscalDeviceManager::buildSanitizedSigningPayload(linelessInvoice(), configFrom(""), QString()));
+            FiscalDeviceManager::buildSanitizedSigningPayload(linelessInvoice(), fiscalConfigFrom(""), QString()));
         QCOMPARE(body,
                  QByteArray(R"j({"authority":"Kenya (KRA)","branchCode":"00","buyer":{"buyerName":"Walk-in Buyer"},)j"
                             R"j("currency":"KES","deviceSerial":"ZUVENIKA-VSCU-01","documentType":"SALE",)j"

@@ -27,7 +27,7 @@ namespace {
 
 using Reply = LoopbackHttpServer::Reply;
 
-const QString kTenant = QStringLiteral("tenant-duka-1");
+const QString kSigningTenant = QStringLiteral("tenant-duka-1");
 const QString kKey = QStringLiteral("cmc-key-0042");
 const QString kPin = QStringLiteral("P051234567X");
 const QString kPath = QStringLiteral("/etims-api/saveTrnsSalesOsdc");
@@ -66,7 +66,7 @@ class TstFiscalSigning : public QObject
     std::unique_ptr<LoopbackHttpServer> server;
     std::unique_ptr<FiscalDeviceManager> fiscal;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     // Signing on, production, every credential set, receipts signed automatically at the checkout.
     FiscalConfig liveConfig()
@@ -93,13 +93,13 @@ class TstFiscalSigning : public QObject
     // A cash sale committed by the store, as the checkout leaves it.
     FinancialDocument storedReceipt(double price = 580)
     {
-        InventoryItem item = makeItem(kTenant, QString(), "Unga Pembe 2kg", 20, price);
+        InventoryItem item = makeItem(kSigningTenant, QString(), "Unga Pembe 2kg", 20, price);
         [&] { QVERIFY(db().upsertInventoryItem(item, false)); }();
         PosCartItem line;
         line.item = item;
         line.qty = 2;
         FinancialDocument d;
-        d.tenant_id = kTenant;
+        d.tenant_id = kSigningTenant;
         d.customer_name = "Amina Wanjiru";
         d.metadata = R"({"cash_tendered":1500,"change_due":340})";
         QString error;
@@ -109,8 +109,8 @@ class TstFiscalSigning : public QObject
     FinancialDocument savedDocument(const QString& type, const QString& number, double grand)
     {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
-        d.tenant_id = kTenant;
+        d.id = VaultCore::newUuid();
+        d.tenant_id = kSigningTenant;
         d.doc_type = type;
         d.doc_number = number;
         d.subtotal = grand / 1.16;
@@ -121,7 +121,7 @@ class TstFiscalSigning : public QObject
     }
     FinancialDocument reread(const FinancialDocument& d)
     {
-        for (const FinancialDocument& s : db().getDocuments(kTenant, QString()))
+        for (const FinancialDocument& s : db().getDocuments(kSigningTenant, QString()))
             if (s.id == d.id)
                 return s;
         return {};
@@ -129,7 +129,7 @@ class TstFiscalSigning : public QObject
     int documentUpdatesQueued(const FinancialDocument& d)
     {
         int n = 0;
-        for (const SyncOutboxEntry& e : db().getOutboxEntries(kTenant, true))
+        for (const SyncOutboxEntry& e : db().getOutboxEntries(kSigningTenant, true))
             if (e.entity_type == "document" && e.entity_id == d.id && e.operation == "update")
                 ++n;
         return n;
@@ -158,7 +158,7 @@ private slots:
     void init()
     {
         t = std::make_unique<StoreFixture>(QDateTime(QDate(2026, 3, 15), QTime(9, 15, 2, 480), Qt::UTC));
-        QVERIFY(t->openAs(kTenant));
+        QVERIFY(t->openAs(kSigningTenant));
         server = std::make_unique<LoopbackHttpServer>();
         QVERIFY(server->listen());
         server->setReply(kPath, Reply::json(200, {{"resultCd", "000"},
@@ -290,9 +290,9 @@ private slots:
         if (change == "unsaved")
             sale.id.clear(), sale.local_uuid.clear();
         if (change == "unknown id")
-            sale.id = VaultDatabase::newUuid(), sale.local_uuid = VaultDatabase::newUuid();
+            sale.id = VaultCore::newUuid(), sale.local_uuid = VaultCore::newUuid();
         const QString before = reread(sale).metadata;
-        const int queued = db().getOutboxEntries(kTenant, true).size();
+        const int queued = db().getOutboxEntries(kSigningTenant, true).size();
 
         const SignOutcome out = sign(sale, false, false, 300);
         QCOMPARE(out.calls, 1);
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(!out.result.message.contains(kPin, Qt::CaseInsensitive));
         QCOMPARE(server->requestCount(), 0);
         QCOMPARE(reread(sale).metadata, before);
-        QCOMPARE(db().getOutboxEntries(kTenant, true).size(), queued);
+        QCOMPARE(db().getOutboxEntries(kSigningTenant, true).size(), queued);
         QVERIFY(!fiscal->isSigning(sale));
     }
 
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(after.value("kra_control_code").toString(), QStringLiteral("RS9F2CA1B7"));
         // The last queued update carries both.
         QString lastPayload;
-        for (const SyncOutboxEntry& e : db().getOutboxEntries(kTenant, true))
+        for (const SyncOutboxEntry& e : db().getOutboxEntries(kSigningTenant, true))
             if (e.entity_id == sale.id && e.operation == "update")
                 lastPayload = e.payload;
         const QJsonObject carried = metaOf(lastPayload).value("metadata").toObject();
@@ -551,7 +551,7 @@ private slots:
         QFETCH(QString, message);
         configure();
         const FinancialDocument sale = storedReceipt();
-        const int queued = db().getOutboxEntries(kTenant, true).size();
+        const int queued = db().getOutboxEntries(kSigningTenant, true).size();
         SignOutcome out;
         startSigning(out, sale);
         if (meanwhile == "close") {
@@ -570,7 +570,7 @@ private slots:
         QVERIFY2(out.result.message.contains(message), qPrintable(out.result.message));
         if (meanwhile == "refuse writes") {
             QVERIFY(!metaOf(reread(sale).metadata).contains("kra_control_code"));
-            QCOMPARE(db().getOutboxEntries(kTenant, true).size(), queued);
+            QCOMPARE(db().getOutboxEntries(kSigningTenant, true).size(), queued);
         }
     }
 

@@ -173,7 +173,7 @@ public:
     }
 
     void setting(const char* key, const QString& value) { store->store().setSecret(QString::fromLatin1(key), value); }
-    VaultDatabase& db() { return store->store(); }
+    VaultCore& db() { return store->store(); }
 
     void setSms(const QString& username, const QString& senderId, const QString& apiKey, bool enabled = true)
     {

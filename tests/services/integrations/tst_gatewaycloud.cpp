@@ -68,7 +68,7 @@ class TstGatewayCloud : public QObject
     std::unique_ptr<ApiClient> api;
     std::unique_ptr<IntegrationGateway> gateway;
 
-    VaultDatabase& db() { return temp->store(); }
+    VaultCore& db() { return temp->store(); }
 
     void signIn(const QString& token, LoopbackHttpServer& cloud)
     {
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(kept.rating, 4);
 
         // The same inbox again: nothing new, and nothing written for it.
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QCOMPARE(pullInbox(), 0);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(db().getCustomerFeedback(kInboxTenant).size(), 2);

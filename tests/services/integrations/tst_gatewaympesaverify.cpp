@@ -55,7 +55,7 @@ class TstGatewayMpesaVerify : public QObject
     bool storeSaleWithReference(const QString& number, const QString& reference)
     {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.tenant_id = f.db().currentTenantId();
         d.doc_type = QStringLiteral("receipt");
         d.doc_number = number;

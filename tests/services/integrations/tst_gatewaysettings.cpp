@@ -35,7 +35,7 @@ RoundTrip roundTripOf(const QString& key)
     return [](IntegrationGateway& g) { g.savePosPaymentMethodsConfig(g.loadPosPaymentMethodsConfig()); };
 }
 
-QJsonObject storedObject(VaultDatabase& db, const QString& key)
+QJsonObject storedObject(VaultCore& db, const QString& key)
 {
     return QJsonDocument::fromJson(db.getSecret(key).toUtf8()).object();
 }

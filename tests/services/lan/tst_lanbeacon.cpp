@@ -14,7 +14,7 @@
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/lan/LanClusterBeacon.h"
 #include "services/lan/LanInterfaces.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 
 #include <QHostInfo>

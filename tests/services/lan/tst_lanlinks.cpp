@@ -63,7 +63,7 @@ class TstLanLinks : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> f;
-    VaultDatabase* db = nullptr;
+    VaultCore* db = nullptr;
 
     void useInterfaces(const QStringList& specs) { LanInterfaces::setStandIn(interfacesOf(specs)); }
 

@@ -106,7 +106,7 @@ class TstLanPages : public QObject
     QString whyNoBrowser;
     QString key;
 
-    VaultDatabase& db() { return f->store(); }
+    VaultDatabase& db() { return f->whole(); }
 
     QString address(const QString& path, const QString& fragmentKey) const
     {

@@ -189,13 +189,13 @@ private slots:
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
         f = std::make_unique<StoreFixture>(kServerMorning);
         QVERIFY(f->openAs("t1"));
-        TenantConfig config = f->store().tenantConfig();
+        TenantConfig config = f->whole().tenantConfig();
         config.name = QStringLiteral("Duka Bora");
-        QVERIFY(f->store().saveTenantConfig(config));
-        key = f->store().monitorPairingToken();
+        QVERIFY(f->whole().saveTenantConfig(config));
+        key = f->whole().monitorPairingToken();
         QVERIFY(!key.isEmpty());
         LanInterfaces::setStandIn(std::vector<LanInterface>{});
-        server = std::make_unique<LanSyncServer>(&f->store());
+        server = std::make_unique<LanSyncServer>(&f->whole());
         const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
         QVERIFY(first);
         QVERIFY(server->start(first));
@@ -241,7 +241,7 @@ private slots:
             QSKIP("curl is not installed (scripts/install-deps.sh installs it)");
         for (QString& a : args)
             a.replace("%KEY%", key);
-        const QByteArray page = LanSyncServer::buildQueueDisplayPage(f->store().tenantConfig(), key).toUtf8();
+        const QByteArray page = LanSyncServer::buildQueueDisplayPage(f->whole().tenantConfig(), key).toUtf8();
         expected.replace("%LENGTH%", QByteArray::number(page.size())).replace("%PAGE%", page);
         QProcess p;
         p.start(curl, QStringList{"-sS", "-i", "--path-as-is", "--noproxy", "*"} + args + QStringList{base() + path});
@@ -478,7 +478,7 @@ private slots:
         QCOMPARE(server->lastRequestTime(), kServerMorning.addSecs(65).toLocalTime().toString("HH:mm:ss"));
         QCOMPARE(connected.count(), 1);
         QCOMPARE(connected.first(), (QVariantList{"127.0.0.1", "/api/lan/nowhere"}));
-        EdgeEcosystemStore::setHostServerEnabled(&f->store(), false);
+        EdgeEcosystemStore::setHostServerEnabled(&f->whole(), false);
         QCOMPARE(statusOf(send("POST /api/lan/cluster/commit HTTP/1.1\r\n" + keyHeader(key) + "\r\n").reply), 403);
         QCOMPARE(server->requestCount(), 2);
         QCOMPARE(connected.count(), 2);
@@ -487,7 +487,7 @@ private slots:
     void rotationRefusesTheOldKeyAtOnce()
     {
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 200);
-        const QString fresh = f->store().rotateMonitorPairingToken();
+        const QString fresh = f->whole().rotateMonitorPairingToken();
         QVERIFY(!fresh.isEmpty() && fresh != key);
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 401);
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(fresh))), 200);
@@ -509,7 +509,7 @@ private slots:
         const QByteArray wrong = keyHeader(QString(key.size(), u'z'));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(statusOf(get("/api/lan/queue", wrong)), 401);
-        const QString good = rotate ? f->store().rotateMonitorPairingToken() : key;
+        const QString good = rotate ? f->whole().rotateMonitorPairingToken() : key;
         QVERIFY(!good.isEmpty());
         // The old display's three polls (or three more wrong keys) before it gives up.
         const QByteArray stale = rotate ? keyHeader(key) : wrong;
@@ -521,7 +521,7 @@ private slots:
     void aClosedStoreRefusesEveryKey()
     {
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 200);
-        f->store().close();
+        f->whole().close();
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 401);
         QCOMPARE(bodyOf(get("/ping", keyHeader(key))).value("authenticated"), QJsonValue(false));
     }
@@ -603,7 +603,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, replyKeys);
         QFETCH(QString, signal);
-        EdgeEcosystemStore::setHostServerEnabled(&f->store(), hostMode);
+        EdgeEcosystemStore::setHostServerEnabled(&f->whole(), hostMode);
         QSignalSpy queue(server.get(), &LanSyncServer::queueUpdated);
         QSignalSpy cluster(server.get(), &LanSyncServer::clusterUpdated);
         QSignalSpy iot(server.get(), &LanSyncServer::iotUpdated);
@@ -686,7 +686,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         QFETCH(bool, captureRoute);
-        EdgeEcosystemStore::setHostServerEnabled(&f->store(), true);
+        EdgeEcosystemStore::setHostServerEnabled(&f->whole(), true);
         const QString captureKey = LanSyncServer::captureKeyForToken(key);
         QCOMPARE(captureKey.size(), 48);
         QVERIFY(captureKey != key);
@@ -695,7 +695,7 @@ private slots:
         QSignalSpy queue(server.get(), &LanSyncServer::queueUpdated);
         QSignalSpy cluster(server.get(), &LanSyncServer::clusterUpdated);
         QSignalSpy iot(server.get(), &LanSyncServer::iotUpdated);
-        const quint64 writesBefore = f->store().writeGeneration();
+        const quint64 writesBefore = f->whole().writeGeneration();
 
         const Reply withCapture = call(method, path, body, captureKey);
         if (captureRoute) {
@@ -708,7 +708,7 @@ private slots:
             QCOMPARE(withCapture.body, unpaired.body);
             QCOMPARE(connected.count(), 0);
             QCOMPARE(capture.count() + queue.count() + cluster.count() + iot.count(), 0);
-            QCOMPARE(f->store().writeGeneration(), writesBefore);
+            QCOMPARE(f->whole().writeGeneration(), writesBefore);
         }
         // The pairing key opens every route as before.
         QVERIFY(call(method, path, body, key).status != 401);
@@ -726,7 +726,7 @@ private slots:
         QVERIFY(!bodyOf(get("/api/lan/ping", keyHeader(key))).contains("capture_paired"));
         // A new pairing key makes a new capture key: the old one pairs nothing more.
         const QString old = LanSyncServer::captureKeyForToken(key);
-        const QString fresh = f->store().rotateMonitorPairingToken();
+        const QString fresh = f->whole().rotateMonitorPairingToken();
         QCOMPARE(call("POST", "/api/lan/capture", "{}", old).status, 401);
         QCOMPARE(call("POST", "/api/lan/capture", "{}", LanSyncServer::captureKeyForToken(fresh)).status, 200);
     }
@@ -771,7 +771,7 @@ private slots:
 
     void registerAndCommitTexts()
     {
-        EdgeEcosystemStore::setHostServerEnabled(&f->store(), false);
+        EdgeEcosystemStore::setHostServerEnabled(&f->whole(), false);
         QCOMPARE(call("POST", "/api/lan/cluster/register", "{}").json().value("error").toString(),
                  QStringLiteral("Host Server Mode is currently disabled on this computer. Enable it in Devices -> "
                                 "Multi-Terminal Server."));
@@ -801,7 +801,7 @@ private slots:
         const QJsonObject o = r.json();
         if (status == 400) {
             QCOMPARE(o, (QJsonObject{{"ok", false}, {"error", "Too many changes in one request (at most 500)."}}));
-            QCOMPARE(LanSyncServer::buildLiveMonitorSnapshot(&f->store(), 8945).value("active_shifts").toArray().size(), 0);
+            QCOMPARE(LanSyncServer::buildLiveMonitorSnapshot(&f->whole(), 8945).value("active_shifts").toArray().size(), 0);
             return;
         }
         QCOMPARE(o.value("transport").toString(), QStringLiteral("lan"));
@@ -878,7 +878,7 @@ private slots:
                  (QStringList{"alert_active", "alert_message", "device_id", "name", "ok", "unit", "value"}));
         QCOMPARE(r.json().value("name").toString(), QStringLiteral("FRIDGE-1"));
         QCOMPARE(iot.count(), 1);
-        const std::vector<IoTSensorRecord> sensors = EdgeEcosystemStore::getIoTSensors(&f->store());
+        const std::vector<IoTSensorRecord> sensors = EdgeEcosystemStore::getIoTSensors(&f->whole());
         QCOMPARE(sensors.size(), size_t(1));
         QCOMPARE(sensors.front().min_threshold, -999999.0);
         QCOMPARE(sensors.front().max_threshold, 999999.0);
@@ -895,8 +895,8 @@ private slots:
         exact.id = "cam-exact";
         exact.name = "Gate South";
         exact.url = "http://127.0.0.1/snap";
-        EdgeEcosystemStore::saveCamera(&f->store(), near);
-        EdgeEcosystemStore::saveCamera(&f->store(), exact);
+        EdgeEcosystemStore::saveCamera(&f->whole(), near);
+        EdgeEcosystemStore::saveCamera(&f->whole(), exact);
         QSignalSpy capture(server.get(), &LanSyncServer::captureReceived);
         const Reply r = call("POST", "/api/lan/iot/anpr", "KDK 901Q");
         QCOMPARE(r.status, 200);
@@ -904,7 +904,7 @@ private slots:
         QCOMPARE(capture.count(), 1);
         QCOMPARE(capture.first().first().value<CaptureEventRecord>().source_device,
                  QStringLiteral("ANPR Camera (127.0.0.1)"));
-        for (const CameraDevice& c : EdgeEcosystemStore::getCameras(&f->store()))
+        for (const CameraDevice& c : EdgeEcosystemStore::getCameras(&f->whole()))
             QCOMPARE(c.last_plate, c.id == "cam-exact" ? QStringLiteral("KDK 901Q") : QString());
     }
 
@@ -985,11 +985,11 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, body);
         QFETCH(int, bound);
-        EdgeEcosystemStore::setHostServerEnabled(&f->store(), true);
-        EdgeEcosystemStore::issueQueueTicket(&f->store(), "General", "Amina");
+        EdgeEcosystemStore::setHostServerEnabled(&f->whole(), true);
+        EdgeEcosystemStore::issueQueueTicket(&f->whole(), "General", "Amina");
         // What anything kept: the queue, captures, sensors, terminals, the cluster's log, attendance.
         const auto kept = [this] {
-            VaultDatabase* db = &f->store();
+            VaultDatabase* db = &f->whole();
             QStringList out{QString::fromUtf8(EdgeEcosystemStore::queueStateCompactJson(db)),
                             QString::fromUtf8(QJsonDocument(EdgeEcosystemStore::iotSensorsToJson(db)).toJson()),
                             QString::fromUtf8(QJsonDocument(EdgeEcosystemStore::pullClusterDelta(db, 0).value("events").toArray()).toJson())};
@@ -1060,7 +1060,7 @@ private slots:
 
     void ports()
     {
-        LanSyncServer idle(&f->store());
+        LanSyncServer idle(&f->whole());
         QCOMPARE(idle.port(), quint16(8945));
         QVERIFY(!idle.isListening());
         const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
@@ -1134,7 +1134,7 @@ private slots:
             taken.push_back(std::make_unique<QTcpServer>());
             QVERIFY(taken.back()->listen(QHostAddress(QHostAddress::LocalHost), quint16(first + i)));
         }
-        LanSyncServer s(&f->store());
+        LanSyncServer s(&f->whole());
         QSignalSpy changed(&s, &LanSyncServer::listeningChanged);
         QVERIFY(!s.start(first));
         QVERIFY(!s.isListening());
@@ -1159,21 +1159,21 @@ private slots:
     void aRestartKeepsThePort()
     {
         server.reset();
-        QVERIFY(f->store().removeSecret(QLatin1String(LanSyncServer::kKeptPortSetting)));
+        QVERIFY(f->whole().removeSecret(QLatin1String(LanSyncServer::kKeptPortSetting)));
         const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
         QVERIFY(first);
         auto blocker = std::make_unique<QTcpServer>();
         QVERIFY(blocker->listen(QHostAddress(QHostAddress::LocalHost), first));
         {
-            LanSyncServer before(&f->store());
+            LanSyncServer before(&f->whole());
             QVERIFY(before.start(first));
             QCOMPARE(before.port(), quint16(first + 1));
             QCOMPARE(before.movedFromPort(), quint16(0)); // nothing was handed out before
         }
-        QCOMPARE(f->store().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first + 1));
+        QCOMPARE(f->whole().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first + 1));
         blocker.reset();
         {
-            LanSyncServer restarted(&f->store());
+            LanSyncServer restarted(&f->whole());
             QCOMPARE(restarted.linkPort(), quint16(first + 1)); // the links name it before it listens
             QVERIFY(restarted.start(first));
             QCOMPARE(restarted.port(), quint16(first + 1));
@@ -1182,11 +1182,11 @@ private slots:
         // Another program took it meanwhile: the server moves, and says from where.
         QTcpServer squatter;
         QVERIFY(squatter.listen(QHostAddress(QHostAddress::LocalHost), quint16(first + 1)));
-        LanSyncServer moved(&f->store());
+        LanSyncServer moved(&f->whole());
         QVERIFY(moved.start(first));
         QCOMPARE(moved.port(), first);
         QCOMPARE(moved.movedFromPort(), quint16(first + 1));
-        QCOMPARE(f->store().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first));
+        QCOMPARE(f->whole().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first));
     }
 
     // The snapshot is built once for each state of the shop and served from memory: polls of an
@@ -1203,18 +1203,18 @@ private slots:
         for (int i = 0; i < 20; ++i)
             QCOMPARE(snapshot(), first);
         QCOMPARE(server->snapshotBuilds(), before + 1);
-        QCOMPARE(first, LanSyncServer::buildLiveMonitorSnapshot(&f->store(), server->port()));
+        QCOMPARE(first, LanSyncServer::buildLiveMonitorSnapshot(&f->whole(), server->port()));
         // A ticket issued: the edge store writes a setting, with no signal of the store.
-        EdgeEcosystemStore::issueQueueTicket(&f->store(), "General", "Amina");
+        EdgeEcosystemStore::issueQueueTicket(&f->whole(), "General", "Amina");
         QCOMPARE(snapshot().value("kpis").toObject().value("queue_waiting_count").toInt(), 1);
-        QVERIFY(f->store().setSecret("dark_mode", "true"));
+        QVERIFY(f->whole().setSecret("dark_mode", "true"));
         QCOMPARE(snapshot().value("theme").toString(), QStringLiteral("dark"));
         QCOMPARE(server->snapshotBuilds(), before + 3);
         // The next second: its clock texts, nothing built.
         Clock::setFixedNow(kServerMorning.addSecs(1));
         const QJsonObject later = snapshot();
         QCOMPARE(later.value("server_time").toString(), QStringLiteral("2026-03-15T08:00:01Z"));
-        QCOMPARE(later, LanSyncServer::buildLiveMonitorSnapshot(&f->store(), server->port()));
+        QCOMPARE(later, LanSyncServer::buildLiveMonitorSnapshot(&f->whole(), server->port()));
         QCOMPARE(server->snapshotBuilds(), before + 3);
         // The network changed: the endpoints name the new address.
         LanInterfaces::setStandIn(std::vector<LanInterface>{
@@ -1223,7 +1223,7 @@ private slots:
                  QJsonArray{QStringLiteral("http://10.0.0.5:%1").arg(server->port())});
         // The next day: today's figures start again.
         Clock::setFixedNow(kServerMorning.addDays(1));
-        QCOMPARE(snapshot(), LanSyncServer::buildLiveMonitorSnapshot(&f->store(), server->port()));
+        QCOMPARE(snapshot(), LanSyncServer::buildLiveMonitorSnapshot(&f->whole(), server->port()));
         QCOMPARE(server->snapshotBuilds(), before + 5);
         LanSyncServer::setLinkListenAddress(std::nullopt);
     }
@@ -1236,7 +1236,7 @@ private slots:
             return QCoreApplication::instance()->findChildren<LanNetworkWatcher*>(QString(), Qt::FindDirectChildrenOnly);
         };
         for (int signIn = 0; signIn < 3; ++signIn)
-            server = std::make_unique<LanSyncServer>(&f->store());
+            server = std::make_unique<LanSyncServer>(&f->whole());
         QCOMPARE(watchers().size(), 1);
         QVERIFY(watchers().constFirst()->isWatching());
         QCOMPARE(LanNetworkWatcher::watchForTheProgram(), watchers().constFirst());

@@ -11,7 +11,7 @@
 #include "services/lan/LanSyncServer.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/counter/FxRate.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
@@ -67,7 +67,7 @@ class TstLiveSnapshot : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> f;
-    VaultDatabase* db = nullptr;
+    VaultCore* db = nullptr;
     int docSerial = 0;
 
     QJsonObject snapshot() { return LanSyncServer::buildLiveMonitorSnapshot(db, 8945); }

@@ -12,6 +12,7 @@
 
 #include "services/lan/LanSyncServer.h"
 #include "store/staff/AttendanceRecord.h"
+#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -113,7 +114,7 @@ private slots:
     {
         f = std::make_unique<StoreFixture>(kPhoneMorning);
         QVERIFY(f->openAs(kPhoneTenant));
-        db = &f->store();
+        db = &f->whole();
         QVERIFY(db->upsertInventoryItem(makeItem(kPhoneTenant, "maziwa", "Maziwa 500ml", 10, 60, 45), false));
         QVERIFY(db->upsertInventoryItem(makeVariantItem(kPhoneTenant, "shirt", "Shirt", "shirt-s", "Small", 4), false));
         AttendanceRecord shift;
@@ -251,14 +252,14 @@ private slots:
     void crashBetweenTwoChangesThenResend()
     {
         const QString dir = f->dataDir();
-        f->store().close();
+        f->whole().close();
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), selfArguments({"--crash-child", dir}));
         QVERIFY(child.waitForFinished(60000));
         const QByteArray said = child.readAllStandardOutput();
         QVERIFY2(said.contains("CRASH") && !said.contains("DONE"), said.constData());
         QVERIFY(f->reopen());
-        db = &f->store();
+        db = &f->whole();
         QCOMPARE(stockOf("maziwa"), 10.0); // the first change died with the batch
 
         bool repeated = true;
@@ -279,10 +280,10 @@ private slots:
         const QJsonArray batch{stockChange("maziwa", 2),
                                phoneChange("attendance", "check_in", {{"id", "att-2"}, {"opening_float", 300}})};
         QCOMPARE(LanSyncServer::applyMobileMutations(nullptr, batch), 0);
-        f->store().close();
+        f->whole().close();
         QCOMPARE(LanSyncServer::applyMobileMutations(db, batch), 0);
         QVERIFY(f->reopen());
-        db = &f->store();
+        db = &f->whole();
         QCOMPARE(stockOf("maziwa"), 10.0);
         QCOMPARE(attendanceLines().size(), 1);
         QCOMPARE(db->openingFloatAmount(), 100.0);

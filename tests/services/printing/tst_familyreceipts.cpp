@@ -22,7 +22,7 @@ class TstFamilyReceipts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     QString html(const FinancialDocument& d, const QString& paper)
     {
         return PdfReceiptPrinter::buildHtml(d, fixtureTenant(), QString(), false, true, paper);

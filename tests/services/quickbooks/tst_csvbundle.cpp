@@ -46,7 +46,7 @@ class TstCsvBundle : public QObject
 
     QString folder() const { return fx.path(QStringLiteral("bundle")); }
     QString fileOf(const QString& name) const { return folder() + u'/' + name; }
-    VaultDatabase& db() { return fx.db(); }
+    VaultCore& db() { return fx.db(); }
     void emptyTenant() { QVERIFY(fx.useEmptyTenant(QStringLiteral("t-csv-empty"))); }
     // The file's text after a successful export.
     QString exportedFile(const QString& name)
@@ -130,7 +130,7 @@ private slots:
         QFETCH(QString, line);
         emptyTenant();
         Customer c;
-        c.id = VaultDatabase::newUuid();
+        c.id = VaultCore::newUuid();
         c.tenant_id = db().currentTenantId();
         c.name = name;
         c.phone = phone;
@@ -182,7 +182,7 @@ private slots:
         const QString tenant = db().currentTenantId();
         if (kind == "invoice" || kind == "receipt") {
             FinancialDocument d;
-            d.id = VaultDatabase::newUuid();
+            d.id = VaultCore::newUuid();
             d.local_uuid = d.id;
             d.tenant_id = tenant;
             d.doc_type = kind;
@@ -198,7 +198,7 @@ private slots:
             QVERIFY(db().saveDocument(d, false));
         } else {
             ExpenseBill b;
-            b.id = VaultDatabase::newUuid();
+            b.id = VaultCore::newUuid();
             b.tenant_id = tenant;
             b.record_type = kind;
             b.ref_number = "T-1";

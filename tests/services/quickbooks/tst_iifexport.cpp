@@ -81,7 +81,7 @@ class TstIifExport : public QObject
     ExportFixture fx;
 
     QString path(const QString& name) const { return fx.path(name); }
-    VaultDatabase& db() { return fx.db(); }
+    VaultCore& db() { return fx.db(); }
 
     QString exported()
     {
@@ -246,7 +246,7 @@ private slots:
         const auto value = [&](const char* key, const QVariant& fallback) { return fields.value(key, fallback); };
         if (kind == "customer") {
             Customer c;
-            c.id = VaultDatabase::newUuid();
+            c.id = VaultCore::newUuid();
             c.tenant_id = tenant;
             c.name = value("name", "Someone").toString();
             QVERIFY(db().upsertCustomer(c, false));
@@ -257,7 +257,7 @@ private slots:
             QVERIFY(db().upsertVendor(v, false));
         } else if (kind == "item") {
             InventoryItem i;
-            i.id = VaultDatabase::newUuid();
+            i.id = VaultCore::newUuid();
             i.tenant_id = tenant;
             i.name = "Sugar 1kg";
             i.sku = value("sku", "SG-1").toString();
@@ -270,7 +270,7 @@ private slots:
             QVERIFY(db().upsertInventoryItem(i, false));
         } else if (kind == "document") {
             FinancialDocument d;
-            d.id = VaultDatabase::newUuid();
+            d.id = VaultCore::newUuid();
             d.local_uuid = d.id;
             d.tenant_id = tenant;
             d.doc_type = "invoice";
@@ -285,7 +285,7 @@ private slots:
             QVERIFY(db().saveDocument(d, false));
         } else if (kind == "bill") {
             ExpenseBill b;
-            b.id = VaultDatabase::newUuid();
+            b.id = VaultCore::newUuid();
             b.tenant_id = tenant;
             b.record_type = "bill";
             b.ref_number = "B-1";
@@ -301,7 +301,7 @@ private slots:
             QVERIFY(db().upsertExpenseBill(b, false));
         } else if (kind == "account") {
             LedgerAccount a;
-            a.id = VaultDatabase::newUuid();
+            a.id = VaultCore::newUuid();
             a.tenant_id = tenant;
             a.code = "1999";
             a.name = "Odd";
@@ -366,7 +366,7 @@ private slots:
         QFETCH(QString, csvType);
         emptyTenant();
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.local_uuid = d.id;
         d.tenant_id = db().currentTenantId();
         d.doc_type = type;
@@ -434,7 +434,7 @@ private slots:
         QFETCH(QString, open);
         emptyTenant();
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.local_uuid = d.id;
         d.tenant_id = db().currentTenantId();
         d.doc_type = "debit_note";

@@ -86,7 +86,7 @@ QStringList bankMastersOf(const QuickBooksImportBatch& b)
     return out;
 }
 
-QStringList bankStoredTransactions(VaultDatabase& store)
+QStringList bankStoredTransactions(VaultCore& store)
 {
     const QString tenant = store.currentTenantId();
     QStringList out;

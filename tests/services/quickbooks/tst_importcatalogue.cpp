@@ -11,7 +11,7 @@
 #include "ZipFixture.h"
 #include "core/Clock.h"
 #include "services/quickbooks/QuickBooksImporter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +66,7 @@ QByteArray stockWorkbook()
     return zip.build();
 }
 
-int stockMoves(const VaultDatabase& store)
+int stockMoves(const VaultCore& store)
 {
     int n = 0;
     for (const SecurityAuditEvent& e : store.getSecurityAuditLog(store.currentTenantId(), 1000))

@@ -14,6 +14,7 @@
 #include "core/Clock.h"
 #include "store/items/BomComponent.h"
 #include "store/items/ProductVariant.h"
+#include "store/VaultDatabase.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -240,7 +241,7 @@ QuickBooksImportBatch largeBatch(int accounts, int customers, int items, int doc
     return b;
 }
 
-int gInserted = 0;
+int gCommitInserted = 0;
 int gFailAt = 0;
 
 // Child: commits a batch of 20,000 records into the store and says when the first row is written.
@@ -254,7 +255,7 @@ int runCommitChild(const QString& dataDir)
         return 2;
     }
     onEachInsert(VaultDatabaseTestAccess::connection(db), "customers", [](sqlite3_context*, int, sqlite3_value**) {
-        if (++gInserted == 1) {
+        if (++gCommitInserted == 1) {
             std::printf("WRITING\n");
             std::fflush(stdout);
         }
@@ -435,14 +436,14 @@ private slots:
         QFETCH(CommitCase, c);
         StoreFixture f(kCommitNow);
         QVERIFY(f.openAs(kTenant));
-        QVERIFY(seedShop(f.store()));
+        QVERIFY(seedShop(f.whole()));
         QuickBooksImportBatch batch;
         QuickBooksImportOptions options;
         c.build(batch, options);
         const QuickBooksImportBatch copy = batch;
-        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, options);
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, options);
         QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
-        c.check(f.store(), s);
+        c.check(f.whole(), s);
         QCOMPARE(batchFields(batch), batchFields(copy));
     }
 
@@ -461,21 +462,21 @@ private slots:
         QFETCH(int, nth);
         StoreFixture f(kCommitNow);
         QVERIFY(f.openAs(kTenant));
-        QVERIFY(seedShop(f.store()));
+        QVERIFY(seedShop(f.whole()));
         QVERIFY(f->ensureDefaultChartOfAccounts(kTenant));
         const QuickBooksImportBatch batch = largeBatch(5, 10, 10, 10000, 5, 40);
-        sqlite3_exec(VaultDatabaseTestAccess::connection(f.store()), "PRAGMA cache_size = 16;", nullptr, nullptr,
+        sqlite3_exec(VaultDatabaseTestAccess::connection(f.whole()), "PRAGMA cache_size = 16;", nullptr, nullptr,
                      nullptr);
-        gInserted = 0;
+        gCommitInserted = 0;
         gFailAt = nth;
-        onEachInsert(VaultDatabaseTestAccess::connection(f.store()), table.constData(), [](sqlite3_context*, int, sqlite3_value**) {
-            if (++gInserted == gFailAt)
+        onEachInsert(VaultDatabaseTestAccess::connection(f.whole()), table.constData(), [](sqlite3_context*, int, sqlite3_value**) {
+            if (++gCommitInserted == gFailAt)
                 FaultVfs::arm(1, FaultVfs::Write, true); // the disk fails from here on
         });
-        const QByteArray before = backuptest::storeDigest(f.store());
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&f.store(), &VaultDatabase::vaultCommitted);
-        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QByteArray before = backuptest::storeDigest(f.whole());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY(FaultVfs::fired());
         FaultVfs::disarm();
         QVERIFY2(s.errorText.startsWith(QLatin1String("Nothing was imported: ")), qPrintable(s.errorText));
@@ -483,9 +484,9 @@ private slots:
         QCOMPARE(countsOf(s), QList<int>(9, 0));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(committed.count(), 0);
-        QCOMPARE(backuptest::storeDigest(f.store()), before);
+        QCOMPARE(backuptest::storeDigest(f.whole()), before);
         QVERIFY(f.reopen());
-        QCOMPARE(backuptest::storeDigest(f.store()), before);
+        QCOMPARE(backuptest::storeDigest(f.whole()), before);
     }
 
     void aKilledCommitChangesNothing()
@@ -497,10 +498,10 @@ private slots:
             TenantConfig config;
             config.id = kTenant;
             QVERIFY(t->saveTenantConfig(config));
-            QVERIFY(seedShop(t.store()));
+            QVERIFY(seedShop(t.whole()));
             QVERIFY(t->ensureDefaultChartOfAccounts(kTenant));
         }
-        const QByteArray before = backuptest::storeDigest(t.store());
+        const QByteArray before = backuptest::storeDigest(t.whole());
         t.closeAndDestroy();
         QRandomGenerator rng(20261219);
         int killedWhileWriting = 0;
@@ -510,7 +511,7 @@ private slots:
             QVERIFY2(kill != ChildKill::NeverWrote, said.constData());
             killedWhileWriting += kill == ChildKill::KilledWhileWriting ? 1 : 0;
             QVERIFY(t.open());
-            QCOMPARE(backuptest::storeDigest(t.store()), before);
+            QCOMPARE(backuptest::storeDigest(t.whole()), before);
             t.closeAndDestroy();
         }
         QVERIFY(killedWhileWriting > 0);
@@ -520,10 +521,10 @@ private slots:
     {
         StoreFixture f(kCommitNow);
         QVERIFY(f.openAs(kTenant));
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&f.store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
         const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(
-            f.store(), largeBatch(10, 5000, 5000, 8000, 1000, 990), QuickBooksImportOptions());
+            f.whole(), largeBatch(10, 5000, 5000, 8000, 1000, 990), QuickBooksImportOptions());
         QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
         QCOMPARE(countsOf(s), (QList<int>{10, 5000, 0, 5000, 8000, 1000, 990, 0, 0}));
         QCOMPARE(changed.count(), 1);
@@ -543,14 +544,14 @@ private slots:
         QuickBooksImportBatch batch = largeBatch(2, 3, 3, 3, 0, 0);
         batch.customers[1].id = QStringLiteral("shared-id");
         batch.customers[1].name = QStringLiteral("Someone Else");
-        const QByteArray before = backuptest::storeDigest(f.store());
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QByteArray before = backuptest::storeDigest(f.whole());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QCOMPARE(s.errorText, QStringLiteral("Nothing was imported: The customer shared-id belongs to another "
                                              "business; nothing was saved."));
         QCOMPARE(countsOf(s), QList<int>(9, 0));
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(backuptest::storeDigest(f.store()), before);
+        QCOMPARE(backuptest::storeDigest(f.whole()), before);
         QCOMPARE(f->getCustomers(QStringLiteral("tenant-other")).value(0).name, QStringLiteral("Their Customer"));
     }
 
@@ -574,7 +575,7 @@ private slots:
         QCOMPARE(batch.warnings,
                  QStringList{"IIF GENERAL JOURNAL of 2026-03-01 (number J-OUT) not imported: its TRNS line gives "
                              "500.00 and its SPL lines -450.00, which do not sum to 0."});
-        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
         QCOMPARE(s.refusalTexts, QStringList());
         const QList<JournalEntry> stored = f->getJournalEntries(kTenant);
@@ -595,7 +596,7 @@ private slots:
                              << importedJournal(QStringLiteral("JE-4"), 100, 100.004);
         batch.documents << importedDocument(QStringLiteral("INV-9"), QStringLiteral("Jane"), 300);
         batch.expenseBills << importedBill(QStringLiteral("EXP-9"), 40);
-        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
         QCOMPARE(countsOf(s), (QList<int>{0, 0, 0, 0, 1, 1, 1, 0, 3}));
         QCOMPARE(s.refusalTexts,
@@ -622,7 +623,7 @@ private slots:
         QFETCH(int, scenario);
         StoreFixture f(kCommitNow);
         QVERIFY(f.openAs(kTenant));
-        QVERIFY(seedShop(f.store()));
+        QVERIFY(seedShop(f.whole()));
         const auto read = [] {
             QuickBooksImportBatch b;
             const QString tables[] = {
@@ -646,7 +647,7 @@ private slots:
         };
         const QuickBooksImportBatch first = read();
         QCOMPARE(first.documents.size(), 4);
-        const QuickBooksImportSummary one = QuickBooksImporter::commitBatch(f.store(), first, QuickBooksImportOptions());
+        const QuickBooksImportSummary one = QuickBooksImporter::commitBatch(f.whole(), first, QuickBooksImportOptions());
         QVERIFY2(one.errorText.isEmpty(), qPrintable(one.errorText));
         QCOMPARE(one.documentsImported, 4);
         QCOMPARE(one.recordsAlreadyPresent, 0);
@@ -660,15 +661,15 @@ private slots:
         if (scenario == 3)
             Clock::setFixedNow(kCommitNow.addDays(3));
         const QuickBooksImportBatch second = scenario == 0 ? first : read();
-        const QByteArray before = backuptest::storeDigest(f.store());
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
-        const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.store(), second, QuickBooksImportOptions());
+        const QByteArray before = backuptest::storeDigest(f.whole());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.whole(), second, QuickBooksImportOptions());
         Clock::setFixedNow(kCommitNow);
         QVERIFY2(two.errorText.isEmpty(), qPrintable(two.errorText));
         const int transactions =
             int(second.documents.size() + second.expenseBills.size() + second.journalEntries.size());
         QCOMPARE(countsOf(two), (QList<int>{0, 0, 0, 0, 0, 0, 0, transactions, 0}));
-        QCOMPARE(backuptest::storeDigest(f.store()), before);
+        QCOMPARE(backuptest::storeDigest(f.whole()), before);
         QCOMPARE(changed.count(), 0);
         if (scenario == 2) {
             FinancialDocument doc;
@@ -691,7 +692,7 @@ private slots:
         QFETCH(QString, kind);
         StoreFixture f(kCommitNow);
         QVERIFY(f.openAs(kTenant));
-        QVERIFY(seedShop(f.store()));
+        QVERIFY(seedShop(f.whole()));
         const QString name = QStringLiteral("Jane Wanjiku");
         const QString mail = QStringLiteral("jane@example.com");
         QuickBooksImportBatch batch;
@@ -721,14 +722,14 @@ private slots:
                 batch.vendors << v;
             }
         }
-        const QuickBooksImportSummary one = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QuickBooksImportSummary one = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY2(one.errorText.isEmpty(), qPrintable(one.errorText));
         QCOMPARE(one.customersImported + one.vendorsImported, 1);
-        const QByteArray before = backuptest::storeDigest(f.store());
-        const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QByteArray before = backuptest::storeDigest(f.whole());
+        const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY2(two.errorText.isEmpty(), qPrintable(two.errorText));
         QCOMPARE(countsOf(two), QList<int>(9, 0));
-        QCOMPARE(backuptest::storeDigest(f.store()), before);
+        QCOMPARE(backuptest::storeDigest(f.whole()), before);
     }
 
     // Two stored items of one name and SKU at two prices, and a batch that carries that item
@@ -738,7 +739,7 @@ private slots:
     {
         StoreFixture f(kCommitNow);
         QVERIFY(f.openAs(kTenant));
-        QVERIFY(seedShop(f.store()));
+        QVERIFY(seedShop(f.whole()));
         const QString sku = QStringLiteral("SKU-Q");
         const QString name = QStringLiteral("Quarter Widget");
         for (double price : {99.0, 101.0}) {
@@ -749,14 +750,14 @@ private slots:
         }
         QuickBooksImportBatch batch;
         batch.inventoryItems << importedItem(sku, name, 0) << importedItem(sku, name, 99) << importedItem(sku, name, 101);
-        const QuickBooksImportSummary one = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QuickBooksImportSummary one = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY2(one.errorText.isEmpty(), qPrintable(one.errorText));
         QCOMPARE(one.itemsImported, 1); // the priceless one, beside the two repeated
-        const QByteArray before = backuptest::storeDigest(f.store());
-        const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QByteArray before = backuptest::storeDigest(f.whole());
+        const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY2(two.errorText.isEmpty(), qPrintable(two.errorText));
         QCOMPARE(countsOf(two), QList<int>(9, 0));
-        QCOMPARE(backuptest::storeDigest(f.store()), before);
+        QCOMPARE(backuptest::storeDigest(f.whole()), before);
     }
 
     // Two stored items of one name, and a batch of two imports of that name that both already
@@ -774,7 +775,7 @@ private slots:
         QFETCH(bool, heldFirst);
         StoreFixture f(kCommitNow);
         QVERIFY(f.openAs(kTenant));
-        QVERIFY(seedShop(f.store()));
+        QVERIFY(seedShop(f.whole()));
         const QString name = QStringLiteral("Hinge Pin 40mm");
         QList<InventoryItem> stored{importedItem(QStringLiteral("HP-40"), name, 99, 7),
                                     importedItem(QStringLiteral("HP-40B"), name, 101)};
@@ -794,7 +795,7 @@ private slots:
             return out;
         };
         const QStringList before = listed();
-        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
         QCOMPARE(countsOf(s), QList<int>(9, 0));
         QCOMPARE(listed(), before);
@@ -814,7 +815,7 @@ private slots:
         QuickBooksImportBatch batch;
         batch.documents << importedDocument(QStringLiteral("QBO-INV-1001"), QStringLiteral("Jane"), 1160)
                         << importedDocument(QStringLiteral("42"), QStringLiteral("Acme Ltd"), 900);
-        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
         QCOMPARE(countsOf(s), (QList<int>{0, 0, 0, 0, 1, 0, 0, 0, 1}));
         QCOMPARE(s.refusalTexts,
@@ -827,7 +828,7 @@ private slots:
                                        "QBO-INV-1002=Earlier Customer", "QBO-INV-1003=Jane"}));
         // Committed again (read afresh: new ids), the renumbered invoice is found as imported.
         batch.documents[0].id = VaultDatabase::newUuid();
-        const QuickBooksImportSummary again = QuickBooksImporter::commitBatch(f.store(), batch, QuickBooksImportOptions());
+        const QuickBooksImportSummary again = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QCOMPARE(countsOf(again), (QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 1}));
     }
 };

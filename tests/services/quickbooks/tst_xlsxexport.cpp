@@ -56,7 +56,7 @@ class TstXlsxExport : public QObject
     ExportFixture fx;
 
     QString path(const QString& name) const { return fx.path(name); }
-    VaultDatabase& db() { return fx.db(); }
+    VaultCore& db() { return fx.db(); }
 
     QByteArray exported()
     {

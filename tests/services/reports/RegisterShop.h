@@ -6,7 +6,7 @@
 #include "RawSqlite.h"
 #include "StoreFixture.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/CashDrawerMovement.h"
@@ -47,7 +47,9 @@ public:
         return f.store().saveTenantConfig(t) && f.store().saveUserProfile(owner);
     }
 
-    VaultDatabase& store() { return f.store(); }
+    VaultCore& store() { return f.store(); }
+
+    VaultDatabase& whole() { return f.whole(); }
 
     // A document made a minute after the one before it, from 08:00 today (local), or at the time given.
     FinancialDocument doc(const QString& type, const QString& number, const QString& status, double total,

@@ -67,7 +67,7 @@ private slots:
         QFETCH(double, takenOut);
         RegisterShop s;
         QVERIFY(s.open());
-        VaultDatabase& db = s.store();
+        VaultCore& db = s.store();
         const QString tenant = QString::fromLatin1(RegisterShop::kTenant);
         QVERIFY(db.ensureDefaultChartOfAccounts(tenant));
         s.setFloat(1000);

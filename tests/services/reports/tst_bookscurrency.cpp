@@ -218,7 +218,7 @@ private slots:
 
         const QMap<QString, QStringList> before = wholeStoreRows(f.dbPath());
         QString error;
-        QVERIFY(!attempt(f.store(), &error));
+        QVERIFY(!attempt(f.whole(), &error));
         QVERIFY2(error.contains(QLatin1String("TZS")) && error.contains(QLatin1String("Analytics & FX")),
                  qPrintable(error));
         const QMap<QString, QStringList> after = wholeStoreRows(f.dbPath());
@@ -269,16 +269,16 @@ private slots:
         QVERIFY(f->upsertInventoryItem(lodgeTent(0, 0), false));
         QVERIFY(f->upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 129.5, QString()}));
         QString error;
-        QVERIFY2(receive(f.store(), &error), qPrintable(error));
+        QVERIFY2(receive(f.whole(), &error), qPrintable(error));
 
         const QString stock = QStringLiteral("1200=%1").arg(atCost, 0, 'f', 2);
-        const QString balances = nonZeroBalances(f.store(), kLodgeTenant);
+        const QString balances = nonZeroBalances(f.whole(), kLodgeTenant);
         QVERIFY2(balances.contains(stock), qPrintable(balances));
         QVERIFY2(!balances.contains(QRegularExpression(QStringLiteral("(^| )3\\d*="))), qPrintable(balances));
-        QCOMPARE(stockAtCost(f.store()), atCost);
+        QCOMPARE(stockAtCost(f.whole()), atCost);
         QVERIFY(f->upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 140, QString()}));
-        QCOMPARE(stockAtCost(f.store()), atCost);
-        QVERIFY(nonZeroBalances(f.store(), kLodgeTenant).contains(stock));
+        QCOMPARE(stockAtCost(f.whole()), atCost);
+        QVERIFY(nonZeroBalances(f.whole(), kLodgeTenant).contains(stock));
     }
 
     // A store as the build before records kept their rate wrote it (its vault.key and database,
@@ -307,7 +307,7 @@ private slots:
         QVERIFY2(f.open(&error), qPrintable(error));
         QCOMPARE(f->currentTenantId(), kLodgeTenant);
 
-        openedAsWrittenBefore(f.store(), balances, note);
+        openedAsWrittenBefore(f.whole(), balances, note);
     }
 
     // A store as it was before records kept their rate: a dollar invoice without one, and the
@@ -353,13 +353,13 @@ private slots:
         }
         QVERIFY2(f.open(&error), qPrintable(error));
 
-        openedAsWrittenBefore(f.store(), balances, note);
+        openedAsWrittenBefore(f.whole(), balances, note);
         if (rateHeld || QTest::currentTestFailed())
             return;
         // The rate set where the note says: the invoice converts at it, and the note goes.
         QVERIFY(f->upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 130, QString()}));
-        QCOMPARE(nonZeroBalances(f.store(), kLodgeTenant), QStringLiteral("1100=130000.00 4100=130000.00"));
-        QVERIFY(!lodgeProfitAndLossNotes(f.store()).contains(QLatin1String("not converted")));
+        QCOMPARE(nonZeroBalances(f.whole(), kLodgeTenant), QStringLiteral("1100=130000.00 4100=130000.00"));
+        QVERIFY(!lodgeProfitAndLossNotes(f.whole()).contains(QLatin1String("not converted")));
     }
 
 private:

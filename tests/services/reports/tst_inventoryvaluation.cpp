@@ -196,7 +196,7 @@ private slots:
             QPainter p(&page);
             TypesetReportEngine::paintPage(&p, QRectF(0, 0, 2100, 2970), d, 0);
             p.end();
-            QVERIFY(saveShotIfAsked(
+            QVERIFY(test::saveShotIfAsked(
                 page, QStringLiteral("report-valuation-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-')));
         }
     }

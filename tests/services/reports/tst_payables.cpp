@@ -46,7 +46,7 @@ void payableBill(RegisterShop& s, const QString& payee, const QString& status, d
     b.due_date = dueDate;
     b.currency = currency;
     // One in another currency is one stored before bills kept their rate.
-    QVERIFY(saveAsStoredBefore(s.store(), b, false));
+    QVERIFY(test::saveAsStoredBefore(s.store(), b, false));
 }
 
 } // namespace

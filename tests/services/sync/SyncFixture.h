@@ -8,7 +8,7 @@
 #include "services/ApiClient.h"
 #include "services/sync/SyncEngine.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QTest>
 
@@ -55,7 +55,9 @@ public:
         temp.reset();
     }
 
-    VaultDatabase& store() { return temp->store(); }
+    VaultCore& store() { return temp->store(); }
+
+    VaultDatabase& whole() { return temp->whole(); }
     TempStore& files() { return *temp; }
 
     // Waits until the engine reports a state other than Syncing after the first `from` reports.

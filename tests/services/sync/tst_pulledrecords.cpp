@@ -58,7 +58,7 @@ QJsonObject obj(const char* json)
 }
 
 // A stored record of a section as field name -> text; "" when the record is not stored.
-Fields storedFields(const VaultDatabase& s, const QString& section, const QString& id)
+Fields storedFields(const VaultCore& s, const QString& section, const QString& id)
 {
     const QString t = SyncFixture::kTenant;
     Fields f;
@@ -726,7 +726,7 @@ private slots:
     // credential, a reconciled bill and journal.
     void localOnlyValuesStay()
     {
-        VaultDatabase& s = f->store();
+        VaultCore& s = f->store();
         const QString t = SyncFixture::kTenant;
         InventoryItem item = ownRecord<InventoryItem>("i1");
         item.name = "Unga";
@@ -797,7 +797,7 @@ private slots:
         QFETCH(QJsonObject, element);
         QFETCH(QString, id);
         QFETCH(QString, field);
-        VaultDatabase& s = f->store();
+        VaultCore& s = f->store();
         const QString t = SyncFixture::kTenant;
         // Written here, queued for the cloud.
         InventoryItem item = ownRecord<InventoryItem>("i1");

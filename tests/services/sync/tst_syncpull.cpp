@@ -212,7 +212,7 @@ private slots:
             {"vendors", "not an array either"},
             {"unknown_section", QJsonArray{category("c9", "Ignored")}},
             {"server_time", "2026-03-02T10:00:00Z"}};
-        QSignalSpy changed(&f->store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f->store(), &VaultCore::dataChanged);
         const SyncFixture::Reported end = pull(reply);
         QCOMPARE(end.state, State::Synced);
         QStringList ids;

@@ -238,14 +238,14 @@ private slots:
     {
         queue(1, "stuck-");
         f->cloud.rejected.insert("stuck-0");
-        for (int push = 1; push <= VaultDatabase::kOutboxUnconfirmedLimit; ++push) {
+        for (int push = 1; push <= VaultCore::kOutboxUnconfirmedLimit; ++push) {
             queue(1, QStringLiteral("fresh-%1-").arg(push));
             const SyncFixture::Reported end = pushNow();
             QCOMPARE(end.message, QStringLiteral("Sync incomplete"));
             const SyncOutboxEntry stuck = entriesOf("customer").last();
             QCOMPARE(stuck.entity_id, QStringLiteral("stuck-0"));
             QCOMPARE(stuck.retry_count, push);
-            QCOMPARE(stuck.status, QString(push < VaultDatabase::kOutboxUnconfirmedLimit ? "pending" : "failed"));
+            QCOMPARE(stuck.status, QString(push < VaultCore::kOutboxUnconfirmedLimit ? "pending" : "failed"));
         }
         QCOMPARE(f->store().failedOutboxCount(SyncFixture::kTenant), 1);
         QCOMPARE(f->store().pendingOutboxCount(SyncFixture::kTenant), 0);
@@ -256,8 +256,8 @@ private slots:
         for (const QJsonObject& m : f->cloud.pushedMutations())
             if (m.value("entity_id").toString().startsWith("fresh-"))
                 freshSent.insert(m.value("entity_id").toString());
-        QCOMPARE(freshSent.size(), VaultDatabase::kOutboxUnconfirmedLimit); // each went out once
-        QCOMPARE(f->cloud.pushedMutations().size(), 2 * VaultDatabase::kOutboxUnconfirmedLimit + 1);
+        QCOMPARE(freshSent.size(), VaultCore::kOutboxUnconfirmedLimit); // each went out once
+        QCOMPARE(f->cloud.pushedMutations().size(), 2 * VaultCore::kOutboxUnconfirmedLimit + 1);
     }
 
     // A push the cloud did not answer about counts against nothing; the pull still follows.

@@ -34,7 +34,7 @@ JournalEntry bankJournal(double amount)
 }
 
 // The bank as the books hold it.
-QList<PayoutWatch::Account> bankOf(VaultDatabase& store)
+QList<PayoutWatch::Account> bankOf(VaultCore& store)
 {
     for (const LedgerAccount& a : store.computeChartOfAccountsFromKeptTotals(kShop))
         if (a.code == kBank)
@@ -42,7 +42,7 @@ QList<PayoutWatch::Account> bankOf(VaultDatabase& store)
     return {};
 }
 
-double bankBalance(VaultDatabase& store)
+double bankBalance(VaultCore& store)
 {
     const QList<PayoutWatch::Account> bank = bankOf(store);
     return bank.isEmpty() ? qQNaN() : bank.first().balance;
@@ -79,7 +79,7 @@ private slots:
         QFETCH(bool, refused);
         StoreFixture f(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC));
         QVERIFY(f.openAs(kShop));
-        VaultDatabase& store = f.store();
+        VaultCore& store = f.store();
         QVERIFY(store.ensureDefaultChartOfAccounts(kShop));
         QVERIFY(store.upsertJournalEntry(bankJournal(300), true));
         QCOMPARE(bankBalance(store), 300.0);
@@ -122,7 +122,7 @@ private slots:
     {
         StoreFixture f(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC));
         QVERIFY(f.openAs(kShop));
-        VaultDatabase& store = f.store();
+        VaultCore& store = f.store();
         QVERIFY(store.ensureDefaultChartOfAccounts(kShop));
         {
             PayoutWatch watch([&store] { return bankOf(store); });

@@ -18,7 +18,7 @@ class TstFxRates : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     // "USD>KES=129.5;KES>USD=0.008"
     void cache(const QString& rates)
     {

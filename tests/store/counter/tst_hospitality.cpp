@@ -60,7 +60,7 @@ class TstHospitality : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     HospitalityTab space(const QString& id)
     {
         for (const HospitalityTab& s : db().getHospitalityTabs(kTenant))
@@ -122,7 +122,7 @@ private slots:
         // The first change stores them, followed by the new space.
         HospitalityTab patio;
         patio.space_name = QStringLiteral("Patio");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(db().upsertHospitalityTab(kTenant, patio));
         QCOMPARE(changed.size(), 1);
         const QList<HospitalityTab> after = db().getHospitalityTabs(kTenant);
@@ -190,7 +190,7 @@ private slots:
         HospitalityTab tab;
         tab.id = QStringLiteral("tbl-1");
         tab.space_name = QStringLiteral("  \t");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!db().upsertHospitalityTab(kTenant, tab));
         QCOMPARE(changed.size(), 0);
         QVERIFY(db().getSecret(kKey).isEmpty());
@@ -215,7 +215,7 @@ private slots:
     void onlyAnEmptySpaceCanBeDeleted()
     {
         order("bar-1", {line("beer", 1, 300, "bar")});
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!db().deleteHospitalitySpace(kTenant, "bar-1"));
         QVERIFY(!db().deleteHospitalitySpace(kTenant, "nowhere"));
         QCOMPARE(changed.size(), 0);
@@ -258,7 +258,7 @@ private slots:
         order("tbl-1", {onTarget}, QString(), "Baraka");
         fromSource.name = QStringLiteral("Source name");
         order("tbl-2", {fromSource}, "Otieno", "Zawadi");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(db().mergeHospitalityTabs(kTenant, "tbl-2", "tbl-1"));
         QCOMPARE(changed.size(), 1);
 
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(db().savePosCartDraft({inCart}, QString(), QString(), QStringLiteral("Cash"),
                                       QJsonObject{{"id", "tbl-4"}, {"label", "Table 4"}}));
         const QString before = db().getSecret(kKey);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!db().mergeHospitalityTabs(kTenant, source, target));
         QCOMPARE(changed.size(), 0);
         QCOMPARE(db().getSecret(kKey), before);
@@ -334,7 +334,7 @@ private slots:
     {
         order("tbl-4", {line("pilau", 1, 450), line("beer", 2, 300, "bar"), line("chips", 1, 200, "Kitchen"),
                         line("soda", 1, 80, "bar", true)});
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QCOMPARE(db().markHospitalityTabKotPrinted(kTenant, "tbl-4", " BAR "), 1);
         HospitalityTab tab = space("tbl-4");
         QCOMPARE(tab.items.at(1).kot_printed, true);
@@ -359,7 +359,7 @@ private slots:
         order("tbl-2", {line("chai", 1, 50)});
         const QString before = db().getSecret(kKey);
         failSaves();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         HospitalityTab patio;
         patio.space_name = QStringLiteral("Patio");
         QVERIFY(!db().upsertHospitalityTab(kTenant, patio));

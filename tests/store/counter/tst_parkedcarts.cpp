@@ -49,7 +49,7 @@ class TstParkedCarts : public QObject
 
     std::unique_ptr<TempStore> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void setNow(int minute) { Clock::setFixedNow(QDateTime(QDate(2026, 12, 14), QTime(7, minute), Qt::UTC)); }
 
 private slots:

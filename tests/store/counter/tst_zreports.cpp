@@ -46,7 +46,7 @@ class TstZReports : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void raw(const QString& sql)
     {
         RawSqlite r(t->dbPath());
@@ -85,8 +85,8 @@ private slots:
 
     void closuresAreNumberedAndChained()
     {
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         const double gross[] = {1000, 250.5, 0};
         double grand = 0;
         for (int i = 0; i < 3; ++i) {
@@ -200,8 +200,8 @@ private slots:
             QVERIFY(db().saveZReport(r, true));
         }
         raw(damage);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
 
         ZReportRecord r = closure(50);
         QString error;
@@ -224,7 +224,7 @@ private slots:
     {
         ZReportRecord r = closure(300);
         QVERIFY(db().saveZReport(r, true));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db().saveZReport(r, true, &error));
         QCOMPARE(error, QStringLiteral("This Z report has already been sealed."));
@@ -272,7 +272,7 @@ private slots:
     void aFailedOutboxEntryLeavesNoReport()
     {
         raw("CREATE TRIGGER no_outbox BEFORE INSERT ON sync_outbox BEGIN SELECT RAISE(ABORT, 'full'); END;");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         ZReportRecord r = closure(300);
         QString error;
         QVERIFY(!db().saveZReport(r, true, &error));

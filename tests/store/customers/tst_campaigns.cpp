@@ -85,7 +85,7 @@ private slots:
 
     void campaignRewriteKeepsTenantAndCreationTime()
     {
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         QString id;
         QVERIFY(t->store().upsertCampaign(campaign(), &id));
         QVERIFY(!id.isEmpty());
@@ -156,7 +156,7 @@ private slots:
 
     void feedbackReplyRewritesTheEncryptedPayload()
     {
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         QString id;
         QVERIFY(t->store().upsertCustomerFeedback(feedback(2), &id));
         QCOMPARE(committed.last().first().toString(), QStringLiteral("Customer feedback saved"));
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(t->store().upsertCampaign(campaign(), &campaignId));
         QVERIFY(t->store().upsertCustomerFeedback(feedback(4), &feedbackId));
 
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
         CampaignRecord theirCampaign = campaign("t2");
         theirCampaign.id = campaignId;
         theirCampaign.title = "Hijacked";

@@ -55,7 +55,7 @@ class TstCustomerDebt : public QObject
     std::unique_ptr<StoreFixture> t;
     Customer wanjiku;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void save(const FinancialDocument& d) { QVERIFY(db().saveDocument(d, false)); }
     FinancialDocument read(const QString& id)
     {

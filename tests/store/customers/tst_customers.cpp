@@ -20,7 +20,7 @@ namespace {
 Customer customer(const QString& name, const QString& phone, const QString& tenant = "t1")
 {
     Customer c;
-    c.id = VaultDatabase::newUuid();
+    c.id = VaultCore::newUuid();
     c.tenant_id = tenant;
     c.name = name;
     c.phone = phone;
@@ -70,7 +70,7 @@ private slots:
 
     void savesEncryptedWithTiersAndSyncEntry()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         Customer c = customer("Achieng Confidential", "0722111222");
         c.email = "achieng@example.test";
         c.tax_id = "P051234567Z";
@@ -81,8 +81,8 @@ private slots:
         c.opening_debt = 1200;
         c.price_tier = "trade";
         c.tier_discount_percent = 3;
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db, &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
+        QSignalSpy committed(&db, &VaultCore::vaultCommitted);
         QVERIFY(db.upsertCustomer(c, true));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(committed.value(0).value(0).toString(), QStringLiteral("Customer saved"));
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, tier);
         QFETCH(double, discount);
         QFETCH(QString, stored);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         Customer c = customer("Tier", "");
         c.price_tier = "vip";
         QVERIFY(db.upsertCustomer(c, false)); // an earlier member that the save replaces or removes
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, phone);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         if (db.getCustomers("t1").isEmpty())
             for (const Customer& c : {customer("Baraka", "0712 345 678"), customer("Zawadi", "345678"),
                                       customer("Zawadi Mwangi", ""), customer("First", "+254733000111"),
@@ -171,7 +171,7 @@ private slots:
 
     void rowsWithoutLookupsAreFilledAndStillMatch()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const Customer c = customer("Kamau Old Row", "0711222333");
         QVERIFY(db.upsertCustomer(c, false));
         // A row from before the lookup columns (or written by other means).
@@ -188,7 +188,7 @@ private slots:
 
     void changingThePhoneMovesTheMatch()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         Customer c = customer("Njeri", "0700100200");
         QVERIFY(db.upsertCustomer(c, false));
         c.phone = "0700999888";
@@ -202,7 +202,7 @@ private slots:
 
     void anotherTenantsRowIsNotTouched()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         Customer c = customer("Owner's customer", "0700000001");
         QVERIFY(db.upsertCustomer(c, false));
         Customer intruder = c;
@@ -217,12 +217,12 @@ private slots:
 
     void deleting()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const Customer c = customer("Gone", "0700000002");
         QVERIFY(db.upsertCustomer(c, false));
         QVERIFY(db.deleteCustomer("t2", c.id)); // another tenant's id: nothing happens
         QCOMPARE(db.getCustomers("t1").size(), 1);
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
         QVERIFY(db.deleteCustomer("t1", c.id));
         QVERIFY(db.deleteCustomer("t1", "never-there"));
         QCOMPARE(changed.count(), 2);

@@ -24,7 +24,7 @@ namespace {
 FinancialDocument makeDoc(const QString& tenant, const QString& type, const QString& number)
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.tenant_id = tenant;
     d.doc_type = type;
     d.doc_number = number;
@@ -141,7 +141,7 @@ private slots:
 
     void savesAndReadsBackEncrypted()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         FinancialDocument d = makeDoc("t1", "invoice", "INV-202603-0001");
         d.status = "unpaid";
         d.subtotal = 180;
@@ -163,8 +163,8 @@ private slots:
         line.warranty_months = 6;
         d.line_items = {line, DocumentLineItem()};
 
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db, &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
+        QSignalSpy committed(&db, &VaultCore::vaultCommitted);
         QVERIFY(db.saveDocument(d, true));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(committed.value(0).value(0).toString(), QStringLiteral("Saved INV-202603-0001"));
@@ -262,7 +262,7 @@ private slots:
     {
         QFETCH(QString, column);
         QFETCH(QString, stored);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QString error;
         QVERIFY2(db.runAsOneOperation(
                      QString(),
@@ -324,7 +324,7 @@ private slots:
 
     void laterSaveKeepsIdentityAndRefusesAnotherTenant()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         FinancialDocument d = makeDoc("t1", "invoice", "INV-A");
         d.created_at = "2026-01-01T00:00:00.000Z";
         d.local_uuid = "local-77";
@@ -344,7 +344,7 @@ private slots:
         intruder.tenant_id = "t2";
         intruder.status = "void";
         QString error;
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
         QVERIFY(!db.saveDocument(intruder, true, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(changed.count(), 0);
@@ -355,7 +355,7 @@ private slots:
 
     void listIsNewestFirst()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         for (const char* at : {"2026-01-02T00:00:00.000Z", "2026-03-02T00:00:00.000Z", "2026-02-02T00:00:00.000Z"}) {
             FinancialDocument d = makeDoc("t1", QString::fromLatin1(at).contains("-02-") ? "quote" : "invoice",
                                           QString::fromLatin1(at));
@@ -397,7 +397,7 @@ private slots:
         QFETCH(QString, made);
         QFETCH(QString, saved);
         QFETCH(bool, found);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         FinancialDocument d = makeDoc("t1", type, QStringLiteral("DOC-0001"));
         d.created_at = made;
         Clock::setFixedNow(QDateTime::fromString(saved, Qt::ISODateWithMs));
@@ -411,7 +411,7 @@ private slots:
 
     void totalsListTheDocumentsInOrderWithoutLinesOrCustomers()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         // Two of one time, so that their order is getDocuments' too, not merely a sort by time.
         const char* const times[] = {"2026-02-01T08:00:00.000Z", "2026-03-01T08:00:00.000Z",
                                      "2026-03-01T08:00:00.000Z", "2026-01-01T08:00:00.000Z"};
@@ -468,7 +468,7 @@ private slots:
 
     void metadataReplacementQueuesAnUpdate()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         FinancialDocument d = makeDoc("t1", "receipt", "RCP-X");
         d.local_uuid = "local-1";
         QVERIFY(db.saveDocument(d, false));
@@ -502,7 +502,7 @@ private slots:
     }
     void oneDocumentFoundByLocalUuidOrId()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         FinancialDocument a = makeDoc("t1", "receipt", "RCP-7");
         a.id = "id-7";
         a.local_uuid = "local-7";
@@ -529,7 +529,7 @@ private slots:
     // and the document counts as synced only once none of its changes wait.
     void cloudMetadataIsMergedAndNotQueued()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         FinancialDocument d = makeDoc("t1", "receipt", "RCP-C");
         d.local_uuid = "local-c";
         d.metadata = R"({"payment_reference":"QJK3H7Y2LM","points_earned":4,"cloud_receipt_url":"old"})";
@@ -538,7 +538,7 @@ private slots:
         other.local_uuid = "local-c";
         QVERIFY(db.saveDocument(other, false));
         const int entries = db.getOutboxEntries("t1", false).size();
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
 
         const QJsonObject fromCloud{{"cloud_receipt_url", "https://receipts.example/c"}, {"fiscal_code", "KRA-77"}};
         QVERIFY(db.storeCloudDocumentMetadata("t1", "local-c", fromCloud));

@@ -39,7 +39,7 @@ FinancialDocument plainDoc(const QString& tenant, const QString& number, const Q
                            const QString& createdAt = QString())
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.tenant_id = tenant;
     d.doc_type = QStringLiteral("receipt");
     d.doc_number = number;
@@ -121,7 +121,7 @@ private slots:
         // What the index keeps is a keyed hash, never the code itself.
         RawSqlite raw(t->dbPath(), true);
         QCOMPARE(raw.scalar("SELECT COUNT(*) FROM payment_references WHERE ref_lookup LIKE ?",
-                            {QStringLiteral("%") + VaultDatabase::paymentReferenceForm(typed) + "%"})
+                            {QStringLiteral("%") + VaultCore::paymentReferenceForm(typed) + "%"})
                      .toInt(),
                  0);
     }

@@ -24,7 +24,7 @@ const QString kNoticeTenant = QStringLiteral("t1");
 Customer customer(const QString& name)
 {
     Customer c;
-    c.id = VaultDatabase::newUuid();
+    c.id = VaultCore::newUuid();
     c.tenant_id = kNoticeTenant;
     c.name = name;
     return c;
@@ -37,7 +37,7 @@ class TstAnnouncements : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -54,13 +54,13 @@ private slots:
         const InventoryItem item = makeItem(kNoticeTenant, QStringLiteral("rice"), QStringLiteral("Rice"), 10);
         QVERIFY(db().upsertInventoryItem(item, false));
         QStringList seen;
-        connect(&db(), &VaultDatabase::vaultCommitted, this, [&](const QString& summary) {
+        connect(&db(), &VaultCore::vaultCommitted, this, [&](const QString& summary) {
             RawSqlite raw(t->dbPath(), true);
             seen << summary + u'|'
                     + raw.scalar("SELECT COUNT(*) FROM security_audit_log WHERE event_type = 'stock_adjust';")
                           .toString();
         });
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY2(db().adjustStock(kNoticeTenant, item.id, -3, QString(), &error), qPrintable(error));
         QCOMPARE(seen, QStringList{"Inventory item saved|1"});
@@ -69,8 +69,8 @@ private slots:
 
     void aRolledBackWriterAnnouncesNothing()
     {
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         const Customer c = customer(QStringLiteral("Wanjiku"));
         const bool done = VaultDatabaseTestAccess::writeTransaction(db(), [&] {
             return db().upsertCustomer(c, false) && false; // the outer writer gives up after it
@@ -83,8 +83,8 @@ private slots:
 
     void nestedWritersAnnounceOnceTheOuterCommits()
     {
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         int changedInside = -1;
         const bool done = VaultDatabaseTestAccess::writeTransaction(db(), [&] {
             const bool ok = db().upsertCustomer(customer(QStringLiteral("Achieng")), false)
@@ -109,7 +109,7 @@ private slots:
         ParkedCartSummary cart;
         cart.id = QStringLiteral("b");
         cart.cart_json = QStringLiteral("[3]");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(db().parkPosCart(kNoticeTenant, cart));
         const QList<ParkedCartSummary> carts = db().getParkedPosCarts(kNoticeTenant);
         QCOMPARE(carts.size(), 2);

@@ -7,6 +7,7 @@
 #include "TempStore.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultDatabase.h"
 #include "store/common/StatementGuard.h"
 
 #include <QTemporaryDir>
@@ -81,18 +82,18 @@ private slots:
         TempStore t;
         QVERIFY(t.open());
         QString error;
-        QVERIFY(writeRecord(t.store(), "warm-up", &error));
+        QVERIFY(writeRecord(t.whole(), "warm-up", &error));
 
         for (int n = 1; n < 200; ++n) {
             const QString id = QStringLiteral("fault-%1").arg(n);
             FaultVfs::arm(n, kinds, sticky);
             error.clear();
-            const bool ok = writeRecord(t.store(), id, &error);
+            const bool ok = writeRecord(t.whole(), id, &error);
             const bool fired = FaultVfs::fired();
             FaultVfs::disarm();
             if (!fired) {
                 QVERIFY2(ok, qPrintable(error));
-                QVERIFY(recordVisible(t.store(), id));
+                QVERIFY(recordVisible(t.whole(), id));
                 break; // every I/O call of the commit has been failed once
             }
             ++injected;
@@ -100,19 +101,19 @@ private slots:
             // the commit legitimately stands. What may never happen is a success that is not
             // there, or a failure that is.
             if (ok) {
-                QVERIFY2(recordVisible(t.store(), id), qPrintable(id));
+                QVERIFY2(recordVisible(t.whole(), id), qPrintable(id));
             } else {
                 QVERIFY2(!error.isEmpty() || kinds != FaultVfs::Write, qPrintable(id));
-                QVERIFY2(!recordVisible(t.store(), id), qPrintable(id));
+                QVERIFY2(!recordVisible(t.whole(), id), qPrintable(id));
             }
             // The next commit succeeds, and so does the next open, without the failed commit.
             const QString next = id + "-next";
-            QVERIFY2(writeRecord(t.store(), next, &error), qPrintable(error));
+            QVERIFY2(writeRecord(t.whole(), next, &error), qPrintable(error));
             QVERIFY2(t.reopen(&error), qPrintable(error));
             QVERIFY(!t->recoveredOnLastOpen());
             QVERIFY(t->runIntegrityCheck());
-            QCOMPARE(recordVisible(t.store(), id), ok);
-            QVERIFY(recordVisible(t.store(), next));
+            QCOMPARE(recordVisible(t.whole(), id), ok);
+            QVERIFY(recordVisible(t.whole(), next));
         }
     }
 
@@ -123,16 +124,16 @@ private slots:
         TempStore t;
         QVERIFY(t.open());
         QString error;
-        QVERIFY(writeRecord(t.store(), "kept", &error));
+        QVERIFY(writeRecord(t.whole(), "kept", &error));
         FaultVfs::arm(1, FaultVfs::Sync);
-        const bool ok = writeRecord(t.store(), "unsynced", &error);
+        const bool ok = writeRecord(t.whole(), "unsynced", &error);
         const bool fired = FaultVfs::fired();
         FaultVfs::disarm();
         QVERIFY(fired);
         ++injected;
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
-        QVERIFY(!recordVisible(t.store(), "unsynced"));
+        QVERIFY(!recordVisible(t.whole(), "unsynced"));
 
         QTemporaryDir crash;
         QVERIFY(StoreFiles::copyAsAfterCrash(t.dataDir(), crash.filePath("data")));
@@ -150,13 +151,13 @@ private slots:
     {
         TempStore t;
         QVERIFY(t.open());
-        sqlite3* c = VaultDatabaseTestAccess::connection(t.store());
+        sqlite3* c = VaultDatabaseTestAccess::connection(t.whole());
         QVERIFY(execSql(c, "PRAGMA cache_size = 2;"));
         QString error;
-        QVERIFY(writeRecord(t.store(), "warm-up", &error));
+        QVERIFY(writeRecord(t.whole(), "warm-up", &error));
         bool fired = false;
         bool lost = false;
-        const bool ok = VaultDatabaseTestAccess::writeTransaction(t.store(), [&] {
+        const bool ok = VaultDatabaseTestAccess::writeTransaction(t.whole(), [&] {
             for (int i = 0; i < 20; ++i) {
                 StatementGuard q(c, "INSERT INTO departments(id, tenant_id, name) VALUES(?, 'local-default-tenant', ?);");
                 if (!q.bindAll(QStringLiteral("lost-%1").arg(i), QString(600, QChar('x'))).exec())
@@ -168,9 +169,9 @@ private slots:
             FaultVfs::disarm();
             lost = sqlite3_get_autocommit(c) != 0;
             // The rest of the writer: a plain statement and a nested writer.
-            static_cast<void>(t.store().enqueueOutboxUnlocked("local-default-tenant", "department", "lost-0", "",
+            static_cast<void>(t.whole().enqueueOutboxUnlocked("local-default-tenant", "department", "lost-0", "",
                                                               "upsert", QJsonObject{{"id", "lost-0"}}));
-            static_cast<void>(t.store().setSecret("last_department", "lost-0"));
+            static_cast<void>(t.whole().setSecret("last_department", "lost-0"));
             return true;
         }, &error);
         QVERIFY(fired);
@@ -178,12 +179,12 @@ private slots:
         QVERIFY(lost);
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
-        QVERIFY(!recordVisible(t.store(), "lost-0"));
+        QVERIFY(!recordVisible(t.whole(), "lost-0"));
         RawSqlite raw(t.dbPath(), true);
         QCOMPARE(raw.scalar("SELECT COUNT(*) FROM departments WHERE id LIKE 'lost-%'").toInt(), 0);
         // The store is not left refusing commits.
-        QVERIFY2(writeRecord(t.store(), "after", &error), qPrintable(error));
-        QVERIFY(recordVisible(t.store(), "after"));
+        QVERIFY2(writeRecord(t.whole(), "after", &error), qPrintable(error));
+        QVERIFY(recordVisible(t.whole(), "after"));
     }
 };
 

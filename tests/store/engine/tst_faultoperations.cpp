@@ -9,6 +9,7 @@
 #include "TempStore.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultDatabase.h"
 #include "store/sales/CartLine.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentNumbering.h"
@@ -181,7 +182,7 @@ struct Shop
         QHash<QString, InventoryItem> itemsBefore; // exact stock and cost, for the re-costing
     } delivery;
 
-    VaultDatabase& db() { return t.store(); }
+    VaultDatabase& db() { return t.whole(); }
 
     void tune()
     {

@@ -384,7 +384,7 @@ private slots:
         }
         QString error;
         QVERIFY2(t.reopen(&error), qPrintable(error));
-        VaultDatabase& db = t.store();
+        VaultDatabase& db = t.whole();
         int audited = -1;
         checkOpenAfterKill(db.recoveredOnLastOpen(), db.recoveryNotice(), db.lastCheckedHealth().integrity_ok,
                            db.lastCheckedHealth().integrity_findings,

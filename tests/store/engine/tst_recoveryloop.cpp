@@ -4,6 +4,8 @@
 #include "RawSqlite.h"
 #include "TempStore.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>

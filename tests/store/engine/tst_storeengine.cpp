@@ -4,6 +4,7 @@
 #include "StoreFiles.h"
 #include "TempStore.h"
 #include "VaultDatabaseTestAccess.h"
+#include "store/VaultDatabase.h"
 #include "store/common/StatementGuard.h"
 #include "store/customers/Customer.h"
 
@@ -207,7 +208,7 @@ private slots:
         QFETCH(QString, damage);
         TempStore t;
         QVERIFY(t.open());
-        fillSettings(t.store(), 300);
+        fillSettings(t.whole(), 300);
         QVERIFY(t->setSecret("marker", "before the damage"));
         QVERIFY(t->createHotSnapshot());
         t.closeAndDestroy();
@@ -381,10 +382,10 @@ private slots:
     {
         TempStore t;
         QVERIFY(t.open());
-        QSignalSpy changed(&t.store(), &VaultDatabase::dataChanged);
-        const bool ok = VaultDatabaseTestAccess::writeTransaction(t.store(), [&] {
+        QSignalSpy changed(&t.whole(), &VaultDatabase::dataChanged);
+        const bool ok = VaultDatabaseTestAccess::writeTransaction(t.whole(), [&] {
             t->enqueueOutboxUnlocked("tenant-a", "document", "d1", "", "create", QJsonObject{{"n", 1}});
-            StatementGuard q(VaultDatabaseTestAccess::connection(t.store()),
+            StatementGuard q(VaultDatabaseTestAccess::connection(t.whole()),
                              "INSERT INTO departments(id, tenant_id, name) VALUES('x', 'tenant-a', 'Dept');");
             q.exec();
             return false; // the second step of the writer fails
@@ -400,9 +401,9 @@ private slots:
     {
         TempStore t;
         QVERIFY(t.open());
-        const bool ok = VaultDatabaseTestAccess::writeTransaction(t.store(), [&] {
+        const bool ok = VaultDatabaseTestAccess::writeTransaction(t.whole(), [&] {
             t->enqueueOutboxUnlocked("tenant-a", "document", "outer", "", "create", {});
-            const bool inner = VaultDatabaseTestAccess::writeTransaction(t.store(), [&] {
+            const bool inner = VaultDatabaseTestAccess::writeTransaction(t.whole(), [&] {
                 t->enqueueOutboxUnlocked("tenant-a", "document", "inner", "", "create", {});
                 return false;
             });
@@ -422,7 +423,7 @@ private slots:
     {
         TempStore t;
         QVERIFY(t.open());
-        sqlite3* db = VaultDatabaseTestAccess::connection(t.store());
+        sqlite3* db = VaultDatabaseTestAccess::connection(t.whole());
         const auto pragma = [&](const char* sql) {
             StatementGuard q(db, sql);
             return q.next() ? q.int64(0) : qint64(0);
@@ -511,12 +512,12 @@ private slots:
     {
         TempStore t;
         QVERIFY(t.open());
-        sqlite3_busy_timeout(VaultDatabaseTestAccess::connection(t.store()), 50);
+        sqlite3_busy_timeout(VaultDatabaseTestAccess::connection(t.whole()), 50);
         RawSqlite other(t.dbPath());
         QVERIFY(other.exec("BEGIN IMMEDIATE;"));
         bool ran = false;
         QString error;
-        QVERIFY(!VaultDatabaseTestAccess::writeTransaction(t.store(), [&] { ran = true; return true; }, &error));
+        QVERIFY(!VaultDatabaseTestAccess::writeTransaction(t.whole(), [&] { ran = true; return true; }, &error));
         QVERIFY(!ran);
         QVERIFY(!error.isEmpty());
         QVERIFY(!t->setSecret("k", "v"));

@@ -31,7 +31,8 @@ public:
         }
         return fixture;
     }
-    VaultDatabase& store() { return files().store(); }
+    VaultCore& store() { return files().store(); }
+    VaultDatabase& whole() { return files().whole(); }
 
 private:
     void open()

@@ -5,7 +5,7 @@
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/items/InventoryItem.h"
 #include "store/items/ProductVariant.h"
 #include "store/ledger/JournalEntry.h"
@@ -28,7 +28,7 @@ inline double balanceOf(const QList<LedgerAccount>& accounts, const QString& cod
     return -999999;
 }
 
-inline int eventsOf(const VaultDatabase& db, const QString& type)
+inline int eventsOf(const VaultCore& db, const QString& type)
 {
     int n = 0;
     for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 1000))
@@ -37,7 +37,7 @@ inline int eventsOf(const VaultDatabase& db, const QString& type)
 }
 
 // The summaries of the tenant's audit events of that type, newest first.
-inline QStringList summariesOf(const VaultDatabase& db, const QString& type)
+inline QStringList summariesOf(const VaultCore& db, const QString& type)
 {
     QStringList out;
     for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 1000))
@@ -48,7 +48,7 @@ inline QStringList summariesOf(const VaultDatabase& db, const QString& type)
 
 // Every account of the tenant's chart holds what `expected` names for it (nothing where it names
 // none), and debits equal credits.
-inline void checkBooksHold(const VaultDatabase& db, const QHash<QString, double>& expected)
+inline void checkBooksHold(const VaultCore& db, const QHash<QString, double>& expected)
 {
     TrialBalanceCheck check;
     for (const LedgerAccount& a : db.computeChartOfAccountsWithBalances("t1", &check))
@@ -59,7 +59,7 @@ inline void checkBooksHold(const VaultDatabase& db, const QHash<QString, double>
 }
 
 // The tenant's journal with that entry number; an empty entry when there is none.
-inline JournalEntry journalNumbered(const VaultDatabase& db, const QString& number)
+inline JournalEntry journalNumbered(const VaultCore& db, const QString& number)
 {
     for (const JournalEntry& e : db.getJournalEntries("t1"))
         if (e.entry_number == number)
@@ -67,7 +67,7 @@ inline JournalEntry journalNumbered(const VaultDatabase& db, const QString& numb
     return {};
 }
 
-inline InventoryItem stored(const VaultDatabase& db, const QString& id)
+inline InventoryItem stored(const VaultCore& db, const QString& id)
 {
     InventoryItem item;
     db.findInventoryItem("t1", id, &item);
@@ -75,7 +75,7 @@ inline InventoryItem stored(const VaultDatabase& db, const QString& id)
 }
 
 // Tracked stock valued at cost, as the balances count it.
-inline double stockValue(const VaultDatabase& db)
+inline double stockValue(const VaultCore& db)
 {
     double v = 0;
     for (const InventoryItem& i : db.getInventoryItems("t1", true))
@@ -85,7 +85,7 @@ inline double stockValue(const VaultDatabase& db)
 }
 
 // "Shirt", kept by variant: 4 of its one variant, Large, on hand.
-inline bool saveVariantItem(VaultDatabase& db, const QString& id)
+inline bool saveVariantItem(VaultCore& db, const QString& id)
 {
     InventoryItem shirt = makeItem("t1", id, "Shirt", 0, 800, 300);
     ProductVariant large;

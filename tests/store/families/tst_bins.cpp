@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/reports/PickingListEntry.h"
 
 #include <QJsonDocument>
@@ -32,7 +33,7 @@ class TstBins : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     QJsonObject map() { return QJsonDocument::fromJson(db().getSecret("item_bin_locations_t1").toUtf8()).object(); }
 

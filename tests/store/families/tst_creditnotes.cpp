@@ -44,7 +44,7 @@ class TstCreditNotes : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     Customer saveCustomer(const QString& id, const QString& name)
     {
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1100=700.00 4000=700.00"));
         CustomerCreditNoteRecord r = credit("c1", 300);
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY2(db().issueCustomerCreditNote("", r, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1); // once, after the commit
         QCOMPARE(r.credit_note_number, QStringLiteral("CRN-0001"));
@@ -366,7 +366,7 @@ private slots:
         r.item_id = "juice";
         r.qty_returned = 1;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!db().issueCustomerCreditNote("", r, &error));
         QTEST(error, "error");
         QCOMPARE(changed.count(), 0);

@@ -11,6 +11,7 @@
 #include "TestRegistry.h"
 #include "industry/IndustryConformance.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/customers/Customer.h"
 #include "store/customers/CustomerMembershipPass.h"
@@ -1375,7 +1376,7 @@ class TstFamilyConformance : public QObject
     Q_OBJECT
 
     std::unique_ptr<RowStore> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     // The row's family, its driver and its description.
     const FamilyDescriptor* family = nullptr;
@@ -1459,13 +1460,13 @@ private slots:
     {
         t = std::make_unique<RowStore>(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC), [](StoreFixture& s) {
             QVERIFY(s.openAs(kConformanceTenant));
-            QVERIFY(s.store().upsertInventoryItem(makeItem(kConformanceTenant, "i1", "Flour", 50, 100, 60), false));
-            QVERIFY(s.store().upsertInventoryItem(makeItem(kConformanceTenant, "fin", "Bread", 0, 200, 0), false));
+            QVERIFY(s.whole().upsertInventoryItem(makeItem(kConformanceTenant, "i1", "Flour", 50, 100, 60), false));
+            QVERIFY(s.whole().upsertInventoryItem(makeItem(kConformanceTenant, "fin", "Bread", 0, 200, 0), false));
             Customer c;
             c.id = QStringLiteral("c1");
             c.tenant_id = kConformanceTenant;
             c.name = QStringLiteral("Achieng");
-            QVERIFY(s.store().upsertCustomer(c, false));
+            QVERIFY(s.whole().upsertCustomer(c, false));
         });
     }
     void cleanup()

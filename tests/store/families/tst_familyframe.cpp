@@ -70,12 +70,12 @@ const FamilyDescriptor kOrders{"test_orders_", FamilyDescriptor::Shape::List, Fa
 const FamilyCodec<TestOrder> kOrderCodec{TestOrder::fromJson, TestOrder::toJson, &TestOrder::id,
                                          &TestOrder::order_number};
 
-std::vector<TestOrder> orders(VaultDatabase& db, const QString& tenant = QString())
+std::vector<TestOrder> orders(VaultCore& db, const QString& tenant = QString())
 {
     return FamilyList<TestOrder>::get(db, kOrders, kOrderCodec, tenant);
 }
 
-bool createOrder(VaultDatabase& db, const QString& tenantId, TestOrder& order, QString* error)
+bool createOrder(VaultCore& db, const QString& tenantId, TestOrder& order, QString* error)
 {
     if (!FamilyFrame::filled({order.customer}, order.amount, 0.01))
         return failWith(error, "Enter the customer and an amount above 0.01.");
@@ -87,12 +87,12 @@ bool createOrder(VaultDatabase& db, const QString& tenantId, TestOrder& order, Q
             if (list.unreadable())
                 return list.refuseUnreadable(error);
             if (made.id.isEmpty())
-                made.id = VaultDatabase::newUuid();
+                made.id = VaultCore::newUuid();
             made.tenant_id = list.tenant();
             if (made.order_number.isEmpty())
                 made.order_number = list.nextNumber("TST");
             if (made.created_at.isEmpty())
-                made.created_at = VaultDatabase::nowIsoUtc();
+                made.created_at = VaultCore::nowIsoUtc();
             FamilyPostings::Document receipt;
             receipt.customerName = made.customer;
             receipt.notes = "Order " + made.order_number;
@@ -115,7 +115,7 @@ bool createOrder(VaultDatabase& db, const QString& tenantId, TestOrder& order, Q
     return ok;
 }
 
-bool payOrder(VaultDatabase& db, const QString& tenantId, const QString& id, QString* error)
+bool payOrder(VaultCore& db, const QString& tenantId, const QString& id, QString* error)
 {
     return VaultDatabaseTestAccess::writeTransaction(
         db,
@@ -162,7 +162,7 @@ class TstFamilyFrame : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     QString rawValue(const QString& key)
     {
@@ -343,8 +343,8 @@ private slots:
         const int outbox = count("SELECT COUNT(*) FROM sync_outbox");
         const int audit = count("SELECT COUNT(*) FROM security_audit_log");
         QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault " + trigger + " BEGIN SELECT RAISE(ABORT, 'f'); END;"));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         TestOrder second = order("Baraka");
         QVERIFY(!createOrder(db(), "", second, &error));
         QVERIFY2(error.startsWith(why), qPrintable(error));
@@ -399,7 +399,7 @@ private slots:
             else
                 QVERIFY(orders(db()).empty());
         }
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         if (map) {
             QVERIFY(!db().topUpCustomerWallet("", "c1", 100, "Cash", "", nullptr));
             QVERIFY(!db().deductCustomerWalletForSale("", "c1", 1, "RCP-1", &error));

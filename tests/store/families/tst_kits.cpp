@@ -44,7 +44,7 @@ class TstKits : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void saveItem(const QString& id, const QString& name, double stock, double price, const QString& unit = "pcs",
                   bool tracked = true)
     {

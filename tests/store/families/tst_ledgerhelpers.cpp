@@ -17,7 +17,7 @@ class TstLedgerHelpers : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()

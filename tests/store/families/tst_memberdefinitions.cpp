@@ -199,7 +199,7 @@ Declared declaredGetters(const QString& root)
     return out;
 }
 
-// The macros of the text that paste a member name of the class together ("VaultDatabase::get##Name")
+// The macros of the text that paste a member name of the class together ("VaultCore::get##Name")
 // or a record's reader or writer ("stem##FromJson", "stem##ToJson").
 QStringList pastingMacros(const QString& text)
 {
@@ -225,29 +225,29 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("defined");
-        QTest::newRow("written out") << "std::vector<Tab> VaultDatabase::getTabs(const QString& tenantId) const\n{"
+        QTest::newRow("written out") << "std::vector<Tab> VaultCore::getTabs(const QString& tenantId) const\n{"
                                      << QStringList{"getTabs"};
         QTest::newRow("its type on the line before") << "const QList<Tab>&\nVaultDatabase::sharedTabs(const QString& t)"
                                                       << QStringList{"sharedTabs"};
         QTest::newRow("handed to a getter macro")
-            << "ZUVENIKA_FAMILY_GETTERS(VaultDatabase::getTabs, VaultDatabase::sharedTabs, kTabs)"
+            << "ZUVENIKA_FAMILY_GETTERS(VaultCore::getTabs, VaultCore::sharedTabs, kTabs)"
             << QStringList{"getTabs", "sharedTabs"};
         QTest::newRow("a macro over two lines, with a template argument")
-            << "ZUVENIKA_INDUSTRY_BILL(VaultDatabase::getTabs, VaultDatabase::sharedTabs,\n"
-               "                       VaultDatabase::billTab, std::pair<int, int>{});"
+            << "ZUVENIKA_INDUSTRY_BILL(VaultCore::getTabs, VaultCore::sharedTabs,\n"
+               "                       VaultCore::billTab, std::pair<int, int>{});"
             << QStringList{"getTabs", "sharedTabs", "billTab"};
         QTest::newRow("a pasted name") << "ZUVENIKA_FAMILY_GETTERS(Tabs, kTabs)" << QStringList{};
         QTest::newRow("the pasting macro itself")
             << "#define ZUVENIKA_FAMILY_GET(Name, spec) \\\n"
-               "    std::vector<Tab> VaultDatabase::get##Name(const QString& tenantId) const \\"
+               "    std::vector<Tab> VaultCore::get##Name(const QString& tenantId) const \\"
             << QStringList{};
-        QTest::newRow("taken by address") << "    .records = &VaultDatabase::getTabs};" << QStringList{};
-        QTest::newRow("called") << "    return VaultDatabase::getTabs(tenantId);" << QStringList{};
-        QTest::newRow("called into a variable") << "    const auto tabs = VaultDatabase::getTabs(tenant);"
+        QTest::newRow("taken by address") << "    .records = &VaultCore::getTabs};" << QStringList{};
+        QTest::newRow("called") << "    return VaultCore::getTabs(tenantId);" << QStringList{};
+        QTest::newRow("called into a variable") << "    const auto tabs = VaultCore::getTabs(tenant);"
                                                 << QStringList{};
-        QTest::newRow("an argument of a call") << "    show(VaultDatabase::getTabs(tenant));" << QStringList{};
-        QTest::newRow("in a comment") << "// VaultDatabase::getTabs(tenantId) lists them\n"
-                                         "/* ZUVENIKA_FAMILY_GET(VaultDatabase::getTabs, kTabs) */"
+        QTest::newRow("an argument of a call") << "    show(VaultCore::getTabs(tenant));" << QStringList{};
+        QTest::newRow("in a comment") << "// VaultCore::getTabs(tenantId) lists them\n"
+                                         "/* ZUVENIKA_FAMILY_GET(VaultCore::getTabs, kTabs) */"
                                       << QStringList{};
         QTest::newRow("a core member written out") << "bool VaultCore::saveTab(const Tab& tab)\n{\n}\n"
                                                       "std::vector<Tab> VaultCore::getTabs(const QString& t) const"
@@ -258,7 +258,7 @@ private slots:
         QTest::newRow("another class's member") << "QByteArray CryptoVault::getTabs(const QString& t) const\n"
                                                    "ZUVENIKA_FAMILY_GET(OtherHealthVault::getTabs, kTabs);"
                                                 << QStringList{};
-        QTest::newRow("in a string") << "    log(\"VaultDatabase::getTabs(\"); ZUVENIKA_X(\"VaultDatabase::getTabs\")"
+        QTest::newRow("in a string") << "    log(\"VaultCore::getTabs(\"); ZUVENIKA_X(\"VaultCore::getTabs\")"
                                      << QStringList{};
     }
     void definitionsAreToldFromOtherMentions()
@@ -273,7 +273,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("macros");
         QTest::newRow("a getter pasted") << "#define ZUVENIKA_FAMILY_GET(Name, spec) \\\n"
-                                            "    std::vector<R> VaultDatabase::get##Name(const QString& t) const \\\n"
+                                            "    std::vector<R> VaultCore::get##Name(const QString& t) const \\\n"
                                             "    { return {}; }"
                                          << QStringList{"ZUVENIKA_FAMILY_GET"};
         QTest::newRow("a getter named in full") << "#define ZUVENIKA_FAMILY_GET(get, spec) \\\n"

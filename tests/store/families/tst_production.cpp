@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/stock/ProductionBatchOrder.h"
 
 using namespace zuvenika;
@@ -14,7 +15,7 @@ class TstProduction : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     void saveItem(const QString& id, const QString& name, const QString& unit, double stock, double price, double cost)
     {

@@ -46,7 +46,7 @@ class TstPromotions : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     double redeem(const QString& code, double amount, bool commit, bool* ok = nullptr)
     {

@@ -16,7 +16,7 @@ class TstReorder : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     void saveItem(const QString& id, double stock, double threshold, double price = 100, double cost = 0)
     {
@@ -29,7 +29,7 @@ class TstReorder : public QObject
                     const QString& createdAt)
     {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.tenant_id = "t1";
         d.doc_type = type;
         d.doc_number = db().nextDocumentNumber("t1", type);

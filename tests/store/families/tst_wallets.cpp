@@ -25,7 +25,7 @@ class TstWallets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     void saveCustomer(const QString& id, const QString& name)
     {

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/stock/StockWastageRecord.h"
 #include "store/ledger/JournalEntry.h"
 
@@ -15,7 +16,7 @@ class TstWastage : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     void saveItem(const QString& id, double stock, double price, double cost, bool tracked = true)
     {

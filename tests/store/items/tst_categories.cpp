@@ -81,8 +81,8 @@ private slots:
 
     void saveUpdatesInPlaceAndSignals()
     {
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         QVERIFY(t->store().upsertCategory(cat("c", "Drinks"), true));
         Category edited = cat("c", "Soft Drinks", "", "t1");
         edited.color = "#10B981";
@@ -106,7 +106,7 @@ private slots:
     void anotherTenantsRowIsNotTakenOver()
     {
         QVERIFY(t->store().upsertCategory(cat("shared", "Mine", "", "t1"), false));
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
         QVERIFY(!t->store().upsertCategory(cat("shared", "Theirs", "", "t2"), true));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(t->store().getCategories("t1").first().name, QStringLiteral("Mine"));
@@ -122,7 +122,7 @@ private slots:
             QVERIFY(raw.exec("INSERT INTO inventory_items(id, tenant_id, category_id, name, updated_at) "
                              "VALUES('i1', 't1', 'a', 'Soap', 'x'), ('i2', 't2', 'a', 'Other tenant', 'x')"));
         }
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         QVERIFY(t->store().deleteCategory("t1", "a", true));
         QCOMPARE(committed.last().first().toString(), QStringLiteral("Category deleted"));
         const QList<Category> read = t->store().getCategories("t1");
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QString, label);
         const QList<Category> all{cat("a", "A"), cat("a1", "A1", "a"), cat("a1x", "A1x", "a1"), cat("z", "Z", "gone")};
         const auto it = std::find_if(all.begin(), all.end(), [&](const Category& c) { return c.id == id; });
-        QCOMPARE(VaultDatabase::formatCategoryPath(*it, all), label);
+        QCOMPARE(VaultCore::formatCategoryPath(*it, all), label);
     }
 
     void filter_data()
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(bool, matches);
         const QList<Category> all{cat("a", "A"), cat("a1", "A1", "a"), cat("a1x", "A1x", "a1"), cat("b", "B")};
-        QCOMPARE(VaultDatabase::categoryMatchesFilter(category, filter, all), matches);
+        QCOMPARE(VaultCore::categoryMatchesFilter(category, filter, all), matches);
     }
 };
 

@@ -87,7 +87,7 @@ private slots:
 
     void savesAndReadsEveryMember()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         InventoryItem it = item("Phone X");
         it.category_id = "cat-1";
         it.sku = "PX-1";
@@ -111,8 +111,8 @@ private slots:
         c.qty_per_unit = 2;
         it.bom_components = {c, BomComponent()}; // the second has no item id and is not kept
 
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db, &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
+        QSignalSpy committed(&db, &VaultCore::vaultCommitted);
         QVERIFY(db.upsertInventoryItem(it, true));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(committed.value(0).value(0).toString(), QStringLiteral("Inventory item saved"));
@@ -187,7 +187,7 @@ private slots:
         InventoryItem it = item("Cap");
         it.id = itemId;
         it.variants = {variant("Blue", 10, 1), variant(variantName, 10, 1)};
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!t->store().upsertInventoryItem(it, true, &error));
         QVERIFY(!error.isEmpty());
@@ -199,7 +199,7 @@ private slots:
 
     void listsLowStockAndDeactivation()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         InventoryItem atThreshold = item("B at threshold");
         atThreshold.stock_qty = 10;
         InventoryItem untracked = item("C untracked");
@@ -231,7 +231,7 @@ private slots:
 
     void anotherTenantsRowIsNotTouched()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         InventoryItem it = item("Rice");
         QVERIFY(db.upsertInventoryItem(it, false));
         InventoryItem intruder = it;

@@ -135,7 +135,9 @@ class TstBalances : public QObject
 
     std::unique_ptr<TempStore> t;
 
-    VaultDatabase& store() { return t->store(); }
+    VaultCore& store() { return t->store(); }
+
+    VaultDatabase& whole() { return t->whole(); }
 
     QList<LedgerAccount> balances(TrialBalanceCheck* check = nullptr)
     {

@@ -93,7 +93,9 @@ class TstBalancesTotals : public QObject
 
     std::unique_ptr<TempStore> t;
 
-    VaultDatabase& store() { return t->store(); }
+    VaultCore& store() { return t->store(); }
+
+    VaultDatabase& whole() { return t->whole(); }
 
     void saveMixed(const QString& tenant)
     {

@@ -178,13 +178,13 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, deleted);
         QFETCH(QString, expected);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const bool journal = kind == QLatin1String("journal");
         QStringList given;
         QStringList ids;
         const auto issue = [&] {
             QString error;
-            const QString id = VaultDatabase::newUuid();
+            const QString id = VaultCore::newUuid();
             ids << id;
             if (journal) {
                 JournalEntry e = entry(100, 100);
@@ -246,7 +246,7 @@ private slots:
         QFETCH(double, debit);
         QFETCH(double, credit);
         QFETCH(bool, accepted);
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
         QCOMPARE(t->store().upsertJournalEntry(entry(debit, credit), true), accepted);
         QCOMPARE(t->store().getJournalEntries("t1").size(), accepted ? 1 : 0);
         QCOMPARE(t->store().pendingOutboxCount("t1"), accepted ? 1 : 0);
@@ -263,7 +263,7 @@ private slots:
 
     void entryIsCompletedStoredEncryptedAndUpdatedInPlace()
     {
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         JournalEntry e = entry(250, 250);
         e.total_debit = 9999; // ignored: the lines decide
         e.memo = "Loan from Wanjiru Confidential";
@@ -342,7 +342,7 @@ private slots:
         JournalEntry e = entry(100, 100);
         e.id = "jrn-1";
         QVERIFY(t->store().upsertJournalEntry(e, true));
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
         QVERIFY(t->store().deleteJournalEntry("t1", "jrn-1"));
         QVERIFY(t->store().getJournalEntries("t1").isEmpty());
         const auto outbox = t->store().getOutboxEntries("t1", false);
@@ -433,8 +433,8 @@ private slots:
         QVERIFY(t->store().upsertJournalEntry(e, false));
 
         Clock::setFixedNow(QDateTime(QDate(2026, 12, 31), QTime(18, 0), Qt::UTC));
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         QVERIFY(t->store().markAccountReconciled(tenant, "1010", 5230.50, "2026-12-31", {"bill-1"}, {"jrn-r"}));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(committed.last().first().toString(), QStringLiteral("Account 1010 reconciled"));
@@ -492,7 +492,7 @@ private slots:
         QFETCH(bool, fromHere);
         QFETCH(QString, bookedOn);
         QFETCH(QString, refusal);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const QString tenant = db.currentTenantId(); // the one with the default chart
         LedgerAccount own;
         own.tenant_id = tenant;

@@ -60,7 +60,7 @@ private slots:
 
     void supplierSaveMatchesNameDefaultsAndEncrypts()
     {
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         Vendor v = vendor("Bidco Distributors");
         v.payment_terms.clear();
         v.default_expense_code.clear();
@@ -125,7 +125,7 @@ private slots:
         ExpenseBill b = bill(500, "paid");
         b.amount_paid = 100;
         b.currency.clear();
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         QVERIFY(t->store().upsertExpenseBill(b, true));
         // The first bill after six expenses: the first of its own series.
         QCOMPARE(committed.last().first().toString(), QStringLiteral("Saved BILL-202612-0001"));

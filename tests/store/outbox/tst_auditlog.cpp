@@ -35,8 +35,8 @@ private slots:
         appendThree("t1");
         const auto events = t->store().getSecurityAuditLog("t1", 10);
         QCOMPARE(events.size(), 3);
-        QCOMPARE(events[2].prev_hash, VaultDatabase::auditGenesisHash());
-        QCOMPARE(VaultDatabase::auditGenesisHash().size(), 64);
+        QCOMPARE(events[2].prev_hash, VaultCore::auditGenesisHash());
+        QCOMPARE(VaultCore::auditGenesisHash().size(), 64);
         QCOMPARE(events[1].prev_hash, events[2].chain_hash);
         QCOMPARE(events[0].prev_hash, events[1].chain_hash);
         QCOMPARE(events[0].severity, QStringLiteral("info"));
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(t->store().verifySecurityAuditChain("t2", &b));
         QCOMPARE(a, 3);
         QCOMPARE(b, 3);
-        QCOMPARE(t->store().getSecurityAuditLog("t2", 10).last().prev_hash, VaultDatabase::auditGenesisHash());
+        QCOMPARE(t->store().getSecurityAuditLog("t2", 10).last().prev_hash, VaultCore::auditGenesisHash());
     }
 
     // Each change, and the event that verification must name as the first broken one.

@@ -55,7 +55,7 @@ private slots:
 
     void entryIsEncryptedUnderItsLocalId()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QVERIFY(VaultDatabaseTestAccess::writeTransaction(db, [&] {
             return db.enqueueOutboxUnlocked("t1", "customer", "cust-1", "", "upsert",
                                             QJsonObject{{"name", "Zawadi Confidential"}})
@@ -137,19 +137,19 @@ private slots:
         queue("t1", 3);
         const QList<qint64> ids = headIds("t1"); // e0, e1, e2
         int aside = -1;
-        for (int round = 1; round < VaultDatabase::kOutboxUnconfirmedLimit; ++round) {
+        for (int round = 1; round < VaultCore::kOutboxUnconfirmedLimit; ++round) {
             QVERIFY(t->store().settleOutboxPush({}, {ids[0]}, &aside));
             QCOMPARE(aside, 0);
         }
         SyncOutboxEntry e0 = entryOf("t1", "e0");
         QCOMPARE(e0.status, QStringLiteral("pending"));
-        QCOMPARE(e0.retry_count, VaultDatabase::kOutboxUnconfirmedLimit - 1);
+        QCOMPARE(e0.retry_count, VaultCore::kOutboxUnconfirmedLimit - 1);
 
         QVERIFY(t->store().settleOutboxPush({ids[1]}, {ids[0], ids[2]}, &aside));
         QCOMPARE(aside, 1);
         e0 = entryOf("t1", "e0");
         QCOMPARE(e0.status, QStringLiteral("failed"));
-        QCOMPARE(e0.retry_count, VaultDatabase::kOutboxUnconfirmedLimit);
+        QCOMPARE(e0.retry_count, VaultCore::kOutboxUnconfirmedLimit);
         QCOMPARE(entryOf("t1", "e1").status, QStringLiteral("synced"));
         QVERIFY(!entryOf("t1", "e1").synced_at.isEmpty());
         QCOMPARE(entryOf("t1", "e2").retry_count, 1);

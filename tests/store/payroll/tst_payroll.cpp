@@ -34,7 +34,7 @@ PayrollRecord payment(const QString& id, const QString& period, const QString& t
     return r;
 }
 
-PayrollRecord only(VaultDatabase& store, const QString& id)
+PayrollRecord only(VaultCore& store, const QString& id)
 {
     for (const PayrollRecord& r : store.getPayrollRecords("t1")) {
         if (r.id == id)
@@ -67,8 +67,8 @@ private slots:
         PayrollRecord r = payment("p1", "2026-12");
         r.basic_salary = 50123.45;
         r.net_pay = 47123.45;
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         QVERIFY(t->store().upsertPayrollRecord(r, true));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(committed.size(), 0);

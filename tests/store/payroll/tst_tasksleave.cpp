@@ -44,7 +44,7 @@ LeaveRequest leave(const QString& id, const QString& start, const QString& tenan
     return r;
 }
 
-QJsonObject onlyPayload(VaultDatabase& store, const QString& tenant = "t1")
+QJsonObject onlyPayload(VaultCore& store, const QString& tenant = "t1")
 {
     const auto entries = store.getOutboxEntries(tenant, true);
     if (entries.size() != 1)
@@ -73,8 +73,8 @@ private slots:
 
     void taskResaveKeepsAssigneeAndCreationTime()
     {
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         QVERIFY(t->store().upsertTask(task("k1"), false));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(committed.size(), 0);
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(t->store().upsertLeaveRequest(leave("l1", "2026-12-20"), false));
 
         // The same id sent for another tenant neither takes the row over nor queues anything.
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
         TaskItem theirs = task("k1", "t2");
         theirs.title = "Hijacked";
         QString error;

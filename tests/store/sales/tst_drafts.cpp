@@ -40,7 +40,7 @@ private slots:
 
     void cartRestoresWithCurrentItems()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         InventoryItem shirt = item("Shirt", 500);
         const InventoryItem gone = item("Gone", 10);
         InventoryItem cap = item("Cap", 100);
@@ -77,7 +77,7 @@ private slots:
     // price changed; a weighed line is priced by the item as it stands now.
     void cartKeepsScaleLabelPrices()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         InventoryItem sugar = item("Sugar", 300);
         PosCartItem label{sugar, 1.293, 0, {}, {}, {}};
         label.label_price = 450;
@@ -139,7 +139,7 @@ private slots:
 
     void documentDraftRoundTrip()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QVERIFY(db.loadDocumentDraft().isEmpty());
         const QJsonObject draft{{"customer", "Draft Customer Confidential"}, {"lines", QJsonArray{1, 2}}};
         QVERIFY(db.saveDocumentDraft(draft));

@@ -205,18 +205,18 @@ private slots:
         QFETCH(double, value);
         if (op == Budget) {
             QFETCH(bool, addTax);
-            QCOMPARE(VaultDatabase::computeQtyForTargetBudget(amount, item.unit_price, item.tax_rate, addTax), value);
+            QCOMPARE(VaultCore::computeQtyForTargetBudget(amount, item.unit_price, item.tax_rate, addTax), value);
             return;
         }
         if (op == Tier) {
             QFETCH(Customer, customer);
             bool applied = !ok;
-            QCOMPARE(VaultDatabase::computeCustomerTierUnitPrice(item, amount, customer, &applied), value);
+            QCOMPARE(VaultCore::computeCustomerTierUnitPrice(item, amount, customer, &applied), value);
             QCOMPARE(applied, ok);
-            QCOMPARE(VaultDatabase::computeCustomerTierUnitPrice(item, amount, customer, nullptr), value);
+            QCOMPARE(VaultCore::computeCustomerTierUnitPrice(item, amount, customer, nullptr), value);
             return;
         }
-        const DecodedScaleBarcode decoded = VaultDatabase::decodeScaleBarcode(code);
+        const DecodedScaleBarcode decoded = VaultCore::decodeScaleBarcode(code);
         QTEST(describe(decoded), "decoded");
         QVERIFY(decoded.weightKg == 0 || decoded.price == 0);
 

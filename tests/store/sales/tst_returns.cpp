@@ -95,7 +95,7 @@ class TstReturns : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void save(const InventoryItem& i) { QVERIFY(db().upsertInventoryItem(i, false)); }
     void store(const FinancialDocument& d) { QVERIFY(db().saveDocument(d, false)); }
     InventoryItem read(const QString& id)
@@ -177,8 +177,8 @@ private slots:
         store(sale);
         const FinancialDocument saleBefore = db().getDocuments(kReturnsTenant, "receipt").first();
         Clock::setFixedNow(QDateTime(QDate(2026, 12, 16), QTime(9, 5), Qt::UTC));
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         FinancialDocument note;
         QString error;
         QVERIFY2(db().processPosReturn("", sale, {back("sugar", "Sugar 1kg", 2)}, " M-Pesa ", " Damaged bag ", &note,
@@ -535,7 +535,7 @@ private slots:
         store(sale);
         const QVariantList before = snapshot();
         failOn(trigger);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db().processPosReturn(kReturnsTenant, sale, {back("phone", "Tecno Spark", 2), back("sugar", "Sugar 1kg", 2)},
                                        "Cash", "Faulty", nullptr, &error));

@@ -110,8 +110,8 @@ private slots:
         QFETCH(double, paid);
         const InventoryItem soap = saved(product("Soap", 100, 10));
         FinancialDocument d = saleDoc(method, QJsonObject{{"amount_paid", paid}});
-        QSignalSpy changed(&t->store(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
         // Each signal sees the sale already committed, dataChanged first.
         QStringList order;
         RawSqlite watcher(t->dbPath(), true);
@@ -119,8 +119,8 @@ private slots:
             order << QStringLiteral("%1:%2").arg(QLatin1String(name)).arg(
                 watcher.scalar("SELECT COUNT(*) FROM documents").toInt());
         };
-        connect(&t->store(), &VaultDatabase::dataChanged, this, [&] { seen("changed"); });
-        connect(&t->store(), &VaultDatabase::vaultCommitted, this, [&] { seen("committed"); });
+        connect(&t->store(), &VaultCore::dataChanged, this, [&] { seen("changed"); });
+        connect(&t->store(), &VaultCore::vaultCommitted, this, [&] { seen("committed"); });
         QString error;
         QVERIFY2(t->store().completePosSale(d, {line(soap, 1)}, &error), qPrintable(error));
         disconnect(&t->store(), nullptr, this, nullptr);
@@ -233,7 +233,7 @@ private slots:
 
     void serialsAreMarkedSoldWithTheDocument()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         InventoryItem phone = product("Phone", 20000, 0);
         phone.track_serials = true;
         phone.warranty_months = 12;
@@ -275,7 +275,7 @@ private slots:
     void refusedSalesChangeNothing()
     {
         QFETCH(QString, fault);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         InventoryItem phone = saved(product("Phone", 100, 5));
         InventoryItem other = saved(product("Tablet", 100, 5));
         db.registerSerialUnits("t1", phone.id, "", {"SN-1"}, 0, false);
@@ -300,7 +300,7 @@ private slots:
         else
             cart[1].qty = -2;
         const QVariantList before = snapshot();
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db.completePosSale(d, cart, &error));
         QVERIFY(!error.isEmpty());
@@ -333,10 +333,10 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QJsonObject, meta);
         QFETCH(QString, spendSetting);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QVERIFY(db.setSecret("loyalty_spend_per_point", spendSetting));
         Customer regular;
-        regular.id = VaultDatabase::newUuid();
+        regular.id = VaultCore::newUuid();
         regular.tenant_id = "t1";
         regular.name = "Loyal Confidential";
         regular.phone = "0711000222";
@@ -372,7 +372,7 @@ private slots:
     // Points go to a customer who is credited with them: a sale that names nobody records none.
     void walkInEarnsNoPoints()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QVERIFY(db.setSecret("loyalty_spend_per_point", "10"));
         const InventoryItem rice = saved(product("Rice", 100, 50));
         FinancialDocument d = saleDoc();
@@ -404,9 +404,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, phone);
         QFETCH(QString, customerId);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         Customer existing;
-        existing.id = VaultDatabase::newUuid();
+        existing.id = VaultCore::newUuid();
         existing.tenant_id = "t1";
         existing.name = "Existing";
         existing.phone = "0700111222";
@@ -434,7 +434,7 @@ private slots:
 
     void cartDraftIsGoneAfterTheSale()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const InventoryItem soap = saved(product("Soap", 100, 10));
         QVERIFY(db.savePosCartDraft({line(soap, 2)}, "Amina", "0700", "Cash"));
         FinancialDocument d = saleDoc();

@@ -45,11 +45,11 @@ private slots:
 
     void registrationSkipsKnownSerials()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const InventoryItem phone = item("Phone", 12);
         const InventoryItem other = item("Other");
         QCOMPARE(db.registerSerialUnits("t1", other.id, "", {"OTHER-1"}, 0, false), 1);
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
         QCOMPARE(db.registerSerialUnits("t1", phone.id, "", {"AB-1", "  ab-1 ", "", "other-1", "CD-2"}, 0, false), 2);
         QCOMPARE(changed.count(), 1);
         const auto units = db.getSerialUnits("t1", phone.id, QString());

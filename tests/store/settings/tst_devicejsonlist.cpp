@@ -81,7 +81,7 @@ private slots:
         QFETCH(std::vector<QJsonObject>, after);
         TempStore t;
         QVERIFY(t.open());
-        VaultDatabase& db = t.store();
+        VaultCore& db = t.store();
         const DeviceJsonList list(kKey);
         list.write(&db, before);
         QCOMPARE(list.read(&db), before); // read once, so the next write works from the kept list

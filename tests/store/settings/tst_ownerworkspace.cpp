@@ -15,7 +15,7 @@ class TstOwnerWorkspace : public QObject
 
     void signedInAs(const QString& email, const QString& tenantId, const QString& tenantName)
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         TenantConfig tenant;
         tenant.id = tenantId;
         tenant.name = tenantName;
@@ -39,7 +39,7 @@ private slots:
 
     void ownersLogoutKeepsTheWorkspace()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         signedInAs("Owner@Duka.test", "t-1", "Duka Bora");
         db.clearSession();
         QVERIFY(db.authToken().isEmpty());
@@ -53,7 +53,7 @@ private slots:
 
     void laterSessionOfTheSameTenantRefreshesIt()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         signedInAs("owner@duka.test", "t-1", "Duka Bora");
         db.clearSession();
         // A cashier works in the same business and renames it; the owner comes back to the new name.
@@ -66,7 +66,7 @@ private slots:
 
     void otherBusinessesAreNotKept()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         signedInAs("owner@duka.test", "t-1", "Duka Bora");
         db.clearSession();
         signedInAs("someone@else.test", "t-2", "Other Shop");
@@ -77,7 +77,7 @@ private slots:
 
     void currentOwnerWorkspaceIsNotOverwritten()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         signedInAs("owner@duka.test", "t-1", "Old Name");
         db.rememberOwnerWorkspace();
         signedInAs("owner@duka.test", "t-1", "New Name"); // edited since, never logged out

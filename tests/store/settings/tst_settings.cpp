@@ -29,7 +29,7 @@ private slots:
 
     void secrets()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QCOMPARE(db.getSecret("missing", "fallback"), QStringLiteral("fallback"));
         QVERIFY(db.setSecret("empty", ""));
         QCOMPARE(db.getSecret("empty", "fallback"), QString());
@@ -54,7 +54,7 @@ private slots:
 
     void valuesAreEncryptedAndBoundToTheirKey()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QVERIFY(db.setSecret("a", "Sensitive Till Value"));
         QVERIFY(db.setSecret("b", "Sensitive Till Value"));
         QVERIFY(!StoreFiles::anyFileContains(t->dataDir(), "Sensitive Till Value"));
@@ -75,7 +75,7 @@ private slots:
 
     void sessionHelpers()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QCOMPARE(db.authToken(), QString());
         QVERIFY(db.setAuthToken("bearer-123"));
         QCOMPARE(db.authToken(), QStringLiteral("bearer-123"));
@@ -94,7 +94,7 @@ private slots:
 
     void clearSessionKeepsTheDeviceAndData()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const QString id = db.deviceId();
         TenantConfig c;
         c.id = "tenant-9";
@@ -118,7 +118,7 @@ private slots:
 
     void currentTenant()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QCOMPARE(db.currentTenantId(), QStringLiteral("local-default-tenant"));
         UserProfile p;
         p.tenant_id = "from-profile";
@@ -146,7 +146,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, expected);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QVERIFY(db.setSecret("app_language", "en"));
         QCOMPARE(db.getSecret("app_language"), QStringLiteral("en")); // now kept
         if (how == "set") {
@@ -179,7 +179,7 @@ private slots:
 
     void tenantConfigDefaultsAndRoundTrip()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         QVERIFY(db.setSecret("business_logo_base64", "bG9nbw=="));
         TenantConfig d = db.tenantConfig();
         QCOMPARE(d.name, QStringLiteral("My Business"));

@@ -50,7 +50,7 @@ class TstAttendance : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void signIn(const QString& profileName, const QString& profileId = "owner-1")
     {
         UserProfile p;
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(db().setSecret(kFloatKey, "250.00"));
         QVERIFY(!db().activeShiftForSession(nullptr));
 
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         bool ok = false;
         const AttendanceRecord r = db().startShiftCheckIn(memberId, name, openingFloat, &ok);
         QVERIFY(ok);
@@ -167,7 +167,7 @@ private slots:
         signIn("Cashier One");
         QVERIFY(db().setOpeningFloatAmount(300));
         failOn(trigger);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         bool ok = true;
         db().startShiftCheckIn("", "", 1000, &ok);
         QVERIFY(!ok);

@@ -64,8 +64,8 @@ private slots:
 
         // A second open (and a second call) touches nothing and says nothing.
         QVERIFY(t->reopen());
-        QSignalSpy perms(&t->store(), &VaultDatabase::permissionsChanged);
-        QSignalSpy data(&t->store(), &VaultDatabase::dataChanged);
+        QSignalSpy perms(&t->store(), &VaultCore::permissionsChanged);
+        QSignalSpy data(&t->store(), &VaultCore::dataChanged);
         t->store().ensureDefaultRolesAndDepartments(tenant());
         const QList<RoleDefinition> again = t->store().getRoles(tenant());
         QCOMPARE(again.size(), 8);
@@ -79,7 +79,7 @@ private slots:
 
     void markerMissingResetsOnlyStandardRoles()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         RoleDefinition barista;
         barista.tenant_id = "t2";
         barista.name = "Barista";
@@ -94,7 +94,7 @@ private slots:
         cashier.updated_at = "2024-01-01T00:00:00.000Z";
         QVERIFY(db.upsertRole(cashier, false));
 
-        QSignalSpy perms(&db, &VaultDatabase::permissionsChanged);
+        QSignalSpy perms(&db, &VaultCore::permissionsChanged);
         db.ensureDefaultRolesAndDepartments("t2");
         QCOMPARE(perms.count(), 1); // only the reset role was written
         const QList<RoleDefinition> roles = db.getRoles("t2");
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(bool, olderForm);
         QFETCH(bool, figuresKept);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         PermissionMatrix stored = PermissionMatrix::presetForSlug(slug);
         stored.setLevel("dashboard.kpis", AccessLevel::ViewOnly, false);
         if (!change.isEmpty())
@@ -165,7 +165,7 @@ private slots:
 
     void departmentsSeededWithoutTouchingMarkedRoles()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         {
             RawSqlite raw(t->dbPath());
             QVERIFY(raw.exec("DELETE FROM departments"));
@@ -183,7 +183,7 @@ private slots:
 
     void upsertRoleFillsAndKeepsTenant()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         RoleDefinition r;
         r.tenant_id = "t1";
         r.name = "Night Shift Lead";
@@ -206,7 +206,7 @@ private slots:
         RoleDefinition intruder = roles[0];
         intruder.tenant_id = "t9";
         intruder.name = "Taken Over";
-        QSignalSpy perms(&db, &VaultDatabase::permissionsChanged);
+        QSignalSpy perms(&db, &VaultCore::permissionsChanged);
         QVERIFY(!db.upsertRole(intruder, false));
         QCOMPARE(perms.count(), 0);
         QCOMPARE(db.getRoles("t1")[0].name, QStringLiteral("Night Shift Lead"));
@@ -215,10 +215,10 @@ private slots:
 
     void deleteRoleAndPreview()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const QList<RoleDefinition> roles = db.getRoles(tenant());
-        QSignalSpy perms(&db, &VaultDatabase::permissionsChanged);
-        QSignalSpy data(&db, &VaultDatabase::dataChanged);
+        QSignalSpy perms(&db, &VaultCore::permissionsChanged);
+        QSignalSpy data(&db, &VaultCore::dataChanged);
         QVERIFY(db.deleteRole(tenant(), roles[0].id)); // the system role stays
         QCOMPARE(db.getRoles(tenant()).size(), 8);
         QCOMPARE(perms.count(), 1);
@@ -244,7 +244,7 @@ private slots:
     // is seen by the very next read, inside the writer too.
     void activeRightsFollowEveryWrite()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         UserProfile p;
         p.id = "u1";
         p.role = "cashier";
@@ -300,7 +300,7 @@ private slots:
         QFETCH(QString, profileId);
         QFETCH(QString, role);
         QFETCH(bool, allowed);
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         UserProfile p;
         p.id = profileId;
         p.role = role;
@@ -312,7 +312,7 @@ private slots:
 
     void departmentsAndPositions()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         Department d;
         d.id = "d1";
         d.tenant_id = "t1";

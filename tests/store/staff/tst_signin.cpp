@@ -28,7 +28,7 @@ class TstSignIn : public QObject
     std::unique_ptr<TempStore> t;
     QString tenant;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     void addMember(const QString& id, const QString& tenantId, const QString& name, const QString& employeeId,
                    const QString& pin, const QString& status = "active", bool revoked = false,
@@ -216,13 +216,13 @@ private slots:
 
         StaffMember matched;
         QVERIFY(db().authenticateLocalStaff(m.name, pin, &matched, nullptr));
-        QVERIFY(VaultDatabase::staffCredentialIsCurrent(matched.login_pin_hash));
+        QVERIFY(VaultCore::staffCredentialIsCurrent(matched.login_pin_hash));
         QString now;
         for (const StaffMember& s : db().getStaffMembers(tenant))
             if (s.id == m.id)
                 now = s.login_pin_hash;
         QCOMPARE(now, matched.login_pin_hash);
-        QVERIFY(VaultDatabase::verifyStaffCredential(pin, now));
+        QVERIFY(VaultCore::verifyStaffCredential(pin, now));
 
         const auto outbox = db().getOutboxEntries(tenant, false);
         QCOMPARE(outbox.size(), outboxBefore + 1);
@@ -239,8 +239,8 @@ private slots:
 
     void activeOperator()
     {
-        QSignalSpy perms(&db(), &VaultDatabase::permissionsChanged);
-        QSignalSpy data(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy perms(&db(), &VaultCore::permissionsChanged);
+        QSignalSpy data(&db(), &VaultCore::dataChanged);
         db().setActiveOperatorStaffId("  amina ");
         QCOMPARE(db().activeOperatorStaffId(), QStringLiteral("amina"));
         QCOMPARE(db().activeOperatorDisplayName(), QStringLiteral("Amina Hassan"));

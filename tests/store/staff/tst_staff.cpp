@@ -79,8 +79,8 @@ private slots:
     void defaultsOfANewMember()
     {
         Clock::setFixedNow(QDateTime(QDate(2026, 5, 10), QTime(8, 0), Qt::UTC));
-        QSignalSpy committed(&t->store(), &VaultDatabase::vaultCommitted);
-        QSignalSpy perms(&t->store(), &VaultDatabase::permissionsChanged);
+        QSignalSpy committed(&t->store(), &VaultCore::vaultCommitted);
+        QSignalSpy perms(&t->store(), &VaultCore::permissionsChanged);
         QVERIFY(t->store().upsertStaffMember(member("Otieno"), false));
         QCOMPARE(committed.count(), 1);
         QCOMPARE(committed[0][0].toString(), QStringLiteral("Team member saved"));
@@ -101,7 +101,7 @@ private slots:
 
     void saveRules()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         StaffMember m = member("Achieng");
         m.id = "s1";
         m.role_name = "Cashier";
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(!db.upsertStaffMember(intruder, false));
         QCOMPARE(only().name, QStringLiteral("Achieng"));
 
-        QSignalSpy data(&db, &VaultDatabase::dataChanged);
+        QSignalSpy data(&db, &VaultCore::dataChanged);
         QVERIFY(db.deleteStaffMember("t1", "unknown"));
         QCOMPARE(data.count(), 1);
         QVERIFY(db.deleteStaffMember("t1", "s1"));
@@ -151,7 +151,7 @@ private slots:
 
     void typedPinIsHashedAndNeverStoredOrSynced()
     {
-        VaultDatabase& db = t->store();
+        VaultCore& db = t->store();
         const QString pin = "Kx7-40219-Q";
         StaffMember m = member("Baraka");
         m.id = "s2";
@@ -159,9 +159,9 @@ private slots:
         QVERIFY(db.upsertStaffMember(m, true));
         const StaffMember back = only();
         QVERIFY(back.login_password.isEmpty());
-        QVERIFY(VaultDatabase::staffCredentialIsCurrent(back.login_pin_hash));
-        QVERIFY(VaultDatabase::verifyStaffCredential(pin, back.login_pin_hash));
-        QVERIFY(!VaultDatabase::verifyStaffCredential("Kx7-40219-q", back.login_pin_hash));
+        QVERIFY(VaultCore::staffCredentialIsCurrent(back.login_pin_hash));
+        QVERIFY(VaultCore::verifyStaffCredential(pin, back.login_pin_hash));
+        QVERIFY(!VaultCore::verifyStaffCredential("Kx7-40219-q", back.login_pin_hash));
 
         const auto outbox = db.getOutboxEntries("t1", true);
         QCOMPARE(outbox.size(), 1);
@@ -211,7 +211,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(bool, matches);
-        QCOMPARE(VaultDatabase::verifyStaffCredential(typed, stored), matches);
+        QCOMPARE(VaultCore::verifyStaffCredential(typed, stored), matches);
     }
 
     void hashing()
@@ -219,9 +219,9 @@ private slots:
         // As the program hashes, with the full count (this process otherwise uses a light one).
         CryptoVault::setStretchingForTests(CryptoVault::kPbkdf2Iterations);
         const auto lightAgain = qScopeGuard([] { useThrowawayStretching(); });
-        QVERIFY(VaultDatabase::hashStaffCredential("   ").isEmpty());
-        const QString a = VaultDatabase::hashStaffCredential("1234");
-        const QString b = VaultDatabase::hashStaffCredential(" 1234 ");
+        QVERIFY(VaultCore::hashStaffCredential("   ").isEmpty());
+        const QString a = VaultCore::hashStaffCredential("1234");
+        const QString b = VaultCore::hashStaffCredential(" 1234 ");
         QVERIFY(a != b); // salted
         const QStringList parts = a.split('$');
         QCOMPARE(parts.size(), 4);
@@ -229,8 +229,8 @@ private slots:
         QCOMPARE(parts[1].toInt(), CryptoVault::kPbkdf2Iterations);
         QVERIFY(parts[1].toInt() >= 100000);
         QCOMPARE(parts[2].size(), 32); // 16 random bytes
-        QVERIFY(VaultDatabase::verifyStaffCredential("1234", b));
-        QVERIFY(VaultDatabase::verifyStaffCredential("1234", a.toUpper().replace("PBKDF2_SHA256", "pbkdf2_sha256")));
+        QVERIFY(VaultCore::verifyStaffCredential("1234", b));
+        QVERIFY(VaultCore::verifyStaffCredential("1234", a.toUpper().replace("PBKDF2_SHA256", "pbkdf2_sha256")));
     }
 };
 

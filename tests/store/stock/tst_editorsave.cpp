@@ -41,7 +41,7 @@ class TstEditorSave : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     InventoryItem read(const QString& id)
     {
         InventoryItem i;
@@ -123,7 +123,7 @@ private slots:
         edited.cost_price = 320;
         edited.stock_qty = editedStock;
         edited.variants = variantsOf(editedVariants);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         bool created = !stored;
         QString error;
         QVERIFY2(db().saveEditedInventoryItem(edited, &created, &error), qPrintable(error));
@@ -187,7 +187,7 @@ private slots:
         InventoryItem edited = read("sugar");
         edited.name = "Sugar 2kg";
         edited.stock_qty = 9;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db().saveEditedInventoryItem(edited, nullptr, &error));
         QVERIFY(!error.isEmpty());

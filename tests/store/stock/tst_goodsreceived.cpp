@@ -79,7 +79,7 @@ class TstGoodsReceived : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void save(const InventoryItem& i) { QVERIFY(db().upsertInventoryItem(i, false)); }
     InventoryItem read(const QString& id)
     {
@@ -144,8 +144,8 @@ private slots:
         QVERIFY(db().saveTenantConfig(business));
         save(receivedItem("flour", "Flour 2kg", 6, 20));
         save(receivedItem("sugar", "Sugar 1kg", 0, 0));
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         FinancialDocument grn;
         ExpenseBill bill;
         QString error;
@@ -405,8 +405,8 @@ private slots:
 
         const QVariantList before = snapshot();
         failOn(trigger);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         FinancialDocument grn;
         grn.doc_number = "untouched";
         QString error;

@@ -56,7 +56,7 @@ class TstStock : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void save(const InventoryItem& i) { QVERIFY(db().upsertInventoryItem(i, false)); }
     double stockOf(const QString& id)
     {
@@ -205,7 +205,7 @@ private slots:
     void stockTakeWithoutDifferencesOrValue()
     {
         save(stockItem("a", "Flour", 10, 10));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(db().commitPhysicalStockTake(kStockTenant, {count("a", 10, 10.00005)}, "", nullptr));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(db().pendingOutboxCount(kStockTenant), 0);
@@ -488,7 +488,7 @@ private slots:
         kilo.unit = "kg";
         save(sack);
         save(kilo);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         QString summary;
         QVERIFY(db().breakBulkInventoryUnit(kStockTenant, "sack", "kilo", 2, 50, &summary));
         QCOMPARE(stockOf("sack"), 1.0);

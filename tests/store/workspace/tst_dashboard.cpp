@@ -71,7 +71,7 @@ class TstDashboard : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     void save(const FinancialDocument& d)
     {
         QString error;

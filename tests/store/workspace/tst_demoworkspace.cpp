@@ -36,7 +36,7 @@ struct Counts
     bool operator==(const Counts&) const = default;
 };
 
-Counts countsOf(VaultDatabase& db)
+Counts countsOf(VaultCore& db)
 {
     const QString T = kDemoWorkspaceTenant;
     return {db.getCategories(T).size(),
@@ -74,7 +74,7 @@ class TstDemoWorkspace : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -105,8 +105,8 @@ private slots:
                                             {"delivery_note", 1}, {"financial_statement", 2}}));
 
         // A second run, in another role, renews the session and adds nothing.
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy permissions(&db(), &VaultDatabase::permissionsChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy permissions(&db(), &VaultCore::permissionsChanged);
         db().seedOfflineDemoWorkspace("cashier");
         QCOMPARE(countsOf(db()), seeded);
         QVERIFY(changed.count() >= 1);
@@ -223,7 +223,7 @@ private slots:
         for (const StaffMember& m : db().getStaffMembers(kDemoWorkspaceTenant)) {
             // Stored as a salted hash, never as the PIN itself (the hex of a hash may hold the
             // PIN's digits by chance, so the form is checked rather than the text searched).
-            QVERIFY(VaultDatabase::staffCredentialIsCurrent(m.login_pin_hash));
+            QVERIFY(VaultCore::staffCredentialIsCurrent(m.login_pin_hash));
             QVERIFY(m.login_pin_hash != QLatin1String(build::demo::managerPin));
             QVERIFY(m.login_pin_hash != QLatin1String(build::demo::cashierPin));
             const auto role = std::find_if(roles.begin(), roles.end(), [&](const RoleDefinition& r) { return r.id == m.role_id; });

@@ -19,7 +19,7 @@ bool wellFormed(const QString& token)
     return form.match(token).hasMatch();
 }
 
-void useTenant(VaultDatabase& store, const QString& tenantId)
+void useTenant(VaultCore& store, const QString& tenantId)
 {
     TenantConfig config = store.tenantConfig();
     config.id = tenantId;

@@ -35,7 +35,7 @@ struct TableCase
     bool emptiedBy(ResetOp op) const { return op == TransactionsReset ? transactions : op == FullReset ? full : flush; }
 };
 
-const TableCase kTables[] = {
+const TableCase kResetTables[] = {
     {"documents", "(id, tenant_id, doc_type, doc_number, created_at, updated_at) VALUES('{id}', '{tenant}', 'receipt', '{id}', 'x', 'x')",
      true, true, true},
     {"sync_outbox", "(tenant_id, entity_type, operation, payload_enc, status, created_at) VALUES('{tenant}', 'doc', 'upsert', '', 'synced', 'x')",
@@ -118,7 +118,7 @@ class TstShopReset : public QObject
 
     std::unique_ptr<TempStore> t;
 
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     void useTenant(const QString& tenantId)
     {
@@ -150,7 +150,7 @@ class TstShopReset : public QObject
 
     void fillTenant(const QString& tenant)
     {
-        for (const TableCase& c : kTables)
+        for (const TableCase& c : kResetTables)
             raw(QStringLiteral("INSERT INTO %1 ").arg(QLatin1String(c.table))
                 + QString::fromLatin1(c.insert)
                       .replace(QLatin1String("{id}"), QLatin1String(c.table) + u'-' + tenant)
@@ -180,14 +180,14 @@ class TstShopReset : public QObject
     QMap<QString, int> countsOf(const QString& tenant)
     {
         QMap<QString, int> out;
-        for (const TableCase& c : kTables)
+        for (const TableCase& c : kResetTables)
             out.insert(QLatin1String(c.table), rows(c.table, tenant));
         return out;
     }
 
     void checkTables(ResetOp op, const QMap<QString, int>& mineBefore, const QMap<QString, int>& otherBefore)
     {
-        for (const TableCase& c : kTables) {
+        for (const TableCase& c : kResetTables) {
             const QString table = QLatin1String(c.table);
             QVERIFY2(mineBefore.value(table) > 0, c.table);
             const int expected = c.emptiedBy(op) ? 0 : mineBefore.value(table);
@@ -223,7 +223,7 @@ private slots:
         const auto other = countsOf(kOther);
         const int fxBefore = RawSqlite(t->dbPath(), true).scalar("SELECT COUNT(*) FROM fx_rates").toInt();
         QVERIFY(fxBefore > 0);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
 
         QString error;
         QVERIFY2(db().resetShopData(kResetTenant, scope, &error), qPrintable(error));
@@ -267,7 +267,7 @@ private slots:
         fillAll();
         const auto mine = countsOf(kResetTenant);
         const auto other = countsOf(kOther);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
 
         QString error;
         QVERIFY2(db().flushTenantData(kResetTenant, &error), qPrintable(error));
@@ -296,7 +296,7 @@ private slots:
                 .arg(status));
         const auto mine = countsOf(kResetTenant);
         const QList<bool> snapshots = snapshotsPresent();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
 
         QString error;
         QVERIFY(!db().flushTenantData(kResetTenant, &error));
@@ -370,7 +370,7 @@ private slots:
         fillAll();
         raw("CREATE TRIGGER hold " + trigger + ";");
         const auto mine = countsOf(kResetTenant);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
 
         QString error;
         const bool ok = op == Flush ? db().flushTenantData(kResetTenant, &error)

@@ -10,6 +10,7 @@
 #include "TestRegistry.h"
 #include "../DocumentsFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -181,7 +182,7 @@ inline void cwsFillPassing(QDialog* d, const CwsRegister& r, double reading, con
 
 inline QString cwsStoredText(DocumentsFixture& f, const CwsRegister& r)
 {
-    return f.store().getSecret(QString::fromUtf8(r.key) + DocumentsFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(r.key) + DocumentsFixture::kTenant);
 }
 
 inline QJsonArray cwsStored(DocumentsFixture& f, const CwsRegister& r)
@@ -326,7 +327,7 @@ private slots:
             QVERIFY2(labels.contains(QString::fromUtf8(reg.measuredLabel)), qPrintable(labels.join(u'|')));
             cwsFillPassing(d, reg, -1);
             {
-                const RefusalWitness witness(f.store(), DocumentsFixture::kTenant, QString::fromUtf8(reg.key), d);
+                const RefusalWitness witness(f.whole(), DocumentsFixture::kTenant, QString::fromUtf8(reg.key), d);
                 QCOMPARE(press(d), cwsNotMeasured(reg));
                 QVERIFY(newestToastIsWarningOn(d->window()));
                 QCOMPARE(witness.changes(), QStringList());
@@ -407,7 +408,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoice only from the register itself.
-        QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
         inCwsRegister(f, reg, [&](QDialog* d) {
             cwsFillPassing(d, reg, reg.measuredStart, reference);
             if (quantity >= 0)
@@ -427,7 +428,7 @@ private slots:
             QCOMPARE(toast, (QStringList{QString::fromUtf8(reg.doneTitle) + number, QStringLiteral("Invoice ") + invoice}));
 
             FinancialDocument doc;
-            QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
+            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
             QCOMPARE(doc.customer_name, QStringLiteral("Nairobi Client Ltd"));
             QCOMPARE(QString::number(doc.grand_total, 'f', 0), QString(amount).remove(u','));
@@ -569,7 +570,7 @@ private slots:
             inputs<QLineEdit>(d)[1]->setText(reference);
             if (cleared)
                 cwsGiveEvidence(d, reg, reg.measuredStart);
-            const RefusalWitness witness(f.store(), tenant, QString::fromUtf8(reg.key), d);
+            const RefusalWitness witness(f.whole(), tenant, QString::fromUtf8(reg.key), d);
             const QStringList expected =
                 refusal == QLatin1String("unmeasured")
                     ? cwsNotMeasured(reg)
@@ -680,7 +681,7 @@ private slots:
         QJsonParseError parsed;
         const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
         QCOMPARE(parsed.error, QJsonParseError::NoError);
-        QVERIFY(f.store().setSecret(QString::fromUtf8(reg.key) + DocumentsFixture::kTenant,
+        QVERIFY(f.whole().setSecret(QString::fromUtf8(reg.key) + DocumentsFixture::kTenant,
                                     QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
         inCwsRegister(f, reg, [&](QDialog* d) {
             QTableView* t = registerTable(d);

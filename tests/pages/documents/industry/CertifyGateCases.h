@@ -23,6 +23,7 @@
 #include "store/families/industry/transport/RailwayLocomotiveOverhaulJob.h"
 
 #include "store/frame/FamilyList.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -336,7 +337,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoice only from the register itself.
-        QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
         inCertifyRegister(f, r, [&](QDialog* d) {
             const CertifyForm form(d);
             QCOMPARE(form.reference->text(), QString());
@@ -351,13 +352,13 @@ private slots:
             form.reference->setText(QString::fromUtf8(r.sample));
             form.giveEvidence(r, r.reading);
             const QStringList shown = press(d);
-            const CertifyStored stored = r.stored(f.store());
+            const CertifyStored stored = r.stored(f.whole());
             QCOMPARE(stored.count, 1);
             QCOMPARE(shown, (QStringList{QString::fromUtf8(r.doneTitle) + code + "-0001", "Invoice " + stored.invoice}));
             QCOMPARE(stored.reference, QString::fromUtf8(r.sample));
 
             FinancialDocument invoice;
-            QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
+            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
                                                    stored.invoice, &invoice));
             QCOMPARE(invoice.status, QStringLiteral("unpaid"));
             f.page().applyPresetFilter(QStringLiteral("invoice"), QStringLiteral("unpaid"));
@@ -431,7 +432,7 @@ private slots:
                 : missing == CertifyMissing::ClientOfSpaces ? QStringList{r.blocked, r.entry}
                                                             : QStringList{r.blocked, r.gate};
             QCOMPARE(press(d), expected);
-            QCOMPARE(r.stored(f.store()).count, 0);
+            QCOMPARE(r.stored(f.whole()).count, 0);
             QCOMPARE(rowCount(registerTable(d)), 0);
             QCOMPARE((QStringList{form.client->text(), form.reference->text(), form.evidenceShown()}),
                      (QStringList{client, reference, evidence}));
@@ -476,7 +477,7 @@ private slots:
             const QStringList shown = press(d);
             if (evidence.isEmpty()) {
                 QCOMPARE(shown, (QStringList{r.blocked, r.gate}));
-                QCOMPARE(r.stored(f.store()).count, 0);
+                QCOMPARE(r.stored(f.whole()).count, 0);
                 QCOMPARE(form.reading->text(), typed);
                 return;
             }
@@ -519,11 +520,11 @@ private slots:
             QCOMPARE(form.quantity->text(), shown);
             form.giveEvidence(r, r.reading);
             QCOMPARE(press(d).value(0), QString::fromUtf8(r.doneTitle) + code + "-0001");
-            const CertifyStored s = r.stored(f.store());
+            const CertifyStored s = r.stored(f.whole());
             QCOMPARE(s.quantity, stored);
             QCOMPARE(cellText(registerTable(d), 0, 3), money);
             FinancialDocument invoice;
-            QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), s.invoice,
+            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), s.invoice,
                                                    &invoice));
             QCOMPARE(QStringLiteral("KES ") + QString::number(invoice.grand_total, 'f', 0), QString(money).remove(u','));
         });
@@ -545,7 +546,7 @@ private slots:
         const CertifyRegister& r = *certifyRegister(code);
         DocumentsFixture f;
         QVERIFY(f.open());
-        r.seed(f.store());
+        r.seed(f.whole());
         inCertifyRegister(f, r, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 3);

@@ -14,6 +14,7 @@
 #include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
 
 #include "ui/registers/RegisterFormDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -51,7 +52,7 @@ const QString kCqcdBehind = QStringLiteral("INV-BEHIND-9");
 inline void cqcdOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
 {
     f.a();
-    QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
     const CqcdInfo& r = kCqcdRegisters[which];
     inDeskDialog(QString::fromUtf8(r.title), [&](QDialog* d) { act(d, registerTable(d)); },
                  [&] { (f.page().*r.open)(); });
@@ -59,14 +60,14 @@ inline void cqcdOpen(DocumentsFixture& f, int which, const std::function<void(QD
 
 inline QString cqcdStored(DocumentsFixture& f, int which)
 {
-    return f.store().getSecret(QString::fromUtf8(kCqcdRegisters[which].prefix) + DocumentsFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(kCqcdRegisters[which].prefix) + DocumentsFixture::kTenant);
 }
 
 // The newest record's invoice, and the evidence it keeps (the reference its gate read).
 inline QStringList cqcdNewest(DocumentsFixture& f, int which)
 {
     const QString& t = DocumentsFixture::kTenant;
-    VaultDatabase& db = f.store();
+    VaultDatabase& db = f.whole();
     switch (which) {
     case CqcdIpc: {
         const BuildingContractorIpcCert r = db.getBuildingContractorIpcs(t).at(0);
@@ -123,7 +124,7 @@ inline bool cqcdPageRefreshed(DocumentsFixture& f)
 inline bool cqcdOwed(DocumentsFixture& f, const QString& invoice, double total, FinancialDocument* doc = nullptr)
 {
     FinancialDocument found;
-    if (!f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &found))
+    if (!f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &found))
         return false;
     if (doc)
         *doc = found;
@@ -345,7 +346,7 @@ private slots:
             c.client_employer_name = QStringLiteral("Kilimani Towers Ltd");
             c.qs_certifier_name_and_reg = QStringLiteral("QS Jane Mwangi");
             c.retention_percent = figure;
-            QVERIFY(f.store().certifyAndInvoiceBuildingIpc(tenant, c, true, nullptr, nullptr));
+            QVERIFY(f.whole().certifyAndInvoiceBuildingIpc(tenant, c, true, nullptr, nullptr));
         } else if (which == CqcdColo) {
             ColocationDataCenterLease l;
             l.enterprise_tenant_name = QStringLiteral("Savannah Cloud Ltd");
@@ -355,13 +356,13 @@ private slots:
                 l.sla_breach_credit_percent = figure;
                 l.measured_uptime_percent = 99.90;
             }
-            QVERIFY(f.store().billColocationRackAndSlaUptime(tenant, l, nullptr, nullptr));
+            QVERIFY(f.whole().billColocationRackAndSlaUptime(tenant, l, nullptr, nullptr));
         } else {
             // Stored with the gate switched off, as an older import was.
             SiteMaintenanceDosingContract v;
             v.client_estate_or_hotel = QStringLiteral("Lakeview Hotel");
             v.supervisor_site_sign_off = QStringLiteral("Sup. M. Njeri");
-            QVERIFY(f.store().logMaintenanceDosingAndInvoice(tenant, v, false, nullptr, nullptr));
+            QVERIFY(f.whole().logMaintenanceDosingAndInvoice(tenant, v, false, nullptr, nullptr));
         }
         cqcdOpen(f, which, [&](QDialog*, QTableView* t) {
             QCOMPARE(rowCount(t), 1);

@@ -12,6 +12,7 @@
 #include "core/Clock.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
+#include "store/VaultDatabase.h"
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
@@ -78,7 +79,7 @@ inline TenderBondGuaranteeRecord storedBond(DocumentsFixture& f, const QString& 
     b.guarantee_amount = 750000;
     b.cash_margin_held = 75000;
     b.expiry_date = expiry;
-    if (!f.store().registerTenderBondGuarantee(DocumentsFixture::kTenant, b, 0.0))
+    if (!f.whole().registerTenderBondGuarantee(DocumentsFixture::kTenant, b, 0.0))
         qWarning("bond not registered");
     return b;
 }
@@ -90,14 +91,14 @@ inline PropertyLeaseUnitRecord enrolledUnit(DocumentsFixture& f, const QString& 
     u.lessee_tenant_name = QStringLiteral("Amani Pharmacy Ltd");
     u.monthly_base_rent = 65000;
     u.monthly_cam_service_charge = 8500;
-    if (!f.store().enrollPropertyLeaseUnit(DocumentsFixture::kTenant, u))
+    if (!f.whole().enrollPropertyLeaseUnit(DocumentsFixture::kTenant, u))
         qWarning("unit not enrolled");
     return u;
 }
 
 inline std::vector<PropertyLeaseUnitRecord> leaseUnits(DocumentsFixture& f)
 {
-    return f.store().getPropertyLeaseUnits(DocumentsFixture::kTenant);
+    return f.whole().getPropertyLeaseUnits(DocumentsFixture::kTenant);
 }
 
 inline QLabel* totalLineOf(QDialog* d)
@@ -150,7 +151,7 @@ private slots:
             inRentRollDesk(f, check);
         else
             inTenderBondDesk(f, check);
-        QVERIFY(f.store().getTenderBondGuarantees(DocumentsFixture::kTenant).empty());
+        QVERIFY(f.whole().getTenderBondGuarantees(DocumentsFixture::kTenant).empty());
         QVERIFY(leaseUnits(f).empty());
     }
 

@@ -16,6 +16,7 @@
 #include "store/families/industry/energy/SolarEpcCocProject.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormFields.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,7 +68,7 @@ inline void asspOpen(DocumentsFixture& f, int which, const std::function<void(QD
 
 inline QString asspStored(DocumentsFixture& f, int which)
 {
-    return f.store().getSecret(QString::fromUtf8(asspShape(which).prefix) + DocumentsFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(asspShape(which).prefix) + DocumentsFixture::kTenant);
 }
 
 inline int asspCount(DocumentsFixture& f, int which)
@@ -111,7 +112,7 @@ inline QStringList asspPassing(int which)
 // A document of the tenant stored behind the page's back: it lists only once the page refreshes.
 inline void asspMarker(DocumentsFixture& f, const QString& number)
 {
-    QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
     f.doc(number, QStringLiteral("invoice"), QStringLiteral("unpaid"), 10, 1);
 }
 
@@ -127,7 +128,7 @@ const QString kAsspRowMark = QStringLiteral("MARK-0002");
 inline FinancialDocument asspDocument(DocumentsFixture& f, const QString& type, const QString& number)
 {
     FinancialDocument doc;
-    if (!f.store().findDocumentByNumber(DocumentsFixture::kTenant, type, number, &doc))
+    if (!f.whole().findDocumentByNumber(DocumentsFixture::kTenant, type, number, &doc))
         doc.doc_number = QStringLiteral("missing ") + number;
     return doc;
 }
@@ -478,13 +479,13 @@ private slots:
             const QString id = asspNewest(f, which).value("id").toString();
             const QString tenant = DocumentsFixture::kTenant;
             if (which == AsspAuction)
-                QVERIFY(f.store().knockDownHammerAndSettleLot(tenant, id, QStringLiteral("Floor Bidder"), 510000,
+                QVERIFY(f.whole().knockDownHammerAndSettleLot(tenant, id, QStringLiteral("Floor Bidder"), 510000,
                                                               QStringLiteral("Cash")));
             else if (which == AsspSolar)
-                QVERIFY(f.store().certifySolarCocAndBillCommissioning(tenant, id, QStringLiteral("COC-0042"),
+                QVERIFY(f.whole().certifySolarCocAndBillCommissioning(tenant, id, QStringLiteral("COC-0042"),
                                                                       QStringLiteral("Eng. P. Wanjiru")));
             else
-                QVERIFY(f.store().recordPlotInstallmentOrTransferTitleDeed(tenant, id, 500000, QStringLiteral("SRV-BCN-77"),
+                QVERIFY(f.whole().recordPlotInstallmentOrTransferTitleDeed(tenant, id, 500000, QStringLiteral("SRV-BCN-77"),
                                                                            QStringLiteral("DEED-0007"), true,
                                                                            QStringLiteral("Bank Transfer")));
             const QString stored = asspStored(f, which);

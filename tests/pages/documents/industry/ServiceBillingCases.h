@@ -15,6 +15,7 @@
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
 #include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
 #include "ui/registers/RegisterFormDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QLabel>
 #include <QtTest/QTest>
@@ -51,7 +52,7 @@ const QString kSbrBehind = QStringLiteral("INV-BEHIND-1");
 inline void sbrOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
 {
     f.a();
-    QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
     const SbrInfo& r = kSbrRegisters[which];
     inDeskDialog(QString::fromUtf8(r.title), [&](QDialog* d) { act(d, registerTable(d)); },
                  [&] { (f.page().*r.open)(); });
@@ -59,14 +60,14 @@ inline void sbrOpen(DocumentsFixture& f, int which, const std::function<void(QDi
 
 inline QString sbrStored(DocumentsFixture& f, int which)
 {
-    return f.store().getSecret(QString::fromUtf8(kSbrRegisters[which].prefix) + DocumentsFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(kSbrRegisters[which].prefix) + DocumentsFixture::kTenant);
 }
 
 // The invoice of the newest record, none where it has not been billed.
 inline QString sbrNewestInvoice(DocumentsFixture& f, int which)
 {
     const QString& t = DocumentsFixture::kTenant;
-    VaultDatabase& db = f.store();
+    VaultDatabase& db = f.whole();
     switch (which) {
     case SbrBorehole:
         return db.getBoreholeDrillingJobs(t).at(0).invoice_doc_number;
@@ -114,7 +115,7 @@ inline bool sbrPageRefreshed(DocumentsFixture& f)
 inline bool sbrOwed(DocumentsFixture& f, const QString& invoice, double total)
 {
     FinancialDocument doc;
-    return f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc)
+    return f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc)
         && doc.status == QLatin1String("unpaid") && qFuzzyCompare(doc.grand_total, total)
         && f.a().numbers().contains(invoice);
 }
@@ -415,7 +416,7 @@ private slots:
         });
         // The bag keeps the officer and the count as the vault entered them, trimmed.
         const CashInTransitBagManifest bag = which == SbrCit
-            ? f.store().getCashInTransitBagManifests(DocumentsFixture::kTenant).at(0) : CashInTransitBagManifest{};
+            ? f.whole().getCashInTransitBagManifests(DocumentsFixture::kTenant).at(0) : CashInTransitBagManifest{};
         if (which == SbrCit && bag.status != QLatin1String("in_transit_sealed")) {
             QCOMPARE(bag.receiving_vault_officer, answers[0].trimmed());
             QCOMPARE(bag.verified_vault_count_amount, answers[1].toDouble());

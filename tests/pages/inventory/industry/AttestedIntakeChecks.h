@@ -12,6 +12,7 @@
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
+#include "store/VaultDatabase.h"
 #include <QSpinBox>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -57,7 +58,7 @@ inline void inDtwcRegister(InventoryFixture& f, const QString& code, const std::
 
 inline QString dtwcStored(InventoryFixture& f, const QString& code)
 {
-    return f.store().getSecret(QString::fromUtf8(dtwcRegister(code).key) + InventoryFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(dtwcRegister(code).key) + InventoryFixture::kTenant);
 }
 
 // Types the texts into the line edits, the counts into the whole-number boxes and the values into
@@ -112,9 +113,9 @@ inline QString dtwcVoucher(InventoryFixture& f, const QString& code)
 {
     const QString tenant = InventoryFixture::kTenant;
     if (code == QLatin1String("DYR-CLG"))
-        return dtwcNewest(f.store().getDairyChillingIntakes(tenant), &DairyChillingMilkIntake::payout_voucher_ref);
+        return dtwcNewest(f.whole().getDairyChillingIntakes(tenant), &DairyChillingMilkIntake::payout_voucher_ref);
     if (code == QLatin1String("TNR-HID"))
-        return dtwcNewest(f.store().getTanneryHideLots(tenant), &TanneryHideCuringLot::payout_voucher_ref);
+        return dtwcNewest(f.whole().getTanneryHideLots(tenant), &TanneryHideCuringLot::payout_voucher_ref);
     return QString();
 }
 
@@ -123,12 +124,12 @@ inline bool dtwcAttested(InventoryFixture& f, const QString& code)
 {
     const QString tenant = InventoryFixture::kTenant;
     if (code == QLatin1String("DYR-CLG"))
-        return dtwcNewest(f.store().getDairyChillingIntakes(tenant), &DairyChillingMilkIntake::alcohol_clot_test_passed);
+        return dtwcNewest(f.whole().getDairyChillingIntakes(tenant), &DairyChillingMilkIntake::alcohol_clot_test_passed);
     if (code == QLatin1String("TNR-HID"))
-        return dtwcNewest(f.store().getTanneryHideLots(tenant), &TanneryHideCuringLot::salt_curing_brine_verified);
+        return dtwcNewest(f.whole().getTanneryHideLots(tenant), &TanneryHideCuringLot::salt_curing_brine_verified);
     if (code == QLatin1String("BTL-WTR"))
-        return dtwcNewest(f.store().getBottledWaterBatches(tenant), &BottledWaterMicroPlantBatch::ozone_micro_lab_passed);
-    return dtwcNewest(f.store().getCompoundingGmpBatches(tenant), &CompoundingGmpFormulationBatch::gmp_stability_passed);
+        return dtwcNewest(f.whole().getBottledWaterBatches(tenant), &BottledWaterMicroPlantBatch::ozone_micro_lab_passed);
+    return dtwcNewest(f.whole().getCompoundingGmpBatches(tenant), &CompoundingGmpFormulationBatch::gmp_stability_passed);
 }
 
 // An intake with its readings typed: the check its button attests stored true, the reckoning
@@ -163,7 +164,7 @@ inline void anIntakeAttestsItsCheckAndReckonsCheck()
         const QStringList shown = press(d);
         const QString voucher = dtwcVoucher(f, code);
         QCOMPARE(shown, (QStringList{toast[0], (voucher.isEmpty() ? toast[1] : toast[1].arg(voucher))
-                                                   + PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant)}));
+                                                   + PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant)}));
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cellText(t, 0, 0), toast[0].section(QStringLiteral(" \u2014 "), 1));

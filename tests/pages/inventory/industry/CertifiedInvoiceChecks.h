@@ -11,6 +11,7 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/VaultDatabase.h"
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -97,7 +98,7 @@ inline void inPwhdRegister(InventoryFixture& f, int which, const std::function<v
 
 inline QString pwhdStored(InventoryFixture& f, int which)
 {
-    return f.store().getSecret(QString::fromUtf8(kPwhdRegisters[which].key) + InventoryFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(kPwhdRegisters[which].key) + InventoryFixture::kTenant);
 }
 
 // The form filled as a user would, left to right: the line edits' texts (null: as opened), the
@@ -191,7 +192,7 @@ inline void anInvoiceIsIssuedCheck()
         QSignalSpy resets(t->model(), &QAbstractItemModel::modelReset);
         const int refreshes = f.a().refreshes();
         const QStringList shown = press(d);
-        const QString invoice = reg.invoice(f.store());
+        const QString invoice = reg.invoice(f.whole());
         QVERIFY(invoice.startsWith(QLatin1String("INV-")));
         QCOMPARE(shown, (QStringList{title, "Invoice " + invoice}));
         QVERIFY(!newestToastIsWarningOn(d->window()));
@@ -211,11 +212,11 @@ inline void anInvoiceIsIssuedCheck()
     });
     // The record holds what was typed, trimmed, and never the sample the input showed.
     if (reg.reference)
-        QCOMPARE(reg.reference(f.store()), texts[1].trimmed());
+        QCOMPARE(reg.reference(f.whole()), texts[1].trimmed());
     // Owed, as the documents page's unpaid invoices list it.
     FinancialDocument doc;
-    QVERIFY(f.store().findDocumentByNumber(InventoryFixture::kTenant, QStringLiteral("invoice"),
-                                           reg.invoice(f.store()), &doc));
+    QVERIFY(f.whole().findDocumentByNumber(InventoryFixture::kTenant, QStringLiteral("invoice"),
+                                           reg.invoice(f.whole()), &doc));
     QCOMPARE(doc.status, QStringLiteral("unpaid"));
     QCOMPARE(doc.grand_total, total);
 }
@@ -281,13 +282,13 @@ inline void aRefusalChangesNothingCheck()
     f.page();
     const QString tenant = InventoryFixture::kTenant;
     const QString before = pwhdStored(f, which);
-    const int documentsBefore = int(f.store().getNewestDocuments(tenant, 10).size());
+    const int documentsBefore = int(f.whole().getNewestDocuments(tenant, 10).size());
     inPwhdRegister(f, which, [&](QDialog* d) {
         pwhdFill(d, texts, numbers, signOff);
         const QStringList held = pwhdInputs(d);
         QTableView* t = registerTable(d);
         QSignalSpy resets(t->model(), &QAbstractItemModel::modelReset);
-        QSignalSpy changes(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
         const int refreshes = f.a().refreshes();
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
@@ -298,7 +299,7 @@ inline void aRefusalChangesNothingCheck()
         QCOMPARE(f.a().refreshes(), refreshes);
     });
     QCOMPARE(pwhdStored(f, which), before);
-    QCOMPARE(int(f.store().getNewestDocuments(tenant, 10).size()), documentsBefore);
+    QCOMPARE(int(f.whole().getNewestDocuments(tenant, 10).size()), documentsBefore);
 }
 
 // A record stored without its check passed (a caller with the gate switched off) is never
@@ -324,27 +325,27 @@ inline void marksStateWhatTheRecordHoldsCheck()
         PackagingPrintRunOrder r;
         r.fmcg_brand_client = QStringLiteral("Savannah Foods Ltd");
         r.brc_kebs_packaging_cert_ref = QStringLiteral("KEBS-FOODPKG-2026-600");
-        stored = f.store().verifyFoodGradeAndInvoicePrintRun(tenant, r, false, &invoice, &error);
+        stored = f.whole().verifyFoodGradeAndInvoicePrintRun(tenant, r, false, &invoice, &error);
         break;
     }
     case Weld: {
         IndustrialWeldingNdtOrder r;
         r.epc_contractor_client = QStringLiteral("Rift Valley EPC");
         r.level_two_ndt_passed = true;
-        stored = f.store().verifyNdtAndInvoiceWeldOrder(tenant, r, false, &invoice, &error);
+        stored = f.whole().verifyNdtAndInvoiceWeldOrder(tenant, r, false, &invoice, &error);
         break;
     }
     case Hatchery: {
         AquacultureHatcheryBatch r;
         r.fish_farmer_or_cage_client = QStringLiteral("Lake Victoria Cages");
         r.dissolved_oxygen_mg_per_l = 4.2;
-        stored = f.store().verifyOxygenAndInvoiceFingerlings(tenant, r, false, &invoice, &error);
+        stored = f.whole().verifyOxygenAndInvoiceFingerlings(tenant, r, false, &invoice, &error);
         break;
     }
     default: {
         PrecisionDripIrrigationProject r;
         r.farm_or_greenhouse_client = QStringLiteral("Naivasha Greenhouses");
-        stored = f.store().verifyUniformityAndInvoiceIrrigation(tenant, r, false, &invoice, &error);
+        stored = f.whole().verifyUniformityAndInvoiceIrrigation(tenant, r, false, &invoice, &error);
         break;
     }
     }

@@ -15,6 +15,7 @@
 #include "store/ledger/ExpenseBill.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -144,7 +145,7 @@ inline BondedCustomsWarehouseLot compactBondedLot(InventoryFixture& f)
 {
     BondedCustomsWarehouseLot lot;
     lot.importer_name = QStringLiteral("Mombasa Steel Importers");
-    if (!f.open() || !f.store().registerBondedCustomsWarehouseLot(InventoryFixture::kTenant, lot, nullptr))
+    if (!f.open() || !f.whole().registerBondedCustomsWarehouseLot(InventoryFixture::kTenant, lot, nullptr))
         lot.id.clear();
     return lot;
 }
@@ -195,10 +196,10 @@ inline void aMainActionStoresWhatItsRowShowsCheck()
         const QStringList before = formAsShown(d);
         const int refreshes = f.a().refreshes();
         const QStringList toast = press(d);
-        QStringList want = c.expected(f.store());
+        QStringList want = c.expected(f.whole());
         QCOMPARE(want.takeLast(), extra);
         if (want.size() > 1)
-            want[1] += PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant);
+            want[1] += PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant);
         QCOMPARE(toast, want.mid(0, 2));
         QCOMPARE(cellText(registerTable(d), 0, 0), toast[0].section(QStringLiteral(" \u2014 "), 1));
         QCOMPARE(compactRowShown(d, 0), want.mid(2));
@@ -236,11 +237,11 @@ inline void aRefusedMainActionChangesNothingCheck()
         QCOMPARE(registerTable(d)->model()->rowCount(), 0);
         QCOMPARE(f.a().refreshes(), refreshes);
     });
-    QVERIFY(f.store().getScrapMetalWeighInTickets(InventoryFixture::kTenant).empty());
-    QVERIFY(f.store().getFactoryProduceGradingTickets(InventoryFixture::kTenant).empty());
-    QVERIFY(f.store().getLivestockFeedlotBatches(InventoryFixture::kTenant).empty());
-    QVERIFY(f.store().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).empty());
-    QVERIFY(f.store().getHeavyPlantHireContracts(InventoryFixture::kTenant).empty());
+    QVERIFY(f.whole().getScrapMetalWeighInTickets(InventoryFixture::kTenant).empty());
+    QVERIFY(f.whole().getFactoryProduceGradingTickets(InventoryFixture::kTenant).empty());
+    QVERIFY(f.whole().getLivestockFeedlotBatches(InventoryFixture::kTenant).empty());
+    QVERIFY(f.whole().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).empty());
+    QVERIFY(f.whole().getHeavyPlantHireContracts(InventoryFixture::kTenant).empty());
 }
 
 } // namespace zuvenika::test::compact

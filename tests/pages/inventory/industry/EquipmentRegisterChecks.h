@@ -12,6 +12,7 @@
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -53,20 +54,20 @@ inline QString crwFiveYearsOn()
 
 inline CrwVessel crwVessel(InventoryFixture& f)
 {
-    const auto fleet = f.store().getSerializedCylinderFleet(InventoryFixture::kTenant);
+    const auto fleet = f.whole().getSerializedCylinderFleet(InventoryFixture::kTenant);
     return fleet.empty() ? CrwVessel() : fleet.front();
 }
 
 inline QString crwFleet(InventoryFixture& f)
 {
-    return f.store().getSecret(QStringLiteral("serialized_cylinder_fleet_") + InventoryFixture::kTenant);
+    return f.whole().getSecret(QStringLiteral("serialized_cylinder_fleet_") + InventoryFixture::kTenant);
 }
 
 // Changes the stored vessel as another till would, behind the open register's back.
 inline void crwChangeElsewhere(InventoryFixture& f, const std::function<void(CrwVessel&)>& change)
 {
     QString error;
-    QVERIFY2(FamilyList<CrwVessel>::update(f.store(), kSerializedCylinderFleet, InventoryFixture::kTenant,
+    QVERIFY2(FamilyList<CrwVessel>::update(f.whole(), kSerializedCylinderFleet, InventoryFixture::kTenant,
                                         crwVessel(f).id, nullptr, &error,
                                         {.step = [&](FamilyList<CrwVessel>&, CrwVessel& v) {
                                             change(v);

@@ -93,7 +93,7 @@ inline void inGateLotRegister(InventoryFixture& f, const QString& code, const st
 
 inline QString gateLotStored(InventoryFixture& f, const QString& code)
 {
-    return f.store().getSecret(QString::fromUtf8(gateLotRegister(code).key) + InventoryFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(gateLotRegister(code).key) + InventoryFixture::kTenant);
 }
 
 // The form filled as a user would: the client and the reference (a null text leaves its input as
@@ -374,7 +374,7 @@ inline void theCheckGivenInvoicesCheck()
         const QStringList typed = gateLotInputs(d);
         const int refreshes = f.a().refreshes();
         const QStringList toast = press(d);
-        const QStringList newest = reg.newest(f.store());
+        const QStringList newest = reg.newest(f.whole());
         QCOMPARE(newest.size(), 2);
         // The reference as typed, trimmed: never the sample in its place.
         QCOMPARE(newest[0], reference.trimmed());
@@ -395,7 +395,7 @@ inline void theCheckGivenInvoicesCheck()
         QCOMPARE(gateLotInputs(d), after);
         QCOMPARE(f.a().refreshes(), refreshes + 1);
         // The invoice is due, as the documents page's unpaid filter finds it, for the amount shown.
-        const QList<FinancialDocument> docs = f.store().getNewestDocuments(tenant, 1);
+        const QList<FinancialDocument> docs = f.whole().getNewestDocuments(tenant, 1);
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0].doc_number, invoice);
         QCOMPARE(docs[0].doc_type, QStringLiteral("invoice"));
@@ -429,12 +429,12 @@ inline void aRefusalChangesNothingCheck()
     QVERIFY(f.open());
     f.page();
     const QString before = gateLotStored(f, code);
-    const int documentsBefore = int(f.store().getNewestDocuments(InventoryFixture::kTenant, 10).size());
+    const int documentsBefore = int(f.whole().getNewestDocuments(InventoryFixture::kTenant, 10).size());
     inGateLotRegister(f, code, [&](QDialog* d) {
         gateLotType(d, client, reference, kGateLotKeep, reading, signOff);
         const QStringList typed = gateLotInputs(d);
         const int refreshes = f.a().refreshes();
-        QSignalSpy changes(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(rowCount(registerTable(d)), 0);
@@ -443,7 +443,7 @@ inline void aRefusalChangesNothingCheck()
         QCOMPARE(changes.count(), 0);
     });
     QCOMPARE(gateLotStored(f, code), before);
-    QCOMPARE(int(f.store().getNewestDocuments(InventoryFixture::kTenant, 10).size()), documentsBefore);
+    QCOMPARE(int(f.whole().getNewestDocuments(InventoryFixture::kTenant, 10).size()), documentsBefore);
 }
 
 // A record stored short of its check (by a caller with the gate switched off) shows its
@@ -459,7 +459,7 @@ inline void marksStateWhatTheRecordHoldsCheck()
     const GateLotStoredCase& c = kGateLotStoredCases[which];
     InventoryFixture f;
     QVERIFY(f.open());
-    QVERIFY(c.store(f.store()));
+    QVERIFY(c.store(f.whole()));
     inGateLotRegister(f, QString::fromUtf8(c.code), [&](QDialog* d) {
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);

@@ -13,6 +13,7 @@
 #include "store/documents/FinancialDocument.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QScopeGuard>
 #include <QtTest/QTest>
@@ -45,11 +46,11 @@ inline int vskStoredCount(InventoryFixture& f, VskRegister which)
     const QString t = InventoryFixture::kTenant;
     switch (which) {
     case VskRegister::Vaccination:
-        return int(f.store().getVeterinaryVaccinationCards(t).size());
+        return int(f.whole().getVeterinaryVaccinationCards(t).size());
     case VskRegister::Storage:
-        return int(f.store().getThirdPartyStorageLots(t).size());
+        return int(f.whole().getThirdPartyStorageLots(t).size());
     case VskRegister::Kiln:
-        return int(f.store().getSawmillKilnBatches(t).size());
+        return int(f.whole().getSawmillKilnBatches(t).size());
     }
     return -1;
 }
@@ -59,9 +60,9 @@ inline QString vskNewestDocument(InventoryFixture& f, VskRegister which)
 {
     const QString t = InventoryFixture::kTenant;
     if (which == VskRegister::Vaccination)
-        return f.store().getVeterinaryVaccinationCards(t).front().receipt_doc_number;
+        return f.whole().getVeterinaryVaccinationCards(t).front().receipt_doc_number;
     if (which == VskRegister::Storage)
-        return f.store().getThirdPartyStorageLots(t).front().billed_invoice_number;
+        return f.whole().getThirdPartyStorageLots(t).front().billed_invoice_number;
     return QString();
 }
 
@@ -172,7 +173,7 @@ inline void rowButtonsFollowViewOnlyCheck()
         vskLoadBatch(f);
     const QString key = reg == VskRegister::Storage ? QStringLiteral("third_party_storage_lots_")
                                                     : QStringLiteral("sawmill_kiln_batches_");
-    const QString stored = f.store().getSecret(key + InventoryFixture::kTenant);
+    const QString stored = f.whole().getSecret(key + InventoryFixture::kTenant);
     QVERIFY(!stored.isEmpty());
     QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
     const QString tip = QString::fromUtf8(UiKit::kViewOnlyButtonTip);
@@ -194,7 +195,7 @@ inline void rowButtonsFollowViewOnlyCheck()
         },
         true);
     QVERIFY(shown);
-    QCOMPARE(f.store().getSecret(key + InventoryFixture::kTenant), stored);
+    QCOMPARE(f.whole().getSecret(key + InventoryFixture::kTenant), stored);
 }
 
 } // namespace zuvenika::test::vsk

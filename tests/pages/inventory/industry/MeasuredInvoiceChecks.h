@@ -139,13 +139,13 @@ inline QStringList cnsdSignOffs(QDialog* d)
 
 inline QString cnsdStored(InventoryFixture& f, const QString& code)
 {
-    return f.store().getSecret(QString::fromUtf8(cnsdRegister(code).key) + InventoryFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(cnsdRegister(code).key) + InventoryFixture::kTenant);
 }
 
 // Records the family stores with its gate switched off, for the marks a failed check shows.
 inline void cnsdStoreUnchecked(InventoryFixture& f, const QString& code)
 {
-    VaultDatabase& db = f.store();
+    VaultDatabase& db = f.whole();
     const QString tenant = InventoryFixture::kTenant;
     FinancialDocument invoice;
     QString error;
@@ -234,8 +234,8 @@ inline void anInvoiceStoresWhatWasTypedCheck()
         cnsdFill(d, texts, numbers, signOff);
         const int refreshes = f.a().refreshes();
         const QStringList shown = press(d);
-        QCOMPARE(reg.stored(f.store()), 1);
-        const QString invoice = reg.invoice(f.store());
+        QCOMPARE(reg.stored(f.whole()), 1);
+        const QString invoice = reg.invoice(f.whole());
         QVERIFY(invoice.startsWith(QStringLiteral("INV-")));
         QCOMPARE(shown, (QStringList{doneTitle, "Invoice " + invoice}));
         QVERIFY(!newestToastIsWarningOn(d->window()));
@@ -249,9 +249,9 @@ inline void anInvoiceStoresWhatWasTypedCheck()
             QCOMPARE(c->currentIndex(), 1);
         QCOMPARE(f.a().refreshes(), refreshes + 1);
     });
-    QCOMPARE(reg.evidence(f.store()), evidence);
+    QCOMPARE(reg.evidence(f.whole()), evidence);
     // Owed until paid: listed by the documents page's unpaid invoices.
-    const QList<FinancialDocument> docs = f.store().getNewestDocuments(tenant, 1);
+    const QList<FinancialDocument> docs = f.whole().getNewestDocuments(tenant, 1);
     QCOMPARE(docs.size(), 1);
     QCOMPARE(docs[0].doc_type, QStringLiteral("invoice"));
     QCOMPARE(docs[0].status, QStringLiteral("unpaid"));
@@ -282,7 +282,7 @@ inline void aRefusalChangesNothingCheck()
     f.page();
     const QString tenant = InventoryFixture::kTenant;
     const QString before = cnsdStored(f, code);
-    const int documentsBefore = int(f.store().getNewestDocuments(tenant, 10).size());
+    const int documentsBefore = int(f.whole().getNewestDocuments(tenant, 10).size());
     inCnsdRegister(f, code, [&](QDialog* d) {
         cnsdFill(d, texts, numbers, signOff);
         const QStringList filled = formAsShown(d);
@@ -296,7 +296,7 @@ inline void aRefusalChangesNothingCheck()
         QCOMPARE(f.a().refreshes(), refreshes);
     });
     QCOMPARE(cnsdStored(f, code), before);
-    QCOMPARE(int(f.store().getNewestDocuments(tenant, 10).size()), documentsBefore);
+    QCOMPARE(int(f.whole().getNewestDocuments(tenant, 10).size()), documentsBefore);
 }
 
 // A record stored without its check passed (a caller with the gate switched off) is never
@@ -316,7 +316,7 @@ inline void marksStateWhatTheRecordHoldsCheck()
     InventoryFixture f;
     QVERIFY(f.open());
     cnsdStoreUnchecked(f, code);
-    const QString invoice = cnsdRegister(code).invoice(f.store());
+    const QString invoice = cnsdRegister(code).invoice(f.whole());
     inCnsdRegister(f, code, [&](QDialog* d) {
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);

@@ -14,6 +14,7 @@
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 #include <cmath>
@@ -54,7 +55,7 @@ inline void inTpbwRegister(InventoryFixture& f, const QString& code, const std::
 
 inline QString tpbwStored(InventoryFixture& f, const QString& code)
 {
-    return f.store().getSecret(tpbwRegister(code).key + InventoryFixture::kTenant);
+    return f.whole().getSecret(tpbwRegister(code).key + InventoryFixture::kTenant);
 }
 
 // Types the texts into the line edits and the numbers into the number boxes, left to right; a
@@ -125,7 +126,7 @@ inline bool tpbwToastMatches(const QStringList& shown, const QStringList& expect
 inline QStringList tpbwAfterPayout(InventoryFixture& f, QStringList toast)
 {
     if (toast.size() > 1)
-        toast[1] += PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant);
+        toast[1] += PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant);
     return toast;
 }
 
@@ -134,12 +135,12 @@ inline void tpbwCloseElsewhere(InventoryFixture& f, const QString& code)
 {
     const QString tenant = InventoryFixture::kTenant;
     if (code == QLatin1String("PWN-PLG")) {
-        const auto list = f.store().getCollateralPledgeTickets(tenant);
-        QVERIFY(f.store().redeemOrForfeitPledgeTicket(tenant, list[0].id, QStringLiteral("redeem"),
+        const auto list = f.whole().getCollateralPledgeTickets(tenant);
+        QVERIFY(f.whole().redeemOrForfeitPledgeTicket(tenant, list[0].id, QStringLiteral("redeem"),
                                                       QStringLiteral("Cash"), nullptr, nullptr));
     } else {
-        const auto list = f.store().getCooperativeWeighments(tenant);
-        QVERIFY(f.store().settleCooperativeFarmerPayout(tenant, list[0].id, QStringLiteral("Cash"), nullptr, nullptr));
+        const auto list = f.whole().getCooperativeWeighments(tenant);
+        QVERIFY(f.whole().settleCooperativeFarmerPayout(tenant, list[0].id, QStringLiteral("Cash"), nullptr, nullptr));
     }
 }
 
@@ -187,21 +188,21 @@ inline void aStoredRecordShowsAsKeptCheck()
         b.actual_produced_units = 58;
         b.regular_selling_price = 220;
         b.evening_markdown_percent = seed == QLatin1String("markdown 120") ? 120 : 35;
-        QVERIFY(f.store().logBakeryKitchenYieldBatch(tenant, b, nullptr));
+        QVERIFY(f.whole().logBakeryKitchenYieldBatch(tenant, b, nullptr));
     } else if (code == QLatin1String("PWN-PLG")) {
         CollateralPledgeTicket t;
         t.pledgor_name = QStringLiteral("Amina");
         t.collateral_description = QStringLiteral("Gold Chain");
         t.principal_disbursed = 25000;
         t.storage_fee_amount = -500;
-        QVERIFY(f.store().issueCollateralPledgeTicket(tenant, t, QStringLiteral("Cash"), nullptr, nullptr));
+        QVERIFY(f.whole().issueCollateralPledgeTicket(tenant, t, QStringLiteral("Cash"), nullptr, nullptr));
     } else {
         CooperativeDailyWeighmentRecord w;
         w.farmer_name = QStringLiteral("Mary Njeri");
         w.morning_kg = 42.5;
         w.evening_kg = 37.5;
         w.agro_store_advance_deducted = -800;
-        QVERIFY(f.store().recordCooperativeDailyWeighment(tenant, w, nullptr));
+        QVERIFY(f.whole().recordCooperativeDailyWeighment(tenant, w, nullptr));
     }
     f.page();
     inTpbwRegister(f, code, [&](QDialog* d) { QCOMPARE(tpbwCells(registerTable(d), code), cells); });
@@ -242,7 +243,7 @@ inline void aWriteShowsItsReckoningCheck()
         CooperativeDailyWeighmentRecord w;
         w.farmer_name = QStringLiteral("Earlier Farmer %1").arg(i);
         w.morning_kg = 10;
-        QVERIFY(f.store().recordCooperativeDailyWeighment(InventoryFixture::kTenant, w, nullptr));
+        QVERIFY(f.whole().recordCooperativeDailyWeighment(InventoryFixture::kTenant, w, nullptr));
     }
     f.page();
     inTpbwRegister(f, code, [&](QDialog* d) {
@@ -265,11 +266,11 @@ inline void aWriteShowsItsReckoningCheck()
         QCOMPARE(f.a().refreshes() > refreshes, pageRefreshed);
     });
     if (code == QLatin1String("PWN-PLG")) {
-        const auto tickets = f.store().getCollateralPledgeTickets(InventoryFixture::kTenant);
+        const auto tickets = f.whole().getCollateralPledgeTickets(InventoryFixture::kTenant);
         QCOMPARE(tickets[0].appraised_market_value, tickets[0].principal_disbursed * 1.45);
     }
     if (code == QLatin1String("BKR-YLD")) {
-        const auto batches = f.store().getBakeryKitchenYieldBatches(InventoryFixture::kTenant);
+        const auto batches = f.whole().getBakeryKitchenYieldBatches(InventoryFixture::kTenant);
         QCOMPARE(batches[0].unit_production_cost, 99.0);
         QVERIFY(tpbwShownItem(f, QStringLiteral("Sourdough Loaf")));
         QCOMPARE(tpbwShownItem(f, QStringLiteral("Sourdough Loaf"))->stock_qty, 58.0);
@@ -372,13 +373,13 @@ inline void aRowActionClosesItsStepCheck()
                                         "Unsold units cleared to staff meals / donation:", "0"}));
         QString document;
         if (code == QLatin1String("AG-CUM"))
-            document = f.store().getCooperativeWeighments(tenant)[0].settlement_bill_ref;
+            document = f.whole().getCooperativeWeighments(tenant)[0].settlement_bill_ref;
         if (toast.isEmpty()) {
             QCOMPARE(shown, QStringList());
             QCOMPARE(tpbwStored(f, code), before);
         } else if (code == QLatin1String("AG-CUM")) {
             QCOMPARE(shown, (QStringList{toast[0], QString(toast[1]).replace(QStringLiteral("<doc>"), document)
-                                                       + PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant)}));
+                                                       + PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant)}));
         } else {
             QVERIFY2(tpbwToastMatches(shown, toast), qPrintable(shown.join(u'|')));
         }
@@ -389,14 +390,14 @@ inline void aRowActionClosesItsStepCheck()
             QCOMPARE(refreshedAtOnce > refreshes, pageRefreshed == 1);
     });
     if (code == QLatin1String("PWN-PLG")) {
-        const auto tickets = f.store().getCollateralPledgeTickets(tenant);
+        const auto tickets = f.whole().getCollateralPledgeTickets(tenant);
         QCOMPARE(tickets[0].status, status);
         item = QStringLiteral("Nikon D750 [Forfeited Pledge]");
     } else if (code == QLatin1String("BKR-YLD")) {
-        QCOMPARE(f.store().getBakeryKitchenYieldBatches(tenant)[0].status, status);
+        QCOMPARE(f.whole().getBakeryKitchenYieldBatches(tenant)[0].status, status);
         item = QStringLiteral("Sourdough Loaf");
     } else {
-        const auto records = f.store().getCooperativeWeighments(tenant);
+        const auto records = f.whole().getCooperativeWeighments(tenant);
         QCOMPARE(records[0].status, status);
         // A payout of nothing posts no bill, so the record names none.
         QCOMPARE(records[0].settlement_bill_ref.isEmpty(), cooperativeNetPayout(records[0]) <= 0.01);

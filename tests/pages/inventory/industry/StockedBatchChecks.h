@@ -10,6 +10,7 @@
 #include "store/families/industry/agro/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/agro/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/agro/FloricultureExportPackBatch.h"
+#include "store/VaultDatabase.h"
 #include <QtTest/QTest>
 
 namespace zuvenika::test::cfch {
@@ -41,17 +42,17 @@ inline std::pair<std::size_t, QString> catchFlowerStored(InventoryFixture& f, in
     const QString& t = InventoryFixture::kTenant;
     switch (which) {
     case Fishery: {
-        const auto l = f.store().getFisheryCatchLandings(t);
+        const auto l = f.whole().getFisheryCatchLandings(t);
         return {l.size(), l.empty() ? QString() : l[0].payout_voucher_ref};
     }
     case Flowers: {
-        const auto l = f.store().getFloricultureExportBatches(t);
+        const auto l = f.whole().getFloricultureExportBatches(t);
         return {l.size(), l.empty() ? QString() : l[0].invoice_doc_number};
     }
     case Coffee:
-        return {f.store().getCoffeeRoasteryBatches(t).size(), QString()};
+        return {f.whole().getCoffeeRoasteryBatches(t).size(), QString()};
     default: {
-        const auto l = f.store().getApiaryHoneyBatches(t);
+        const auto l = f.whole().getApiaryHoneyBatches(t);
         return {l.size(), l.empty() ? QString() : l[0].payout_voucher_ref};
     }
     }
@@ -117,7 +118,7 @@ inline void aRecordIsStoredAndShownCheck()
         QStringList wanted = toast;
         wanted.replaceInStrings(QStringLiteral("{doc}"), doc);
         if (wanted.size() > 1)
-            wanted[1] += PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant);
+            wanted[1] += PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant);
         QCOMPARE(shown, wanted);
         QStringList cells = row;
         cells.replaceInStrings(QStringLiteral("{doc}"), doc);
@@ -140,15 +141,15 @@ inline void aRecordIsStoredAndShownCheck()
             QCOMPARE(boxes[2]->text(), kCatchFlowerUnset);
     });
     if (which == Fishery)
-        QCOMPARE(f.store().getFisheryCatchLandings(InventoryFixture::kTenant)[0].fillet_sell_price_per_kg,
+        QCOMPARE(f.whole().getFisheryCatchLandings(InventoryFixture::kTenant)[0].fillet_sell_price_per_kg,
                  numbers[2] * 2.4);
     if (which == Flowers) {
-        const auto batches = f.store().getFloricultureExportBatches(InventoryFixture::kTenant);
+        const auto batches = f.whole().getFloricultureExportBatches(InventoryFixture::kTenant);
         QCOMPARE(batches[0].stems_per_export_box, 200);
         QCOMPARE(batches[0].variety_and_length_grade, QStringLiteral("Red Naomi Roses \u00B7 60cm"));
     }
     if (which == Honey)
-        QCOMPARE(f.store().getApiaryHoneyBatches(InventoryFixture::kTenant)[0].moisture_refractometer_pct,
+        QCOMPARE(f.whole().getApiaryHoneyBatches(InventoryFixture::kTenant)[0].moisture_refractometer_pct,
                  numbers[2]);
 }
 

@@ -11,6 +11,7 @@
 #include "store/families/industry/agro/AgriDroneSprayMission.h"
 #include "store/families/industry/construction/OshSafetyTrainingCohort.h"
 #include "store/families/industry/health/SportsAcademyEnrollment.h"
+#include "store/VaultDatabase.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,7 +63,7 @@ inline void inDaoDesk(PosFixture& f, const QString& code, const std::function<vo
 
 inline QString daoStored(PosFixture& f, const QString& code)
 {
-    return f.store().getSecret(daoDesk(code).key + PosFixture::kTenant);
+    return f.whole().getSecret(daoDesk(code).key + PosFixture::kTenant);
 }
 
 inline int daoCount(PosFixture& f, const QString& code)
@@ -165,7 +166,7 @@ inline QString daoNewestReceipt(PosFixture& f, const QString& code)
 
 inline FinancialDocument daoDocument(PosFixture& f, const QString& number)
 {
-    for (const FinancialDocument& doc : f.store().getNewestDocuments(PosFixture::kTenant, 100))
+    for (const FinancialDocument& doc : f.whole().getNewestDocuments(PosFixture::kTenant, 100))
         if (doc.doc_number == number)
             return doc;
     return {};
@@ -399,7 +400,7 @@ inline void theRegisterShowsWhatIsStored()
     QFETCH(QStringList, cells);
     PosFixture f;
     QVERIFY(f.open());
-    seed.put(f.store(), PosFixture::kTenant);
+    seed.put(f.whole(), PosFixture::kTenant);
     inDaoDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
@@ -425,7 +426,7 @@ inline void aRefusalChangesNothing()
     const QString tenant = PosFixture::kTenant;
     const DaoDesk d0 = daoDesk(desk);
     // One record of the desk listed first, so that a refill would show.
-    daoOneVerified(f.store(), desk);
+    daoOneVerified(f.whole(), desk);
     inDaoDesk(f, desk, [&](QDialog* d) {
         daoTypeTexts(d, typedTexts);
         daoGate(d)->setCurrentIndex(choice);
@@ -434,16 +435,16 @@ inline void aRefusalChangesNothing()
         const QStringList lists = daoLists(d);
         QTableView* t = registerTable(d);
         const QString before = daoStored(f, desk);
-        const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
-        const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        const int documents = int(f.whole().getNewestDocuments(tenant, 100).size());
+        const int audited = int(f.whole().getSecurityAuditLog(tenant, 100).size());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
         QCOMPARE(press(d), (QStringList{d0.refusedTitle, text == QLatin1String("<gate>") ? d0.gateText : text}));
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(daoStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
-        QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
+        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 100).size()), documents);
+        QCOMPARE(int(f.whole().getSecurityAuditLog(tenant, 100).size()), audited);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(daoTexts(d), texts);

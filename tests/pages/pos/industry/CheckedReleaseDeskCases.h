@@ -239,7 +239,7 @@ inline void aClientAloneIsRefusedByTheGate()
         lines[0]->setText(QStringLiteral("Harambee Holdings Ltd"));
         const QList<double> boxes = dtdBoxValues(d);
         const DtdTrace before = dtdTrace(f, desk);
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         dtdUnchanged(f, desk, before);

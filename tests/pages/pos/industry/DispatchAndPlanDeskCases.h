@@ -13,6 +13,7 @@
 #include "store/families/industry/transport/RoadsideTowRecoveryDispatch.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "ui/registers/RegisterDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -53,12 +54,12 @@ inline void inTowPhysioDonorDesk(PosFixture& f, int desk, const std::function<vo
 
 inline QString towPhysioDonorStored(PosFixture& f, int desk)
 {
-    return f.store().getSecret(QString::fromUtf8(kTowPhysioDonorShapes[desk].key) + PosFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(kTowPhysioDonorShapes[desk].key) + PosFixture::kTenant);
 }
 
 inline int towPhysioDonorDocuments(PosFixture& f)
 {
-    return int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
+    return int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size());
 }
 
 // The form as typed: the line edits, the lists' choices and the number boxes, each left to right.
@@ -179,7 +180,7 @@ inline void eachDeskStoresItsWorkedValues()
         const QStringList toast = press(d);
         QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(toast.join(u'|')));
         // The receipt first, then the invoice: both are issued in the same instant.
-        QList<FinancialDocument> docs = f.store().getNewestDocuments(PosFixture::kTenant, 10);
+        QList<FinancialDocument> docs = f.whole().getNewestDocuments(PosFixture::kTenant, 10);
         std::stable_sort(docs.begin(), docs.end(), [](const FinancialDocument& a, const FinancialDocument& b) {
             return a.doc_type == QLatin1String("receipt") && b.doc_type != QLatin1String("receipt");
         });
@@ -210,13 +211,13 @@ inline void eachDeskStoresItsWorkedValues()
         QCOMPARE(TowPhysioDonorForm::of(d), kept);
     });
     if (desk == Tow) {
-        QCOMPARE(f.store().getRoadsideTowDispatches(PosFixture::kTenant).at(0).currency, currency);
+        QCOMPARE(f.whole().getRoadsideTowDispatches(PosFixture::kTenant).at(0).currency, currency);
     } else if (desk == Physio) {
-        const PhysioRehabCarePlan p = f.store().getPhysioRehabCarePlans(PosFixture::kTenant).at(0);
+        const PhysioRehabCarePlan p = f.whole().getPhysioRehabCarePlans(PosFixture::kTenant).at(0);
         QCOMPARE(p.currency, currency);
         QCOMPARE(p.latest_rom_progress_notes, QString());
     } else {
-        const ChurchNgoDonorLedgerEntry e = f.store().getChurchNgoDonorEntries(PosFixture::kTenant).at(0);
+        const ChurchNgoDonorLedgerEntry e = f.whole().getChurchNgoDonorEntries(PosFixture::kTenant).at(0);
         QCOMPARE(e.currency, currency);
         QCOMPARE(e.restricted_fund, form.choices[1] == 0);
         QCOMPARE(e.tax_exempt_cert_ref, QString());
@@ -242,19 +243,19 @@ inline void aRefusalChangesNothing()
         const QString before = towPhysioDonorStored(f, desk);
         QVERIFY(!before.isEmpty());
         const int documents = towPhysioDonorDocuments(f);
-        const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
+        const int audited = int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size());
         const QString firstRow = cellText(registerTable(d), 0, 1);
         if (!form.texts.isEmpty())
             form.into(d);
         const TowPhysioDonorForm typed = TowPhysioDonorForm::of(d);
         const QString balance = desk == Donor ? donorBalanceLabel(d)->text() : QString();
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(towPhysioDonorStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(towPhysioDonorDocuments(f), documents);
-        QCOMPARE(int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
+        QCOMPARE(int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
         QCOMPARE(rowCount(registerTable(d)), 1);
         QCOMPARE(cellText(registerTable(d), 0, 1), firstRow);
         QCOMPARE(TowPhysioDonorForm::of(d), typed);

@@ -8,6 +8,7 @@
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
+#include "store/VaultDatabase.h"
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest/QTest>
@@ -49,7 +50,7 @@ inline void inHdeDesk(PosFixture& f, const QString& code, const std::function<vo
 
 inline QString hdeStored(PosFixture& f, const QString& code)
 {
-    return f.store().getSecret(hdeDesk(code).key + PosFixture::kTenant);
+    return f.whole().getSecret(hdeDesk(code).key + PosFixture::kTenant);
 }
 
 // The document numbers the newest record of a desk names, for the texts that show them.
@@ -57,16 +58,16 @@ inline QString hdeNewestDocument(PosFixture& f, const QString& code)
 {
     const QString tenant = PosFixture::kTenant;
     if (code == QLatin1String("HST-RM")) {
-        const auto list = f.store().getStudentHostelAllocations(tenant);
+        const auto list = f.whole().getStudentHostelAllocations(tenant);
         return list.empty() ? QString()
                             : (list[0].status == QLatin1String("cleared_checked_out") ? list[0].clearance_settlement_doc
                                                                                        : list[0].semester_invoice_doc);
     }
     if (code == QLatin1String("ICD-CNT")) {
-        const auto list = f.store().getContainerDepotDemurrageStays(tenant);
+        const auto list = f.whole().getContainerDepotDemurrageStays(tenant);
         return list.empty() ? QString() : list[0].receipt_doc_number;
     }
-    const auto list = f.store().getEventTicketingCampaigns(tenant);
+    const auto list = f.whole().getEventTicketingCampaigns(tenant);
     return list.empty() ? QString() : list[0].commission_receipt_doc;
 }
 
@@ -138,7 +139,7 @@ inline void theRegisterReckonsFromTheStoredRecord()
     QFETCH(QString, button);
     PosFixture f;
     QVERIFY(f.open());
-    seed.put(f.store(), PosFixture::kTenant);
+    seed.put(f.whole(), PosFixture::kTenant);
     const QString document = hdeNewestDocument(f, desk);
     inHdeDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);
@@ -204,7 +205,7 @@ inline void aRefusalChangesNothing()
     PosFixture f;
     QVERIFY(f.open());
     // One record of the desk listed first, so that a refill would show.
-    hdeOneOfTheDefaults(f.store(), desk);
+    hdeOneOfTheDefaults(f.whole(), desk);
     inHdeDesk(f, desk, [&](QDialog* d) {
         QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
         if (desk == QLatin1String("ICD-CNT")) {
@@ -261,13 +262,13 @@ inline void aRowButtonFinishesItsOwnRecord()
         QString document;
         const QString tenant = PosFixture::kTenant;
         if (desk == QLatin1String("EVT-TKT")) {
-            const auto list = f.store().getEventTicketingCampaigns(tenant);
+            const auto list = f.whole().getEventTicketingCampaigns(tenant);
             document = list[1].commission_receipt_doc;
             QVERIFY(document.startsWith(QStringLiteral("RCP-")));
             QCOMPARE(list[0].status, QStringLiteral("selling_open"));
             QCOMPARE(list[2].status, QStringLiteral("selling_open"));
         } else {
-            const auto list = f.store().getStudentHostelAllocations(tenant);
+            const auto list = f.whole().getStudentHostelAllocations(tenant);
             QCOMPARE(list[1].warden_clearance_sign_off, QStringLiteral("Hostel Warden"));
             QCOMPARE(list[1].room_damage_deduction, 0.0);
             QCOMPARE(list[0].status, QStringLiteral("allocated_active"));
@@ -289,13 +290,13 @@ inline void aRowButtonFinishesItsOwnRecord()
         const QStringList second = toastTextsOn(d->window());
         if (desk == QLatin1String("EVT-TKT")) {
             QCOMPARE(second, (QStringList{toast[0], "Commission Receipt "
-                                                        + f.store().getEventTicketingCampaigns(tenant)[2]
+                                                        + f.whole().getEventTicketingCampaigns(tenant)[2]
                                                               .commission_receipt_doc
                                           + receiptNotPrinted()}));
         } else {
-            const StudentHostelRoomAllocation third = f.store().getStudentHostelAllocations(tenant)[2];
+            const StudentHostelRoomAllocation third = f.whole().getStudentHostelAllocations(tenant)[2];
             FinancialDocument refund;
-            QVERIFY(f.store().findDocumentByNumber(tenant, QStringLiteral("credit_note"), third.caution_refund_doc,
+            QVERIFY(f.whole().findDocumentByNumber(tenant, QStringLiteral("credit_note"), third.caution_refund_doc,
                                                    &refund));
             QCOMPARE(refund.grand_total, third.caution_deposit_held);
             QCOMPARE(second, (QStringList{toast[0], QString(toast[1]).replace("<note>", third.caution_refund_doc)}));
@@ -316,25 +317,25 @@ inline void aRowFinishedElsewhereIsRefused()
     PosFixture f;
     QVERIFY(f.open());
     const QString tenant = PosFixture::kTenant;
-    hdeOneOfTheDefaults(f.store(), desk);
+    hdeOneOfTheDefaults(f.whole(), desk);
     inHdeDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);
         const int last = columnCount(t) - 1;
         QCOMPARE(rowButtonTexts(t, 0, last, false), QStringList{button});
         if (desk == QLatin1String("HST-RM"))
-            QVERIFY(f.store().clearHostelRoomAndSettleCaution(
-                tenant, f.store().getStudentHostelAllocations(tenant)[0].id, QStringLiteral("Hostel Warden"), 0,
+            QVERIFY(f.whole().clearHostelRoomAndSettleCaution(
+                tenant, f.whole().getStudentHostelAllocations(tenant)[0].id, QStringLiteral("Hostel Warden"), 0,
                 QStringLiteral("M-Pesa")));
         else
-            QVERIFY(f.store().sellAndRedeemEventTicketsOrSettlePromoter(
-                tenant, f.store().getEventTicketingCampaigns(tenant)[0].id, 4, 6, 10, true,
+            QVERIFY(f.whole().sellAndRedeemEventTicketsOrSettlePromoter(
+                tenant, f.whole().getEventTicketingCampaigns(tenant)[0].id, 4, 6, 10, true,
                 QStringLiteral("M-Pesa")));
         const QString settled = hdeStored(f, desk);
-        const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
+        const int documents = int(f.whole().getNewestDocuments(tenant, 100).size());
         QCOMPARE(pressRowReadToast(d, 0, last, button), recordChangedToast());
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(hdeStored(f, desk), settled);
-        QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
+        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 100).size()), documents);
         QCOMPARE(rowButtonTexts(t, 0, last, false), QStringList());
         QVERIFY(cellText(t, 0, last).startsWith(QStringLiteral("\u2713 ")));
     });

@@ -10,6 +10,7 @@
 #include "store/families/industry/hospitality/GolfCountryClubTeeBooking.h"
 #include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
 #include "store/families/industry/hospitality/PetBoardingKennelStay.h"
+#include "store/VaultDatabase.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,7 +76,7 @@ inline void inCgpsDesk(PosFixture& f, const QString& code, const std::function<v
 
 inline QString cgpsStored(PosFixture& f, const QString& code)
 {
-    return f.store().getSecret(cgpsDesk(code).key + PosFixture::kTenant);
+    return f.whole().getSecret(cgpsDesk(code).key + PosFixture::kTenant);
 }
 
 inline const QString kCgpsSignOffSample = QStringLiteral("Artist Signed \u00B7 24-bit WAV Master OK");
@@ -188,17 +189,17 @@ inline void aGatedDeskOpensOnItsBlockingChoice()
         texts[0]->setText(QStringLiteral("  Amina Yusuf  "));
         QCOMPARE(press(d), refusal);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(d0.count(f.store()), 0);
+        QCOMPARE(d0.count(f.whole()), 0);
         QCOMPARE(rowCount(registerTable(d)), 0);
 
         check->setCurrentIndex(0);
         const QString number = done.mid(done.indexOf(u'\u2014') + 2);
         const QStringList billed = press(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        QCOMPARE(billed, (QStringList{done, QStringLiteral("Receipt ") + d0.newestReceipt(f.store()) + receiptNotPrinted()}));
+        QCOMPARE(billed, (QStringList{done, QStringLiteral("Receipt ") + d0.newestReceipt(f.whole()) + receiptNotPrinted()}));
         QCOMPARE(cellText(registerTable(d), 0, 0), number);
         QCOMPARE(cellText(registerTable(d), 0, 1), QStringLiteral("Amina Yusuf \u00B7 ") + described);
-        QVERIFY(d0.newestVerified(f.store()));
+        QVERIFY(d0.newestVerified(f.whole()));
         // Only the client emptied; the list back on its blocking choice.
         QCOMPARE(texts[0]->text(), QString());
         QCOMPARE(texts[1]->text(), described);
@@ -206,7 +207,7 @@ inline void aGatedDeskOpensOnItsBlockingChoice()
 
         texts[0]->setText(QStringLiteral("Brian Otieno"));
         QCOMPARE(press(d), refusal);
-        QCOMPARE(d0.count(f.store()), 1);
+        QCOMPARE(d0.count(f.whole()), 1);
         QCOMPARE(rowCount(registerTable(d)), 1);
     });
 }
@@ -237,7 +238,7 @@ inline void theDesksBillTheirWorkedAmounts()
         inputs<QDoubleSpinBox>(d)[0]->setValue(count);
         const QStringList toast = press(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        const QString receipt = d0.newestReceipt(f.store());
+        const QString receipt = d0.newestReceipt(f.whole());
         QVERIFY(receipt.startsWith(QStringLiteral("RCP-")));
         QCOMPARE(toast.value(1), QStringLiteral("Receipt ") + receipt + receiptNotPrinted());
         QTableView* t = registerTable(d);
@@ -247,7 +248,7 @@ inline void theDesksBillTheirWorkedAmounts()
         QCOMPARE(inputs<QDoubleSpinBox>(d)[0]->value(), count);
     });
     if (!cgpsGated(desk)) {
-        const auto sessions = f.store().getMusicStudioSessions(PosFixture::kTenant);
+        const auto sessions = f.whole().getMusicStudioSessions(PosFixture::kTenant);
         QCOMPARE(sessions[0].client_stem_sign_off_ref, QString());
         QVERIFY(!sessions[0].master_stems_released);
         QCOMPARE(sessions[0].session_hours_booked, count);
@@ -275,7 +276,7 @@ inline void aRefusalChangesNothing()
     QVERIFY(f.open());
     const QString tenant = PosFixture::kTenant;
     // One record listed first, so that a refill would show.
-    cgpsOneBilled(f.store(), desk);
+    cgpsOneBilled(f.whole(), desk);
     inCgpsDesk(f, desk, [&](QDialog* d) {
         inputs<QLineEdit>(d)[0]->setText(client);
         if (checked)
@@ -283,20 +284,20 @@ inline void aRefusalChangesNothing()
         if (!signOff.isNull())
             cgpsSignOff(d)->setText(signOff);
         if (gone)
-            QVERIFY(f.store().setSecret(cgpsDesk(desk).key + tenant, QStringLiteral("[]")));
+            QVERIFY(f.whole().setSecret(cgpsDesk(desk).key + tenant, QStringLiteral("[]")));
         const QStringList form = cgpsForm(d);
         QTableView* t = registerTable(d);
         const QString before = cgpsStored(f, desk);
-        const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
-        const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        const int documents = int(f.whole().getNewestDocuments(tenant, 100).size());
+        const int audited = int(f.whole().getSecurityAuditLog(tenant, 100).size());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
         QCOMPARE(signOff.isNull() ? press(d) : pressRowReadToast(d, 0, 4, kCgpsRelease), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(cgpsStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
-        QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
+        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 100).size()), documents);
+        QCOMPARE(int(f.whole().getSecurityAuditLog(tenant, 100).size()), audited);
         // A session gone is no refusal: the table is filled again, from the list as stored.
         if (gone) {
             QCOMPARE(rowCount(t), 0);
@@ -330,7 +331,7 @@ inline void theRegisterShowsTheStoredRecord()
     QJsonParseError parsed;
     const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
     QCOMPARE(parsed.error, QJsonParseError::NoError);
-    QVERIFY(f.store().setSecret(cgpsDesk(desk).key + PosFixture::kTenant,
+    QVERIFY(f.whole().setSecret(cgpsDesk(desk).key + PosFixture::kTenant,
                                 QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
     inCgpsDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);

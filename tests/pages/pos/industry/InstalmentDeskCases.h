@@ -9,6 +9,7 @@
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
 #include "ui/theme/Theme.h"
+#include "store/VaultDatabase.h"
 
 #include <QRegularExpression>
 #include <QtTest/QTest>
@@ -164,13 +165,13 @@ inline void aRefusedRowStepSaysWhy()
         else
             paygoEnrol(d, 36000, 6000);
         if (gone) {
-            QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
+            QVERIFY(f.whole().setSecret(key, QStringLiteral("[]")));
         } else {
-            const QString id = f.store().getPaygoAssetAccounts(PosFixture::kTenant).at(0).id;
-            QVERIFY(f.store().topUpPaygoInstallmentAndMintToken(PosFixture::kTenant, id, 30000,
+            const QString id = f.whole().getPaygoAssetAccounts(PosFixture::kTenant).at(0).id;
+            QVERIFY(f.whole().topUpPaygoInstallmentAndMintToken(PosFixture::kTenant, id, 30000,
                                                                 QStringLiteral("Cash")));
         }
-        const QString before = f.store().getSecret(key);
+        const QString before = f.whole().getSecret(key);
         QTableView* t = registerTable(d);
         const QString shownPaid = cellText(t, 0, 2);
         PaygoPromptSeen seen;
@@ -178,7 +179,7 @@ inline void aRefusedRowStepSaysWhy()
             paygoAnswerPrompt(1000, &seen);
         QCOMPARE(pressRowReadToast(d, 0, 5, button), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.store().getSecret(key), before);
+        QCOMPARE(f.whole().getSecret(key), before);
         QCOMPARE(rowCount(t), rowsAfter);
         QCOMPARE(seen.title, QString());
         // A kit paid off shows what was paid, with no instalment left to take.

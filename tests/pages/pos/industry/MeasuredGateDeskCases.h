@@ -8,6 +8,7 @@
 // and marks every stored record as it stands.
 #include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -142,19 +143,19 @@ inline void fttFillPassing(QDialog* d, const FttDesk& desk, double reading, cons
 
 inline QJsonArray fttStored(PosFixture& f, const FttDesk& desk)
 {
-    return QJsonDocument::fromJson(f.store().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant).toUtf8())
+    return QJsonDocument::fromJson(f.whole().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant).toUtf8())
         .array();
 }
 
 inline QString fttStoredText(PosFixture& f, const FttDesk& desk)
 {
-    return f.store().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant);
 }
 
 inline FinancialDocument fttReceipt(PosFixture& f, const QString& number)
 {
     FinancialDocument doc;
-    f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
+    f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
     return doc;
 }
 
@@ -410,7 +411,7 @@ inline void aRefusalChangesNothing()
             readingBox(d)->setValue(desk.measuredStart);
         else if (cleared)
             inputs<QComboBox>(d)[0]->setCurrentIndex(0);
-        const RefusalWitness witness(f.store(), tenant, QString::fromUtf8(desk.key), d);
+        const RefusalWitness witness(f.whole(), tenant, QString::fromUtf8(desk.key), d);
         const QStringList expected =
             refusal == QLatin1String("unmeasured")
                 ? QStringList{"Not Measured", QStringLiteral("Enter the measured %1; nothing was saved.")
@@ -440,7 +441,7 @@ inline void theRegisterShowsTheStoredRecord()
     QJsonParseError parsed;
     const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
     QCOMPARE(parsed.error, QJsonParseError::NoError);
-    QVERIFY(f.store().setSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant,
+    QVERIFY(f.whole().setSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant,
                                 QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
     inFttDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);

@@ -10,6 +10,7 @@
 #include "store/families/industry/energy/EvChargingStationSession.h"
 #include "store/families/industry/transport/AviationFboGroundHandlingTicket.h"
 #include "store/families/industry/transport/SchoolBusTransportPass.h"
+#include "store/VaultDatabase.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,7 +51,7 @@ inline void inEabDesk(PosFixture& f, const QString& code, const std::function<vo
 
 inline QString eabStored(PosFixture& f, const QString& code)
 {
-    return f.store().getSecret(eabDesk(code).key + PosFixture::kTenant);
+    return f.whole().getSecret(eabDesk(code).key + PosFixture::kTenant);
 }
 
 // The newest stored record of the desk, as its list keeps it.
@@ -146,7 +147,7 @@ inline void eabPass(VaultDatabase& db, const QString& tenant, const char* mode, 
 
 inline QString eabNewestReceipt(PosFixture& f)
 {
-    const auto docs = f.store().getNewestDocuments(PosFixture::kTenant, 1);
+    const auto docs = f.whole().getNewestDocuments(PosFixture::kTenant, 1);
     return docs.isEmpty() ? QString() : docs.first().doc_number;
 }
 
@@ -175,7 +176,7 @@ inline void theRegisterReckonsFromTheStoredRecord()
     QFETCH(QStringList, cells);
     PosFixture f;
     QVERIFY(f.open());
-    seed.put(f.store(), PosFixture::kTenant);
+    seed.put(f.whole(), PosFixture::kTenant);
     const QString document = eabNewestReceipt(f);
     QVERIFY(document.startsWith(QStringLiteral("RCP-")));
     inEabDesk(f, desk, [&](QDialog* d) {
@@ -224,7 +225,7 @@ inline void theFormsWorkedValuesAreStored()
         const QStringList shown = press(d);
         QTableView* t = registerTable(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        const auto docs = f.store().getNewestDocuments(PosFixture::kTenant, 1);
+        const auto docs = f.whole().getNewestDocuments(PosFixture::kTenant, 1);
         QCOMPARE(docs.size(), 1);
         const FinancialDocument& receipt = docs.first();
         QCOMPARE(shown, withReceiptNotice(deskWithDocument(toast, receipt.doc_number), receipt.doc_number));
@@ -259,7 +260,7 @@ inline void aRefusalChangesNothing()
     PosFixture f;
     QVERIFY(f.open());
     // One record of the desk listed first, so that a refill would show.
-    eabOneOfTheDefaults(f.store(), desk);
+    eabOneOfTheDefaults(f.whole(), desk);
     inEabDesk(f, desk, [&](QDialog* d) {
         QCOMPARE(inputs<QLineEdit>(d)[0]->text(), QString());
         if (desk == QLatin1String("AVI-FBO")) {
@@ -299,6 +300,6 @@ inline void aSecondPressIsRefused()
         QCOMPARE(eabStored(f, desk), once);
         QCOMPARE(rowCount(registerTable(d)), 1);
     });
-    QCOMPARE(f.store().getNewestDocuments(PosFixture::kTenant, 100).size(), 1);
+    QCOMPARE(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size(), 1);
 }
 } // namespace zuvenika::test::metered_trip_cases

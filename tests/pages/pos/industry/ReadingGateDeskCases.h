@@ -17,6 +17,7 @@
 #include "pages/pos/industry/health/CleanroomHepaValidationDesk.h"
 #include "pages/pos/industry/health/NuclearMedicinePetDesk.h"
 #include "pages/pos/industry/transport/AircraftMroCcheckDesk.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -163,7 +164,7 @@ inline void inNtcDesk(PosFixture& f, const QString& code, const std::function<vo
 
 inline QString ntcStored(PosFixture& f, const QString& code)
 {
-    return f.store().getSecret(QString::fromUtf8(ntcDesk(code).key) + PosFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(ntcDesk(code).key) + PosFixture::kTenant);
 }
 
 // The reading box of a measured desk: the last number box of its row.
@@ -327,8 +328,8 @@ inline void eachDeskBillsItsWorkedAmount()
         const QString quantityShown = ntcQuantity(d)->text();
         const QStringList toast = press(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        QCOMPARE(desk0.count(f.store()), 1);
-        const NtcNewest r = desk0.newest(f.store());
+        QCOMPARE(desk0.count(f.whole()), 1);
+        const NtcNewest r = desk0.newest(f.whole());
         const QString number = QString::fromUtf8(desk0.code) + QStringLiteral("-0001");
         QCOMPARE(r.number, number);
         QVERIFY(r.receipt.startsWith(QStringLiteral("RCP-")));
@@ -339,7 +340,7 @@ inline void eachDeskBillsItsWorkedAmount()
         QCOMPARE(r.reference, QString::fromUtf8(desk0.sample));
         QCOMPARE(r.evidence, stored);
         FinancialDocument receipt;
-        QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), r.receipt, &receipt));
+        QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), r.receipt, &receipt));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
         QCOMPARE(receipt.payment_method, method);
         QCOMPARE(QStringLiteral("KES ") + moneyText(receipt.grand_total, {.decimals = 0}), amount);
@@ -378,14 +379,14 @@ inline void aReadingPassesAtItsBound()
         if (cell.isEmpty()) {
             QCOMPARE(toast, (QStringList{desk0.refusedTitle, desk0.gate}));
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(desk0.count(f.store()), 0);
+            QCOMPARE(desk0.count(f.whole()), 0);
             QCOMPARE(rowCount(registerTable(d)), 0);
             QCOMPARE(ntcReading(d)->value(), reading);
             return;
         }
         QCOMPARE(toast.value(0), QString::fromUtf8(desk0.doneTitle) + QString::fromUtf8(desk0.code) + "-0001");
-        QCOMPARE(desk0.newest(f.store()).evidence, QString::number(reading));
-        QCOMPARE(desk0.newest(f.store()).reference, reference);
+        QCOMPARE(desk0.newest(f.whole()).evidence, QString::number(reading));
+        QCOMPARE(desk0.newest(f.whole()).reference, reference);
         QCOMPARE(cellText(registerTable(d), 0, 2), cell);
     });
 }
@@ -411,7 +412,7 @@ inline void aReadingLeftUnsetIsRefused()
         inputs<QLineEdit>(d)[0]->setText(QStringLiteral("Kapa Oil Refineries"));
         inputs<QLineEdit>(d)[1]->setText(QString::fromUtf8(desk0.sample));
         const QStringList form = ntcForm(d);
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QCOMPARE(press(d), unset);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(changed.count(), 0);
@@ -423,7 +424,7 @@ inline void aReadingLeftUnsetIsRefused()
         QCOMPARE(box->text(), kNtcNotMeasured);
         inputs<QLineEdit>(d)[0]->setText(QStringLiteral("Bidco Africa"));
         QCOMPARE(press(d), unset);
-        QCOMPARE(desk0.count(f.store()), 1);
+        QCOMPARE(desk0.count(f.whole()), 1);
     });
 }
 inline void aRefusalChangesNothing_rowsOf1(int only)
@@ -473,16 +474,16 @@ inline void aRefusalChangesNothing()
         const QStringList form = ntcForm(d);
         QTableView* t = registerTable(d);
         const QString before = ntcStored(f, desk);
-        const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
-        const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        const int documents = int(f.whole().getNewestDocuments(tenant, 100).size());
+        const int audited = int(f.whole().getSecurityAuditLog(tenant, 100).size());
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
         QCOMPARE(press(d), (QStringList{desk0.refusedTitle, text.isEmpty() ? QString::fromUtf8(desk0.gate) : text}));
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(ntcStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
-        QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
+        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 100).size()), documents);
+        QCOMPARE(int(f.whole().getSecurityAuditLog(tenant, 100).size()), audited);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(ntcForm(d), form);
@@ -505,7 +506,7 @@ inline void theRegisterMarksTheStoredRecord()
     QJsonParseError parsed;
     const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
     QCOMPARE(parsed.error, QJsonParseError::NoError);
-    QVERIFY(f.store().setSecret(QString::fromUtf8(ntcDesk(desk).key) + PosFixture::kTenant,
+    QVERIFY(f.whole().setSecret(QString::fromUtf8(ntcDesk(desk).key) + PosFixture::kTenant,
                                 QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
     inNtcDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);

@@ -11,6 +11,7 @@
 #include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/VaultDatabase.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -172,7 +173,7 @@ inline void aBillShowsItsWorkedValues()
         QStringList before = rkaFormValues(d);
         const QStringList shownToast = press(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        const RkaStored s = rkaNewest(f.store(), desk);
+        const RkaStored s = rkaNewest(f.whole(), desk);
         QVERIFY2(s.document.startsWith(documentPrefix), qPrintable(s.document));
         QStringList expectedToast;
         for (const QString& t : toast)
@@ -190,20 +191,20 @@ inline void aBillShowsItsWorkedValues()
     });
     // What the desk sets itself, beside the form.
     if (desk == RkaCod) {
-        const RiderCodRemittanceSheet s = rkaFirstOf(f.store().getRiderCodRemittances(PosFixture::kTenant));
+        const RiderCodRemittanceSheet s = rkaFirstOf(f.whole().getRiderCodRemittances(PosFixture::kTenant));
         QCOMPARE(s.rider_cash_remitted, s.gross_cod_collected);
         QCOMPARE(s.gross_cod_collected, a);
         QCOMPARE(s.parcels_delivered_count, 12);
         QCOMPARE(s.currency, QStringLiteral("KES"));
     } else if (desk == RkaKwh) {
-        const PrepaidSubMeterTokenVend v = rkaFirstOf(f.store().getPrepaidSubMeterTokenVends(PosFixture::kTenant));
+        const PrepaidSubMeterTokenVend v = rkaFirstOf(f.whole().getPrepaidSubMeterTokenVends(PosFixture::kTenant));
         QCOMPARE(v.standing_charge_deducted, 150.0);
         QCOMPARE(v.rate_per_kwh, b);
         // Twenty digits in five groups of four, as the meter takes it.
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}(-\\d{4}){4}$")).match(v.token_code_20_digit).hasMatch(),
                  qPrintable(v.token_code_20_digit));
     } else {
-        const AmbulanceDispatchTransferCase c = rkaFirstOf(f.store().getAmbulanceDispatchCases(PosFixture::kTenant));
+        const AmbulanceDispatchTransferCase c = rkaFirstOf(f.whole().getAmbulanceDispatchCases(PosFixture::kTenant));
         QCOMPARE(c.settlement_mode,
                  choice == 1 ? QStringLiteral("direct_patient_receipt") : QStringLiteral("insurer_preauth_invoice"));
         QCOMPARE(c.loaded_patient_km, a);
@@ -241,20 +242,20 @@ inline void aRefusalChangesNothing()
         QVERIFY(!press(d).isEmpty() && !newestToastIsWarningOn(d->window()));
         QCOMPARE(rowCount(t), 1);
         QVERIFY(refills.count() > 0); // the spy sees a fill when there is one
-        const QString stored = f.store().getSecret(key);
+        const QString stored = f.whole().getSecret(key);
         QVERIFY(!stored.isEmpty());
-        const int documents = int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
-        const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
+        const int documents = int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size());
+        const int audited = int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size());
         rkaType(d, first, second, a, b, -1);
         const QStringList typed = rkaFormValues(d);
         refills.clear();
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.store().getSecret(key), stored);
+        QCOMPARE(f.whole().getSecret(key), stored);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size()), documents);
-        QCOMPARE(int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
+        QCOMPARE(int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size()), documents);
+        QCOMPARE(int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
         QCOMPARE(refills.count(), 0);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(rkaFormValues(d), typed);

@@ -11,6 +11,7 @@
 #include "store/families/industry/hospitality/CarParkBarrierTicket.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/VaultDatabase.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -43,7 +44,7 @@ inline void inCarParkGearWardDesk(PosFixture& f, int desk, const std::function<v
 
 inline QString carParkGearWardStored(PosFixture& f, int desk)
 {
-    return f.store().getSecret(QString::fromUtf8(kCarParkGearWardShapes[desk].key) + PosFixture::kTenant);
+    return f.whole().getSecret(QString::fromUtf8(kCarParkGearWardShapes[desk].key) + PosFixture::kTenant);
 }
 
 // The form row as typed: the line edits, the list's choice, then the number boxes left to right.
@@ -85,7 +86,7 @@ struct CarParkGearWardForm
 
 inline int carParkGearWardDocuments(PosFixture& f)
 {
-    return int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
+    return int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size());
 }
 
 inline void eachDeskOpensOnItsForm_columns()
@@ -163,7 +164,7 @@ inline void eachDeskStoresItsWorkedValues()
         form.into(d);
         const QStringList toast = press(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        const QList<FinancialDocument> docs = f.store().getNewestDocuments(PosFixture::kTenant, 10);
+        const QList<FinancialDocument> docs = f.whole().getNewestDocuments(PosFixture::kTenant, 10);
         QCOMPARE(docs.size(), billed > 0 ? 1 : 0);
         const QString doc = docs.isEmpty() ? QString() : docs[0].doc_number;
         if (billed > 0) {
@@ -185,12 +186,12 @@ inline void eachDeskStoresItsWorkedValues()
         QCOMPARE(CarParkGearWardForm::of(d), kept);
     });
     if (desk == CarPark)
-        QCOMPARE(f.store().getCarParkBarrierTickets(PosFixture::kTenant).at(0).vehicle_plate_number,
+        QCOMPARE(f.whole().getCarParkBarrierTickets(PosFixture::kTenant).at(0).vehicle_plate_number,
                  cells[0].section(QStringLiteral(" \u00B7 "), 0, 0));
     else if (desk == Ward)
-        QCOMPARE(f.store().getMedicalWardAdmissions(PosFixture::kTenant).at(0).currency, currency);
+        QCOMPARE(f.whole().getMedicalWardAdmissions(PosFixture::kTenant).at(0).currency, currency);
     else
-        QCOMPARE(f.store().getStudioGearRentals(PosFixture::kTenant).at(0).currency, currency);
+        QCOMPARE(f.whole().getStudioGearRentals(PosFixture::kTenant).at(0).currency, currency);
 }
 inline void aRefusalChangesNothing_columns()
 {
@@ -212,16 +213,16 @@ inline void aRefusalChangesNothing()
         const QString before = carParkGearWardStored(f, desk);
         QVERIFY(!before.isEmpty());
         const int documents = carParkGearWardDocuments(f);
-        const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
+        const int audited = int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size());
         const QString firstRow = cellText(registerTable(d), 0, 1);
         form.into(d);
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(carParkGearWardStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(carParkGearWardDocuments(f), documents);
-        QCOMPARE(int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
+        QCOMPARE(int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
         QCOMPARE(rowCount(registerTable(d)), 1);
         QCOMPARE(cellText(registerTable(d), 0, 1), firstRow);
         QCOMPARE(CarParkGearWardForm::of(d), form);
@@ -268,11 +269,11 @@ inline void aRowButtonSettlesItsOwnRecord()
         QCOMPARE(carParkGearWardDocuments(f), documents + (billed > 0 ? 1 : 0) + (refunded > 0 ? 1 : 0));
         // The older record's settlement, as stored.
         const QString doc = desk == Ward
-            ? f.store().getMedicalWardAdmissions(PosFixture::kTenant).at(1).discharge_settlement_doc
-            : f.store().getStudioGearRentals(PosFixture::kTenant).at(1).settlement_doc_number;
+            ? f.whole().getMedicalWardAdmissions(PosFixture::kTenant).at(1).discharge_settlement_doc
+            : f.whole().getStudioGearRentals(PosFixture::kTenant).at(1).settlement_doc_number;
         if (billed > 0) {
             QVERIFY(doc.startsWith(QStringLiteral("RCP-")));
-            const QList<FinancialDocument> docs = f.store().getNewestDocuments(PosFixture::kTenant, 10);
+            const QList<FinancialDocument> docs = f.whole().getNewestDocuments(PosFixture::kTenant, 10);
             const auto issued = std::find_if(docs.begin(), docs.end(),
                                              [&doc](const FinancialDocument& x) { return x.doc_number == doc; });
             QVERIFY(issued != docs.end());
@@ -280,9 +281,9 @@ inline void aRowButtonSettlesItsOwnRecord()
         }
         QString note;
         if (refunded > 0) {
-            note = f.store().getStudioGearRentals(PosFixture::kTenant).at(1).deposit_refund_doc;
+            note = f.whole().getStudioGearRentals(PosFixture::kTenant).at(1).deposit_refund_doc;
             FinancialDocument refund;
-            QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("credit_note"), note, &refund));
+            QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("credit_note"), note, &refund));
             QCOMPARE(refund.grand_total, refunded);
         }
         for (QString& s : toast)
@@ -320,7 +321,7 @@ inline void aSecondSettlementSaysTheRecordChanged()
         });
         const QString before = carParkGearWardStored(f, desk);
         const int documents = carParkGearWardDocuments(f);
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
         QCOMPARE(pressRowReadToast(d, 0, 5, button), recordChangedToast());
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(carParkGearWardStored(f, desk), before);

@@ -410,7 +410,7 @@ inline void aRefusalChangesNothing()
         cteType(d, client, reference, item);
         const QStringList typed = cteFormValues(d);
         QSignalSpy refills(t->model(), &QAbstractItemModel::modelReset);
-        QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
         QCOMPARE(press(d), (QStringList{cteText(k.refusedTitle), cteText(gate ? k.gateText : k.enterText)}));
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(changed.count(), 0);

@@ -10,6 +10,7 @@
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
 #include "store/families/industry/transport/SafariVesselTourManifest.h"
 #include "ui/registers/RegisterDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
@@ -72,8 +73,8 @@ inline void setDentalManifestLabBox(QDialog* d, int field, double value)
 
 inline int dentalManifestLabDocuments(PosFixture& f)
 {
-    return int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size()
-               + f.store().getDocuments(PosFixture::kTenant, QStringLiteral("invoice")).size());
+    return int(f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size()
+               + f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("invoice")).size());
 }
 
 // A record typed and billed: the client, the boxes as given (a lab result below 0 left unmeasured).
@@ -95,15 +96,15 @@ inline void typeDentalManifestLab(QDialog* d, int desk, double first, double sec
 inline QString withDentalManifestLabDocs(QString text, PosFixture& f, int desk)
 {
     if (desk == DentalChartDesk) {
-        const DentalToothChartProcedure p = f.store().getDentalToothChartProcedures(PosFixture::kTenant).at(0);
+        const DentalToothChartProcedure p = f.whole().getDentalToothChartProcedures(PosFixture::kTenant).at(0);
         return text.replace(QStringLiteral("{receipt}"), p.patient_copay_receipt_doc)
             .replace(QStringLiteral("{claim}"), p.insurer_claim_invoice_doc);
     }
     if (desk == VesselManifestDesk)
         return text.replace(QStringLiteral("{receipt}"),
-                            f.store().getSafariVesselTourManifests(PosFixture::kTenant).at(0).receipt_doc_number);
+                            f.whole().getSafariVesselTourManifests(PosFixture::kTenant).at(0).receipt_doc_number);
     return text.replace(QStringLiteral("{receipt}"),
-                        f.store().getDiagnosticLabSpecimens(PosFixture::kTenant).at(0).receipt_doc_number);
+                        f.whole().getDiagnosticLabSpecimens(PosFixture::kTenant).at(0).receipt_doc_number);
 }
 
 inline void aBillShowsItsWorkedCells_columns()
@@ -179,14 +180,14 @@ inline void refusalsChangeNothing()
         typeDentalManifestLab(d, desk, first, second);
         inputShowing(d, kDentalManifestLabClients[desk])->setText(client);
         QTableView* t = registerTable(d);
-        const QString stored = f.store().getSecret(dentalManifestLabKey(desk));
+        const QString stored = f.whole().getSecret(dentalManifestLabKey(desk));
         const int documents = dentalManifestLabDocuments(f);
         const QStringList form = formAsShown(d);
         const QStringList rows = cellsAsShown(t);
-        QSignalSpy changes(&f.store(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.store().getSecret(dentalManifestLabKey(desk)), stored);
+        QCOMPARE(f.whole().getSecret(dentalManifestLabKey(desk)), stored);
         QCOMPARE(dentalManifestLabDocuments(f), documents);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(formAsShown(d), form);

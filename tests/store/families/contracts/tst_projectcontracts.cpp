@@ -19,7 +19,7 @@ class TstProjectContracts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     ProjectMilestoneContract contract(double value = 1000000, double retention = 10)
     {
         ProjectMilestoneContract c;

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/StatementLine.h"
@@ -39,7 +40,7 @@ class TstRentals : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     void saveItem(const QString& id, double stock, bool tracked = true)
     {
         InventoryItem item = makeItem("t1", id, "Tent", stock, 9000);

@@ -35,7 +35,7 @@ class TstAppointments : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()

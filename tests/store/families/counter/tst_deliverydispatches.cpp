@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 
@@ -39,7 +40,7 @@ class TstDeliveryDispatches : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     FinancialDocument invoice(double total)
     {

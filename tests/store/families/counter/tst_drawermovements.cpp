@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -42,7 +42,7 @@ class TstDrawerMovements : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     SecurityAuditEvent lastEvent()
     {
@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(double, amount);
         QFETCH(bool, recorded);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         CashDrawerMovement m = movement("safe_drop", amount);
         QCOMPARE(db().recordCashDrawerMovement("", m), recorded);
         QCOMPARE(db().getCashDrawerMovements("").size(), std::size_t(recorded ? 1 : 0));
@@ -149,7 +149,7 @@ private slots:
         CashDrawerMovement m = movement("safe_drop", 2500, reason);
         m.ref_number = "DROP-0004";
         m.staff_name = "Achieng";
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         QVERIFY(db().recordCashDrawerMovement("", m));
         const SecurityAuditEvent e = lastEvent();
         QCOMPARE(e.event_type, QStringLiteral("safe_drop"));
@@ -240,7 +240,7 @@ private slots:
             QVERIFY(raw.exec("CREATE TRIGGER fault BEFORE INSERT ON security_audit_log "
                              "BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
         }
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         CashDrawerMovement m = movement("petty_cash", 750);
         QVERIFY(!db().recordCashDrawerMovement("", m));
         QCOMPARE(db().getSecret(kDrawerKey), before);

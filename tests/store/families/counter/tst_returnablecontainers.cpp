@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/ReturnableContainerRecord.h"
 
@@ -30,7 +31,7 @@ class TstReturnableContainers : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     ReturnableContainerRecord storedRecord(const QString& id)
     {

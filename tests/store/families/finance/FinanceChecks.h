@@ -15,7 +15,7 @@ namespace zuvenika::test {
 
 // A document of "t1" with one untaxed line of the total (subtotal = grand total), created at the
 // given time ("yyyy-MM-ddTHH:mm:ss.zzzZ"); id and local id are "id-" and the number.
-inline FinancialDocument saveDoc(VaultDatabase& db, const QString& number, const QString& type,
+inline FinancialDocument saveDoc(VaultCore& db, const QString& number, const QString& type,
                                  const QString& status, double total, const QString& createdAt,
                                  const QJsonObject& meta = {}, const QString& itemId = QString())
 {
@@ -44,7 +44,7 @@ inline FinancialDocument saveDoc(VaultDatabase& db, const QString& number, const
     return d;
 }
 
-inline FinancialDocument storedDoc(const VaultDatabase& db, const QString& number)
+inline FinancialDocument storedDoc(const VaultCore& db, const QString& number)
 {
     for (const FinancialDocument& d : db.getDocuments("t1", QString()))
         if (d.doc_number == number)
@@ -59,7 +59,7 @@ inline QString rawValue(const QString& dbPath, const QString& key)
 
 // Stores the records as a family list of "t1" under the key, as their family would write them.
 template <typename R>
-bool storeRecords(VaultDatabase& db, const QString& key, const QList<R>& records, QJsonObject (*write)(const R&))
+bool storeRecords(VaultCore& db, const QString& key, const QList<R>& records, QJsonObject (*write)(const R&))
 {
     QJsonArray list;
     for (const R& r : records)

@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
@@ -44,7 +45,7 @@ class TstCheques : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     int documents() { return rowCount(t->dbPath(), "SELECT COUNT(*) FROM documents"); }
     int bills() { return rowCount(t->dbPath(), "SELECT COUNT(*) FROM expenses_bills"); }
     PostDatedChequeRecord stored(const QString& id)

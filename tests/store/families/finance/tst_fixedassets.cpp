@@ -37,7 +37,7 @@ class TstFixedAssets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     int journals() { return rowCount(t->dbPath(), "SELECT COUNT(*) FROM journal_entries"); }
     FixedAssetRecord stored(const QString& id)
     {
@@ -153,7 +153,7 @@ private slots:
         sold = saved(sold);
         double total = 0;
         JournalEntry entry;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QCOMPARE(db().postMonthlyAssetDepreciation("", " 2026-05-31 ", &total, &entry), 1);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(total, 2000.0);

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 
 #include <QSignalSpy>
@@ -45,7 +46,7 @@ class TstRecurring : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     int invoices() { return rowCount(t->dbPath(), "SELECT COUNT(*) FROM documents WHERE doc_type = 'invoice'"); }
     RecurringInvoiceSchedule stored(const QString& id)
     {

@@ -34,7 +34,7 @@ class TstSalaryAdvances : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     StaffSalaryAdvance issued(StaffSalaryAdvance a)
     {
         if (!db().issueStaffAdvance("", a))

@@ -33,7 +33,7 @@ class TstStatutoryPayroll : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, regime);
         QFETCH(QString, storedRegime);
         QFETCH(QList<double>, figures);
-        const StatutoryPayrollBreakdown b = VaultDatabase::computeStatutoryPayroll(basic, allowances, manual, regime);
+        const StatutoryPayrollBreakdown b = VaultCore::computeStatutoryPayroll(basic, allowances, manual, regime);
         QCOMPARE(b.regime, storedRegime);
         QCOMPARE(b.basic_salary, std::max(basic, 0.0));
         QCOMPARE(b.manual_deductions, std::max(manual, 0.0));
@@ -93,8 +93,8 @@ private slots:
 
     void keptPerPayrollRecord()
     {
-        const StatutoryPayrollBreakdown first = VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "");
-        const StatutoryPayrollBreakdown second = VaultDatabase::computeStatutoryPayroll(60000, 0, 0, "FLAT_10");
+        const StatutoryPayrollBreakdown first = VaultCore::computeStatutoryPayroll(50000, 0, 0, "");
+        const StatutoryPayrollBreakdown second = VaultCore::computeStatutoryPayroll(60000, 0, 0, "FLAT_10");
         db().savePayrollStatutoryMeta("", "pay-1", first);
         db().savePayrollStatutoryMeta("", "pay-1", second);
         db().savePayrollStatutoryMeta("", "", first);
@@ -136,8 +136,8 @@ private slots:
     void aStoreOfOneMapMovesOnItsFirstSave()
     {
         QFETCH(QString, failing);
-        const StatutoryPayrollBreakdown a = VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
-        const StatutoryPayrollBreakdown b = VaultDatabase::computeStatutoryPayroll(60000, 0, 500, "FLAT_10");
+        const StatutoryPayrollBreakdown a = VaultCore::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
+        const StatutoryPayrollBreakdown b = VaultCore::computeStatutoryPayroll(60000, 0, 500, "FLAT_10");
         // As the earlier version wrote it: one compact map, ids in key order.
         const QString oldMap = QStringLiteral("{\"pay-1\":%1,\"pay-2\":%2}")
                                    .arg(compact(statutoryBreakdownToJson(a)), compact(statutoryBreakdownToJson(b)));
@@ -156,8 +156,8 @@ private slots:
                                           failing)));
         }
         const QStringList keysBefore = db().keyValueKeys();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        const StatutoryPayrollBreakdown c = VaultDatabase::computeStatutoryPayroll(70000, 0, 0, "NONE");
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        const StatutoryPayrollBreakdown c = VaultCore::computeStatutoryPayroll(70000, 0, 0, "NONE");
         QCOMPARE(db().savePayrollStatutoryMeta("t1", "pay-3", c), failing.isEmpty());
         QCOMPARE(changed.count(), failing.isEmpty() ? 1 : 0);
         if (!failing.isEmpty()) {
@@ -181,8 +181,8 @@ private slots:
     // moves it over them.
     void aRestoredMapStandsOverKeptBreakdowns()
     {
-        const StatutoryPayrollBreakdown kept = VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
-        const StatutoryPayrollBreakdown restored = VaultDatabase::computeStatutoryPayroll(40000, 0, 0, "FLAT_10");
+        const StatutoryPayrollBreakdown kept = VaultCore::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
+        const StatutoryPayrollBreakdown restored = VaultCore::computeStatutoryPayroll(40000, 0, 0, "FLAT_10");
         QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-1", kept));
         QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-2", kept));
         QVERIFY(db().restoreFamilyStoreText("payroll_statutory_meta_", "t1",
@@ -208,7 +208,7 @@ private slots:
     void anUnreadableBreakdownIsKept()
     {
         QFETCH(QString, damage);
-        const StatutoryPayrollBreakdown b = VaultDatabase::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
+        const StatutoryPayrollBreakdown b = VaultCore::computeStatutoryPayroll(50000, 0, 0, "KE_STATUTORY");
         QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-1", b));
         QVERIFY(db().savePayrollStatutoryMeta("t1", "pay-2", b));
         QVERIFY(db().setSecret(kEntryOfPay1, damage));

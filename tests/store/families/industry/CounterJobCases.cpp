@@ -1,3 +1,5 @@
 #include "CounterJobCases.h"
 
 #include "moc_CounterJobCases.cpp"
+
+#include "store/VaultDatabase.h"

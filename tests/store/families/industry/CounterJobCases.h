@@ -21,6 +21,7 @@
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -113,7 +114,7 @@ protected:
     virtual bool aFailedDocumentKeepsNothingRows() { return false; } // the family's rows of aFailedDocumentKeepsNothing
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

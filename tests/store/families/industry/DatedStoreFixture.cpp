@@ -1,3 +1,5 @@
 #include "DatedStoreFixture.h"
 
 #include "moc_DatedStoreFixture.cpp"
+
+#include "store/VaultDatabase.h"

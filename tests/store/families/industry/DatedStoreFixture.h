@@ -3,6 +3,8 @@
 // families' checks and of the group tests that sum over them.
 #include "StoreFixture.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QObject>
 
 #include <memory>
@@ -13,7 +15,7 @@ class DatedStoreFixture : public QObject
 
 protected:
     std::unique_ptr<zuvenika::test::StoreFixture> t;
-    zuvenika::VaultDatabase& db() { return t->store(); }
+    zuvenika::VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

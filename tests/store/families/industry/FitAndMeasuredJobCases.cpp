@@ -1,3 +1,5 @@
 #include "FitAndMeasuredJobCases.h"
 
 #include "moc_FitAndMeasuredJobCases.cpp"
+
+#include "store/VaultDatabase.h"

@@ -29,6 +29,7 @@
 #include "store/families/industry/transport/ArmoredVipCitAssignment.h"
 #include "store/families/industry/transport/ForensicLitigationEngagement.h"
 #include "store/families/industry/transport/YachtSlipwayDryDockJob.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

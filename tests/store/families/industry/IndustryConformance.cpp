@@ -1,5 +1,7 @@
 #include "IndustryConformance.h"
 
+#include "store/VaultDatabase.h"
+
 namespace zuvenika::test {
 
 namespace {

@@ -4,7 +4,7 @@
 // item save made to fail after the payout leaves nothing behind.
 #include "../StockFamilyChecks.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QSignalSpy>
@@ -15,7 +15,7 @@
 
 namespace zuvenika::test {
 
-inline QList<ExpenseBill> billsOf(const VaultDatabase& db)
+inline QList<ExpenseBill> billsOf(const VaultCore& db)
 {
     return db.getExpensesAndBills("t1", QString());
 }
@@ -31,7 +31,7 @@ struct MadeItem
     double cost = 0;
 };
 // The first way the stored item differs from the one expected; empty when it does not.
-inline QString itemDiffers(const VaultDatabase& db, const QString& id, const MadeItem& e)
+inline QString itemDiffers(const VaultCore& db, const QString& id, const MadeItem& e)
 {
     const InventoryItem i = stored(db, id);
     const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
@@ -46,7 +46,7 @@ inline QString itemDiffers(const VaultDatabase& db, const QString& id, const Mad
 
 // With every item write failing, the operation answers the stock item's failure and leaves the
 // list, the bills, the items and the audit log as they were, with no change notice.
-inline void itemFailureChangesNothing(VaultDatabase& db, const QString& dbPath, const QString& listKey,
+inline void itemFailureChangesNothing(VaultCore& db, const QString& dbPath, const QString& listKey,
                                       const std::function<bool(QString*)>& operation)
 {
     const QString before = db.getSecret(listKey);
@@ -54,7 +54,7 @@ inline void itemFailureChangesNothing(VaultDatabase& db, const QString& dbPath, 
     const qsizetype items = db.getInventoryItems("t1", false).size();
     const qsizetype events = db.getSecurityAuditLog("t1", 1000).size();
     QVERIFY(breakTable(dbPath, "inventory_items"));
-    QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+    QSignalSpy changed(&db, &VaultCore::dataChanged);
     QString error;
     QVERIFY(!operation(&error));
     QCOMPARE(error, QStringLiteral("Could not save the stock item; nothing was changed."));

@@ -1,3 +1,5 @@
 #include "InvoicedContractCases.h"
 
 #include "moc_InvoicedContractCases.cpp"
+
+#include "store/VaultDatabase.h"

@@ -8,6 +8,7 @@
 
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyFields.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 
@@ -84,7 +85,7 @@ protected:
     }
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     void runCase(const Invoiced& family)
     {

@@ -1,3 +1,5 @@
 #include "InvoicedJobCases.h"
 
 #include "moc_InvoicedJobCases.cpp"
+
+#include "store/VaultDatabase.h"

@@ -20,6 +20,7 @@
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -93,7 +94,7 @@ protected:
     virtual bool aFailedInvoiceKeepsNothingRows() { return false; } // the family's rows of aFailedInvoiceKeepsNothing
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

@@ -1,3 +1,5 @@
 #include "ReceiptedServiceJobCases.h"
 
 #include "moc_ReceiptedServiceJobCases.cpp"
+
+#include "store/VaultDatabase.h"

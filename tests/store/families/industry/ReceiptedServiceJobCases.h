@@ -19,6 +19,7 @@
 #include "store/families/industry/services/SignageLedFabOrder.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -88,7 +89,7 @@ protected:
     virtual bool aFailedReceiptKeepsNothingRows() { return false; } // the family's rows of aFailedReceiptKeepsNothing
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

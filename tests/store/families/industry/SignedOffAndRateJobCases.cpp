@@ -1,3 +1,5 @@
 #include "SignedOffAndRateJobCases.h"
 
 #include "moc_SignedOffAndRateJobCases.cpp"
+
+#include "store/VaultDatabase.h"

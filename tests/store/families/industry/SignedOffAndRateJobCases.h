@@ -28,6 +28,7 @@
 #include "store/families/industry/transport/CharterAviationFlightJob.h"
 #include "store/frame/FamilyFields.h"
 #include "store/settings/TenantConfig.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

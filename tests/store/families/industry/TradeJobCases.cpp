@@ -1,3 +1,5 @@
 #include "TradeJobCases.h"
 
 #include "moc_TradeJobCases.cpp"
+
+#include "store/VaultDatabase.h"

@@ -22,6 +22,7 @@
 #include "store/families/industry/transport/MarineShipBunkeringOrder.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,7 +91,7 @@ protected:
     virtual bool aFailedDocumentKeepsNothingRows() { return false; } // the family's rows of aFailedDocumentKeepsNothing
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

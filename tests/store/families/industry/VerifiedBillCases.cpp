@@ -1,5 +1,7 @@
 #include "VerifiedBillCases.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QTest>
 
 namespace zuvenika::test {

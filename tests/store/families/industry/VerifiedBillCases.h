@@ -7,6 +7,7 @@
 // document that cannot be saved keeps nothing.
 #include "CheckedRecords.h"
 #include "StoreFixture.h"
+#include "store/VaultDatabase.h"
 
 #include <QObject>
 
@@ -34,7 +35,7 @@ protected:
     virtual void failed() = 0;
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init();

@@ -3,6 +3,7 @@
 // receivables, all of it on sales.
 #include "CounterJobCases.h"
 #include "TestRegistry.h"
+#include "store/VaultDatabase.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -16,7 +17,7 @@ private slots:
     {
         StoreFixture fixture(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
         QVERIFY(fixture.openAs("t1"));
-        VaultDatabase& db = fixture.store();
+        VaultDatabase& db = fixture.whole();
         struct Posted
         {
             const char* code;

@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
@@ -85,7 +86,7 @@ class TstDepositsHeld : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

@@ -4,6 +4,8 @@
 #include "FitAndMeasuredJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
+
 using namespace zuvenika;
 using namespace zuvenika::test;
 

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
@@ -21,7 +22,7 @@ class TstFxBureauDeals : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();

@@ -10,6 +10,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/families/FamilyMoney.h"
 #include "store/ledger/DocumentPosting.h"
@@ -1563,7 +1564,7 @@ class TstIndustryConformance : public QObject
     Q_OBJECT
 
     std::unique_ptr<RowStore> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     IndustryFamily f;
 
     void fetchFamily()

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/IndustryKit.h"
 #include "RawSqlite.h"
 #include "store/counter/FxRate.h"
@@ -119,7 +120,7 @@ class TstIndustryKit : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

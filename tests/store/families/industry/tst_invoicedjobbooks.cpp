@@ -2,6 +2,7 @@
 // and sales alone, and the books balance.
 #include "InvoicedJobCases.h"
 #include "TestRegistry.h"
+#include "store/VaultDatabase.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -15,7 +16,7 @@ private slots:
     {
         StoreFixture fixture(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
         QVERIFY(fixture.openAs("t1"));
-        VaultDatabase& db = fixture.store();
+        VaultDatabase& db = fixture.whole();
         const std::pair<const char*, double> invoices[] = {{"EVB-SWP", 7500},  {"GIS-SRV", 115000}, {"CLD-PLT", 85100},
                                                            {"MTR-CAL", 32500}, {"NRS-GRW", 70000},  {"FIR-EXT", 43200},
                                                            {"GRN-SLO", 128000}};

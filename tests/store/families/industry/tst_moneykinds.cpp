@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/FamilyMoney.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
 #include "store/families/industry/agro/DairyChillingMilkIntake.h"
@@ -161,7 +162,7 @@ class TstMoneyKinds : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

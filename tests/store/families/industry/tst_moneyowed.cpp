@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
@@ -181,7 +182,7 @@ class TstMoneyOwed : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

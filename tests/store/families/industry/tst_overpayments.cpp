@@ -85,12 +85,12 @@ private slots:
         QVERIFY(f.openAs(QStringLiteral("t1")));
         QVERIFY(f->ensureDefaultChartOfAccounts(QStringLiteral("t1")));
         QString error;
-        const bool taken = take(f.store(), &error);
+        const bool taken = take(f.whole(), &error);
         if (refusal.isEmpty())
             QVERIFY2(taken, qPrintable(error));
         else
             QVERIFY2(!taken && error.startsWith(refusal), qPrintable(error));
-        QTEST(nonZeroBalances(f.store(), QStringLiteral("t1")), "balances");
+        QTEST(nonZeroBalances(f.whole(), QStringLiteral("t1")), "balances");
         QStringList notes;
         for (const FinancialDocument& d : f->getDocuments(QStringLiteral("t1"), QStringLiteral("credit_note")))
             notes << QString::number(d.grand_total, 'f', 2) + u' ' + d.payment_method;

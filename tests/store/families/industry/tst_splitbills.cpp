@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DiagnosticRadiologyOrder.h"
 #include "store/families/industry/health/PediatricTherapyIepPlan.h"
@@ -149,7 +150,7 @@ class TstSplitBills : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     static void splitFamilies()
     {

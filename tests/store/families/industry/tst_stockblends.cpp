@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
 #include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
@@ -39,7 +40,7 @@ class TstStockBlends : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     // Stocks a checked default batch of the paint or the brewery family at that cost and price a
     // unit; the new item's id, empty when refused.

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
@@ -101,7 +102,7 @@ class TstStockReleases : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

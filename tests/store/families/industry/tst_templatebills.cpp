@@ -11,6 +11,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/CamelMilkSprayDryLot.h"
 #include "store/families/industry/agro/CottonGinneryExportLot.h"
@@ -144,7 +145,7 @@ class TstTemplateBills : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     // The family's stored list as the file holds it (sealed), and as the store reads it.
     QString raw(const char* prefix)
     {

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -33,7 +34,7 @@ class TstDepositSlips : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

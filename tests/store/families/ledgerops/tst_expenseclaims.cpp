@@ -32,7 +32,7 @@ class TstExpenseClaims : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
     // The fifth claim of the tenant.
     StaffExpenseClaim fifth()

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -29,7 +30,7 @@ class TstPettyCash : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     QString stored(const QString& key) { return db().getSecret(key + "t1", "<none>"); }
 
 private slots:

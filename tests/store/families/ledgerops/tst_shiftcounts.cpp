@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
@@ -36,7 +37,7 @@ class TstShiftCounts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

@@ -19,7 +19,7 @@ class TstFleetLogs : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     FleetVehicleLogEntry entry(const QString& plate, double km, double litres = 0, double cost = 1000)
     {
         FleetVehicleLogEntry e;

@@ -20,7 +20,7 @@ class TstForeignBills : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     ForeignVendorBillSettlement booked(double amount = 5, double rate = 120)
     {
         ForeignVendorBillSettlement b;
@@ -104,7 +104,7 @@ private slots:
         ForeignVendorBillSettlement out;
         QString error;
         int signals_ = 0;
-        connect(&db(), &VaultDatabase::dataChanged, this, [&] { ++signals_; });
+        connect(&db(), &VaultCore::dataChanged, this, [&] { ++signals_; });
         QVERIFY2(db().settleForeignVendorBillWithRealizedFx("", b.id, rate, &out, &error), qPrintable(error));
         QCOMPARE(signals_, 1); // journal, account and list announce as one change, after the commit
         QCOMPARE(out.status, QStringLiteral("settled"));
@@ -184,7 +184,7 @@ private slots:
                           "SELECT RAISE(ABORT, 'fault'); END;"));
         QString error;
         int signals_ = 0;
-        connect(&db(), &VaultDatabase::dataChanged, this, [&] { ++signals_; });
+        connect(&db(), &VaultCore::dataChanged, this, [&] { ++signals_; });
         QVERIFY(!db().settleForeignVendorBillWithRealizedFx("", b.id, 130, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the journal; nothing was changed."));
         QCOMPARE(signals_, 0);

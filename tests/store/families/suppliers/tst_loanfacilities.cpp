@@ -16,7 +16,7 @@ class TstLoanFacilities : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()

@@ -19,7 +19,7 @@ class TstOutwork : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     ExternalOutworkOrder dispatched(double vendorCost = 3500)
     {
         ExternalOutworkOrder o;

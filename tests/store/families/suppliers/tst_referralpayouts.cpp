@@ -19,7 +19,7 @@ class TstReferralPayouts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     ExternalReferralPayout logged(double sale = 50000, double commission = 5, double withholding = 5)
     {
         ExternalReferralPayout p;

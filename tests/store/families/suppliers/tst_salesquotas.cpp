@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
 #include "store/staff/StaffMember.h"
 
@@ -19,7 +20,7 @@ class TstSalesQuotas : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     void saveStaff(const QString& id, const QString& name, double rate, const QString& currency = "KES")
     {
         StaffMember m;

@@ -20,7 +20,7 @@ class TstSupplierRfqs : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultCore& db() { return t->store(); }
     SupplierRfqSheet sheet(const Costs& costs, double qty = 10)
     {
         SupplierRfqSheet s;

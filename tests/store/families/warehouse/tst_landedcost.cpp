@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/ledger/JournalEntry.h"
 
@@ -46,7 +47,7 @@ class TstLandedCost : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     void saveItem(const QString& id, const QString& name, double stock, double cost, const QString& unit = "pcs")
     {

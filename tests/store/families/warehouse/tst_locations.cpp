@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/stock/StockTransferRecord.h"
 
@@ -18,7 +19,7 @@ class TstLocations : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     QString counter; // LOC-01
     QString backroom; // LOC-02
 

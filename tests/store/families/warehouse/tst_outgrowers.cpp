@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -38,7 +39,7 @@ class TstOutgrowers : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     int itemCount() { return RawSqlite(t->dbPath(), true).scalar("SELECT COUNT(*) FROM inventory_items").toInt(); }
     InventoryItem itemNamed(const QString& name)
     {

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 
@@ -19,7 +20,7 @@ class TstSupplierQc : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     void saveItem(const QString& id, const QString& name, double stock, double price, double cost)
     {

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
@@ -41,7 +42,7 @@ class TstTradeIns : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     int count(const char* sql) { return RawSqlite(t->dbPath(), true).scalar(sql).toInt(); }
 
 private slots:

@@ -4,6 +4,7 @@
 // The metered utility member also runs its rows of the cases it shares (MonthRunDeskCases.h).
 #include "../MonthRunDeskCases.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 
 #include <QFrame>
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoices only from the desk itself.
-        QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.store(), &VaultCore::dataChanged, &f.page(), nullptr);
         openDesk(f, [&](QDialog* d) {
             const MeterInputs in = meterInputs(d);
             in.stall->setText(QStringLiteral("  ") + kStall);

@@ -2,6 +2,8 @@
 // (CertifyGateCases.h).
 #include "../CertifyGateCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstBridgeSpan : public CertifyGateCases
 {
 public:

@@ -3,6 +3,7 @@
 // The quarry blast member also runs its rows of the cases it shares (CertifyGateCases.h).
 #include "../CertifyGateCases.h"
 #include "store/families/industry/construction/QuarryBlastingOperationJob.h"
+#include "store/VaultDatabase.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoice only from the register itself.
-        QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
         inDeskDialog(kBlastTitle, [&](QDialog* d) {
             const QList<QLineEdit*> lines = inputs<QLineEdit>(d);
             QDoubleSpinBox* ppv = inputs<QDoubleSpinBox>(d).value(1);
@@ -53,7 +54,7 @@ private slots:
             lines[1]->setText(permit);
             measure(ppv, vibration);
             const QStringList shown = press(d);
-            const auto jobs = f.store().getQuarryBlastingOperationJobs(DocumentsFixture::kTenant);
+            const auto jobs = f.whole().getQuarryBlastingOperationJobs(DocumentsFixture::kTenant);
             if (!refusal.isEmpty()) {
                 QCOMPARE(shown, refusal);
                 QVERIFY(jobs.empty());
@@ -63,7 +64,7 @@ private slots:
             const QString invoice = jobs[0].invoice_doc_number;
             QCOMPARE(shown, (QStringList{"Blast Cleared \u2014 MNR-BLS-0001", "Invoice " + invoice}));
             FinancialDocument doc;
-            QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
+            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
             QCOMPARE(doc.grand_total, 750000.0);
             f.a().settle();

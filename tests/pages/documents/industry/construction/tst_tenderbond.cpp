@@ -2,6 +2,7 @@
 // (RefusedDeskFormCases.h), then its own.
 #include "PayoutAnswers.h"
 #include "../RefusedDeskFormCases.h"
+#include "store/VaultDatabase.h"
 
 class TstTenderBond : public RefusedDeskFormCases
 {
@@ -38,7 +39,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 4), expiry + QStringLiteral(" (120d)"));
             QCOMPARE(rentRollRowButtons(t, 0, kBondRelease), QStringList{"Release BG"});
         });
-        const auto bonds = f.store().getTenderBondGuarantees(DocumentsFixture::kTenant);
+        const auto bonds = f.whole().getTenderBondGuarantees(DocumentsFixture::kTenant);
         QCOMPARE(bonds.size(), std::size_t(1));
         QCOMPARE(bonds[0].expiry_date, Clock::today().addDays(120).toString(Qt::ISODate));
         // No commission is charged from this desk, so no expense bill is posted.
@@ -95,7 +96,7 @@ private slots:
         const QString key = QString::fromUtf8(FamilyRegistry::tenderBondGuarantees.prefix) + DocumentsFixture::kTenant;
         inTenderBondDesk(f, [&](QDialog* d, QTableView* t) {
             if (removed)
-                QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
+                QVERIFY(f.whole().setSecret(key, QStringLiteral("[]")));
             const QStringList before = cellsAsShown(t);
             QCOMPARE(pressRentRollRow(d, 0, kBondRelease, QStringLiteral("Release BG")), toast);
             QCOMPARE(newestToastIsWarningOn(d->window()), removed);
@@ -106,7 +107,7 @@ private slots:
             QCOMPARE(cellText(t, 0, kBondRelease), cell);
             QVERIFY(rentRollRowButtons(t, 0, kBondRelease).isEmpty());
         });
-        const auto bonds = f.store().getTenderBondGuarantees(DocumentsFixture::kTenant);
+        const auto bonds = f.whole().getTenderBondGuarantees(DocumentsFixture::kTenant);
         QCOMPARE(bonds.size(), std::size_t(removed ? 0 : 1));
         if (!removed)
             QCOMPARE(bonds[0].status, QStringLiteral("released"));

@@ -2,6 +2,8 @@
 // (RowStepRegisterCases.h).
 #include "../RowStepRegisterCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstWasteSkips : public RowStepRegisterCases
 {
 public:

@@ -2,6 +2,8 @@
 // (ContractRegisterCases.h), then its own.
 #include "../ContractRegisterCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstColocationLease : public ContractRegisterCases
 {
     Q_OBJECT

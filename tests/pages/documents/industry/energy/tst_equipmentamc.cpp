@@ -2,6 +2,8 @@
 // (ServiceBillingCases.h), then its own.
 #include "../ServiceBillingCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstEquipmentAmc : public ServiceBillingCases
 {
     Q_OBJECT

@@ -2,6 +2,8 @@
 // (CertifyEvidenceCases.h).
 #include "../CertifyEvidenceCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstFireSafety : public CertifyEvidenceCases
 {
 public:

@@ -1,6 +1,7 @@
 // The clearing jobs member on the real documents page: its rows of the cases it shares
 // (DocumentsDeskCases.h), then its own.
 #include "../DocumentsDeskCases.h"
+#include "store/VaultDatabase.h"
 
 class TstClearingJobs : public DocumentsDeskCases
 {
@@ -29,11 +30,11 @@ private slots:
         QVERIFY(f.open());
         const ClearingForwardingDemurrageJob job = fcgOpenFile(f);
         f.a();
-        QObject::disconnect(&f.store(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
         fcgOpen(f, FcgClearing, [&](QDialog* d, QTableView* t) {
             QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList{kFcgClear});
             if (billedElsewhere)
-                QVERIFY(f.store().clearAndBillContainerJob(DocumentsFixture::kTenant, job.id, 20));
+                QVERIFY(f.whole().clearAndBillContainerJob(DocumentsFixture::kTenant, job.id, 20));
             QStringList seen;
             fcgAnswerDwell(answer, &seen);
             const QStringList toast =
@@ -42,7 +43,7 @@ private slots:
             const QStringList asked{"Clear Container \u2014 MSKU9044120", "Actual port dwell days at gate-out:", "14",
                                     "1..365 by 1"};
             QCOMPARE(seen, billedElsewhere ? QStringList() : asked);
-            const ClearingForwardingDemurrageJob now = f.store().getClearingForwardingJobs(DocumentsFixture::kTenant)[0];
+            const ClearingForwardingDemurrageJob now = f.whole().getClearingForwardingJobs(DocumentsFixture::kTenant)[0];
             if (answer.isEmpty()) {
                 QCOMPARE(toast, QStringList());
                 QCOMPARE(now.status, QStringLiteral("at_port"));
@@ -64,7 +65,7 @@ private slots:
                 f.a().settle();
                 QVERIFY(f.a().numbers().contains(now.settlement_invoice_number));
                 FinancialDocument doc;
-                QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
+                QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
                                                        now.settlement_invoice_number, &doc));
                 QCOMPARE(doc.grand_total, 205500.0);
                 QCOMPARE(doc.status, QStringLiteral("unpaid"));

@@ -2,6 +2,8 @@
 // (ServiceBillingCases.h).
 #include "../ServiceBillingCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstAdvertisingSpot : public ServiceBillingCases
 {
 public:

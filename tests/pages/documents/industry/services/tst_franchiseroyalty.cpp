@@ -2,6 +2,8 @@
 // (MonthRunDeskCases.h).
 #include "../MonthRunDeskCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstFranchiseRoyalty : public MonthRunDeskCases
 {
 public:

@@ -2,6 +2,8 @@
 // (DocumentsDeskCases.h).
 #include "../DocumentsDeskCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstGuardPosts : public DocumentsDeskCases
 {
 public:

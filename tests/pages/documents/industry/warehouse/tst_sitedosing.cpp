@@ -2,6 +2,8 @@
 // (ContractRegisterCases.h).
 #include "../ContractRegisterCases.h"
 
+#include "store/VaultDatabase.h"
+
 class TstSiteDosing : public ContractRegisterCases
 {
 public:

@@ -3,6 +3,7 @@
 #include "PayoutAnswers.h"
 #include "../CompactRegisterChecks.h"
 #include "TestRegistry.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -53,11 +54,11 @@ private slots:
         QVERIFY(f.open());
         FactoryProduceGradingTicket ticket;
         ticket.grower_name = QStringLiteral("Kamau Estate");
-        QVERIFY(f.store().gradeProducePayAdvanceAndAccrueBonus(InventoryFixture::kTenant, ticket, "M-Pesa", nullptr, nullptr));
+        QVERIFY(f.whole().gradeProducePayAdvanceAndAccrueBonus(InventoryFixture::kTenant, ticket, "M-Pesa", nullptr, nullptr));
         if (elsewhere == QLatin1String("soaked")) {
             QString error;
             QVERIFY(FamilyList<FactoryProduceGradingTicket>::update(
-                f.store(), kFactoryGradingTickets, InventoryFixture::kTenant, ticket.id, nullptr, &error,
+                f.whole(), kFactoryGradingTickets, InventoryFixture::kTenant, ticket.id, nullptr, &error,
                 {.step = [](FamilyList<FactoryProduceGradingTicket>&, FactoryProduceGradingTicket& g) {
                     g.moisture_tare_pct = 100;
                     return true;
@@ -65,7 +66,7 @@ private slots:
         }
         inCompact(f, kGradingTitle, [](InventoryPage& p) { p.openFactoryProduceGradingDialog(); }, [&](QDialog* d) {
             if (elsewhere == QLatin1String("settled"))
-                QVERIFY(f.store().settleFactoryGrowerBonus(InventoryFixture::kTenant, ticket.id, "M-Pesa", nullptr, nullptr));
+                QVERIFY(f.whole().settleFactoryGrowerBonus(InventoryFixture::kTenant, ticket.id, "M-Pesa", nullptr, nullptr));
             const QStringList shown = compactRowShown(d, 0);
             QCOMPARE(shown.last(), QStringLiteral("Pay Bonus"));
             const int refreshes = f.a().refreshes();
@@ -77,7 +78,7 @@ private slots:
             QCOMPARE(f.a().refreshes(), refreshes);
             QCoreApplication::processEvents();
             const QStringList toast = toastTextsOn(d->window());
-            const auto stored = f.store().getFactoryProduceGradingTickets(InventoryFixture::kTenant).at(0);
+            const auto stored = f.whole().getFactoryProduceGradingTickets(InventoryFixture::kTenant).at(0);
             if (!refusal.isEmpty()) {
                 QCOMPARE(toast, refusal);
                 QStringList now = shown;

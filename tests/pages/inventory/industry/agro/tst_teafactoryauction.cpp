@@ -3,6 +3,8 @@
 #include "../GatedLotChecks.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QtTest/QTest>
 
 using namespace zuvenika;

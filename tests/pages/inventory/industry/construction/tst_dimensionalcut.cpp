@@ -4,6 +4,7 @@
 #include "../StockIntakeChecks.h"
 #include "TestRegistry.h"
 #include "store/ledger/LedgerAccount.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -14,7 +15,7 @@ using namespace zuvenika::test::cccc;
 namespace cut_books {
 
 // The account's balance in the chart (seeded first, as the books show it).
-double balanceOf(VaultDatabase& store, const char* code)
+double balanceOf(VaultCore& store, const char* code)
 {
     if (!store.ensureDefaultChartOfAccounts(InventoryFixture::kTenant))
         return qQNaN();
@@ -25,7 +26,7 @@ double balanceOf(VaultDatabase& store, const char* code)
 }
 
 // Sales, output VAT, stock at cost and cost of goods, as the books show them.
-QList<double> books(VaultDatabase& store)
+QList<double> books(VaultCore& store)
 {
     return {balanceOf(store, "4000"), balanceOf(store, "2100"), balanceOf(store, "1200"), balanceOf(store, "5000")};
 }
@@ -95,7 +96,7 @@ private slots:
                 boxes[3]->setValue(form[4]);
             }
             const QStringList toast = press(d);
-            const auto orders = f.store().getDimensionalCutOrders(InventoryFixture::kTenant);
+            const auto orders = f.whole().getDimensionalCutOrders(InventoryFixture::kTenant);
             QCOMPARE(orders.size(), std::size_t(1));
             const QString receipt = orders[0].receipt_doc_number;
             QVERIFY(receipt.startsWith(QStringLiteral("RCP-")));
@@ -141,7 +142,7 @@ private slots:
         order.height_or_length_meters = mode == "linear_meter" ? 3 : 2;
         order.kerf_wastage_percent = kerf;
         order.rate_per_unit = 1000;
-        QVERIFY(f.store().recordDimensionalCutOrder(InventoryFixture::kTenant, order, QStringLiteral("M-Pesa")));
+        QVERIFY(f.whole().recordDimensionalCutOrder(InventoryFixture::kTenant, order, QStringLiteral("M-Pesa")));
         inRegister(f, kDimensionalCutTitle, &InventoryPage::openDimensionalCutPricingDialog, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
@@ -188,9 +189,9 @@ private slots:
         // Another item first in the store's order, so that the entry picked is not merely the first.
         f.item(QStringLiteral("Aluminium Angle 1in"), 800);
         const InventoryItem sheet = plywood(f, 20);
-        const QList<double> before = books(f.store());
+        const QList<double> before = books(f.whole());
         const QString key = QStringLiteral("dimensional_cut_orders_") + InventoryFixture::kTenant;
-        const QString stored = f.store().getSecret(key);
+        const QString stored = f.whole().getSecret(key);
         inRegister(f, kDimensionalCutTitle, &InventoryPage::openDimensionalCutPricingDialog, [&](QDialog* d) {
             QComboBox* material = inputs<QComboBox>(d).value(0);
             QVERIFY(material);
@@ -215,13 +216,13 @@ private slots:
             // The material stays for the next piece, sold or refused.
             QCOMPARE(material->currentText(), picked.isEmpty() ? typed : picked);
         });
-        const QList<double> after = books(f.store());
+        const QList<double> after = books(f.whole());
         for (int i = 0; i < 4; ++i)
             QCOMPARE(after[i] - before[i], moved[i]);
         QCOMPARE(f.stored(sheet.id).stock_qty, stock);
-        const auto orders = f.store().getDimensionalCutOrders(InventoryFixture::kTenant);
+        const auto orders = f.whole().getDimensionalCutOrders(InventoryFixture::kTenant);
         if (moved[0] == 0) {
-            QCOMPARE(f.store().getSecret(key), stored);
+            QCOMPARE(f.whole().getSecret(key), stored);
             return;
         }
         QCOMPARE(orders.size(), std::size_t(1));

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
+#include "store/VaultDatabase.h"
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -66,7 +67,7 @@ private slots:
             measure(boxes[0], slump);
             const int refreshes = f.a().refreshes();
             const QStringList shown = press(d);
-            const auto tickets = f.store().getReadyMixConcreteTickets(InventoryFixture::kTenant);
+            const auto tickets = f.whole().getReadyMixConcreteTickets(InventoryFixture::kTenant);
             if (!refusal.isEmpty()) {
                 QCOMPARE(shown, refusal);
                 QVERIFY(tickets.empty());

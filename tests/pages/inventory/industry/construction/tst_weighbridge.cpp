@@ -1,6 +1,7 @@
 // The weighbridge register on the real inventory page: the net tonnes a ticket bills.
 #include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -41,7 +42,7 @@ private slots:
             inputs<QDoubleSpinBox>(d)[0]->setValue(gross);
             const QStringList form = formAsShown(d);
             const QStringList toast = press(d);
-            const auto tickets = f.store().getWeighbridgeTonnageTickets(InventoryFixture::kTenant);
+            const auto tickets = f.whole().getWeighbridgeTonnageTickets(InventoryFixture::kTenant);
             QTableView* t = registerTable(d);
             if (cells.isEmpty()) {
                 QCOMPARE(toast, (QStringList{"Weighbridge Blocked", "Enter tipper plate, ensure Gross > Tare tonnes, "
@@ -62,7 +63,7 @@ private slots:
             // A tare stored above the gross is no negative payload.
             QString error;
             QVERIFY2(FamilyList<WeighbridgeTonnageTicket>::update(
-                         f.store(), kWeighbridgeTonnageTickets, InventoryFixture::kTenant, tickets.front().id, nullptr,
+                         f.whole(), kWeighbridgeTonnageTickets, InventoryFixture::kTenant, tickets.front().id, nullptr,
                          &error, {.step = [](FamilyList<WeighbridgeTonnageTicket>&, WeighbridgeTonnageTicket& w) {
                              w.tare_weight_tonnes = 30;
                              return true;

@@ -5,6 +5,8 @@
 #include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QtTest/QTest>
 
 using namespace zuvenika;

@@ -3,6 +3,7 @@
 #include "PayoutAnswers.h"
 #include "../StockIntakeChecks.h"
 #include "TestRegistry.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -71,7 +72,7 @@ private slots:
             QCOMPARE(asked, (QStringList{"Pay-On-Scan Consignor Settlement \u2014 CSG-IN-0001",
                                          "Enter units sold to settle with Amani Crafts (Max 50.0):", "10"}));
             QVERIFY(bounded);
-            const auto batches = f.store().getConsignmentInBatches(InventoryFixture::kTenant);
+            const auto batches = f.whole().getConsignmentInBatches(InventoryFixture::kTenant);
             QCOMPARE(batches.size(), std::size_t(1));
             const QStringList toast = toastTextsOn(d->window());
             if (paid.isEmpty()) {
@@ -112,7 +113,7 @@ private slots:
             press(d);
             // Refreshed before the dialog returns to the user, not on the store's later signal.
             QCOMPARE(f.a().refreshes(), refreshes + 1);
-            const auto batches = f.store().getConsignmentInBatches(InventoryFixture::kTenant);
+            const auto batches = f.whole().getConsignmentInBatches(InventoryFixture::kTenant);
             QCOMPARE(batches.size(), std::size_t(1));
             const InventoryItem held = f.stored(batches[0].item_id);
             QCOMPARE(held.stock_qty, stock);

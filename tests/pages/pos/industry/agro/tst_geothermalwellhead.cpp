@@ -4,6 +4,8 @@
 #include "TestRegistry.h"
 #include "../ReadingGateDeskCases.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QtTest/QTest>
 
 using namespace zuvenika;

@@ -3,6 +3,7 @@
 // are in ../CheckedBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedBillDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

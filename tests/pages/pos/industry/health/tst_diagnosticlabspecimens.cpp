@@ -3,6 +3,7 @@
 // in ../SplitBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../SplitBillDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -89,16 +90,16 @@ private slots:
                 QCOMPARE(rowButtonTexts(t, r, 5, false), QStringList{"Sign & Release"});
             }
             const std::vector<DiagnosticLabSpecimenOrder> before =
-                f.store().getDiagnosticLabSpecimens(PosFixture::kTenant);
-            const QString stored = f.store().getSecret(dentalManifestLabKey(LabSpecimenDesk));
+                f.whole().getDiagnosticLabSpecimens(PosFixture::kTenant);
+            const QString stored = f.whole().getSecret(dentalManifestLabKey(LabSpecimenDesk));
             inputShowing(d, kLabSignerHint)->setText(signer);
             QCOMPARE(pressRowReadToast(d, row, 5, QStringLiteral("Sign & Release")), toast);
             const bool done = toast.at(0) == QLatin1String("Lab Report Released");
             QCOMPARE(newestToastIsWarningOn(d->window()), !done);
             const std::vector<DiagnosticLabSpecimenOrder> after =
-                f.store().getDiagnosticLabSpecimens(PosFixture::kTenant);
+                f.whole().getDiagnosticLabSpecimens(PosFixture::kTenant);
             if (!done) {
-                QCOMPARE(f.store().getSecret(dentalManifestLabKey(LabSpecimenDesk)), stored);
+                QCOMPARE(f.whole().getSecret(dentalManifestLabKey(LabSpecimenDesk)), stored);
                 QCOMPARE(rowButtonTexts(t, row, 5, false), QStringList{"Sign & Release"});
                 QCOMPARE(cellText(t, row, 4), QStringLiteral("Pending Sign-Off"));
                 QCOMPARE(inputShowing(d, kLabSignerHint)->text(), signer);

@@ -62,7 +62,7 @@ private slots:
         QMap<QString, QString> ids;
         for (const QString& name : vendors) {
             Vendor v;
-            v.id = VaultDatabase::newUuid();
+            v.id = VaultCore::newUuid();
             v.tenant_id = PosFixture::kTenant;
             v.name = name;
             QVERIFY(f.store().upsertVendor(v, false));

@@ -3,6 +3,7 @@
 // in ../LiveLineDeskCases.h.
 #include "TestRegistry.h"
 #include "../LiveLineDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -73,7 +74,7 @@ private slots:
             typeOpticalOrder(d, deposit);
             inputs<QComboBox>(d)[0]->setCurrentText(openMode);
             const QStringList opened = press(d);
-            OpticalRefractionLabOrder order = f.store().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
+            OpticalRefractionLabOrder order = f.whole().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
             QCOMPARE(order.deposit_receipt_doc.isEmpty(), deposit <= 0);
             QStringList openedToast{"Optical Order Opened \u2014 OPT-LEN-0001"};
             if (deposit > 0)
@@ -97,7 +98,7 @@ private slots:
             const int receipts = millingOpticalReceipts(f);
             inputs<QComboBox>(d)[0]->setCurrentText(pickupMode);
             const QStringList handed = pressRowReadToast(d, 0, 5, QStringLiteral("Verify QC & Dispense"));
-            order = f.store().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
+            order = f.whole().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
             QCOMPARE(handed,
                      (QStringList{"Eyewear Dispensed",
                                   balancePaid > 0 ? "Balance " + order.balance_receipt_doc + receiptNotPrinted()

@@ -3,6 +3,7 @@
 // are in ../EvidenceGateDeskCases.h.
 #include "TestRegistry.h"
 #include "../EvidenceGateDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -76,7 +77,7 @@ private slots:
             enrollTherapyPlan(d, QStringLiteral(" Baraka Mwangi \u00B7 Speech & OT "), sessions, cover);
             const QStringList toast = press(d);
             QVERIFY(!newestToastIsWarningOn(d->window()));
-            const PediatricTherapyIepPlan plan = f.store().getPediatricTherapyIepPlans(PosFixture::kTenant).at(0);
+            const PediatricTherapyIepPlan plan = f.whole().getPediatricTherapyIepPlans(PosFixture::kTenant).at(0);
             QCOMPARE(plan.sessions_booked_count, int(sessions));
             QCOMPARE(plan.fee_per_session, 4000.0);
             QCOMPARE(plan.currency, currency.isEmpty() ? QStringLiteral("KES") : currency);
@@ -157,8 +158,8 @@ private slots:
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 2);
             const QJsonValue newerBefore =
-                QJsonDocument::fromJson(f.store().getSecret(therapySignageHvacLiftKey(ThrIepDesk)).toUtf8()).array().at(0);
-            const QString stored = f.store().getSecret(therapySignageHvacLiftKey(ThrIepDesk));
+                QJsonDocument::fromJson(f.whole().getSecret(therapySignageHvacLiftKey(ThrIepDesk)).toUtf8()).array().at(0);
+            const QString stored = f.whole().getSecret(therapySignageHvacLiftKey(ThrIepDesk));
             QLineEdit* milestone = therapySignageHvacLiftEvidence(d, ThrIepDesk);
             milestone->setText(note);
             QStringList shown;
@@ -170,17 +171,17 @@ private slots:
             QCOMPARE(milestone->text(), note);
             QCOMPARE(cellText(t, 1, 2), count);
             const QJsonArray after =
-                QJsonDocument::fromJson(f.store().getSecret(therapySignageHvacLiftKey(ThrIepDesk)).toUtf8()).array();
+                QJsonDocument::fromJson(f.whole().getSecret(therapySignageHvacLiftKey(ThrIepDesk)).toUtf8()).array();
             QCOMPARE(after.at(0), newerBefore);
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("0/12"));
             QCOMPARE(rowButtonTexts(t, 0, kIepAction, false), QStringList{kIepLogged});
             if (refused) {
-                QCOMPARE(f.store().getSecret(therapySignageHvacLiftKey(ThrIepDesk)), stored);
+                QCOMPARE(f.whole().getSecret(therapySignageHvacLiftKey(ThrIepDesk)), stored);
                 QCOMPARE(cellText(t, 1, 1), QStringLiteral("Amani Njeri \u00B7 ABA"));
                 QCOMPARE(rowButtonTexts(t, 1, kIepAction, false), QStringList{kIepLogged});
                 return;
             }
-            const PediatricTherapyIepPlan plan = f.store().getPediatricTherapyIepPlans(PosFixture::kTenant).at(1);
+            const PediatricTherapyIepPlan plan = f.whole().getPediatricTherapyIepPlans(PosFixture::kTenant).at(1);
             QCOMPARE(plan.sessions_logged_count, presses);
             QCOMPARE(plan.latest_iep_milestone_note, note.trimmed());
             QCOMPARE(plan.status, graduated ? QStringLiteral("completed_graduated") : QStringLiteral("active_iep_plan"));

@@ -3,6 +3,7 @@
 // beside it are in ../DispatchAndPlanDeskCases.h.
 #include "TestRegistry.h"
 #include "../DispatchAndPlanDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -121,7 +122,7 @@ private slots:
             QCOMPARE(romNote->text(), note);
             QCOMPARE(towPhysioDonorDocuments(f), documents); // a session issues nothing
         });
-        const PhysioRehabCarePlan signedPlan = f.store().getPhysioRehabCarePlans(PosFixture::kTenant).at(1);
+        const PhysioRehabCarePlan signedPlan = f.whole().getPhysioRehabCarePlans(PosFixture::kTenant).at(1);
         QCOMPARE(signedPlan.sessions_completed_count, presses);
         QCOMPARE(signedPlan.latest_rom_progress_notes, note.trimmed());
     }
@@ -159,7 +160,7 @@ private slots:
                 });
             const QString before = towPhysioDonorStored(f, Physio);
             const QString sessions = cellText(registerTable(d), 0, 2);
-            QSignalSpy changed(&f.store(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
             // A plan signed off elsewhere since the fill: the record changed, its row as stored.
             QCOMPARE(pressRowReadToast(d, 0, kPhysioActionColumn, kLogSession),
                      signedElsewhere ? recordChangedToast() : (QStringList{"Physio Clinical Gate Blocked", text}));

@@ -4,6 +4,7 @@
 #include "NamedBox.h"
 #include "TestRegistry.h"
 #include "../PrepaidReleaseDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -46,7 +47,7 @@ private slots:
             inputs<QDoubleSpinBox>(d)[0]->setValue(price);
             QCOMPARE(zuvenika::test::nameAndPrefix(inputs<QDoubleSpinBox>(d)[0]), QStringLiteral("Pack: "));
             const QStringList sold = press(d);
-            const PrepaidSessionPunchPass p = f.store().getPrepaidSessionPunchPasses(PosFixture::kTenant).at(0);
+            const PrepaidSessionPunchPass p = f.whole().getPrepaidSessionPunchPasses(PosFixture::kTenant).at(0);
             QCOMPARE(sold, (QStringList{"Punch-Pass Issued \u2014 SPA-PKG-0001",
                                         "Deferred Receipt " + p.upfront_receipt_number + receiptNotPrinted()}));
             QCOMPARE(inputShowing(d, "Client / Patient Name")->text(), QString());

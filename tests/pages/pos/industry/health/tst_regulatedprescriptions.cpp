@@ -3,6 +3,7 @@
 // in ../ClaimAndFillDeskCases.h.
 #include "TestRegistry.h"
 #include "../ClaimAndFillDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -56,7 +57,7 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 0, 4, false), QStringList());
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("Exhausted \u2014 New Rx Req"));
         });
-        const RegulatedPrescriptionRecord r = f.store().getRegulatedPrescriptions(PosFixture::kTenant).at(0);
+        const RegulatedPrescriptionRecord r = f.whole().getRegulatedPrescriptions(PosFixture::kTenant).at(0);
         QCOMPARE(r.category_type, QStringLiteral("optical_diopter"));
         QCOMPARE(r.dispenses_completed, fills);
     }
@@ -93,8 +94,8 @@ private slots:
             if (refill) {
                 typeRx(d, patient, prescriber, 2);
                 press(d);
-                const QString id = f.store().getRegulatedPrescriptions(PosFixture::kTenant).at(0).id;
-                QVERIFY(f.store().dispensePrescriptionRefill(PosFixture::kTenant, id));
+                const QString id = f.whole().getRegulatedPrescriptions(PosFixture::kTenant).at(0).id;
+                QVERIFY(f.whole().dispensePrescriptionRefill(PosFixture::kTenant, id));
                 const QString before = rxValue(f);
                 clearToastsOn(d->window());
                 QVERIFY(pressRowButton(t, 0, 4, QStringLiteral("Dispense Refill"), false));

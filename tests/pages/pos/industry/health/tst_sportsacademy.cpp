@@ -3,6 +3,7 @@
 // in ../CheckedBillDeskCases.h.
 #include "TestRegistry.h"
 #include "../CheckedBillDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

@@ -3,6 +3,7 @@
 // are in ../PrepaidReleaseDeskCases.h.
 #include "TestRegistry.h"
 #include "../PrepaidReleaseDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -56,7 +57,7 @@ private slots:
                 QCOMPARE(seen, (QStringList{"Family Contribution \u2014 MRT-CAS-0001",
                                             "Amount paid by family / committee:", "55500",
                                             "Family Contribution \u2014 MRT-CAS-0001", "Paid by:", "M-Pesa"}));
-                const FuneralParlourCaseRecord c = f.store().getFuneralParlourCases(PosFixture::kTenant).at(0);
+                const FuneralParlourCaseRecord c = f.whole().getFuneralParlourCases(PosFixture::kTenant).at(0);
                 QCOMPARE(toast, (QStringList{"Contribution Receipted \u2014 " + c.clearance_receipt_number,
                                              "MRT-CAS-0001" + receiptNotPrinted()}));
                 // Nothing left owed, nothing more is asked for.
@@ -65,7 +66,7 @@ private slots:
             }
             QCOMPARE(cellText(t, 0, 3), paid);
             QCOMPARE(cellText(t, 0, 4), gate);
-            const QString before = f.store().getSecret(kCaseKey);
+            const QString before = f.whole().getSecret(kCaseKey);
             const QStringList release = pressRowReadToast(d, 0, 5, QStringLiteral("Release"));
             if (released) {
                 QCOMPARE(release, (QStringList{"Case Released \u2014 MRT-CAS-0001", "Mzee Joseph Kamau"}));
@@ -77,9 +78,9 @@ private slots:
             QVERIFY2(release.value(1).startsWith(QStringLiteral("Clearance Gate Blocked: Outstanding balance of KES ")),
                      qPrintable(release.value(1)));
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(f.store().getSecret(kCaseKey), before);
+            QCOMPARE(f.whole().getSecret(kCaseKey), before);
             QCOMPARE(rowButtonTexts(t, 0, 5, false), (QStringList{"Add Contribution", "Release"}));
-            QCOMPARE(f.store().getFuneralParlourCases(PosFixture::kTenant).at(0).status, QStringLiteral("in_parlour"));
+            QCOMPARE(f.whole().getFuneralParlourCases(PosFixture::kTenant).at(0).status, QStringLiteral("in_parlour"));
         });
     }
 
@@ -90,10 +91,10 @@ private slots:
         QVERIFY(f.open());
         inCases(f, [&](QDialog* d) {
             admitCase(d);
-            const QString before = f.store().getSecret(kCaseKey);
+            const QString before = f.whole().getSecret(kCaseKey);
             answerPrompts({QString()}, nullptr);
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Add Contribution")), QStringList());
-            QCOMPARE(f.store().getSecret(kCaseKey), before);
+            QCOMPARE(f.whole().getSecret(kCaseKey), before);
         });
     }
 };

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
+#include "store/VaultDatabase.h"
 #include <QLabel>
 #include <QtTest/QTest>
 
@@ -98,7 +99,7 @@ private slots:
         inLaundry(f, [&](QDialog* d) {
             typeTicket(d, 1800, deposit);
             const QStringList intake = press(d);
-            const LaundryGarmentTicket first = f.store().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
+            const LaundryGarmentTicket first = f.whole().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(intake, (QStringList{"Garment Tag Issued \u2014 LND-TAG-0001",
                                           deposit > 0 ? "Rack RACK-A12 \u00B7 " + first.receipt_doc_number + receiptNotPrinted()
                                                       : QStringLiteral("Rack RACK-A12")}));
@@ -118,7 +119,7 @@ private slots:
             answerPrompts({mode}, &seen);
             const QStringList pickup = pressRowReadToast(d, 0, 5, QStringLiteral("Collect & Pay"));
             QCOMPARE(seen, asked);
-            const LaundryGarmentTicket done = f.store().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
+            const LaundryGarmentTicket done = f.whole().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(pickup, (QStringList{"Laundry Tag LND-TAG-0001 \u2192 Collected",
                                           "Receipt " + done.receipt_doc_number + receiptNotPrinted()}));
             QVERIFY(done.receipt_doc_number != first.receipt_doc_number);

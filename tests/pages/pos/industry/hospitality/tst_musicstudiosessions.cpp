@@ -3,6 +3,7 @@
 // in ../GatedRowDeskCases.h.
 #include "TestRegistry.h"
 #include "../GatedRowDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -69,7 +70,7 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 0, 4, false), QStringList{kCgpsRelease});
             QCOMPARE(signOff->text(), atClick);
         });
-        const auto sessions = f.store().getMusicStudioSessions(PosFixture::kTenant);
+        const auto sessions = f.whole().getMusicStudioSessions(PosFixture::kTenant);
         QCOMPARE(sessions[1].client_stem_sign_off_ref, atClick.trimmed());
         QVERIFY(sessions[1].master_stems_released);
         QCOMPARE(sessions[1].status, QStringLiteral("master_stems_released"));

@@ -3,6 +3,7 @@
 // beside it are in ../FinishedRowDeskCases.h.
 #include "TestRegistry.h"
 #include "../FinishedRowDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

@@ -7,6 +7,7 @@
 
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "ui/registers/RegisterDialog.h"
+#include "store/VaultDatabase.h"
 
 #include <QLabel>
 #include <QtTest/QTest>
@@ -65,19 +66,19 @@ TailoringMeasurementFittingCard tailoringCardStored(PosFixture& f, const QString
     c.agreed_tailoring_price = price;
     c.deposit_paid = deposit;
     QString error;
-    if (!f.store().createTailoringFittingCard(PosFixture::kTenant, c, &error))
+    if (!f.whole().createTailoringFittingCard(PosFixture::kTenant, c, &error))
         qWarning("card not stored: %s", qPrintable(error));
     return c;
 }
 
 int tailoringReceipts(PosFixture& f)
 {
-    return int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
+    return int(f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
 }
 
 FinancialDocument tailoringReceiptNumbered(PosFixture& f, const QString& number)
 {
-    for (const FinancialDocument& doc : f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")))
+    for (const FinancialDocument& doc : f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")))
         if (doc.doc_number == number)
             return doc;
     return {};
@@ -192,7 +193,7 @@ private slots:
             QCOMPARE(cellText(t, 0, kTailoringPrice), QStringLiteral("%1 32,000 (Bal: 12,000)").arg(currency));
         });
         const std::vector<TailoringMeasurementFittingCard> cards =
-            f.store().getTailoringFittingCards(PosFixture::kTenant);
+            f.whole().getTailoringFittingCards(PosFixture::kTenant);
         QCOMPARE(cards.size(), std::size_t(1));
         const TailoringMeasurementFittingCard& c = cards.front();
         QCOMPARE(c.client_name, QStringLiteral("Amina Hassan"));
@@ -234,7 +235,7 @@ private slots:
             }
             const int receiptsBefore = tailoringReceipts(f);
             const QStringList collected = pressRowReadToast(d, 0, kTailoringAction, QStringLiteral("Collect & Pay"));
-            const TailoringMeasurementFittingCard c = f.store().getTailoringFittingCards(PosFixture::kTenant).at(0);
+            const TailoringMeasurementFittingCard c = f.whole().getTailoringFittingCards(PosFixture::kTenant).at(0);
             QVERIFY(!c.collection_receipt_number.isEmpty());
             QCOMPARE(collected,
                      (QStringList{"Garment Collected \u2014 TLR-FIT-0001", "Receipt " + c.collection_receipt_number + receiptNotPrinted()}));
@@ -277,11 +278,11 @@ private slots:
         inTailoring(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             if (elsewhere == 1)
-                QVERIFY(f.store().advanceOrCollectTailoringCard(PosFixture::kTenant, c.id, QStringLiteral("collected"),
+                QVERIFY(f.whole().advanceOrCollectTailoringCard(PosFixture::kTenant, c.id, QStringLiteral("collected"),
                                                                 QStringLiteral("Cash"), nullptr, nullptr));
             if (elsewhere == 2)
-                QVERIFY(f.store().setSecret(kTailoringKey, QStringLiteral("[]")));
-            const QString before = f.store().getSecret(kTailoringKey);
+                QVERIFY(f.whole().setSecret(kTailoringKey, QStringLiteral("[]")));
+            const QString before = f.whole().getSecret(kTailoringKey);
             const int receipts = tailoringReceipts(f);
             inputShowing(d, "Client Full Name")->setText(QStringLiteral("Njeri Wambui"));
             if (step.isEmpty())
@@ -289,7 +290,7 @@ private slots:
             else
                 QCOMPARE(pressRowReadToast(d, 0, kTailoringAction, step), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(f.store().getSecret(kTailoringKey), before);
+            QCOMPARE(f.whole().getSecret(kTailoringKey), before);
             QCOMPARE(tailoringReceipts(f), receipts);
             QCOMPARE(inputShowing(d, "Client Full Name")->text(), QStringLiteral("Njeri Wambui"));
             QCOMPARE(tailoringFee(d)->value(), 18500.0);
@@ -320,7 +321,7 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         tailoringCardStored(f, QStringLiteral("Otieno Brian"), 18500, 8000);
-        const QString stored = f.store().getSecret(kTailoringKey);
+        const QString stored = f.whole().getSecret(kTailoringKey);
         const int receipts = tailoringReceipts(f);
         QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
         f.page(); // made before the host is armed
@@ -339,7 +340,7 @@ private slots:
             },
             [&] { f.page().openTailoringFittingCardsDialog(); }, true);
         QVERIFY(shown);
-        QCOMPARE(f.store().getSecret(kTailoringKey), stored);
+        QCOMPARE(f.whole().getSecret(kTailoringKey), stored);
         QCOMPARE(tailoringReceipts(f), receipts);
     }
 };

@@ -3,6 +3,7 @@
 // are in ../MeteredTripDeskCases.h.
 #include "TestRegistry.h"
 #include "../MeteredTripDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

@@ -3,6 +3,7 @@
 // are in ../FinishedRowDeskCases.h.
 #include "TestRegistry.h"
 #include "../FinishedRowDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

@@ -4,6 +4,8 @@
 #include "TestRegistry.h"
 #include "../DispatchAndPlanDeskCases.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QtTest/QTest>
 
 using namespace zuvenika;

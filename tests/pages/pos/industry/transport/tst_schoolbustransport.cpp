@@ -3,6 +3,7 @@
 // ../MeteredTripDeskCases.h.
 #include "TestRegistry.h"
 #include "../MeteredTripDeskCases.h"
+#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

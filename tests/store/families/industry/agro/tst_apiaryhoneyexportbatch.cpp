@@ -3,6 +3,7 @@
 #include "../FitAndMeasuredJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 

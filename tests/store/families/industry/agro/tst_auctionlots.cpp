@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
 
@@ -16,7 +17,7 @@ class TstAuctionLots : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     AuctionConsignmentLot catalogued(double reserve = 500000, double premium = 10, double commission = 5)
     {
         AuctionConsignmentLot l;

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/FactoryProduceGradingTicket.h"
 
 using namespace zuvenika;
@@ -26,7 +27,7 @@ class TstFactoryGrading : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

@@ -2,6 +2,7 @@
 #include "../FitAndMeasuredJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/HvTransformerServiceJob.h"
 
 using namespace zuvenika;

@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 
@@ -25,7 +26,7 @@ class TstPaygoAccounts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     static PaygoAssetTokenAccount kit(double deposit)
     {

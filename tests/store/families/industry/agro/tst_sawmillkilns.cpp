@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/SawmillRecoveryKilnBatch.h"
 
 #include <limits>
@@ -27,7 +28,7 @@ class TstSawmillKilns : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     SawmillRecoveryKilnBatch batch() { return db().getSawmillKilnBatches("").front(); }
 
 private slots:

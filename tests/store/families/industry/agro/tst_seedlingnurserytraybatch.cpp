@@ -2,6 +2,7 @@
 #include "../InvoicedJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/SeedlingNurseryTrayBatch.h"
 
 using namespace zuvenika;

@@ -4,6 +4,7 @@
 #include "RawSqlite.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/BuildingContractorIpcCert.h"
 #include "store/outbox/SecurityAuditEvent.h"
 

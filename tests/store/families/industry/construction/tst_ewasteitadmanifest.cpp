@@ -2,6 +2,7 @@
 #include "../InvoicedContractCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/EwasteItadManifest.h"
 
 using namespace zuvenika;

@@ -2,6 +2,7 @@
 #include "../FitAndMeasuredJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/HotDipGalvanizingBatch.h"
 
 using namespace zuvenika;

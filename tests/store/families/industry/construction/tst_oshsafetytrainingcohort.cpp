@@ -2,6 +2,7 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/OshSafetyTrainingCohort.h"
 
 using namespace zuvenika;

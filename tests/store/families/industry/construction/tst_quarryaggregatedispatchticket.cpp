@@ -2,6 +2,7 @@
 #include "../InvoicedContractCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
 
 using namespace zuvenika;

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 
@@ -27,7 +28,7 @@ class TstScrapMetal : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -33,7 +34,7 @@ class TstTenderBonds : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
 
@@ -29,7 +30,7 @@ class TstBoreholeJobs : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/energy/SerializedCylinderAssetRecord.h"
 
 #include <QJsonArray>
@@ -30,7 +31,7 @@ class TstCylinderFleet : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     SerializedCylinderAssetRecord registered(const QString& testDate)
     {

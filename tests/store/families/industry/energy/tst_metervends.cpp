@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 
@@ -33,7 +34,7 @@ class TstMeterVends : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     PrepaidSubMeterTokenVend unit(const QString& number = QString())
     {

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/energy/SolarEpcCocProject.h"
 
@@ -16,7 +17,7 @@ class TstSolarProjects : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     SolarEpcCocProject opened(double deposit = 725000, FinancialDocument* invoice = nullptr)
     {
         SolarEpcCocProject p;

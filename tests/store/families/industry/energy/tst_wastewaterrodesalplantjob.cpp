@@ -2,6 +2,7 @@
 #include "../FitAndMeasuredJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/energy/WastewaterRoDesalPlantJob.h"
 
 using namespace zuvenika;

@@ -4,6 +4,7 @@
 #include "../DatedStoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/health/BottledWaterFillingBatch.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 

@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
 
@@ -34,7 +35,7 @@ class TstDentalProcedures : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

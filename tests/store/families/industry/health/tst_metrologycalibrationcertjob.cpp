@@ -2,6 +2,7 @@
 #include "../InvoicedJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/health/MetrologyCalibrationCertJob.h"
 
 using namespace zuvenika;

@@ -2,6 +2,7 @@
 #include "../SignedOffAndRateJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/health/MineralAssayLabBatch.h"
 
 using namespace zuvenika;

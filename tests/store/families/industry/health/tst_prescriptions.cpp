@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/health/RegulatedPrescriptionRecord.h"
 
 #include <QJsonArray>
@@ -21,7 +22,7 @@ class TstPrescriptions : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     static RegulatedPrescriptionRecord rx(int authorised, int dispensed)
     {

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/PrepaidSessionPunchPass.h"
 #include "store/ledger/JournalEntry.h"
@@ -35,7 +36,7 @@ class TstPunchPasses : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     JournalEntry journalWith(const QString& memoStart)
     {

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 
@@ -16,7 +17,7 @@ class TstWardAdmissions : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     MedicalWardAdmissionStay admitted(double deposit = 15000)
     {
         MedicalWardAdmissionStay s;

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
 #include "store/ledger/ExpenseBill.h"
@@ -20,7 +21,7 @@ class TstCarWashTickets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     CarWashBayQueueTicket queued(double price = 1500, double percent = 20)
     {

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
 
@@ -19,7 +20,7 @@ class TstDrivingLogbooks : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     DrivingPracticalLogbookCard enrolled(int completed, double deposit)
     {

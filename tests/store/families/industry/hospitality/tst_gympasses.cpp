@@ -8,6 +8,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
 
@@ -24,7 +25,7 @@ class TstGymPasses : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     const QDate today{2025, 3, 10};
     QString raw()
     {

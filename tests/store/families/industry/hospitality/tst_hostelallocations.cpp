@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 
@@ -17,7 +18,7 @@ class TstHostelAllocations : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     StudentHostelRoomAllocation allocated(double caution = 5000)
     {
         StudentHostelRoomAllocation a;

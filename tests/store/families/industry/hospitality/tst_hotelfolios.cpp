@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -36,7 +37,7 @@ class TstHotelFolios : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     // A folio checked in, then audited to the nights and charges given (the first night is the check-in's).
     HotelGuestRoomFolio stay(int nights, double charges, double deposit = 0)

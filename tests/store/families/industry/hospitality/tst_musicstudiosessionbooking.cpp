@@ -3,6 +3,7 @@
 #include "../ReceiptedServiceJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
 
 using namespace zuvenika;
@@ -107,7 +108,7 @@ private slots:
         const QString key = QStringLiteral("music_studio_sessions_t1");
         const QString before = db().getSecret(key);
         const qsizetype documents = db().getDocuments("t1", QString()).size();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString given;
         const QString id = known ? older.id : older.id.toUpper();
         const bool done = db().releaseSignedMasterStems("", id, reference, &given);

@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 
@@ -21,7 +22,7 @@ class TstTailoringCards : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();

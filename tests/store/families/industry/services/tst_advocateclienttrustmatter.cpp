@@ -2,6 +2,7 @@
 #include "../InvoicedContractCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/services/AdvocateClientTrustMatter.h"
 
 using namespace zuvenika;

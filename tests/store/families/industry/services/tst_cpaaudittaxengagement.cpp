@@ -2,6 +2,7 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/services/CpaAuditTaxEngagement.h"
 
 using namespace zuvenika;

@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
 
@@ -23,7 +24,7 @@ class TstFibreSubscribers : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     QString raw()
     {
         return RawSqlite(t->dbPath(), true)

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 
 #include <QCryptographicHash>
@@ -22,7 +23,7 @@ class TstFiscalQueue : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     static StatutoryFiscalQueueEntry invoice(const QString& reference, double taxable, double vat)
     {

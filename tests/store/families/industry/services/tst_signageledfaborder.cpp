@@ -2,6 +2,7 @@
 #include "../ReceiptedServiceJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/services/SignageLedFabOrder.h"
 
 using namespace zuvenika;

@@ -2,6 +2,7 @@
 #include "../CounterJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/transport/AviationFboGroundHandlingTicket.h"
 
 using namespace zuvenika;

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
 
@@ -20,7 +21,7 @@ class TstCargoWaybills : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     static CargoParcelWaybill parcel()
     {
         CargoParcelWaybill w;

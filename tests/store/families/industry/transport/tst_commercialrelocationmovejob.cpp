@@ -2,6 +2,7 @@
 #include "../TradeJobCases.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/transport/CommercialRelocationMoveJob.h"
 
 using namespace zuvenika;

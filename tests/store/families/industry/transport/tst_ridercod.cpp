@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
 
@@ -36,7 +37,7 @@ class TstRiderCod : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
 private slots:
     void init()

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/settings/UserProfile.h"
@@ -19,7 +20,7 @@ class TstColdChainLogs : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     static ColdChainTempLog reading(double low, double high, double temp)
     {

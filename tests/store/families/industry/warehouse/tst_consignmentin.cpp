@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -32,7 +33,7 @@ class TstConsignmentIn : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
 
     QString rawList() { return db().getSecret(QStringLiteral("consignment_in_batches_t1")); }
 

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 
@@ -20,7 +21,7 @@ class TstGuardPosts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->store(); }
+    VaultDatabase& db() { return t->whole(); }
     SecurityGuardPostContract post(int day, int night, double rate = 28000, double addon = 0)
     {
         SecurityGuardPostContract p;
