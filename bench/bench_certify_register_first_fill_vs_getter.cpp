@@ -8,6 +8,8 @@
 
 #include "pages/documents/industry/construction/BridgeSpanRegister.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

@@ -10,6 +10,8 @@
 #include "pages/inventory/industry/construction/ColdStoragePalletRegister.h"
 #include "ui/registers/RegisterDialog.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>

@@ -10,6 +10,8 @@
 
 #include "pages/pos/industry/services/PrintingPressEstimatorDesk.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

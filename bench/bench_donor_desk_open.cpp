@@ -11,6 +11,8 @@
 
 #include "pages/pos/industry/construction/ChurchNgoDonorLedgerDesk.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

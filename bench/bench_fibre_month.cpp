@@ -1,6 +1,7 @@
 // A month's fibre subscriber billing over 1,000 active subscribers against 10 (MonthRunBench.h).
 #include "MonthRunBench.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
 int zuvenika_bench_fibre_month_main(int argc, char** argv)
 {

@@ -8,6 +8,8 @@
 
 #include "pages/inventory/industry/energy/CylinderFleetRegister.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

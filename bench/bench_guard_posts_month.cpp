@@ -1,6 +1,7 @@
 // A month's guard post billing over 1,000 active posts against 10 (MonthRunBench.h).
 #include "MonthRunBench.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 int zuvenika_bench_guard_posts_month_main(int argc, char** argv)
 {

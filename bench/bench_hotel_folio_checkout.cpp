@@ -11,6 +11,8 @@
 #include "pages/pos/industry/hospitality/HotelRoomFoliosDesk.h"
 #include "ui/registers/RegisterRowActions.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>

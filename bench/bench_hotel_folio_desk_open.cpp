@@ -10,6 +10,8 @@
 
 #include "pages/pos/industry/hospitality/HotelRoomFoliosDesk.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

@@ -8,6 +8,8 @@
 
 #include "pages/hub/IndustryHubPage.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 

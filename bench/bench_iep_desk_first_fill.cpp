@@ -10,6 +10,8 @@
 
 #include "pages/pos/industry/health/PediatricTherapyIepDesk.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

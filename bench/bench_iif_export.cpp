@@ -5,6 +5,8 @@
 
 #include "services/quickbooks/QuickBooksImporter.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QCoreApplication>
 #include <QDir>
 

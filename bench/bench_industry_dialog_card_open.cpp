@@ -9,6 +9,8 @@
 
 #include "pages/documents/industry/agro/MeteredUtilityDesk.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

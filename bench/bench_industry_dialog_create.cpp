@@ -9,6 +9,8 @@
 #include "pages/pos/industry/services/VsatSatelliteLinkDesk.h"
 #include "ui/registers/RegisterDialog.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>

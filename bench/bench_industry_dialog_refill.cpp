@@ -9,6 +9,8 @@
 
 #include "../tests/pages/industry/RowActionRegister.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

@@ -10,6 +10,8 @@
 
 #include "../tests/pages/industry/CardTestDesks.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 // value takes over the commit.
 #include "BenchTiming.h"
 #include "InvoicedBench.h"
+#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 // rewrite of the value is what the change costs; the release must add little to it. The same on
 // 100 certificates is printed for the growth.
 #include "InvoicedBench.h"
+#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/BuildingContractorIpcCert.h"
 
 #include <QCoreApplication>

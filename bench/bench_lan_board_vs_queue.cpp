@@ -117,11 +117,11 @@ int zuvenika_bench_lan_board_vs_queue_main(int argc, char** argv)
     TenantConfig config;
     config.id = QStringLiteral("bench-tenant");
     config.name = QStringLiteral("Bench Garage");
-    if (!t.open(&error) || !t->saveTenantConfig(config) || !storeLists(t.store())) {
+    if (!t.open(&error) || !t->saveTenantConfig(config) || !storeLists(t.whole())) {
         std::printf("store failed: %s\n", qPrintable(error));
         return 1;
     }
-    LanSyncServer server(&t.store());
+    LanSyncServer server(&t.whole());
     if (!server.start(18965) && !server.start(28965)) {
         std::printf("the LAN server did not start\n");
         return 1;

@@ -35,9 +35,9 @@ int zuvenika_bench_lan_server_main(int argc, char** argv)
     }
     const QString key = t->monitorPairingToken();
     for (int i = 0; i < 20; ++i)
-        EdgeEcosystemStore::issueQueueTicket(&t.store(), i % 2 ? QStringLiteral("Pharmacy") : QStringLiteral("General"),
+        EdgeEcosystemStore::issueQueueTicket(&t.whole(), i % 2 ? QStringLiteral("Pharmacy") : QStringLiteral("General"),
                                              QStringLiteral("Customer %1").arg(i));
-    LanSyncServer server(&t.store());
+    LanSyncServer server(&t.whole());
     if (!server.start(18945) && !server.start(28945)) {
         std::printf("the LAN server did not start\n");
         return 1;
@@ -72,7 +72,7 @@ int zuvenika_bench_lan_server_main(int argc, char** argv)
     const double keyUs = double(parts.nsecsElapsed()) / 1000.0 / 200;
     parts.restart();
     for (int i = 0; i < 200; ++i)
-        (void)EdgeEcosystemStore::queueStateToJson(&t.store());
+        (void)EdgeEcosystemStore::queueStateToJson(&t.whole());
     const double queueUs = double(parts.nsecsElapsed()) / 1000.0 / 200;
     std::printf("per request: pairing key read %.1f us, queue state %.1f us\n", keyUs, queueUs);
 

@@ -89,12 +89,12 @@ int zuvenika_bench_lan_snapshot_vs_bare_main(int argc, char** argv)
     TenantConfig config;
     config.id = QStringLiteral("bench-tenant");
     config.name = QStringLiteral("Bench Shop");
-    if (!t.open(&error) || !t->saveTenantConfig(config) || !fillSnapshotStore(t.store(), &error)) {
+    if (!t.open(&error) || !t->saveTenantConfig(config) || !fillSnapshotStore(t.whole(), &error)) {
         std::printf("store failed: %s\n", qPrintable(error));
         return 1;
     }
     const QString key = t->monitorPairingToken();
-    LanSyncServer server(&t.store());
+    LanSyncServer server(&t.whole());
     if (!server.start(18985) && !server.start(28985)) {
         std::printf("the LAN server did not start\n");
         return 1;
@@ -120,7 +120,7 @@ int zuvenika_bench_lan_snapshot_vs_bare_main(int argc, char** argv)
     QElapsedTimer build;
     build.start();
     for (int i = 0; i < 20; ++i)
-        (void)LanSyncServer::buildLiveMonitorSnapshot(&t.store(), server.port());
+        (void)LanSyncServer::buildLiveMonitorSnapshot(&t.whole(), server.port());
     std::printf("one snapshot built from the store: %.2f ms\n", double(build.nsecsElapsed()) / 1e6 / 20);
 
     LoadResult base;

@@ -10,6 +10,8 @@
 
 #include "pages/documents/industry/construction/LandPlotsRegister.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

@@ -128,7 +128,7 @@ int zuvenika_bench_mainwindow_main(int argc, char** argv)
         std::printf("store open failed\n");
         return 1;
     }
-    VaultDatabase& store = temp.store();
+    VaultDatabase& store = temp.whole();
     TenantConfig tenant;
     tenant.id = QStringLiteral("bench-tenant");
     tenant.name = QStringLiteral("Duka Bora");

@@ -11,7 +11,7 @@
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
 #include "services/reports/TypesetReportEngine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr int kTodayReceipts = 1000;
 
 // Receipts of today, after local midnight (where the open period starts) up to now, three lines each.
-bool saveTodayReceipts(VaultDatabase& db, const QString& tenant, int first, int count)
+bool saveTodayReceipts(VaultCore& db, const QString& tenant, int first, int count)
 {
     const QDateTime midnight(Clock::today(), QTime(0, 0));
     const qint64 span = qMax<qint64>(midnight.secsTo(QDateTime::currentDateTime()), 1);

@@ -9,6 +9,8 @@
 #include "pages/pos/PosPage.h"
 #include "ui/registers/RegisterDialog.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>

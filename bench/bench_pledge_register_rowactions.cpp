@@ -10,6 +10,8 @@
 
 #include "pages/inventory/industry/warehouse/CollateralPledgeRegister.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

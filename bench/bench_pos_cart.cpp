@@ -10,7 +10,7 @@
 
 #include "../tests/pages/pos/PosPageTestAccess.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QApplication>
 

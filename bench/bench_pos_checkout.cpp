@@ -11,7 +11,7 @@
 #include "../tests/pages/pos/PosPageTestAccess.h"
 
 #include "dialogs/pos/CashTenderedDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -10,6 +10,8 @@
 #include "pages/documents/industry/construction/QuarryDispatchRegister.h"
 #include "ui/registers/RegisterDialog.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>

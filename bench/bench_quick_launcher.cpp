@@ -7,6 +7,8 @@
 
 #include "pages/hub/IndustryHubPage.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>

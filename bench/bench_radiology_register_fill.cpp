@@ -10,6 +10,8 @@
 
 #include "pages/inventory/industry/health/DiagnosticRadiologyRegister.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

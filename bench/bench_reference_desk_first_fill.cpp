@@ -10,6 +10,8 @@
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/transport/CarDealershipDealsDesk.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 
 #include <cstdio>

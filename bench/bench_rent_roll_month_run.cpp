@@ -12,6 +12,8 @@
 #include "pages/documents/industry/construction/RentRollDesk.h"
 #include "ui/registers/RegisterDialog.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>

@@ -7,6 +7,8 @@
 
 #include "pages/documents/industry/health/ClearingJobsDesk.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QApplication>
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 // A month's franchise royalty billing over 1,000 active contracts against 10 (MonthRunBench.h).
 #include "MonthRunBench.h"
 
+#include "store/VaultDatabase.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
 int zuvenika_bench_royalties_month_main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 // list value it rewrites. The same on 100 plans is printed for the growth.
 #include "BenchTiming.h"
 #include "InvoicedBench.h"
+#include "store/VaultDatabase.h"
 #include "store/families/industry/health/PhysioRehabCarePlan.h"
 
 #include <QCoreApplication>

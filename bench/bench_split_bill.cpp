@@ -3,6 +3,7 @@
 // beside it, with no look-up of stored orders or documents.
 #include "BenchTiming.h"
 #include "InvoicedBench.h"
+#include "store/VaultDatabase.h"
 #include "store/families/industry/health/DiagnosticRadiologyOrder.h"
 
 #include "store/documents/FinancialDocument.h"

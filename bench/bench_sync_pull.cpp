@@ -8,7 +8,7 @@
 
 #include "services/sync/SyncEngine.h"
 #include "store/items/InventoryItem.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

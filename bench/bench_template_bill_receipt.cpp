@@ -2,6 +2,7 @@
 // and the list rewritten whole, so the cost may grow with the list by what encrypting and storing it
 // takes, and by nothing per record beyond that.
 #include "TemplateFamilyBench.h"
+#include "store/VaultDatabase.h"
 #include "store/families/industry/health/PathologyPcrLabBatch.h"
 
 #include <QCoreApplication>

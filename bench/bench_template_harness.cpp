@@ -3,6 +3,7 @@
 // cost may grow with the lists by what encrypting and storing them takes, and by nothing per record
 // beyond that. A family joins the table with one line.
 #include "TemplateFamilyBench.h"
+#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/CamelMilkSprayDryLot.h"
 #include "store/families/industry/agro/CottonGinneryExportLot.h"
 #include "store/families/industry/agro/CyberSocPentestRetainer.h"

@@ -112,7 +112,7 @@ int zuvenika_bench_theme_switch_main(int argc, char** argv)
         std::printf("store open failed\n");
         return 1;
     }
-    VaultDatabase& store = temp.store();
+    VaultDatabase& store = temp.whole();
     if (!bench::BenchData::signInOwner(store, QStringLiteral("bench-tenant"), QStringLiteral("Duka Bora Hardware"),
                                        QStringLiteral("Amina Wanjiru"))
         || !store.setSecret(QStringLiteral("first_launch_wizard_completed"), QStringLiteral("true"))) {

@@ -60,7 +60,7 @@ int zuvenika_bench_xlsx_export_main(int argc, char** argv)
     const double readMs =
         medianUsPerCall(3, 1,
                         [&] {
-                            VaultDatabase& db = *large.db;
+                            VaultCore& db = *large.db;
                             const QString t = db.currentTenantId();
                             qsizetype n = db.computeChartOfAccountsWithBalances(t).size() + db.getCustomers(t).size()
                                 + db.getVendors(t).size() + db.getInventoryItems(t, false).size()

@@ -62,25 +62,39 @@ function(zuvenika_autogen_follows_sources target)
 endfunction()
 
 # Unity batches are cut from a target's sources in their order. The sources that read the whole store
-# go last and those that read one sector's face go together, a sector at a time, before them: touching
-# a sector's face or records then rebuilds the batches that read it, not every batch one such file
-# falls into. The includes are read when CMake runs; a file that starts or stops reading a face moves
-# at the next configure (until then it builds where it was, as correctly).
+# (or the members of more than one sector) go first, so they fill whole batches from the first, and
+# those that read one sector (its face, records or pages, or a test in its folder) go together, a
+# sector at a time, after them: touching a sector's face or records then rebuilds the batches that
+# read it, not every batch one such file falls into. The includes are read when CMake runs; a file
+# that starts or stops reading a face moves at the next configure (until then it builds where it
+# was, as correctly). The test and benchmark programs are ordered the same way.
 function(zuvenika_unity_order var)
   set(_plain)
   set(_whole)
   set(_sectors)
   foreach(_s IN LISTS ${var})
-    set(_inc "")
-    if(_s MATCHES "\\.cpp$")
-      file(STRINGS ${_s} _inc REGEX "^#include \"store/(VaultDatabase\\.h|families/industry/[a-z]+/[A-Za-z]+Vault\\.h)\"")
+    if(NOT _s MATCHES "\\.cpp$")
+      list(APPEND _plain ${_s})
+      continue()
     endif()
+    file(STRINGS ${_s} _inc REGEX "^#include \"(store/VaultDatabase\\.h|[^\"]*industry/[a-z]+/)")
     if(_inc MATCHES "VaultDatabase\\.h")
       list(APPEND _whole ${_s})
-    elseif(_inc MATCHES "industry/([a-z]+)/")
-      set(_sec ${CMAKE_MATCH_1})
-      list(APPEND _sector_${_sec} ${_s})
-      list(APPEND _sectors ${_sec})
+      continue()
+    endif()
+    set(_read)
+    string(REGEX MATCHALL "industry/[a-z]+/" _hits "${_inc};${_s}")
+    foreach(_h IN LISTS _hits)
+      string(REGEX REPLACE "industry/([a-z]+)/" "\\1" _h ${_h})
+      list(APPEND _read ${_h})
+    endforeach()
+    list(REMOVE_DUPLICATES _read)
+    list(LENGTH _read _n)
+    if(_n GREATER 1)
+      list(APPEND _whole ${_s})
+    elseif(_n EQUAL 1)
+      list(APPEND _sector_${_read} ${_s})
+      list(APPEND _sectors ${_read})
     else()
       list(APPEND _plain ${_s})
     endif()
@@ -90,10 +104,10 @@ function(zuvenika_unity_order var)
     list(SORT _sectors)
   endif()
   foreach(_sec IN LISTS _sectors)
-    list(APPEND _plain ${_sector_${_sec}})
+    list(APPEND _whole ${_sector_${_sec}})
   endforeach()
-  list(APPEND _plain ${_whole})
-  set(${var} ${_plain} PARENT_SCOPE)
+  list(APPEND _whole ${_plain})
+  set(${var} ${_whole} PARENT_SCOPE)
 endfunction()
 
 # PCH_FROM: an earlier layer whose precompiled header this one reuses (same flags and defines).

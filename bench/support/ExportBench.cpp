@@ -3,6 +3,7 @@
 #include "BenchData.h"
 #include "BenchTiming.h"
 
+#include "store/VaultDatabase.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QDate>

@@ -3,6 +3,8 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 
+#include "store/VaultDatabase.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 

@@ -12,9 +12,12 @@ set(_industry_conformance ${CMAKE_CURRENT_SOURCE_DIR}/store/families/industry/In
 target_sources(tests_store PRIVATE ${_industry_conformance})
 set_source_files_properties(${_industry_conformance} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # The checks that several industry families' tests share, each a base class with its own moc output.
+# They read the whole store, as most of the industry test files do, so they are ordered with those
+# files into their unity batches: touching a sector's records rebuilds those and no unit of their own.
 foreach(_cases VerifiedBillCases TradeJobCases InvoicedJobCases CounterJobCases InvoicedContractCases
     ReceiptedServiceJobCases SignedOffAndRateJobCases FitAndMeasuredJobCases DatedStoreFixture)
-  set(_cases_src ${CMAKE_CURRENT_SOURCE_DIR}/store/families/industry/${_cases}.cpp)
-  target_sources(tests_store PRIVATE ${_cases_src})
-  set_source_files_properties(${_cases_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_sources(tests_store PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/store/families/industry/${_cases}.cpp)
 endforeach()
+get_target_property(_store_test_srcs tests_store SOURCES)
+zuvenika_unity_order(_store_test_srcs)
+set_property(TARGET tests_store PROPERTY SOURCES ${_store_test_srcs})
