@@ -34,8 +34,6 @@ public:
 
     VaultCore& store() { return files.store(); }
     VaultDatabase& whole() { return files.whole(); }
-    template <typename Face>
-    Face& face() { return files.face<Face>(); }
     QString dbPath() const { return files.dbPath(); }
 
 protected:

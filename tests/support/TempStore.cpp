@@ -15,22 +15,6 @@ TempStore::TempStore()
 {
 }
 
-template <typename Face>
-Face& TempStore::face()
-{
-    return *db;
-}
-
-template VaultCore& TempStore::face<VaultCore>();
-template AgroVault& TempStore::face<AgroVault>();
-template ConstructionVault& TempStore::face<ConstructionVault>();
-template EnergyVault& TempStore::face<EnergyVault>();
-template HealthVault& TempStore::face<HealthVault>();
-template HospitalityVault& TempStore::face<HospitalityVault>();
-template ServicesVault& TempStore::face<ServicesVault>();
-template TransportVault& TempStore::face<TransportVault>();
-template WarehouseVault& TempStore::face<WarehouseVault>();
-
 namespace {
 
 // Keys that tests write on purpose to exercise the key-value table and the family frame

@@ -30,13 +30,11 @@ public:
     QString snapshotPath(int n) const;
 
     // The core face: most tests need no sector's members, and a test file that includes only this
-    // header is not rebuilt when a sector's records change. A test of a sector asks for its face
-    // (face<HealthVault>(), with that face's header), or for the whole class (with its header).
+    // header is not rebuilt when a sector's records change. A test of a sector asks for the whole
+    // class (and includes its header).
     VaultCore& store() { return *core; }
     VaultCore* operator->() { return core; }
     VaultDatabase& whole() { return *db; }
-    template <typename Face>
-    Face& face();
 
     bool open(QString* error = nullptr);
     // Closes and destroys the store object, then opens a new one on the same folder.
