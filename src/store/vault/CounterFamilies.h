@@ -62,8 +62,9 @@
     // Promotion and voucher rules, newest first.
     std::vector<PromoVoucherRule> getPromoVoucherRules(const QString& tenantId) const;
     // New at the front, or over the stored rule with the same id or code (taking its id); the code
-    // is stored trimmed and in upper case, a new gift voucher starts full. False when refused.
-    bool upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule);
+    // is stored trimmed and in upper case, a new gift voucher starts full. False when refused, with
+    // the reason in error where given (the right the role lacks, a code missing, the store's).
+    bool upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule, QString* error = nullptr);
     bool deletePromoVoucherRule(const QString& tenantId, const QString& ruleId);
     // The discount a typed code grants on `amount`; commit spends a gift voucher's balance. True when
     // a rule matched and the discount is above 0.005; matchedRule receives the deciding rule.

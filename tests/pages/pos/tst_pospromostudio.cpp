@@ -281,6 +281,25 @@ private slots:
         });
         QCOMPARE(f.store().getPromoVoucherRules(PosFixture::kTenant).size(), std::size_t(1));
     }
+
+    // A role that may sell but not run promotions: the save is refused with the right it lacks, and
+    // the typed rule stays in the form.
+    void aRoleWithoutTheCampaignsRightIsToldWhy()
+    {
+        PosFixture f;
+        QVERIFY(f.open());
+        QVERIFY(f.operateAs({{QStringLiteral("customers.campaigns"), AccessLevel::ViewOnly}}));
+        inStudio(f, [](Studio& s) {
+            s.add(0, QStringLiteral("GIFT-5000"), QStringLiteral("Walk-in gift"), 5000);
+            const QStringList said = toastTextsOn(s.dialog);
+            QCOMPARE(said.value(0), QStringLiteral("Not saved"));
+            QVERIFY2(said.value(1).contains(QStringLiteral("Till Role")) && said.value(1).contains(u'\u201C'),
+                     qPrintable(said.join(u'|')));
+            QCOMPARE(s.code->text(), QStringLiteral("GIFT-5000"));
+            QCOMPARE(rowCount(s.table), 0);
+        });
+        QVERIFY(f.store().getPromoVoucherRules(PosFixture::kTenant).empty());
+    }
 };
 
 ZUVENIKA_TEST_MAIN(TstPosPromoStudio)

@@ -43,7 +43,7 @@ constexpr RecordBinding<Dispatch> kDispatchBindings[] = {
     {DispatchField::Name, &Dispatch::customer_name}, {DispatchField::Phone, &Dispatch::customer_phone},
     {DispatchField::Address, &Dispatch::delivery_address}, {DispatchField::Vehicle, &Dispatch::vehicle_or_plate},
     {DispatchField::Fee, &Dispatch::delivery_fee}, {DispatchField::Cod, &Dispatch::cod_amount},
-    {RecordSource::Currency, &Dispatch::currency}};
+    {DispatchField::Rider, &Dispatch::rider_phone, RecordRead::Matched}, {RecordSource::Currency, &Dispatch::currency}};
 constexpr int kDispatchRequired[] = {int(DispatchField::Name), int(DispatchField::Address)};
 
 constexpr RecordColumn<Dispatch> kDispatchColumns[] = {
@@ -58,15 +58,13 @@ constexpr RecordColumn<Dispatch> kDispatchColumns[] = {
     {{"Status"}, {.text = [](const auto& d) { return StatusWords::of(d.status).toUpper(); }}},
     {{"Actions", ColumnFit::Actions}, {}, RecordSteps::Buttons::Shared}};
 
-// The rider picked, or typed (with the phone of the entry it names exactly, else none); none while
+// The rider picked, or typed (its phone bound: the entry it names exactly, else none); none while
 // the list still asks for one. A dispatch with a rider is on its way.
 bool takeRider(RegisterDialog& r, Dispatch& d)
 {
     const QComboBox* rider = r.fields().list(DispatchField::Rider);
-    if (rider->currentIndex() != 0 || !rider->currentText().startsWith(QLatin1String("Assign"))) {
+    if (rider->currentIndex() != 0 || !rider->currentText().startsWith(QLatin1String("Assign")))
         d.rider_name = rider->currentText().trimmed();
-        d.rider_phone = RegisterDialog::matchedId(rider);
-    }
     d.status = d.rider_name.isEmpty() ? QStringLiteral("pending") : QStringLiteral("dispatched");
     return true;
 }

@@ -2,9 +2,8 @@
 
 #include "core/Clock.h"
 #include "pages/pos/desks/PosDesk.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
-#include "store/staff/ActionRights.h"
 
 #include <QSet>
 
@@ -79,17 +78,14 @@ QString generatedGiftCode(const std::vector<Promo>& stored)
     return QString();
 }
 
-// A rule left without a code or a title takes one; made here, a happy hour runs all day.
+// A rule left without a code or a title takes one; made here, a happy hour runs all day. The store
+// says which right a role lacks.
 bool completeRule(RegisterDialog& d, Promo& rule)
 {
-    if (const QString refused = ActionRights::refusal(d.store(), QStringLiteral("promotion.save")); !refused.isEmpty()) {
-        d.notSaved(refused);
-        return false;
-    }
     rule.code = rule.code.toUpper();
     if (rule.code.isEmpty()) {
         const bool automatic = rule.rule_type == QLatin1String("bogo") || rule.rule_type == QLatin1String("happy_hour");
-        rule.code = automatic ? rule.rule_type.toUpper() : generatedGiftCode(d.store().getPromoVoucherRules(d.tenant()));
+        rule.code = automatic ? rule.rule_type.toUpper() : generatedGiftCode(d.face<VaultCore>().getPromoVoucherRules(d.tenant()));
         if (rule.code.isEmpty()) {
             d.notSaved(QStringLiteral("Every generated GIFT- code is taken; type a code for this rule."));
             return false;
@@ -105,13 +101,13 @@ bool completeRule(RegisterDialog& d, Promo& rule)
 }
 
 constexpr RecordAction<Promo> kPromoActions[] = {
-    {.button = &kPromoSave, .prepare = completeRule, .save = &VaultDatabase::upsertPromoVoucherRule, .pageChanges = true},
+    {.button = &kPromoSave, .prepare = completeRule, .saveWithError = &VaultCore::upsertPromoVoucherRule, .pageChanges = true},
     // Acts on the rule as stored now; a voucher that still holds money is deleted only when confirmed.
     {.button = &kPromoDelete, .column = 4, .confirmTitle = "Delete Rule?",
      .confirmText = {.make = [](const RegisterDialog& d, const Promo& r) {
          return QStringLiteral("Gift voucher %1 still holds %2. Delete it and its balance?").arg(r.code, d.money(r.remaining_balance)); }},
      .confirmWhen = [](const Promo& r) { return r.isGiftVoucher() && r.remaining_balance > 0.005; },
-     .store = [](RegisterDialog& d, Promo& r, QString*) { return d.store().deletePromoVoucherRule(d.tenant(), r.id); },
+     .store = [](RegisterDialog& d, Promo& r, QString*) { return d.face<VaultCore>().deletePromoVoucherRule(d.tenant(), r.id); },
      .pageChanges = true}};
 
 } // namespace
@@ -124,7 +120,7 @@ constexpr RecordRegister<Promo> kPosPromoStudioDesk{
               .formFirst = true, .rowHeight = 38, .closeText = "Done", .writeKey = "pos.checkout",
               .family = &FamilyRegistry::promoVoucherRules, .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kPromoColumns, .form = kPromoBindings, .actions = kPromoActions,
-    .records = &VaultDatabase::getPromoVoucherRules, .opens = RecordSteps::storeOpen, .changed = deskCartChanged};
+    .records = &VaultCore::getPromoVoucherRules, .opens = RecordSteps::storeOpen, .changed = deskCartChanged};
 // clang-format on
 
 } // namespace zuvenika

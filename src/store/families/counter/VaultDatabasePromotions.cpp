@@ -53,16 +53,20 @@ const FamilySpec<PromoVoucherRule> kPromoVoucherRules{.family = FamilyRegistry::
 
 ZUVENIKA_FAMILY_GET(VaultCore::getPromoVoucherRules, kPromoVoucherRules);
 
-bool VaultCore::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule)
+bool VaultCore::upsertPromoVoucherRule(const QString& tenantId, PromoVoucherRule& rule, QString* error)
 {
     // Money made out of nothing: only who runs promotions, on every way here.
-    if (!ActionRights::allows(*this, QStringLiteral("promotion.save")))
-        return false;
+    QString refused = ActionRights::refusal(*this, QStringLiteral("promotion.save"));
     const bool automatic = rule.rule_type == QLatin1String("happy_hour") || rule.rule_type == QLatin1String("bogo");
-    if (rule.code.trimmed().isEmpty() && !automatic)
+    if (refused.isEmpty() && rule.code.trimmed().isEmpty() && !automatic)
+        refused = QStringLiteral("Type a code for this rule.");
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = refused;
         return false;
+    }
     return Rules::create(
-        *this, kPromoVoucherRules, tenantId, rule, nullptr,
+        *this, kPromoVoucherRules, tenantId, rule, error,
         {.step =
              [&](Rules& rules, PromoVoucherRule& done) {
                  done.code = done.code.trimmed().toUpper();
