@@ -6,6 +6,7 @@
 #include "BenchTiming.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
@@ -83,7 +84,7 @@ bool fillMasterData(VaultDatabase& store)
 FinancialDocument sale(int i, const QDateTime& start)
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.local_uuid = d.id;
     d.tenant_id = kTenant;
     d.doc_type = i % 5 == 0 ? QStringLiteral("invoice") : QStringLiteral("receipt");

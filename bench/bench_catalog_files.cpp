@@ -9,6 +9,7 @@
 #include "BenchTiming.h"
 
 #include "pages/inventory/InventoryPage.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ int zuvenika_bench_catalog_files_main(int argc, char** argv)
     Shop importer;
     if (!openShop(importer, QStringLiteral("catalog-files-import"), 0))
         return 1;
-    QSignalSpy announced(importer.db.get(), &VaultDatabase::dataChanged);
+    QSignalSpy announced(importer.db.get(), &VaultCore::dataChanged);
     auto* table = importer.page->findChild<QTableView*>();
     int resets = 0;
     QObject::connect(table->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });

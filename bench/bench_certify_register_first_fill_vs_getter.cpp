@@ -7,8 +7,9 @@
 #include "OperationsBench.h"
 
 #include "pages/documents/industry/construction/BridgeSpanRegister.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -47,7 +48,7 @@ int zuvenika_bench_certify_register_first_fill_vs_getter_main(int argc, char** a
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<BridgePostTensionSpanJob>(
         QStringLiteral("certify_register_first_fill"), kBridgePostTensionJobs, kBridgeSpanJobs, &benchBridgeSpan,
-        &VaultDatabase::getBridgePostTensionJobs,
+        &ConstructionVault::getBridgePostTensionJobs,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kBridgeSpanRegister, store, page); },
         "the register did not open each round",
         "bridge span register opened over %d spans: %.2f ms (median; the first %.2f ms); "

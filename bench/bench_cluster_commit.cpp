@@ -9,6 +9,7 @@
 #include "RecordBuilders.h"
 
 #include "services/edge/EdgeEcosystemStore.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ QString fullLog()
     QJsonArray log;
     for (int i = 1; i <= EdgeEcosystemStore::kMaxClusterLogEntries; ++i)
         log.append(QJsonObject{{"seq", i},
-                               {"op_id", VaultDatabase::newUuid()},
+                               {"op_id", VaultCore::newUuid()},
                                {"terminal_id", QStringLiteral("till-%1").arg(i % 200)},
                                {"entity_type", "inventory_adjustment"},
                                {"payload", adjustment(i)},
@@ -111,8 +112,8 @@ bool commitOnce(Host& host, int n)
     VaultDatabase* s = host.store.get();
     QJsonObject result;
     host.commitMs.push_back(msOf([&] {
-        result = EdgeEcosystemStore::commitClusterMutation(s, "till-0", VaultDatabase::newUuid(),
-                                                           "inventory_adjustment", adjustment(n), nullptr);
+        result = EdgeEcosystemStore::commitClusterMutation(s, "till-0", VaultCore::newUuid(), "inventory_adjustment",
+                                                           adjustment(n), nullptr);
     }));
     host.checkpointMs.push_back(checkpointOfTheSameWrites(*s));
     return result.value("ok").toBool() && result.value("applied").toInt() == 1;

@@ -8,9 +8,8 @@
 #include "OperationsBench.h"
 
 #include "pages/inventory/industry/construction/ColdStoragePalletRegister.h"
-#include "ui/registers/RegisterDialog.h"
-
 #include "store/VaultDatabase.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -5,6 +5,7 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
 #include "store/items/InventoryItem.h"
@@ -29,7 +30,7 @@ std::unique_ptr<VaultDatabase> storeWithCatalogue(int n)
     const bool written = VaultDatabaseTestAccess::writeTransaction(*store, [&] {
         for (int i = 0; i < n; ++i) {
             InventoryItem item;
-            item.id = VaultDatabase::newUuid();
+            item.id = VaultCore::newUuid();
             item.tenant_id = tenant;
             item.sku = QStringLiteral("SKU-%1").arg(i);
             // The consigned product sorts last, so the lookup passes every other item first.

@@ -4,7 +4,6 @@
 #include "ExportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
-
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,9 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
 #include "store/frame/FamilyList.h"
 
@@ -36,7 +38,7 @@ CustodyStore custodyStore(int n)
         FamilyList<CashInTransitBagManifest> bags(*s.store, kCitBagManifests, QString());
         for (int i = 0; i < n; ++i) {
             CashInTransitBagManifest b;
-            b.id = VaultDatabase::newUuid();
+            b.id = VaultCore::newUuid();
             b.tenant_id = QStringLiteral("bench-tenant");
             b.manifest_number = QStringLiteral("CIT-BAG-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
             b.client_branch_name = QStringLiteral("Client Branch %1 Westlands").arg(i, 6, 10, QLatin1Char('0'));

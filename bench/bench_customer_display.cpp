@@ -6,6 +6,7 @@
 
 #include "core/Clock.h"
 #include "dialogs/displays/CustomerPosDisplayWindow.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
@@ -28,7 +29,7 @@ namespace {
 bool saveTodaysSale(VaultDatabase& db)
 {
     FinancialDocument sale;
-    sale.id = VaultDatabase::newUuid();
+    sale.id = VaultCore::newUuid();
     sale.tenant_id = db.currentTenantId();
     sale.doc_type = QStringLiteral("receipt");
     sale.doc_number = QStringLiteral("RCP-BENCH");

@@ -9,9 +9,10 @@
 #include "OperationsBench.h"
 
 #include "dialogs/pos/CustomerMatchPanel.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 
@@ -41,7 +42,7 @@ std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 custome
     c.loyalty_points = 240;
     c.credit_limit = 5000;
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.tenant_id = tenant;
     d.doc_type = QStringLiteral("invoice");
     d.doc_number = QStringLiteral("INV-BENCH-1");

@@ -6,9 +6,10 @@
 #include "BenchTiming.h"
 
 #include "dialogs/pos/CustomerPickerDialog.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ std::unique_ptr<VaultDatabase> preparedStoreCustomerPicker(const QString& name, 
             return nullptr;
         for (int k = 0; k < 2; ++k) {
             FinancialDocument d;
-            d.id = VaultDatabase::newUuid();
+            d.id = VaultCore::newUuid();
             d.tenant_id = tenant;
             d.doc_type = QStringLiteral("invoice");
             d.doc_number = QStringLiteral("INV-BENCH-%1-%2").arg(i).arg(k);

@@ -6,6 +6,7 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
@@ -25,7 +26,7 @@ namespace {
 DentalToothChartProcedure procedure(int i)
 {
     DentalToothChartProcedure d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.procedure_number = QStringLiteral("DNT-CHR-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
     d.patient_name = QStringLiteral("Patient Number %1 Achieng").arg(i, 6, 10, QLatin1Char('0'));
     d.patient_copay_receipt_doc = QStringLiteral("RCP-%1").arg(i, 6, 10, QLatin1Char('0'));

@@ -9,8 +9,9 @@
 #include "RegisterOpening.h"
 
 #include "pages/pos/industry/services/PrintingPressEstimatorDesk.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/services/ServicesVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -51,7 +52,7 @@ int zuvenika_bench_desk_first_fill_cards_main(int argc, char** argv)
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<PrintingPressJobEstimate>(
         QStringLiteral("desk_first_fill_cards"), kPrintingPressEstimates, kFirstFillEstimates, &benchEstimate,
-        &VaultDatabase::getPrintingPressEstimates,
+        &ServicesVault::getPrintingPressEstimates,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kPrintingPressEstimatorDesk, store, page); },
         "the desk did not open over its estimates",
         "print estimate desk opened over %d estimates: %.2f ms (median; the first %.2f ms); "

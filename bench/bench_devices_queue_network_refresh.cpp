@@ -11,6 +11,7 @@
 #include "services/edge/LanTerminalRecord.h"
 #include "services/edge/QueueTicketRecord.h"
 #include "services/lan/LanClusterBeacon.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ void fill(VaultDatabase& db, int tickets, int terminals)
     QJsonArray queue;
     for (int i = 0; i < tickets; ++i) {
         QueueTicketRecord t;
-        t.id = VaultDatabase::newUuid();
+        t.id = VaultCore::newUuid();
         t.ticket_number = QStringLiteral("A-%1").arg(i + 1, 3, 10, QLatin1Char('0'));
         t.customer_name = i % 3 ? QStringLiteral("Customer %1").arg(i) : QString();
         t.status = QLatin1String(statuses[i % 4]);

@@ -6,8 +6,9 @@
 #include "BenchTiming.h"
 
 #include "pages/documents/DocumentsPage.h"
-#include "store/documents/FinancialDocument.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,7 +37,7 @@ struct Timings
 FinancialDocument openDocument(VaultDatabase& db, const QString& type, const QString& number)
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.local_uuid = d.id;
     d.tenant_id = db.currentTenantId();
     d.doc_type = type;

@@ -10,8 +10,9 @@
 #include "TowPhysioDonorBench.h"
 
 #include "pages/pos/industry/construction/ChurchNgoDonorLedgerDesk.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -33,7 +34,7 @@ int zuvenika_bench_donor_desk_open_main(int argc, char** argv)
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<ChurchNgoDonorLedgerEntry>(
         QStringLiteral("donor_desk_open"), kChurchNgoDonorEntries, kDonorDeskOpenEntries, &donorBenchEntry,
-        &VaultDatabase::getChurchNgoDonorEntries,
+        &ConstructionVault::getChurchNgoDonorEntries,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kChurchNgoDonorLedgerDesk, store, page); },
         "the desk did not open over its entries",
         "donor ledger desk opened over %d entries: %.2f ms (median; the first fill %.2f ms); "

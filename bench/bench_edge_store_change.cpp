@@ -6,6 +6,7 @@
 #include "OperationsBench.h"
 
 #include "services/edge/EdgeEcosystemStore.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ QString fullQueue()
     QJsonArray tickets;
     for (int i = 0; i < EdgeEcosystemStore::kMaxQueueTickets; ++i) {
         QueueTicketRecord t;
-        t.id = VaultDatabase::newUuid();
+        t.id = VaultCore::newUuid();
         t.ticket_number = QStringLiteral("A-%1").arg(i + 1, 3, 10, QLatin1Char('0'));
         t.customer_name = QStringLiteral("Customer %1").arg(i);
         t.service_point = QStringLiteral("Counter %1").arg(i % 4 + 1);
@@ -56,7 +57,7 @@ QString imageText(QRandomGenerator& random)
 CaptureEventRecord capture(QRandomGenerator& random)
 {
     CaptureEventRecord e;
-    e.id = VaultDatabase::newUuid();
+    e.id = VaultCore::newUuid();
     e.capture_type = QStringLiteral("plate");
     e.raw_text = QStringLiteral("KDA 482P");
     e.parsed_fields = QJsonObject{{"plate", "KDA 482P"}};

@@ -4,6 +4,7 @@
 #include "BenchData.h"
 #include "BenchTiming.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
@@ -39,7 +40,7 @@ std::unique_ptr<VaultDatabase> preparedStoreExpectedDrawerCash(const QString& na
         return nullptr;
     for (int i = 0; i < kOpenPeriodReceipts; ++i) {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.local_uuid = d.id;
         d.tenant_id = tenant;
         d.doc_type = QStringLiteral("receipt");

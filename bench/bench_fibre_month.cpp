@@ -1,6 +1,7 @@
 // A month's fibre subscriber billing over 1,000 active subscribers against 10 (MonthRunBench.h).
 #include "MonthRunBench.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
 int zuvenika_bench_fibre_month_main(int argc, char** argv)
@@ -11,7 +12,7 @@ int zuvenika_bench_fibre_month_main(int argc, char** argv)
         {"fibre_month_1000_vs_10", "isp_fiber_subscribers_",
          [](int i, int n, const QString& tenant) {
              IspFiberSubscriberAccount s;
-             s.id = VaultDatabase::newUuid();
+             s.id = VaultCore::newUuid();
              s.tenant_id = tenant;
              s.subscriber_number = QStringLiteral("ISP-FBR-%1").arg(n - i, 4, 10, QLatin1Char('0'));
              s.subscriber_name = QStringLiteral("Subscriber %1").arg(n - i);

@@ -5,6 +5,7 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 #include "store/frame/FamilyList.h"
@@ -26,7 +27,7 @@ const QString kQueueKey = QStringLiteral("statutory_fiscal_queue_bench-tenant");
 StatutoryFiscalQueueEntry queuedEntry(int i)
 {
     StatutoryFiscalQueueEntry e;
-    e.id = VaultDatabase::newUuid();
+    e.id = VaultCore::newUuid();
     e.tenant_id = QStringLiteral("bench-tenant");
     e.fiscal_queue_number = QStringLiteral("FSC-QRY-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
     e.invoice_doc_number = QStringLiteral("INV-%1").arg(i + 1, 5, 10, QLatin1Char('0'));

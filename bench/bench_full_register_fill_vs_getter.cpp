@@ -7,8 +7,9 @@
 #include "OperationsBench.h"
 
 #include "pages/inventory/industry/energy/CylinderFleetRegister.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -48,7 +49,7 @@ int zuvenika_bench_full_register_fill_vs_getter_main(int argc, char** argv)
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<SerializedCylinderAssetRecord>(
         QStringLiteral("full_register_fill"), kSerializedCylinderFleet, kFleetVessels, &benchVessel,
-        &VaultDatabase::getSerializedCylinderFleet,
+        &EnergyVault::getSerializedCylinderFleet,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kCylinderFleetRegister, store, page); },
         "the register did not open each round",
         "cylinder fleet register opened over %d vessels: %.2f ms (median; the first %.2f ms); "

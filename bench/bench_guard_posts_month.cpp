@@ -1,6 +1,7 @@
 // A month's guard post billing over 1,000 active posts against 10 (MonthRunBench.h).
 #include "MonthRunBench.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 int zuvenika_bench_guard_posts_month_main(int argc, char** argv)
@@ -11,7 +12,7 @@ int zuvenika_bench_guard_posts_month_main(int argc, char** argv)
         {"guard_posts_month_1000_vs_10", "security_guard_post_contracts_",
          [](int i, int n, const QString& tenant) {
              SecurityGuardPostContract p;
-             p.id = VaultDatabase::newUuid();
+             p.id = VaultCore::newUuid();
              p.tenant_id = tenant;
              p.post_contract_number = QStringLiteral("SEC-PST-%1").arg(n - i, 4, 10, QLatin1Char('0'));
              p.client_site_name = QStringLiteral("Site %1").arg(n - i);

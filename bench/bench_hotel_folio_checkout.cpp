@@ -9,9 +9,8 @@
 
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/hospitality/HotelRoomFoliosDesk.h"
-#include "ui/registers/RegisterRowActions.h"
-
 #include "store/VaultDatabase.h"
+#include "ui/registers/RegisterRowActions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,8 +8,6 @@
 
 #include "pages/hub/IndustryHubPage.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 

@@ -9,8 +9,9 @@
 #include "RegisterOpening.h"
 
 #include "pages/pos/industry/health/PediatricTherapyIepDesk.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -51,7 +52,7 @@ int zuvenika_bench_iep_desk_first_fill_main(int argc, char** argv)
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<PediatricTherapyIepPlan>(
         QStringLiteral("iep_desk_first_fill"), kPediatricTherapyIepPlans, kIepDeskPlans, &iepBenchPlan,
-        &VaultDatabase::getPediatricTherapyIepPlans,
+        &HealthVault::getPediatricTherapyIepPlans,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kPediatricTherapyIepDesk, store, page); },
         "the desk did not open over its plans",
         "therapy plan desk opened over %d plans: %.2f ms (median; the first fill %.2f ms); "

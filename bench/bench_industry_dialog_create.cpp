@@ -7,9 +7,8 @@
 
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/services/VsatSatelliteLinkDesk.h"
-#include "ui/registers/RegisterDialog.h"
-
 #include "store/VaultDatabase.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

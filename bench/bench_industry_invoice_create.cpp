@@ -3,6 +3,7 @@
 // value takes over the commit.
 #include "BenchTiming.h"
 #include "InvoicedBench.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
 
@@ -15,7 +16,7 @@ using zuvenika::QuarryAggregateDispatchTicket;
 QuarryAggregateDispatchTicket dispatchTicket(int i)
 {
     QuarryAggregateDispatchTicket t;
-    t.id = zuvenika::VaultDatabase::newUuid();
+    t.id = zuvenika::VaultCore::newUuid();
     t.tenant_id = QStringLiteral("bench-tenant");
     t.ticket_number = QStringLiteral("QRY-BAL-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
     t.contractor_client_name = QStringLiteral("Contractor %1").arg(i, 6, 10, QLatin1Char('0'));

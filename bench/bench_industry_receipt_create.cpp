@@ -6,6 +6,7 @@
 #include "VaultDatabaseTestAccess.h"
 #include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyList.h"
@@ -26,7 +27,7 @@ namespace {
 SafariLodgeGuestFolio lodgeBenchFolio(int i)
 {
     SafariLodgeGuestFolio f;
-    f.id = VaultDatabase::newUuid();
+    f.id = VaultCore::newUuid();
     f.folio_number = QStringLiteral("LDG-SAF-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
     f.guest_name_and_origin = QStringLiteral("Guest %1 Wanjiku · Nairobi, Kenya").arg(i, 6, 10, QLatin1Char('0'));
     f.receipt_doc_number = QStringLiteral("RCP-%1").arg(i, 6, 10, QLatin1Char('0'));

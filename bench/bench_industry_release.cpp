@@ -2,8 +2,11 @@
 // against the bare write of the same certificates' value at the same size, the two in turn: the
 // rewrite of the value is what the change costs; the release must add little to it. The same on
 // 100 certificates is printed for the growth.
+#include "BenchTiming.h"
 #include "InvoicedBench.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/BuildingContractorIpcCert.h"
 
 #include <QCoreApplication>
@@ -19,7 +22,7 @@ using zuvenika::BuildingContractorIpcCert;
 BuildingContractorIpcCert heldCertificate(int i)
 {
     BuildingContractorIpcCert c;
-    c.id = zuvenika::VaultDatabase::newUuid();
+    c.id = zuvenika::VaultCore::newUuid();
     c.tenant_id = QStringLiteral("bench-tenant");
     c.ipc_number = QStringLiteral("BLD-IPC-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
     c.client_employer_name = QStringLiteral("Employer %1").arg(i, 6, 10, QLatin1Char('0'));

@@ -4,6 +4,7 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 #include "store/frame/FamilyList.h"
@@ -31,13 +32,13 @@ std::unique_ptr<VaultDatabase> storeWithWaterBatches(int n)
         FamilyList<BottledWaterMicroPlantBatch> batches(*store, kBottledWaterBatches, tenant);
         for (int i = 0; i < n; ++i) {
             BottledWaterMicroPlantBatch b;
-            b.id = VaultDatabase::newUuid();
+            b.id = VaultCore::newUuid();
             b.tenant_id = tenant;
             b.batch_number = QStringLiteral("BTL-WTR-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
             b.ozone_micro_lab_passed = true;
             b.created_at = QStringLiteral("2026-01-01T08:00:00.000Z");
             InventoryItem item;
-            item.id = VaultDatabase::newUuid();
+            item.id = VaultCore::newUuid();
             item.tenant_id = tenant;
             item.sku = QStringLiteral("WTR-") + b.batch_number;
             item.name = QStringLiteral("%1 (%2 · TDS 110ppm)").arg(b.brand_and_bottle_size, b.batch_number);

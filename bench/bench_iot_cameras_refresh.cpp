@@ -10,6 +10,7 @@
 #include "services/edge/CameraDevice.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/edge/IoTSensorRecord.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ void fillSensorsAndCameras(VaultDatabase& db, int sensors, int cameras)
     QJsonArray list;
     for (int i = 0; i < sensors; ++i) {
         IoTSensorRecord s;
-        s.id = VaultDatabase::newUuid();
+        s.id = VaultCore::newUuid();
         s.device_id = QStringLiteral("FRIDGE-%1").arg(i, 3, 10, QLatin1Char('0'));
         s.name = QStringLiteral("Cold room %1").arg(i);
         s.value = 2.0 + (i % 9);
@@ -47,7 +48,7 @@ void fillSensorsAndCameras(VaultDatabase& db, int sensors, int cameras)
     QJsonArray register_;
     for (int i = 0; i < cameras; ++i) {
         CameraDevice c;
-        c.id = VaultDatabase::newUuid();
+        c.id = VaultCore::newUuid();
         c.name = QStringLiteral("Camera %1").arg(i);
         c.protocol = i % 3 ? QStringLiteral("http_snapshot") : QStringLiteral("rtsp");
         c.url = QStringLiteral("http://192.168.1.%1/snapshot.jpg").arg(i % 250 + 1);

@@ -7,6 +7,7 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/ServiceJobCard.h"
@@ -37,7 +38,7 @@ std::unique_ptr<VaultDatabase> storeWithCards(int n, std::vector<QString>* ids)
         FamilyList<ServiceJobCard> list(*store, FamilyRegistry::serviceJobCards, codec, QString());
         for (int i = 0; i < n; ++i) {
             ServiceJobCard c;
-            c.id = VaultDatabase::newUuid();
+            c.id = VaultCore::newUuid();
             c.tenant_id = kBenchJobTenant;
             c.job_number = QStringLiteral("JOB-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
             c.customer_name = QStringLiteral("Customer %1").arg(i);

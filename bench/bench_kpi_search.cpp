@@ -10,6 +10,7 @@
 #include "BenchTiming.h"
 
 #include "dialogs/kpi/KpiDetailDialog.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
@@ -38,7 +39,7 @@ bool saveTodaysSales(VaultDatabase& db, const QString& tenant, int n)
     const QDateTime start = QDateTime(QDate::currentDate(), QTime(0, 5)).toUTC();
     for (int i = 0; i < n; ++i) {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.tenant_id = tenant;
         const bool receipt = i % 4 != 0;
         d.doc_type = receipt ? QStringLiteral("receipt") : QStringLiteral("invoice");

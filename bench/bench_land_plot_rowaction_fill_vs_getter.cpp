@@ -9,8 +9,9 @@
 #include "RegisterOpening.h"
 
 #include "pages/documents/industry/construction/LandPlotsRegister.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -45,7 +46,7 @@ int zuvenika_bench_land_plot_rowaction_fill_vs_getter_main(int argc, char** argv
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<LandSubdivisionPlotSale>(
         QStringLiteral("land_plot_rowaction_fill_vs_getter"), kLandPlotSales, kLandPlotBenchSales, &benchPlot,
-        &VaultDatabase::getLandPlotSales,
+        &ConstructionVault::getLandPlotSales,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kLandPlotsRegister, store, page); },
         "the register did not open over its plots",
         "land plot register opened over %d plots still paying: %.2f ms (median; the first %.2f ms); "

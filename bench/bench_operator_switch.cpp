@@ -14,14 +14,15 @@
 
 #include "../tests/mainwindow/MainWindowTestAccess.h"
 
+#include "IndustryHubPageTestAccess.h"
 #include "dialogs/SwitchOperatorDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/hub/IndustryHubPage.h"
-#include "IndustryHubPageTestAccess.h"
 #include "services/BusinessModuleCatalog.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
-#include "store/VaultDatabase.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ double switchMs(const OperatorSwitchShop& shop, QString* seen)
     if (!db->open(dir, &error))
         return -1;
     StaffMember target;
-    target.id = VaultDatabase::newUuid();
+    target.id = VaultCore::newUuid();
     target.tenant_id = kOperatorSwitchTenant;
     target.name = QStringLiteral("Brian Otieno");
     target.employee_id = QStringLiteral("EMP-9001");

@@ -5,6 +5,7 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/frame/FamilyList.h"
@@ -33,7 +34,7 @@ std::unique_ptr<VaultDatabase> storeWithWeighIns(int n)
         for (int i = 0; i < n; ++i) {
             const QString number = QStringLiteral("SCR-BUY-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
             InventoryItem item;
-            item.id = VaultDatabase::newUuid();
+            item.id = VaultCore::newUuid();
             item.tenant_id = tenant;
             item.sku = QStringLiteral("SCRAP-") + number;
             item.name = QStringLiteral("Sorted Bright Copper Wire (%1)").arg(number);
@@ -42,7 +43,7 @@ std::unique_ptr<VaultDatabase> storeWithWeighIns(int n)
             item.unit_price = 1050;
             item.track_inventory = true;
             ExpenseBill bill;
-            bill.id = VaultDatabase::newUuid();
+            bill.id = VaultCore::newUuid();
             bill.tenant_id = tenant;
             bill.record_type = QStringLiteral("expense");
             bill.ref_number = QStringLiteral("EXP-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
@@ -56,7 +57,7 @@ std::unique_ptr<VaultDatabase> storeWithWeighIns(int n)
             if (!store->upsertInventoryItem(item, false) || !store->upsertExpenseBill(bill, false))
                 return false;
             ScrapMetalWeighInTicket s;
-            s.id = VaultDatabase::newUuid();
+            s.id = VaultCore::newUuid();
             s.tenant_id = tenant;
             s.ticket_number = number;
             s.collector_name = bill.vendor_name;

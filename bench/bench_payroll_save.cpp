@@ -7,6 +7,7 @@
 #include "BenchData.h"
 #include "BenchTiming.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/finance/StaffSalaryAdvance.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
@@ -29,7 +30,7 @@ namespace {
 PayrollRecord benchPay(const QString& tenant, int i)
 {
     PayrollRecord p;
-    p.id = VaultDatabase::newUuid();
+    p.id = VaultCore::newUuid();
     p.tenant_id = tenant;
     p.staff_member_id = QStringLiteral("staff-%1").arg(i % 500);
     p.staff_name = QStringLiteral("Member %1").arg(i % 500);

@@ -7,9 +7,8 @@
 #include "TowPhysioDonorBench.h"
 
 #include "pages/pos/PosPage.h"
-#include "ui/registers/RegisterDialog.h"
-
 #include "store/VaultDatabase.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

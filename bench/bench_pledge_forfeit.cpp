@@ -3,6 +3,7 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/items/InventoryItem.h"
@@ -24,7 +25,7 @@ std::unique_ptr<VaultDatabase> storeWithSerials(int n)
     if (!store)
         return nullptr;
     InventoryItem phone;
-    phone.id = VaultDatabase::newUuid();
+    phone.id = VaultCore::newUuid();
     phone.tenant_id = store->currentTenantId();
     phone.name = QStringLiteral("Handset");
     phone.track_serials = true;

@@ -9,8 +9,9 @@
 #include "RegisterOpening.h"
 
 #include "pages/inventory/industry/warehouse/CollateralPledgeRegister.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -48,7 +49,7 @@ int zuvenika_bench_pledge_register_rowactions_main(int argc, char** argv)
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<CollateralPledgeTicket>(
         QStringLiteral("pledge_register_rowactions"), kCollateralPledgeTickets, kPledgeBenchTickets, &benchPledge,
-        &VaultDatabase::getCollateralPledgeTickets,
+        &WarehouseVault::getCollateralPledgeTickets,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kCollateralPledgeRegister, store, page); },
         "the register did not open over its tickets",
         "pledge register opened over %d tickets in custody: %.2f ms (median; the first %.2f ms); "

@@ -6,6 +6,7 @@
 #include "PosBench.h"
 
 #include "pages/pos/PosPage.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 #include "store/families/counter/LayawayRecord.h"
@@ -32,7 +33,7 @@ bool seedFamily(VaultDatabase& store, const char* prefix, QJsonObject (*write)(c
     QJsonArray list;
     for (int i = 0; i < kRecords; ++i) {
         R r;
-        r.id = VaultDatabase::newUuid();
+        r.id = VaultCore::newUuid();
         r.tenant_id = store.currentTenantId();
         r.customer_name = QStringLiteral("Customer %1").arg(i, 5, 10, QLatin1Char('0'));
         r.created_at = QStringLiteral("2026-01-01T08:00:00.000Z");

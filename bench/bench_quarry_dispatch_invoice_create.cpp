@@ -8,9 +8,8 @@
 #include "OperationsBench.h"
 
 #include "pages/documents/industry/construction/QuarryDispatchRegister.h"
-#include "ui/registers/RegisterDialog.h"
-
 #include "store/VaultDatabase.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

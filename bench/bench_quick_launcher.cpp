@@ -7,8 +7,6 @@
 
 #include "pages/hub/IndustryHubPage.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>

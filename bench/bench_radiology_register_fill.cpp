@@ -9,8 +9,9 @@
 #include "RegisterOpening.h"
 
 #include "pages/inventory/industry/health/DiagnosticRadiologyRegister.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -50,7 +51,7 @@ int zuvenika_bench_radiology_register_fill_main(int argc, char** argv)
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<DiagnosticRadiologyOrder>(
         QStringLiteral("radiology_register_fill"), kDiagnosticRadiologyOrders, kRadiologyBenchOrders, &benchScan,
-        &VaultDatabase::getDiagnosticRadiologyOrders,
+        &HealthVault::getDiagnosticRadiologyOrders,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kDiagnosticRadiologyRegister, store, page); },
         "the register did not open over its orders",
         "radiology register opened over %d orders, half released: %.2f ms (median; the first %.2f ms); "

@@ -5,6 +5,7 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ std::unique_ptr<VaultDatabase> storeWithLeases(int n)
     QJsonArray units;
     for (int i = 0; i < n; ++i) {
         PropertyLeaseUnitRecord u;
-        u.id = VaultDatabase::newUuid();
+        u.id = VaultCore::newUuid();
         u.tenant_id = tenant;
         u.unit_code = QStringLiteral("PRP-RNT-%1").arg(n - i, 4, 10, QLatin1Char('0'));
         u.unit_label = QStringLiteral("Shop %1").arg(n - i);

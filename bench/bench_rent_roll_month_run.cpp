@@ -10,9 +10,8 @@
 #include "core/Clock.h"
 #include "pages/documents/DocumentsPage.h"
 #include "pages/documents/industry/construction/RentRollDesk.h"
-#include "ui/registers/RegisterDialog.h"
-
 #include "store/VaultDatabase.h"
+#include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -17,6 +17,7 @@
 #include "pages/sync/RestoreBackupQuestion.h"
 #include "pages/sync/SyncVaultPage.h"
 #include "services/backup/BackupService.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/engine/CryptoVault.h"
@@ -196,9 +197,8 @@ WindowRound windowRestore(const QString& path, int round)
         const int staffBefore = StaffPageTestAccess(*staff).refreshCount();
         int changes = 0;
         int permissionChanges = 0;
-        QObject::connect(db.get(), &VaultDatabase::dataChanged, page, [&changes] { ++changes; });
-        QObject::connect(db.get(), &VaultDatabase::permissionsChanged, page,
-                         [&permissionChanges] { ++permissionChanges; });
+        QObject::connect(db.get(), &VaultCore::dataChanged, page, [&changes] { ++changes; });
+        QObject::connect(db.get(), &VaultCore::permissionsChanged, page, [&permissionChanges] { ++permissionChanges; });
         QElapsedTimer timer;
         bool asked = false;
         test::whenModalShows<RestoreBackupQuestion>([&](RestoreBackupQuestion* q) {

@@ -10,6 +10,7 @@
 #include "PosBench.h"
 
 #include "pages/pos/PosPage.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "ui/UiKit.h"
@@ -35,7 +36,7 @@ constexpr int kRecentSales = 100;
 FinancialDocument recentReceipt(const QString& tenant, int i)
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.tenant_id = tenant;
     d.doc_type = QStringLiteral("receipt");
     d.doc_number = QStringLiteral("RCP-RECENT-%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -59,7 +60,7 @@ FinancialDocument recentReceipt(const QString& tenant, int i)
 FinancialDocument creditNoteAgainst(const FinancialDocument& sale, int i)
 {
     FinancialDocument n;
-    n.id = VaultDatabase::newUuid();
+    n.id = VaultCore::newUuid();
     n.tenant_id = sale.tenant_id;
     n.doc_type = QStringLiteral("credit_note");
     n.doc_number = QStringLiteral("CRN-%1").arg(i, 5, 10, QLatin1Char('0'));

@@ -6,8 +6,9 @@
 #include "IndustryDialogBench.h"
 
 #include "pages/documents/industry/health/ClearingJobsDesk.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -42,7 +43,7 @@ int zuvenika_bench_rowprompt_desk_first_fill_main(int argc, char** argv)
     QApplication app(argc, argv);
     return IndustryDialogBench::openedAgainstGetter<ClearingForwardingDemurrageJob>(
         QStringLiteral("rowprompt_desk_first_fill"), kClearingForwardingJobs, kClearingBenchFiles, &benchClearingFile,
-        &VaultDatabase::getClearingForwardingJobs,
+        &HealthVault::getClearingForwardingJobs,
         [](VaultDatabase* store, QWidget* page) { runRecordRegister(kClearingJobsDesk, store, page); },
         "the clearing desk did not open over its files",
         "clearing desk opened over %d files at port, a row button each: %.2f ms (median; the first %.2f ms); "

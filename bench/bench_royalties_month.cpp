@@ -1,6 +1,7 @@
 // A month's franchise royalty billing over 1,000 active contracts against 10 (MonthRunBench.h).
 #include "MonthRunBench.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
 int zuvenika_bench_royalties_month_main(int argc, char** argv)
@@ -11,7 +12,7 @@ int zuvenika_bench_royalties_month_main(int argc, char** argv)
         {"royalties_month_1000_vs_10", "franchise_royalty_contracts_",
          [](int i, int n, const QString& tenant) {
              FranchiseRoyaltyContract c;
-             c.id = VaultDatabase::newUuid();
+             c.id = VaultCore::newUuid();
              c.tenant_id = tenant;
              c.franchise_contract_number = QStringLiteral("FRN-ROY-%1").arg(n - i, 4, 10, QLatin1Char('0'));
              c.franchisee_branch_name = QStringLiteral("Branch %1").arg(n - i);

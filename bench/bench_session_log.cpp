@@ -4,6 +4,7 @@
 // list value it rewrites. The same on 100 plans is printed for the growth.
 #include "BenchTiming.h"
 #include "InvoicedBench.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/health/PhysioRehabCarePlan.h"
 
@@ -20,7 +21,7 @@ using zuvenika::PhysioRehabCarePlan;
 PhysioRehabCarePlan sessionPlan(int i)
 {
     PhysioRehabCarePlan p;
-    p.id = zuvenika::VaultDatabase::newUuid();
+    p.id = zuvenika::VaultCore::newUuid();
     p.tenant_id = QStringLiteral("bench-tenant");
     p.care_plan_number = QStringLiteral("PHY-RHB-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
     p.patient_name_and_diagnosis = QStringLiteral("Patient %1 · ACL").arg(i, 6, 10, QLatin1Char('0'));

@@ -3,8 +3,6 @@
 // storing it takes, and by nothing per record beyond that.
 #include "WeldOrderBench.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QCoreApplication>
 
 #include <vector>

@@ -4,6 +4,7 @@
 #include "TemplateFamilyBench.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/services/FiberOpticOspLinkJob.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,6 @@ int zuvenika_bench_shared_bill_measured_gate_main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     return bench::templatebench::compareBills(
         bench::templatebench::family<FiberOpticOspLinkJob, industry::kFiberLinkPolicy,
-                                     &VaultDatabase::verifyOtdrAndBillFiberOsp>(420),
+                                     &ServicesVault::verifyOtdrAndBillFiberOsp>(420),
         "verifyOtdrAndBillFiberOsp", "shared_bill_measured_gate_10000_vs_100", 40);
 }

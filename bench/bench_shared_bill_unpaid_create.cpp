@@ -5,6 +5,7 @@
 #include "TemplateFamilyBench.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/energy/BoreholeDrillingProject.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,6 @@ int zuvenika_bench_shared_bill_unpaid_create_main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     return bench::templatebench::compareBills(
         bench::templatebench::family<BoreholeDrillingProject, industry::kBoreholeProjectPolicy,
-                                     &VaultDatabase::verifyWraAndInvoiceBorehole>(420),
+                                     &EnergyVault::verifyWraAndInvoiceBorehole>(420),
         "verifyWraAndInvoiceBorehole", "shared_bill_unpaid_create_10000_vs_100", 40);
 }

@@ -3,6 +3,7 @@
 // beside it, with no look-up of stored orders or documents.
 #include "BenchTiming.h"
 #include "InvoicedBench.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/health/DiagnosticRadiologyOrder.h"
 
@@ -20,7 +21,7 @@ using zuvenika::DiagnosticRadiologyOrder;
 DiagnosticRadiologyOrder scanOrder(int i)
 {
     DiagnosticRadiologyOrder o;
-    o.id = zuvenika::VaultDatabase::newUuid();
+    o.id = zuvenika::VaultCore::newUuid();
     o.tenant_id = QStringLiteral("bench-tenant");
     o.scan_order_number = QStringLiteral("RAD-IMG-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
     o.patient_and_modality = QStringLiteral("Patient %1 · CT Chest").arg(i, 6, 10, QLatin1Char('0'));

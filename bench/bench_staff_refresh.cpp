@@ -9,6 +9,7 @@
 #include "BenchTiming.h"
 
 #include "pages/staff/StaffPage.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/payroll/TaskItem.h"
@@ -47,7 +48,7 @@ int zuvenika_bench_staff_refresh_main(int argc, char** argv)
     const QDateTime start(QDate(2026, 1, 1), QTime(5, 0), Qt::UTC);
     for (int i = 0; i < 20000; ++i) {
         AttendanceRecord r;
-        r.id = VaultDatabase::newUuid();
+        r.id = VaultCore::newUuid();
         r.tenant_id = tenant;
         r.staff_member_id = QStringLiteral("staff-%1").arg(i % 500);
         r.staff_name = QStringLiteral("Member %1").arg(i % 500);
@@ -56,7 +57,7 @@ int zuvenika_bench_staff_refresh_main(int argc, char** argv)
         if (i % 10 != 0)
             r.check_out = start.addSecs(qint64(i) * 600 + 28800).toString(Qt::ISODate);
         TaskItem t;
-        t.id = VaultDatabase::newUuid();
+        t.id = VaultCore::newUuid();
         t.tenant_id = tenant;
         t.staff_member_id = r.staff_member_id;
         t.staff_name = r.staff_name;
@@ -70,7 +71,7 @@ int zuvenika_bench_staff_refresh_main(int argc, char** argv)
         }
         if (i < 5000) {
             PayrollRecord p;
-            p.id = VaultDatabase::newUuid();
+            p.id = VaultCore::newUuid();
             p.tenant_id = tenant;
             p.staff_member_id = r.staff_member_id;
             p.staff_name = r.staff_name;

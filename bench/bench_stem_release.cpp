@@ -7,6 +7,7 @@
 #include "VaultDatabaseTestAccess.h"
 #include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/frame/FamilyList.h"
 
@@ -17,13 +18,14 @@
 namespace {
 
 using zuvenika::MusicStudioSessionBooking;
+using zuvenika::VaultCore;
 using zuvenika::VaultDatabase;
 
 // About 450 bytes of JSON each.
 MusicStudioSessionBooking stemSession(int i)
 {
     MusicStudioSessionBooking s;
-    s.id = VaultDatabase::newUuid();
+    s.id = VaultCore::newUuid();
     s.tenant_id = QStringLiteral("bench-tenant");
     s.session_number = QStringLiteral("MSC-STD-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
     s.artist_or_podcast_client = QStringLiteral("Artist Number %1 Wanjiku").arg(i, 6, 10, QLatin1Char('0'));

@@ -6,6 +6,7 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "pages/inventory/InventoryPage.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/stock/ConsignmentLoadout.h"
 #include "store/families/stock/ProductionBatchOrder.h"
@@ -53,7 +54,7 @@ bool fillAll(VaultDatabase& db, const QString& itemId)
 {
     const auto batch = [&](int i) {
         ProductionBatchOrder b;
-        b.id = VaultDatabase::newUuid();
+        b.id = VaultCore::newUuid();
         b.batch_number = numbered("MFG", kStockRegistersRecords - 1 - i);
         b.finished_item_id = itemId;
         b.finished_item_name = QStringLiteral("Bar Soap 800g");
@@ -72,7 +73,7 @@ bool fillAll(VaultDatabase& db, const QString& itemId)
     };
     const auto loadout = [&](int i) {
         ConsignmentLoadout l;
-        l.id = VaultDatabase::newUuid();
+        l.id = VaultCore::newUuid();
         l.consignment_number = numbered("CSG", kStockRegistersRecords - 1 - i);
         l.party_name = QStringLiteral("Otieno Wanjala");
         l.vehicle_or_route = QStringLiteral("KDA 123X");
@@ -87,7 +88,7 @@ bool fillAll(VaultDatabase& db, const QString& itemId)
     };
     const auto writeOff = [&](int i) {
         StockWastageRecord w;
-        w.id = VaultDatabase::newUuid();
+        w.id = VaultCore::newUuid();
         w.wastage_number = numbered("WST", kStockRegistersRecords - 1 - i);
         w.item_id = itemId;
         w.item_name = QStringLiteral("Brookside Fresh Milk 500ml");
@@ -145,7 +146,7 @@ int zuvenika_bench_stock_registers_main(int argc, char** argv)
     InventoryItem first;
     for (const char* name : {"Bar Soap 800g", "Caustic Soda Flakes"}) {
         InventoryItem it;
-        it.id = VaultDatabase::newUuid();
+        it.id = VaultCore::newUuid();
         it.tenant_id = db.currentTenantId();
         it.name = QString::fromLatin1(name);
         it.stock_qty = 1e6;

@@ -4,6 +4,7 @@
 #include "TemplateFamilyBench.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/transport/MarineDredgingPilingJob.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,6 @@ int zuvenika_bench_template_bill_invoice_main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     return bench::templatebench::compareBills(
         bench::templatebench::family<MarineDredgingPilingJob, industry::kDredgingPilingPolicy,
-                                     &VaultDatabase::verifyBathymetryAndInvoiceDredging>(),
+                                     &TransportVault::verifyBathymetryAndInvoiceDredging>(),
         "verifyBathymetryAndInvoiceDredging", "template_bill_invoice_10000_vs_100", 40);
 }

@@ -2,7 +2,7 @@
 // and the list rewritten whole, so the cost may grow with the list by what encrypting and storing it
 // takes, and by nothing per record beyond that.
 #include "TemplateFamilyBench.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/PathologyPcrLabBatch.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,6 @@ int zuvenika_bench_template_bill_receipt_main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     return bench::templatebench::compareBills(
         bench::templatebench::family<PathologyPcrLabBatch, industry::kPcrLabBatchPolicy,
-                                     &VaultDatabase::verifyIso15189AndBillPcrBatch>(),
+                                     &HealthVault::verifyIso15189AndBillPcrBatch>(),
         "verifyIso15189AndBillPcrBatch", "template_bill_receipt_10000_vs_100", 40);
 }

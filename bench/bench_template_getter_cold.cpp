@@ -4,6 +4,7 @@
 #include "TemplateFamilyBench.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/health/CleanroomHepaValidationJob.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,7 @@ int zuvenika_bench_template_getter_cold_main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const std::vector<templatebench::TemplateFamily> cleanroom{
         templatebench::family<CleanroomHepaValidationJob, industry::kCleanroomPolicy,
-                              &VaultDatabase::verifyParticleCountAndBillCleanroom>()};
+                              &HealthVault::verifyParticleCountAndBillCleanroom>()};
     auto small = templatebench::storeWith(QStringLiteral("template_getter"), cleanroom, 100);
     auto large = templatebench::storeWith(QStringLiteral("template_getter"), cleanroom, 10000);
     if (!small || !large)

@@ -5,6 +5,7 @@
 #include "BenchTiming.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/stock/StockWastageRecord.h"
 #include "store/frame/FamilyList.h"
@@ -52,7 +53,7 @@ std::unique_ptr<VaultDatabase> storeWithWastage(int n)
             if (!store->upsertInventoryItem(item, false))
                 return false;
             StockWastageRecord r;
-            r.id = VaultDatabase::newUuid();
+            r.id = VaultCore::newUuid();
             r.tenant_id = kWastageTenant;
             r.wastage_number = QStringLiteral("WST-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
             r.item_id = item.id;

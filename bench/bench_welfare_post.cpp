@@ -5,6 +5,7 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/frame/FamilyList.h"
@@ -26,7 +27,7 @@ constexpr int kWelfareMembers = 40;
 ChamaWelfareEntry passbookLine(int i)
 {
     ChamaWelfareEntry e;
-    e.id = VaultDatabase::newUuid();
+    e.id = VaultCore::newUuid();
     e.tenant_id = QStringLiteral("bench-tenant");
     e.entry_number = QStringLiteral("CHM-SAV-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
     e.member_name = QStringLiteral("Member %1").arg(i % kWelfareMembers);

@@ -5,6 +5,7 @@
 #include "ExportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,9 @@
 
 #include "BenchData.h"
 #include "BenchTiming.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/VaultCore.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ ExportBench::Store ExportBench::storeOf(const QString& name, qint64 documents, q
     const QDate first(2024, 1, 1);
     for (qint64 i = 0; i < bills; ++i) {
         ExpenseBill b;
-        b.id = VaultDatabase::newUuid();
+        b.id = VaultCore::newUuid();
         b.tenant_id = tenant;
         b.record_type = i % 3 ? QStringLiteral("bill") : QStringLiteral("expense");
         b.ref_number = QStringLiteral("BILL-%1").arg(i + 1, 6, 10, QLatin1Char('0'));

@@ -3,8 +3,9 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/VaultCore.h"
 #include "store/families/counter/PromoVoucherRule.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
@@ -21,7 +22,7 @@ namespace {
 PromoVoucherRule voucher(int i)
 {
     PromoVoucherRule r;
-    r.id = VaultDatabase::newUuid();
+    r.id = VaultCore::newUuid();
     r.tenant_id = QStringLiteral("bench-tenant");
     r.code = QStringLiteral("GIFT-%1").arg(i, 6, 10, QLatin1Char('0'));
     r.title = QStringLiteral("Voucher %1").arg(i, 6, 10, QLatin1Char('0'));

@@ -3,8 +3,9 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/frame/FamilyList.h"
@@ -23,7 +24,7 @@ const QString kFolioKey = QStringLiteral("hotel_room_folios_bench-tenant");
 HotelGuestRoomFolio folio(int i)
 {
     HotelGuestRoomFolio f;
-    f.id = VaultDatabase::newUuid();
+    f.id = VaultCore::newUuid();
     f.tenant_id = QStringLiteral("bench-tenant");
     f.folio_number = QStringLiteral("HTL-FOL-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
     f.room_number = QStringLiteral("R%1").arg(i % 400, 3, 10, QLatin1Char('0'));

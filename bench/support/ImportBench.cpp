@@ -3,6 +3,7 @@
 #include "BackupBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 
@@ -25,7 +26,7 @@ QuickBooksImportBatch ImportBench::batchOf(const Sizes& n, const QString& tag)
     QuickBooksImportBatch b;
     for (int i = 0; i < n.customers; ++i) {
         Customer c;
-        c.id = VaultDatabase::newUuid();
+        c.id = VaultCore::newUuid();
         c.name = QStringLiteral("%1 Customer %2").arg(tag).arg(i);
         c.phone = QStringLiteral("07%1").arg(20000000 + i);
         c.email = QStringLiteral("c%1@%2.example").arg(i).arg(tag.toLower());
@@ -33,7 +34,7 @@ QuickBooksImportBatch ImportBench::batchOf(const Sizes& n, const QString& tag)
     }
     for (int i = 0; i < n.items; ++i) {
         InventoryItem it;
-        it.id = VaultDatabase::newUuid();
+        it.id = VaultCore::newUuid();
         it.sku = QStringLiteral("%1-SKU-%2").arg(tag).arg(i);
         it.name = QStringLiteral("%1 Product %2").arg(tag).arg(i);
         it.unit_price = 50 + i % 900;
@@ -42,7 +43,7 @@ QuickBooksImportBatch ImportBench::batchOf(const Sizes& n, const QString& tag)
     }
     for (int i = 0; i < n.documents; ++i) {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.doc_type = i % 2 ? QStringLiteral("receipt") : QStringLiteral("invoice");
         d.doc_number = QStringLiteral("%1-%2").arg(tag).arg(i + 1, 6, 10, QLatin1Char('0'));
         d.status = i % 2 ? QStringLiteral("paid") : QStringLiteral("sent");
@@ -64,7 +65,7 @@ QuickBooksImportBatch ImportBench::batchOf(const Sizes& n, const QString& tag)
     }
     for (int i = 0; i < n.bills; ++i) {
         ExpenseBill e;
-        e.id = VaultDatabase::newUuid();
+        e.id = VaultCore::newUuid();
         e.record_type = i % 2 ? QStringLiteral("bill") : QStringLiteral("expense");
         e.ref_number = QStringLiteral("QBO-%1-%2").arg(tag).arg(i + 1);
         e.vendor_name = QStringLiteral("Supplier %1").arg(i % 200);
@@ -75,7 +76,7 @@ QuickBooksImportBatch ImportBench::batchOf(const Sizes& n, const QString& tag)
     }
     for (int i = 0; i < n.journals; ++i) {
         JournalEntry j;
-        j.id = VaultDatabase::newUuid();
+        j.id = VaultCore::newUuid();
         j.entry_number = QStringLiteral("%1-DEP-%2").arg(tag).arg(i + 1);
         j.entry_date = QStringLiteral("2026-04-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
         j.source = QStringLiteral("bank_feed");

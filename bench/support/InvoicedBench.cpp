@@ -2,7 +2,6 @@
 
 #include "BenchTiming.h"
 #include "OperationsBench.h"
-
 #include "store/VaultDatabase.h"
 
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/VaultDatabase.h"
 // A month's billing run over 1,000 active records against 10: each record costs one invoice inside
 // the run's one commit and the list is written once at the end, so the run grows with the records;
 // writing the list once per record would grow with their square. Each round bills the next month,
@@ -7,8 +8,6 @@
 // same load of the machine.
 #include "BenchTiming.h"
 #include "OperationsBench.h"
-
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,8 +2,9 @@
 
 #include "BenchData.h"
 #include "VaultDatabaseTestAccess.h"
-
 #include "store/VaultDatabase.h"
+
+#include "store/VaultCore.h"
 #include "store/customers/CustomerMembershipPass.h"
 #include "store/families/stock/ProductKitBundle.h"
 #include "store/frame/FamilyList.h"
@@ -22,7 +23,7 @@ namespace {
 CustomerMembershipPass benchPass(int i, const QString& customerId)
 {
     CustomerMembershipPass p;
-    p.id = VaultDatabase::newUuid();
+    p.id = VaultCore::newUuid();
     p.tenant_id = QStringLiteral("bench-tenant");
     p.pass_number = QStringLiteral("SUB-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
     p.customer_id = customerId;
@@ -39,7 +40,7 @@ CustomerMembershipPass benchPass(int i, const QString& customerId)
 ProductKitBundle benchKit(int i)
 {
     ProductKitBundle k;
-    k.id = i == 0 ? QStringLiteral("kit-oldest") : VaultDatabase::newUuid();
+    k.id = i == 0 ? QStringLiteral("kit-oldest") : VaultCore::newUuid();
     k.tenant_id = QStringLiteral("bench-tenant");
     k.kit_code = QStringLiteral("KIT-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
     k.kit_name = QStringLiteral("Hamper %1").arg(i);

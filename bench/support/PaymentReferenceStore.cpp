@@ -2,8 +2,9 @@
 
 #include "BenchData.h"
 
-#include "store/documents/FinancialDocument.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/documents/FinancialDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ std::unique_ptr<VaultDatabase> benchStoreWithPaymentReferences(const QString& na
         return nullptr;
     for (int i = 0; i < 50; ++i) {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
+        d.id = VaultCore::newUuid();
         d.tenant_id = tenant;
         d.doc_type = QStringLiteral("receipt");
         d.doc_number = QStringLiteral("RCP-BENCH-%1").arg(i);

@@ -1,7 +1,6 @@
 #include "RegisterOpening.h"
 
 #include "BenchData.h"
-
 #include "store/VaultDatabase.h"
 
 #include <QApplication>

@@ -3,11 +3,12 @@
 #include "BenchTiming.h"
 #include "BenchData.h"
 
-#include "store/engine/CryptoVault.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/engine/CryptoVault.h"
 #include "store/sales/PosCartItem.h"
-#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,7 +54,7 @@ SaleBench::SaleBench(const QString& name, qint64 items, qint64 customers, qint64
     if (!db->open(dir, &err))
         return;
     Customer c;
-    c.id = VaultDatabase::newUuid();
+    c.id = VaultCore::newUuid();
     c.tenant_id = tenant;
     c.name = QString::fromLatin1(kName);
     c.phone = QString::fromLatin1(kPhone);

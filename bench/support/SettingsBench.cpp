@@ -1,7 +1,6 @@
 #include "SettingsBench.h"
 
 #include "BenchData.h"
-
 #include "store/VaultDatabase.h"
 
 #include <QDir>

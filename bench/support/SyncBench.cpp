@@ -5,8 +5,9 @@
 
 #include "services/ApiClient.h"
 #include "services/sync/SyncEngine.h"
-#include "store/settings/TenantConfig.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/settings/TenantConfig.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -39,7 +40,7 @@ SyncBench::SyncBench(const QString& name)
                          if (s != SyncEngine::State::Syncing)
                              ++chainEnds;
                      });
-    QObject::connect(db.get(), &VaultDatabase::dataChanged, sync.get(), [this] { ++changes; });
+    QObject::connect(db.get(), &VaultCore::dataChanged, sync.get(), [this] { ++changes; });
     ok = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/VaultDatabase.h"
 // The verify-and-bill families as the benchmarks drive them: one entry a family, made from its
 // record type, policy and operation, that seeds n billed records of about 600 bytes of JSON each
 // (or the size the benchmark names; through the family frame's own writer, the oldest last) and
@@ -8,7 +9,7 @@
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/IndustryPolicy.h"
 #include "store/frame/FamilyList.h"
@@ -56,7 +57,7 @@ template <typename R>
 R billedRecord(const industry::Policy<R>& p, int i, const QString& tenant, int recordBytes)
 {
     R r = evidenced(p, QStringLiteral("Client %1").arg(i, 6, 10, QLatin1Char('0')));
-    r.id = VaultDatabase::newUuid();
+    r.id = VaultCore::newUuid();
     r.tenant_id = tenant;
     r.*(p.spec.codec.number) =
         QStringLiteral("%1-%2").arg(QLatin1String(p.spec.family.numberCodes)).arg(i + 1, 5, 10, QLatin1Char('0'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/VaultDatabase.h"
 // Stores holding n billed weld test orders (about 440 bytes of JSON each, the oldest last), seeded
 // in one go through the family frame's own writer, for the verify-and-bill benchmarks; each timed
 // call answers its milliseconds.
@@ -8,7 +9,7 @@
 #include "VaultDatabaseTestAccess.h"
 #include "store/families/industry/construction/IndustrialWeldingNdtOrder.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyList.h"
 
@@ -22,7 +23,7 @@ namespace zuvenika::bench::weldbench {
 inline IndustrialWeldingNdtOrder billedOrder(int i)
 {
     IndustrialWeldingNdtOrder o;
-    o.id = VaultDatabase::newUuid();
+    o.id = VaultCore::newUuid();
     o.ndt_cert_number = QStringLiteral("NDT-WLD-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
     o.epc_contractor_client = QStringLiteral("EPC Ltd %1").arg(i, 6, 10, QLatin1Char('0'));
     o.pipeline_and_weld_spec = QStringLiteral("Gas Line · 12 Welds");

@@ -2,7 +2,7 @@
 
 #include "StoreFixture.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 
 #include <QDate>
 #include <QTime>

@@ -3,9 +3,10 @@
 #include "SignInFixture.h"
 
 #include "core/AppConstants.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -310,7 +311,7 @@ private slots:
         AuthWindow w(&db, &f->api());
         w.serverUrlEdit->setText(f->server().baseUrl() + "///");
         QSignalSpy accepted(&w, &QDialog::accepted);
-        QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db, &VaultCore::dataChanged);
         QVERIFY(signIn(w, "  Owner@Duka.TEST ", SignInFixture::kOwnerPassword, accepted));
         QCOMPARE(accepted.count(), 1);
 
@@ -405,7 +406,7 @@ private slots:
         QVERIFY(signIn(w, SignInFixture::kOwnerEmail, QString(SignInFixture::kOwnerPassword).trimmed(), accepted));
         QCOMPARE(accepted.count(), 0);
         QVERIFY(!w.statusLabel->text().isEmpty());
-        QVERIFY(f->whole().authToken().isEmpty());
+        QVERIFY(f->store().authToken().isEmpty());
     }
 
     void olderUnsaltedDigestIsUpgraded()
@@ -416,7 +417,7 @@ private slots:
         QSignalSpy accepted(&w, &QDialog::accepted);
         QVERIFY(signIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword, accepted));
         QCOMPARE(accepted.count(), 1);
-        const QString digest = f->whole().getSecret("local_owner_pass_hash");
+        const QString digest = f->store().getSecret("local_owner_pass_hash");
         QVERIFY(digest.startsWith("PBKDF2:"));
         QVERIFY(CryptoVault::verifyPin(SignInFixture::kOwnerPassword, digest));
     }
@@ -469,7 +470,7 @@ private slots:
         QVERIFY(signIn(w, "cashier@duka.test", "2468", accepted));
         QCOMPARE(f->server().requestCount("/auth/login"), 1);
         QCOMPARE(accepted.count(), 1);
-        QCOMPARE(f->whole().authToken(), "staff-local-session-" + id);
+        QCOMPARE(f->store().authToken(), "staff-local-session-" + id);
     }
 
     void staffSignInKeepsTheStoredBusiness()
@@ -506,7 +507,7 @@ private slots:
         QVERIFY(signIn(w, SignInFixture::kOwnerEmail, "pw", accepted));
         QCOMPARE(accepted.count(), 0);
         QVERIFY(w.statusLabel->text().contains("https://"));
-        QCOMPARE(f->whole().getSecret("api_base_url"), f->server().baseUrl()); // unchanged
+        QCOMPARE(f->store().getSecret("api_base_url"), f->server().baseUrl()); // unchanged
     }
 };
 

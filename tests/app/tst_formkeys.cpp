@@ -12,7 +12,6 @@
 #include "ui/overlays/LockOverlay.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -88,7 +87,7 @@ class TstFormKeys : public QObject
     {
         LoopbackHttpServer& cloud = f->server();
         if (form == "unlock") {
-            if (!f->whole().setSecret("vault_pin_hash", pinHash))
+            if (!f->store().setSecret("vault_pin_hash", pinHash))
                 return false;
             o.lockHost = std::make_unique<QWidget>();
             o.lockHost->resize(900, 600);

@@ -308,8 +308,8 @@ private slots:
     void signOutWhileAModuleIsEmbedded()
     {
         storeOwnerSession("local-owner-session-user-1", "true");
-        QVERIFY(f->whole().setSecret("first_launch_wizard_completed", "true"));
-        QVERIFY(f->whole().setSecret("active_business_modules", R"(["general","retail_shop"])"));
+        QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
         QVERIFY(!f->addStaff("EMP-0011", "4242").isEmpty());
         makeLauncher();
         QVERIFY(runWith());
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(moduleShown);
         QVERIFY(first); // still here: the launcher is told once the module's run has returned
         QTRY_VERIFY_WITH_TIMEOUT(signInShown == 1 && first.isNull() && slot && slot->isVisible(), 10000);
-        QVERIFY(f->whole().authToken().startsWith("staff-local-session-"));
+        QVERIFY(f->store().authToken().startsWith("staff-local-session-"));
     }
 };
 

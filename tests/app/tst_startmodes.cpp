@@ -206,7 +206,7 @@ struct DemoStore
     }
     VaultDatabase& store() { return temp.whole(); }
     VaultDatabase& whole() { return temp.whole(); }
-    QString tenant() { return temp.whole().currentTenantId(); }
+    QString tenant() { return temp.store().currentTenantId(); }
     TempStore temp;
 };
 
@@ -491,8 +491,8 @@ private slots:
         QVERIFY(tenders.cash && tenders.mpesaStk && tenders.mpesaManual && tenders.card && tenders.bankTransfer
                 && tenders.credit && tenders.wallet && tenders.splitTender);
         QVERIFY2(tenders.mpesaManualHint.contains("554433"), qPrintable(tenders.mpesaManualHint));
-        QCOMPARE(demo.whole().getSecret("first_launch_wizard_completed"), QString("true"));
-        QCOMPARE(demo.whole().getSecret("dark_mode"), QString("false"));
+        QCOMPARE(demo.store().getSecret("first_launch_wizard_completed"), QString("true"));
+        QCOMPARE(demo.store().getSecret("dark_mode"), QString("false"));
     }
 
     void helpSeedingCartDraft_data()
@@ -506,19 +506,19 @@ private slots:
     {
         QFETCH(int, activeItems);
         DemoStore demo;
-        QList<InventoryItem> items = demo.whole().getInventoryItems(demo.tenant(), true);
+        QList<InventoryItem> items = demo.store().getInventoryItems(demo.tenant(), true);
         QVERIFY(items.size() >= 2);
         if (activeItems >= 0) {
             for (int i = activeItems; i < items.size(); ++i) {
                 InventoryItem off = items.at(i);
                 off.is_active = false;
-                QVERIFY(demo.whole().upsertInventoryItem(off, false));
+                QVERIFY(demo.store().upsertInventoryItem(off, false));
             }
             items = items.mid(0, activeItems);
         }
         seedHelpShotsWorkspace(demo.whole());
         QString name, phone, method;
-        const QList<PosCartItem> cart = demo.whole().loadPosCartDraft(&name, &phone, &method);
+        const QList<PosCartItem> cart = demo.store().loadPosCartDraft(&name, &phone, &method);
         QCOMPARE(cart.size(), qMin<qsizetype>(items.size(), 2));
         for (int i = 0; i < cart.size(); ++i) {
             QCOMPARE(cart.at(i).item.id, items.at(i).id);

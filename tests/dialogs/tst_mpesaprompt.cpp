@@ -12,11 +12,12 @@
 #include "dialogs/MpesaPromptDialog.h"
 #include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,12 +158,12 @@ class TstMpesaPrompt : public QObject
     bool storeSale(const QString& reference, QString* number)
     {
         FinancialDocument doc;
-        doc.id = VaultDatabase::newUuid();
-        doc.tenant_id = temp->whole().currentTenantId();
+        doc.id = VaultCore::newUuid();
+        doc.tenant_id = temp->store().currentTenantId();
         doc.doc_type = QStringLiteral("receipt");
         doc.doc_number = *number = QStringLiteral("RCP-202603-%1").arg(++documentsStored, 4, 10, QChar('0'));
         doc.metadata = QJsonDocument(QJsonObject{{"payment_reference", reference}}).toJson(QJsonDocument::Compact);
-        return temp->whole().saveDocument(doc, false);
+        return temp->store().saveDocument(doc, false);
     }
 
 private slots:
@@ -171,9 +172,9 @@ private slots:
     {
         temp = std::make_unique<TempStore>();
         QVERIFY(temp->open());
-        TenantConfig tenant = temp->whole().tenantConfig();
+        TenantConfig tenant = temp->store().tenantConfig();
         tenant.name = QStringLiteral("Mama Mboga Stores");
-        QVERIFY(temp->whole().saveTenantConfig(tenant));
+        QVERIFY(temp->store().saveTenantConfig(tenant));
         api = std::make_unique<ApiClient>(&temp->whole());
         gateway = std::make_unique<IntegrationGateway>(&temp->whole(), api.get());
         mpesa = std::make_unique<MpesaPromptStandIn>();
@@ -661,7 +662,7 @@ private slots:
     void amountAskedOfDarajaIsHandedBack()
     {
         LoopbackHttpServer& s = mpesa->server();
-        temp->whole().setSecret("daraja_live_base_url", s.baseUrl());
+        temp->store().setSecret("daraja_live_base_url", s.baseUrl());
         DarajaMpesaConfig c;
         c.consumerKey = "ck-123";
         c.consumerSecret = "cs-456";

@@ -7,12 +7,13 @@
 
 #include "core/Clock.h"
 #include "dialogs/SwitchOperatorDialog.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/engine/CryptoVault.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "store/staff/StaffMember.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
-#include "store/VaultDatabase.h"
+#include "store/staff/StaffMember.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -78,7 +79,7 @@ class TstSwitchOperator : public QObject
                      const QString& position = QString())
     {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = kShopTenant;
         m.name = name;
         m.employee_id = employeeId;

@@ -100,7 +100,7 @@ class TstBusinessNav : public QObject
         QStringList ids;
         for (const IndustryModuleEntry& m : modules)
             ids << m.moduleId;
-        QVERIFY(f->whole().setSecret("active_hub_modules_" + f->whole().currentTenantId(),
+        QVERIFY(f->store().setSecret("active_hub_modules_" + f->store().currentTenantId(),
                                      QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson())));
         emit a->hubPage()->activeHubModulesChanged();
     }
@@ -188,8 +188,8 @@ private slots:
         groupHeader(*a, 0)->click();
         QCOMPARE(navGroups(*a, *w), (QStringList{"Retail & Wholesale: ", kProperty}));
         // Two rebuilds: into a role preview and out of it.
-        QVERIFY(f->whole().setRoleOverrideId(WindowFixture::roleIdNamed(f->whole(), "Manager")));
-        QVERIFY(f->whole().setRoleOverrideId(QString()));
+        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->whole(), "Manager")));
+        QVERIFY(f->store().setRoleOverrideId(QString()));
         QCOMPARE(navGroups(*a, *w).value(0), QStringLiteral("Retail & Wholesale: "));
         groupHeader(*a, 0)->click();
         QCOMPARE(navGroups(*a, *w).value(0), kRetail);
@@ -389,8 +389,8 @@ private slots:
         const IndustryModuleEntry first = registryOnly.registry().value(0);
         const IndustryModuleEntry second = registryOnly.registry().value(7);
         QVERIFY(!first.moduleId.isEmpty() && !second.moduleId.isEmpty());
-        QVERIFY(f->whole().setSecret(
-            "active_hub_modules_" + f->whole().currentTenantId(),
+        QVERIFY(f->store().setSecret(
+            "active_hub_modules_" + f->store().currentTenantId(),
             QString::fromUtf8(QJsonDocument(QJsonArray{first.moduleId, second.moduleId}).toJson())));
         build();
         QVERIFY(a->hubSubmenuItemsByKey().contains("hub:" + first.moduleId));

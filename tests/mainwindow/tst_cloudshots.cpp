@@ -97,8 +97,8 @@ private slots:
         QVERIFY(f.checkedInToday());
         CloudBackupStandIn cloud;
         QVERIFY(cloud.start());
-        QVERIFY(f.whole().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
         cloud.answer(CloudBackupStandIn::Kind::Status, Reply::noAnswer()); // the card as it first reads
         QByteArray backup;
         QString error;
@@ -204,12 +204,12 @@ private slots:
         QVERIFY(f.checkedInToday());
         CloudBackupStandIn cloud;
         QVERIFY(cloud.start());
-        QVERIFY(f.whole().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), folder));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_passphrase"), password));
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_base_url"), cloud.baseUrl()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), folder));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), password));
         if (!folder.isEmpty()) {
-            QVERIFY(f.whole().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400")));
-            QVERIFY(f.whole().setSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("1709640000")));
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400")));
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("1709640000")));
         }
         MainWindow w(&f.whole(), nullptr, nullptr);
         SyncVaultPage* page = showSyncPage(w, laptop);
@@ -241,7 +241,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         QVERIFY(f.checkedInToday());
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_passphrase"), QStringLiteral("kifaru-7")));
         QTemporaryDir drive;
         MainWindow w(&f.whole(), nullptr, nullptr);
         SyncVaultPage* page = showSyncPage(w, laptop);

@@ -55,7 +55,7 @@ void fillQueueAndTerminals(WindowFixture& f)
                                                          "192.168.1.31", "approved", "2026-03-10T09:12:00", 12}));
     terminals.append(lanTerminalToJson(LanTerminalRecord{"bay-Workshop", "bay-laptop", "Workshop", "Otieno", "mechanic",
                                                          "192.168.1.44", "revoked", "2026-03-10T08:40:00", 0}));
-    f.whole().setSecret(QStringLiteral("edge_lan_terminals"),
+    f.store().setSecret(QStringLiteral("edge_lan_terminals"),
                         QString::fromUtf8(QJsonDocument(terminals).toJson(QJsonDocument::Compact)));
 }
 
@@ -218,7 +218,7 @@ private slots:
             for (int i = 0; i < LanSyncServer::kPortsTried; ++i)
                 QVERIFY(take(quint16(first + i)));
         if (state == QLatin1String("moved")) {
-            QVERIFY(f.whole().setSecret(QLatin1String(LanSyncServer::kKeptPortSetting), QString::number(first + 2)));
+            QVERIFY(f.store().setSecret(QLatin1String(LanSyncServer::kKeptPortSetting), QString::number(first + 2)));
             QVERIFY(take(quint16(first + 2)));
         }
         MainWindow w(&f.whole(), nullptr, nullptr);

@@ -199,7 +199,7 @@ private slots:
         rows.append(QJsonObject{{"desc", "Maize Flour 2kg (bale of 12)"}, {"qty", 4}, {"price", 2280}, {"tax", 0}});
         rows.append(QJsonObject{{"desc", "Cooking Oil 5L"}, {"qty", 2.5}, {"price", 1150}, {"tax", 16}});
         rows.append(QJsonObject{{"desc", "Delivery to Thika Road site"}, {"qty", 1}, {"price", 1500}, {"tax", 16}});
-        QVERIFY(f.whole().saveDocumentDraft(QJsonObject{{"tenant_id", WindowFixture::kTenantId},
+        QVERIFY(f.store().saveDocumentDraft(QJsonObject{{"tenant_id", WindowFixture::kTenantId},
                                                         {"customer", "Wanjiku Kamau Enterprises"},
                                                         {"phone", "0712 345 678"},
                                                         {"email", "accounts@wanjiku.example"},
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         fillDocuments(f.whole());
         FinancialDocument order;
-        QVERIFY(f.whole().findDocument(WindowFixture::kTenantId, QStringLiteral("doc-LPO-202603-0001"), &order));
+        QVERIFY(f.store().findDocument(WindowFixture::kTenantId, QStringLiteral("doc-LPO-202603-0001"), &order));
         for (const auto& [name, qty, price] :
              {std::tuple{"Bidco Elianto Corn Oil 20L Jerrican", 12.0, 4850.0}, std::tuple{"Kimbo 10kg", 2.5, 2100.0}}) {
             DocumentLineItem l;
@@ -263,17 +263,17 @@ private slots:
             // An order a peer sent in dollars; the form shows the rate held or asks for one.
             order.currency = QStringLiteral("USD");
             if (what.endsWith(QLatin1String("held")))
-                QVERIFY(f.whole().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 129.5, QString()}));
+                QVERIFY(f.store().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 129.5, QString()}));
         }
         {
             BooksCurrency::RecordsAsStored asStored;
-            QVERIFY(f.whole().saveDocument(order, false));
+            QVERIFY(f.store().saveDocument(order, false));
         }
         FinancialDocument doc;
         const char* id = what.startsWith(QLatin1String("receiving")) ? "doc-LPO-202603-0001"
             : what.startsWith(QLatin1String("statement"))   ? "doc-TB-202603-0001"
                                                             : "doc-INV-202603-0001";
-        QVERIFY(f.whole().findDocument(WindowFixture::kTenantId, QString::fromLatin1(id), &doc));
+        QVERIFY(f.store().findDocument(WindowFixture::kTenantId, QString::fromLatin1(id), &doc));
         MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         QVERIFY(showDocuments(w, size));

@@ -88,34 +88,43 @@
 #include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
 #include "store/families/industry/agro/FloricultureExportPackBatch.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 #include "store/families/industry/agro/VeterinaryVaccinationCard.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/LandSubdivisionPlotSale.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 #include "store/families/industry/health/OpticalRefractionLabOrder.h"
 #include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QTest>
 
@@ -137,9 +146,10 @@ QStringList issueIndustryDocuments(VaultDatabase& db)
     ReadyMixConcreteBatchTicket ticket;
     ticket.project_site_name = QStringLiteral("Kilimani Towers Phase II");
     FinancialDocument invoice;
-    if (!db.checkInHotelGuestFolio("", folio, nullptr) || !db.postHotelNightAuditOrCharge("", folio.id, 2, 1200, nullptr)
-        || !db.checkoutHotelGuestFolio("", folio.id, "M-Pesa", &checkout, nullptr)
-        || !db.dispatchReadyMixBatchWithSlumpGate("", ticket, &invoice, nullptr))
+    if (!faceOf<HospitalityVault>(db).checkInHotelGuestFolio("", folio, nullptr)
+        || !faceOf<HospitalityVault>(db).postHotelNightAuditOrCharge("", folio.id, 2, 1200, nullptr)
+        || !faceOf<HospitalityVault>(db).checkoutHotelGuestFolio("", folio.id, "M-Pesa", &checkout, nullptr)
+        || !faceOf<ConstructionVault>(db).dispatchReadyMixBatchWithSlumpGate("", ticket, &invoice, nullptr))
         return {};
     return {folio.deposit_receipt_number, checkout.doc_number, invoice.doc_number};
 }
@@ -151,7 +161,7 @@ bool enrol(VaultDatabase& db, const QString& label, const QString& lessee, doubl
     u.lessee_tenant_name = lessee;
     u.monthly_base_rent = rent;
     u.monthly_cam_service_charge = cam;
-    return db.enrollPropertyLeaseUnit("", u, nullptr);
+    return faceOf<ConstructionVault>(db).enrollPropertyLeaseUnit("", u, nullptr);
 }
 
 // A day of the six families; the numbers of the laundry balance receipt, the banquet invoice and
@@ -187,18 +197,21 @@ QStringList issueFamilyDocuments(VaultDatabase& db)
     card.agreed_tailoring_price = 10000;
     card.deposit_paid = 4000;
     int billed = 0;
-    if (!db.intakeLaundryGarmentTicket("", tag, "Cash", nullptr, nullptr)
-        || !db.advanceLaundryTicketStatus("", tag.id, "collected", "", "M-Pesa", &balance, nullptr)
-        || !db.dispatchCargoParcelWaybill("", parcel, "M-Pesa", nullptr, nullptr)
-        || !db.bookBanquetEventOrder("", gala, "M-Pesa", nullptr, nullptr)
+    if (!faceOf<HospitalityVault>(db).intakeLaundryGarmentTicket("", tag, "Cash", nullptr, nullptr)
+        || !faceOf<HospitalityVault>(db).advanceLaundryTicketStatus("", tag.id, "collected", "", "M-Pesa", &balance,
+                                                                    nullptr)
+        || !faceOf<TransportVault>(db).dispatchCargoParcelWaybill("", parcel, "M-Pesa", nullptr, nullptr)
+        || !faceOf<HospitalityVault>(db).bookBanquetEventOrder("", gala, "M-Pesa", nullptr, nullptr)
         || !db.executeFxBureauCounterDeal("", deal, nullptr, nullptr)
-        || !db.createTailoringFittingCard("", card, nullptr)
-        || !db.advanceOrCollectTailoringCard("", card.id, "collected", "Cash", nullptr, nullptr)
+        || !faceOf<HospitalityVault>(db).createTailoringFittingCard("", card, nullptr)
+        || !faceOf<HospitalityVault>(db).advanceOrCollectTailoringCard("", card.id, "collected", "Cash", nullptr,
+                                                                       nullptr)
         || !enrol(db, QStringLiteral("Shop 4"), QStringLiteral("Njeri Boutique"), 20000, 3500)
         || !enrol(db, QStringLiteral("Office 2"), QStringLiteral("Kamau & Co"), 45000, 0)
-        || !db.billPropertyRentRollMonth("", "", &billed, nullptr) || billed != 2)
+        || !faceOf<ConstructionVault>(db).billPropertyRentRollMonth("", "", &billed, nullptr) || billed != 2)
         return {};
-    return {balance.doc_number, gala.invoice_doc_number, db.getPropertyLeaseUnits("").back().last_invoice_doc_number};
+    return {balance.doc_number, gala.invoice_doc_number,
+            faceOf<ConstructionVault>(db).getPropertyLeaseUnits("").back().last_invoice_doc_number};
 }
 
 // A crown split between the patient and the insurer, and a borehole billed on completion: the
@@ -210,8 +223,8 @@ QStringList issueSplitCoverDocuments(VaultDatabase& db)
     FinancialDocument copay, claim, borehole;
     BoreholeDrillingDepthJob job;
     job.client_site_name = QStringLiteral("Kitengela Dairy Farm");
-    if (!db.recordDentalProcedureWithSplitCover("", crown, "", "M-Pesa", &copay, &claim, nullptr)
-        || !db.openOrBillBoreholeDrillingJob("", job, true, &borehole, nullptr))
+    if (!faceOf<HealthVault>(db).recordDentalProcedureWithSplitCover("", crown, "", "M-Pesa", &copay, &claim, nullptr)
+        || !faceOf<EnergyVault>(db).openOrBillBoreholeDrillingJob("", job, true, &borehole, nullptr))
         return {};
     return {copay.doc_number, claim.doc_number, borehole.doc_number};
 }
@@ -229,9 +242,9 @@ QStringList issueOneStepDocuments(VaultDatabase& db)
     stay.customs_release_order_ref = QStringLiteral("RO-2026-118");
     stay.reefer_plugin_daily_fee = 100;
     FinancialDocument gateOut;
-    if (!db.vendPrepaidElectricityToken("", vend, "M-Pesa", &receipt, nullptr)
-        || !db.gradeAndInvoiceFloricultureExportBatch("", batch, &invoice, nullptr)
-        || !db.releaseContainerAndBillDemurrage("", stay, true, "M-Pesa", &gateOut, nullptr))
+    if (!faceOf<EnergyVault>(db).vendPrepaidElectricityToken("", vend, "M-Pesa", &receipt, nullptr)
+        || !faceOf<AgroVault>(db).gradeAndInvoiceFloricultureExportBatch("", batch, &invoice, nullptr)
+        || !faceOf<TransportVault>(db).releaseContainerAndBillDemurrage("", stay, true, "M-Pesa", &gateOut, nullptr))
         return {};
     return {receipt.doc_number, invoice.doc_number, gateOut.doc_number};
 }
@@ -251,9 +264,10 @@ QStringList issueTokenDocuments(VaultDatabase& db)
     kit.customer_phone = QStringLiteral("0733444555");
     kit.device_serial_number = QStringLiteral("sh200-0042");
     kit.amount_paid_to_date = 3000;
-    if (!db.recordVeterinaryVaccinationCard("", card, "M-Pesa", &vaccination, nullptr)
-        || !db.enrollPaygoAssetAccount("", kit, "M-Pesa", &deposit, nullptr)
-        || !db.topUpPaygoInstallmentAndMintToken("", kit.id, 1500, "M-Pesa", nullptr, &instalment, nullptr))
+    if (!faceOf<AgroVault>(db).recordVeterinaryVaccinationCard("", card, "M-Pesa", &vaccination, nullptr)
+        || !faceOf<AgroVault>(db).enrollPaygoAssetAccount("", kit, "M-Pesa", &deposit, nullptr)
+        || !faceOf<AgroVault>(db).topUpPaygoInstallmentAndMintToken("", kit.id, 1500, "M-Pesa", nullptr, &instalment,
+                                                                    nullptr))
         return {};
     return {vaccination.doc_number, deposit.doc_number, instalment.doc_number};
 }
@@ -281,21 +295,25 @@ QStringList issueContractDocuments(VaultDatabase& db)
     plot.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
     FinancialDocument transfer;
     int posts = 0, royalties = 0, fibre = 0;
-    if (!db.enrollSecurityGuardPostContract("", mall, nullptr) || !db.enrollSecurityGuardPostContract("", bank, nullptr)
-        || !db.enrollOrUpdateFranchiseRoyaltyContract("", branch, nullptr)
-        || !db.enrollIspFiberSubscriber("", home, "M-Pesa", nullptr, nullptr)
-        || !db.enrollIspFiberSubscriber("", shop, "M-Pesa", nullptr, nullptr)
-        || !db.billSecurityGuardPostsMonth("", "", &posts, nullptr) || posts != 2
-        || !db.billFranchiseRoyaltiesMonth("", "", &royalties, nullptr) || royalties != 1
-        || !db.billIspSubscribersOrToggleSuspension("", Clock::today().toString("yyyy-MM"), "", false, &fibre, nullptr)
-        || fibre != 2 || !db.enrollAndBillEquipmentAmcContract("", lift, nullptr, nullptr)
-        || !db.allocateHostelBedAndBillSemester("", bed, "M-Pesa", nullptr, nullptr)
-        || !db.openLandPlotSaleAndReceiptDeposit("", plot, "Bank Transfer", nullptr, nullptr)
-        || !db.recordPlotInstallmentOrTransferTitleDeed("", plot.id, landPlotBalance(plot), "SURV-BCN-2026",
-                                                        "DEED-TITLE-2026", true, "Bank Transfer", &transfer, nullptr))
+    if (!faceOf<WarehouseVault>(db).enrollSecurityGuardPostContract("", mall, nullptr)
+        || !faceOf<WarehouseVault>(db).enrollSecurityGuardPostContract("", bank, nullptr)
+        || !faceOf<ServicesVault>(db).enrollOrUpdateFranchiseRoyaltyContract("", branch, nullptr)
+        || !faceOf<ServicesVault>(db).enrollIspFiberSubscriber("", home, "M-Pesa", nullptr, nullptr)
+        || !faceOf<ServicesVault>(db).enrollIspFiberSubscriber("", shop, "M-Pesa", nullptr, nullptr)
+        || !faceOf<WarehouseVault>(db).billSecurityGuardPostsMonth("", "", &posts, nullptr) || posts != 2
+        || !faceOf<ServicesVault>(db).billFranchiseRoyaltiesMonth("", "", &royalties, nullptr) || royalties != 1
+        || !faceOf<ServicesVault>(db).billIspSubscribersOrToggleSuspension("", Clock::today().toString("yyyy-MM"), "",
+                                                                           false, &fibre, nullptr)
+        || fibre != 2 || !faceOf<EnergyVault>(db).enrollAndBillEquipmentAmcContract("", lift, nullptr, nullptr)
+        || !faceOf<HospitalityVault>(db).allocateHostelBedAndBillSemester("", bed, "M-Pesa", nullptr, nullptr)
+        || !faceOf<ConstructionVault>(db).openLandPlotSaleAndReceiptDeposit("", plot, "Bank Transfer", nullptr, nullptr)
+        || !faceOf<ConstructionVault>(db).recordPlotInstallmentOrTransferTitleDeed(
+            "", plot.id, landPlotBalance(plot), "SURV-BCN-2026", "DEED-TITLE-2026", true, "Bank Transfer", &transfer,
+            nullptr))
         return {};
-    return {db.getSecurityGuardPostContracts("").back().last_invoice_doc_number,
-            db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number, transfer.doc_number};
+    return {faceOf<WarehouseVault>(db).getSecurityGuardPostContracts("").back().last_invoice_doc_number,
+            faceOf<ServicesVault>(db).getFranchiseRoyaltyContracts("").front().last_invoice_doc_number,
+            transfer.doc_number};
 }
 
 // An optical order opened with its deposit and dispensed for the balance, and a cash-in-transit
@@ -307,12 +325,12 @@ QStringList issueReleasedDocuments(VaultDatabase& db)
     FinancialDocument deposit, balance, run;
     CashInTransitBagManifest bag;
     bag.client_branch_name = QStringLiteral("Tuskys Thika Road");
-    if (!db.openOpticalRefractionLabOrder("", order, "M-Pesa", &deposit, nullptr)
-        || !db.verifyLensQcAndDispenseEyewear("", order.id, true, order.total_order_price - order.deposit_paid, "Cash",
-                                              &balance, nullptr)
-        || !db.dispatchCashInTransitBag("", bag, nullptr)
-        || !db.verifyDualCustodyVaultBagAndBill("", bag.id, "Chief Vault Officer", bag.declared_cash_amount, false,
-                                                &run, nullptr))
+    if (!faceOf<HealthVault>(db).openOpticalRefractionLabOrder("", order, "M-Pesa", &deposit, nullptr)
+        || !faceOf<HealthVault>(db).verifyLensQcAndDispenseEyewear(
+            "", order.id, true, order.total_order_price - order.deposit_paid, "Cash", &balance, nullptr)
+        || !faceOf<TransportVault>(db).dispatchCashInTransitBag("", bag, nullptr)
+        || !faceOf<TransportVault>(db).verifyDualCustodyVaultBagAndBill("", bag.id, "Chief Vault Officer",
+                                                                        bag.declared_cash_amount, false, &run, nullptr))
         return {};
     return {deposit.doc_number, balance.doc_number, run.doc_number};
 }
@@ -337,11 +355,11 @@ QStringList issueSiteAndLabDocuments(VaultDatabase& db)
     lot.miller_or_trader_client = QStringLiteral("Unga Millers");
     lot.metric_tons_conditioned = 0.2;
     FinancialDocument coldInvoice, fireInvoice, grainInvoice;
-    if (!db.certifyBeaconsAndInvoiceSurvey("", survey, true, nullptr, nullptr)
-        || !db.verifyCoreTempAndBillColdStorage("", cold, true, &coldInvoice, nullptr)
-        || !db.certifyPhytoAndInvoiceSeedlings("", trays, true, nullptr, nullptr)
-        || !db.certifyFireSafetyAndInvoice("", fire, true, &fireInvoice, nullptr)
-        || !db.verifyLabAndBillGrainSiloLot("", lot, true, &grainInvoice, nullptr))
+    if (!faceOf<ConstructionVault>(db).certifyBeaconsAndInvoiceSurvey("", survey, true, nullptr, nullptr)
+        || !faceOf<ConstructionVault>(db).verifyCoreTempAndBillColdStorage("", cold, true, &coldInvoice, nullptr)
+        || !faceOf<AgroVault>(db).certifyPhytoAndInvoiceSeedlings("", trays, true, nullptr, nullptr)
+        || !faceOf<EnergyVault>(db).certifyFireSafetyAndInvoice("", fire, true, &fireInvoice, nullptr)
+        || !faceOf<HealthVault>(db).verifyLabAndBillGrainSiloLot("", lot, true, &grainInvoice, nullptr))
         return {};
     return {coldInvoice.doc_number, fireInvoice.doc_number, grainInvoice.doc_number};
 }
@@ -355,11 +373,12 @@ QStringList issueWardAndAuctionDocuments(VaultDatabase& db)
     AuctionConsignmentLot lot;
     lot.consignor_seller_name = QStringLiteral("Mwangi Salvage Yard");
     FinancialDocument deposit, discharge, commission;
-    if (!db.admitWardPatientWithDeposit("", stay, "M-Pesa", &deposit, nullptr)
-        || !db.dischargeWardPatientAndClearBill("", stay.id, 4, 24000, 8000, "Attending Clinician", "insurer_invoice",
-                                                "", &discharge, nullptr)
-        || !db.registerAuctionConsignmentLot("", lot, nullptr)
-        || !db.knockDownHammerAndSettleLot("", lot.id, "Winning Floor Bidder", 575000, "M-Pesa", &commission, nullptr))
+    if (!faceOf<HealthVault>(db).admitWardPatientWithDeposit("", stay, "M-Pesa", &deposit, nullptr)
+        || !faceOf<HealthVault>(db).dischargeWardPatientAndClearBill("", stay.id, 4, 24000, 8000, "Attending Clinician",
+                                                                     "insurer_invoice", "", &discharge, nullptr)
+        || !faceOf<AgroVault>(db).registerAuctionConsignmentLot("", lot, nullptr)
+        || !faceOf<AgroVault>(db).knockDownHammerAndSettleLot("", lot.id, "Winning Floor Bidder", 575000, "M-Pesa",
+                                                              &commission, nullptr))
         return {};
     return {deposit.doc_number, discharge.doc_number, commission.doc_number};
 }
@@ -377,9 +396,9 @@ QStringList issueInvoicedContractDocuments(VaultDatabase& db)
     month.enterprise_tenant_name = QStringLiteral("Savanna Pay");
     month.measured_uptime_percent = 99.90;
     FinancialDocument certificate, dispatch, lease;
-    if (!db.certifyAndInvoiceBuildingIpc("", ipc, true, &certificate, nullptr)
-        || !db.weighAndInvoiceQuarryDispatch("", load, true, &dispatch, nullptr)
-        || !db.billColocationRackAndSlaUptime("", month, &lease, nullptr))
+    if (!faceOf<ConstructionVault>(db).certifyAndInvoiceBuildingIpc("", ipc, true, &certificate, nullptr)
+        || !faceOf<ConstructionVault>(db).weighAndInvoiceQuarryDispatch("", load, true, &dispatch, nullptr)
+        || !faceOf<EnergyVault>(db).billColocationRackAndSlaUptime("", month, &lease, nullptr))
         return {};
     return {certificate.doc_number, dispatch.doc_number, lease.doc_number};
 }
@@ -398,10 +417,10 @@ QStringList issueCounterDocuments(VaultDatabase& db)
     gift.donor_or_member_name = QStringLiteral("Mary Njeri");
     gift.tax_exempt_cert_ref = QStringLiteral("KRA-EX-2026-0311");
     FinancialDocument folioReceipt, chargeReceipt, towInvoice, giftReceipt;
-    if (!db.settleSafariLodgeFolio("", folio, "M-Pesa", &folioReceipt, nullptr)
-        || !db.settleEvChargingSession("", session, "M-Pesa", &chargeReceipt, nullptr)
-        || !db.dispatchAndBillTowRecovery("", tow, "M-Pesa", &towInvoice, nullptr)
-        || !db.recordDonorContributionOrPledge("", gift, "M-Pesa", &giftReceipt, nullptr))
+    if (!faceOf<HospitalityVault>(db).settleSafariLodgeFolio("", folio, "M-Pesa", &folioReceipt, nullptr)
+        || !faceOf<EnergyVault>(db).settleEvChargingSession("", session, "M-Pesa", &chargeReceipt, nullptr)
+        || !faceOf<TransportVault>(db).dispatchAndBillTowRecovery("", tow, "M-Pesa", &towInvoice, nullptr)
+        || !faceOf<ConstructionVault>(db).recordDonorContributionOrPledge("", gift, "M-Pesa", &giftReceipt, nullptr))
         return {};
     return {folioReceipt.doc_number, chargeReceipt.doc_number, towInvoice.doc_number, giftReceipt.doc_number};
 }
@@ -429,12 +448,13 @@ QStringList issueReceiptedServiceDocuments(VaultDatabase& db)
     mission.estate_or_farm_client = QStringLiteral("Nakuru Wheat Estates");
     mission.airspace_cleared = true, mission.kcaa_rpa_pilot_license_ref = QStringLiteral("KCAA-RPA-2026-077");
     FinancialDocument studioReceipt, signReceipt, liftReceipt;
-    if (!db.intakeVerifyAndBillCarpetRug("", rug, true, "", nullptr, nullptr)
-        || !db.checkInAndBillGolfTeeTime("", tee, true, "Card", nullptr, nullptr)
-        || !db.bookAndBillMusicStudioSession("", session, "", &studioReceipt, nullptr)
-        || !db.certifyAndBillSignageOrder("", sign, true, "", &signReceipt, nullptr)
-        || !db.inspectDoshAndBillLiftAmc("", lifts, true, "Bank Transfer", &liftReceipt, nullptr)
-        || !db.verifyRpaAndBillDroneMission("", mission, true, "", nullptr, nullptr))
+    if (!faceOf<HospitalityVault>(db).intakeVerifyAndBillCarpetRug("", rug, true, "", nullptr, nullptr)
+        || !faceOf<HospitalityVault>(db).checkInAndBillGolfTeeTime("", tee, true, "Card", nullptr, nullptr)
+        || !faceOf<HospitalityVault>(db).bookAndBillMusicStudioSession("", session, "", &studioReceipt, nullptr)
+        || !faceOf<ServicesVault>(db).certifyAndBillSignageOrder("", sign, true, "", &signReceipt, nullptr)
+        || !faceOf<ConstructionVault>(db).inspectDoshAndBillLiftAmc("", lifts, true, "Bank Transfer", &liftReceipt,
+                                                                    nullptr)
+        || !faceOf<AgroVault>(db).verifyRpaAndBillDroneMission("", mission, true, "", nullptr, nullptr))
         return {};
     return {studioReceipt.doc_number, liftReceipt.doc_number, signReceipt.doc_number};
 }
@@ -454,9 +474,9 @@ QStringList issueGatedServiceDocuments(VaultDatabase& db)
     run.carton_units_ordered = 50, run.unit_print_price = 10, run.flexo_plate_and_die_setup_fee = 0;
     run.food_grade_migration_qc_passed = true, run.brc_kebs_packaging_cert_ref = QStringLiteral("KEBS-FOODPKG-2026-233");
     FinancialDocument wasteInvoice, dealReceipt, runInvoice;
-    if (!db.verifySporeTestAndInvoiceBioWaste("", lot, true, &wasteInvoice, nullptr)
-        || !db.verifyNtsaAndReleaseVehicleDeal("", deal, true, "", &dealReceipt, nullptr)
-        || !db.verifyFoodGradeAndInvoicePrintRun("", run, true, &runInvoice, nullptr))
+    if (!faceOf<HealthVault>(db).verifySporeTestAndInvoiceBioWaste("", lot, true, &wasteInvoice, nullptr)
+        || !faceOf<TransportVault>(db).verifyNtsaAndReleaseVehicleDeal("", deal, true, "", &dealReceipt, nullptr)
+        || !faceOf<HealthVault>(db).verifyFoodGradeAndInvoicePrintRun("", run, true, &runInvoice, nullptr))
         return {};
     return {wasteInvoice.doc_number, dealReceipt.doc_number, runInvoice.doc_number};
 }
@@ -478,9 +498,9 @@ QStringList issueTradeJobDocuments(VaultDatabase& db)
     design.nca_county_drawings_approved = true;
     design.boraqs_architect_stamp_ref = QStringLiteral("Arch. W. Kamau · BORAQS-A1092");
     FinancialDocument bunkerReceipt, weldInvoice, designInvoice;
-    if (!db.signBdnAndBillShipBunkering("", bunkers, true, "", &bunkerReceipt, nullptr)
-        || !db.verifyNdtAndInvoiceWeldOrder("", welds, true, &weldInvoice, nullptr)
-        || !db.approveBoraqsAndInvoiceDesign("", design, true, &designInvoice, nullptr))
+    if (!faceOf<TransportVault>(db).signBdnAndBillShipBunkering("", bunkers, true, "", &bunkerReceipt, nullptr)
+        || !faceOf<ConstructionVault>(db).verifyNdtAndInvoiceWeldOrder("", welds, true, &weldInvoice, nullptr)
+        || !faceOf<ConstructionVault>(db).approveBoraqsAndInvoiceDesign("", design, true, &designInvoice, nullptr))
         return {};
     return {bunkerReceipt.doc_number, weldInvoice.doc_number, designInvoice.doc_number};
 }
@@ -497,9 +517,9 @@ QStringList issueSplitPlanDocuments(VaultDatabase& db)
     iep.child_and_therapy_track = QStringLiteral("Baraka Mwangi (6) · Speech & Language");
     iep.insurer_coverage_percent = 120;
     FinancialDocument copay, claim, scanClaim, iepClaim;
-    if (!db.enrollPhysioCarePlanAndSplitBill("", plan, "M-Pesa", &copay, &claim, nullptr)
-        || !db.billRadiologyScanAndSplitClaim("", scan, "M-Pesa", nullptr, &scanClaim, nullptr)
-        || !db.enrollPediatricIepAndSplitBill("", iep, "M-Pesa", nullptr, &iepClaim, nullptr))
+    if (!faceOf<HealthVault>(db).enrollPhysioCarePlanAndSplitBill("", plan, "M-Pesa", &copay, &claim, nullptr)
+        || !faceOf<HealthVault>(db).billRadiologyScanAndSplitClaim("", scan, "M-Pesa", nullptr, &scanClaim, nullptr)
+        || !faceOf<HealthVault>(db).enrollPediatricIepAndSplitBill("", iep, "M-Pesa", nullptr, &iepClaim, nullptr))
         return {};
     return {copay.doc_number, claim.doc_number, scanClaim.doc_number, iepClaim.doc_number};
 }
@@ -521,9 +541,9 @@ QStringList issueSignedOffDocuments(VaultDatabase& db)
     drip.farm_or_greenhouse_client = QStringLiteral("Naivasha Rose Greenhouses");
     drip.irrigated_acres = 0.1, drip.agronomist_handover_signed = true;
     FinancialDocument sessionReceipt, flightReceipt, dripInvoice;
-    if (!db.verifyRxVitalsAndBillTherapySession("", session, true, "", &sessionReceipt, nullptr)
-        || !db.clearKcaaAndBillCharterFlight("", flight, true, "", &flightReceipt, nullptr)
-        || !db.verifyUniformityAndInvoiceIrrigation("", drip, true, &dripInvoice, nullptr))
+    if (!faceOf<HealthVault>(db).verifyRxVitalsAndBillTherapySession("", session, true, "", &sessionReceipt, nullptr)
+        || !faceOf<TransportVault>(db).clearKcaaAndBillCharterFlight("", flight, true, "", &flightReceipt, nullptr)
+        || !faceOf<AgroVault>(db).verifyUniformityAndInvoiceIrrigation("", drip, true, &dripInvoice, nullptr))
         return {};
     return {sessionReceipt.doc_number, flightReceipt.doc_number, dripInvoice.doc_number};
 }
@@ -540,8 +560,8 @@ QStringList issueSpanAndCleanroomDocuments(VaultDatabase& db)
     suite.pharma_or_semicon_facility_client = QStringLiteral("Athi River Sterile Pharma");
     suite.iso14644_validator_cert_ref = QStringLiteral("ISO14644-CL7-HEPA-2026-294");
     FinancialDocument spanInvoice, suiteReceipt;
-    if (!db.verifyDeflectionAndInvoiceBridge("", span, true, &spanInvoice, nullptr)
-        || !db.verifyParticleCountAndBillCleanroom("", suite, true, "", &suiteReceipt, nullptr))
+    if (!faceOf<ConstructionVault>(db).verifyDeflectionAndInvoiceBridge("", span, true, &spanInvoice, nullptr)
+        || !faceOf<HealthVault>(db).verifyParticleCountAndBillCleanroom("", suite, true, "", &suiteReceipt, nullptr))
         return {};
     return {spanInvoice.doc_number, suiteReceipt.doc_number};
 }
@@ -558,8 +578,9 @@ QStringList issueMeasuredSiteDocuments(VaultDatabase& db)
     transformer.utility_or_industrial_substation = QStringLiteral("Athi River Cement Substation");
     transformer.epra_substation_sign_off_ref = QStringLiteral("EPRA-HV-BDV-2026-441");
     FinancialDocument roadInvoice, transformerReceipt;
-    if (!db.verifyCompactionAndInvoiceAsphalt("", road, true, &roadInvoice, nullptr)
-        || !db.verifyBdvAndBillHvTransformer("", transformer, true, "", &transformerReceipt, nullptr))
+    if (!faceOf<ConstructionVault>(db).verifyCompactionAndInvoiceAsphalt("", road, true, &roadInvoice, nullptr)
+        || !faceOf<AgroVault>(db).verifyBdvAndBillHvTransformer("", transformer, true, "", &transformerReceipt,
+                                                                nullptr))
         return {};
     return {roadInvoice.doc_number, transformerReceipt.doc_number};
 }
@@ -581,9 +602,9 @@ QStringList issueRateAndFeeDocuments(VaultDatabase& db)
     herd.cold_chain_vial_verified = true;
     herd.kvb_vet_license_ref = QStringLiteral("KVB-VET-DR-2026-1207");
     FinancialDocument boreholeInvoice, waterInvoice, herdReceipt;
-    if (!db.verifyWraAndInvoiceBorehole("", borehole, true, &boreholeInvoice, nullptr)
-        || !db.verifyMicrobialZeroAndInvoiceWater("", water, true, &waterInvoice, nullptr)
-        || !db.verifyKvbAndBillLivestockVet("", herd, true, "", &herdReceipt, nullptr))
+    if (!faceOf<EnergyVault>(db).verifyWraAndInvoiceBorehole("", borehole, true, &boreholeInvoice, nullptr)
+        || !faceOf<HealthVault>(db).verifyMicrobialZeroAndInvoiceWater("", water, true, &waterInvoice, nullptr)
+        || !faceOf<AgroVault>(db).verifyKvbAndBillLivestockVet("", herd, true, "", &herdReceipt, nullptr))
         return {};
     return {boreholeInvoice.doc_number, waterInvoice.doc_number, herdReceipt.doc_number};
 }
@@ -600,8 +621,8 @@ QStringList issueTemplateBillDocuments(VaultDatabase& db)
     berth.port_authority_or_terminal_client = QStringLiteral("Coastline Terminal Operators");
     berth.kpa_hydrographer_cert_ref = QStringLiteral("HYD-SURV-2026-118");
     FinancialDocument pcrReceipt, dredgingInvoice;
-    if (!db.verifyIso15189AndBillPcrBatch("", batch, true, "M-Pesa", &pcrReceipt, nullptr)
-        || !db.verifyBathymetryAndInvoiceDredging("", berth, true, &dredgingInvoice, nullptr))
+    if (!faceOf<HealthVault>(db).verifyIso15189AndBillPcrBatch("", batch, true, "M-Pesa", &pcrReceipt, nullptr)
+        || !faceOf<TransportVault>(db).verifyBathymetryAndInvoiceDredging("", berth, true, &dredgingInvoice, nullptr))
         return {};
     return {pcrReceipt.doc_number, dredgingInvoice.doc_number};
 }
@@ -625,9 +646,9 @@ QStringList issueWorkshopJobDocuments(VaultDatabase& db)
     loco.ultrasonic_ndt_and_krc_signed = true;
     loco.krc_rolling_stock_inspector_ref = QStringLiteral("KRC-NDT-LOCO-2026-225");
     FinancialDocument turbineReceipt, leaseInvoice, locoInvoice;
-    if (!db.verifyGwoTorqueAndBillTurbine("", turbines, true, "", &turbineReceipt, nullptr)
-        || !db.verifyOtdrAndInvoiceSubseaLease("", lease, true, &leaseInvoice, nullptr)
-        || !db.verifyUltrasonicAndInvoiceLoco("", loco, true, &locoInvoice, nullptr))
+    if (!faceOf<EnergyVault>(db).verifyGwoTorqueAndBillTurbine("", turbines, true, "", &turbineReceipt, nullptr)
+        || !faceOf<ServicesVault>(db).verifyOtdrAndInvoiceSubseaLease("", lease, true, &leaseInvoice, nullptr)
+        || !faceOf<TransportVault>(db).verifyUltrasonicAndInvoiceLoco("", loco, true, &locoInvoice, nullptr))
         return {};
     return {turbineReceipt.doc_number, leaseInvoice.doc_number, locoInvoice.doc_number};
 }

@@ -15,12 +15,14 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/accounting/AccountingPage.h"
 #include "pages/inventory/InventoryPage.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/DairyChillingMilkIntake.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -90,8 +92,10 @@ private slots:
         milk.farmer_or_coop_supplier_name = QStringLiteral("Wanjiku Kinangop Farm");
         milk.alcohol_clot_test_passed = true;
         ExpenseBill scrapBill, milkBill;
-        QVERIFY(f.whole().weighAndPayoutScrapCollector(t, scrap, QString(), &scrapBill, nullptr));
-        QVERIFY(f.whole().intakeRawMilkQcPayAndChillStock(t, milk, true, "M-Pesa", &milkBill, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(f.whole()).weighAndPayoutScrapCollector(t, scrap, QString(), &scrapBill,
+                                                                                  nullptr));
+        QVERIFY(
+            faceOf<AgroVault>(f.whole()).intakeRawMilkQcPayAndChillStock(t, milk, true, "M-Pesa", &milkBill, nullptr));
         QCOMPARE(scrapBill.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(scrapBill.paid_from_account_code, QStringLiteral("1020"));
         QCOMPARE(milkBill.paid_from_account_code, QStringLiteral("1020"));
@@ -134,7 +138,7 @@ private slots:
         QVERIFY2(anyRowHas(items, {"MLK-DYR-CLG-0001", "390"}), qPrintable(items.join('\n')));
         for (const QString& id : {scrap.stock_item_id, milk.chilled_stock_item_id}) {
             InventoryItem item;
-            QVERIFY(f.whole().findInventoryItem(t, id, &item));
+            QVERIFY(f.store().findInventoryItem(t, id, &item));
             QCOMPARE(item.currency, QStringLiteral("KES"));
         }
     }
@@ -167,7 +171,7 @@ private slots:
             QVERIFY2(anyRowHas(items, row), qPrintable(row.join(' ') + " not among\n" + items.join('\n')));
         // One percent sign in the keg's name.
         InventoryItem keg;
-        QVERIFY(f.whole().findInventoryItem(t, batches.beer.keg_stock_item_id, &keg));
+        QVERIFY(f.store().findInventoryItem(t, batches.beer.keg_stock_item_id, &keg));
         QCOMPARE(keg.name, QStringLiteral("Savannah Pale Ale · 30L Kegs (5.8% ABV · BRW-KGG-0001)"));
     }
 };

@@ -7,6 +7,7 @@
 #include "ShotsOut.h"
 #include "WindowFixture.h"
 
+#include "RawSqlite.h"
 #include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/inventory/BarcodeStudioDialog.h"
@@ -14,12 +15,12 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/ItemEditorDialog.h"
 #include "pages/inventory/SerialWarrantyDialog.h"
-#include "RawSqlite.h"
-#include "ui/UiKit.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
+#include "ui/UiKit.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QImage>
@@ -41,7 +42,7 @@ namespace {
 Category addCategory(VaultDatabase& db, const QString& name, const QString& parent, const QString& colour)
 {
     Category c;
-    c.id = VaultDatabase::newUuid();
+    c.id = VaultCore::newUuid();
     c.tenant_id = WindowFixture::kTenantId;
     c.name = name;
     c.parent_id = parent;
@@ -54,7 +55,7 @@ void addItem(VaultDatabase& db, const QString& name, double stock, double price,
              const std::function<void(InventoryItem&)>& adjust)
 {
     InventoryItem it;
-    it.id = VaultDatabase::newUuid();
+    it.id = VaultCore::newUuid();
     it.tenant_id = WindowFixture::kTenantId;
     it.name = name;
     it.stock_qty = stock;
@@ -274,7 +275,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         stockTheInventoryShop(f.whole());
-        const QList<InventoryItem> items = f.whole().getInventoryItems(WindowFixture::kTenantId, true);
+        const QList<InventoryItem> items = f.store().getInventoryItems(WindowFixture::kTenantId, true);
         const auto phone = std::find_if(items.begin(), items.end(), [](const InventoryItem& it) { return it.track_serials; });
         QVERIFY(phone != items.end());
         std::unique_ptr<QDialog> dialog;
@@ -282,14 +283,15 @@ private slots:
             const auto shirt = std::find_if(items.begin(), items.end(),
                                             [](const InventoryItem& it) { return !it.variants.isEmpty(); });
             dialog = std::make_unique<BarcodeStudioDialog>(BarcodeStudioDialog::labelRows(items), shirt->id,
-                                                           f.whole().tenantConfig().name, nullptr);
+                                                           f.store().tenantConfig().name, nullptr);
         } else {
-            QCOMPARE(f.whole().registerSerialUnits({}, phone->id, {}, {"356938035643809", "356938035643817", "SN-A15-0093"},
-                                                   12, false),
+            QCOMPARE(f.store().registerSerialUnits({}, phone->id, {},
+                                                   {"356938035643809", "356938035643817", "SN-A15-0093"}, 12, false),
                      3);
-            RawSqlite(f.whole().databasePath())
+            RawSqlite(f.store().databasePath())
                 .exec("UPDATE product_serials SET status = 'sold', sold_doc_number = 'RCP-000184', sold_at = "
-                      "'2026-02-02T10:15:00Z', warranty_expires_at = '2027-02-02' WHERE serial_number = '356938035643817';");
+                      "'2026-02-02T10:15:00Z', warranty_expires_at = '2027-02-02' WHERE serial_number = "
+                      "'356938035643817';");
             dialog = std::make_unique<SerialWarrantyDialog>(&f.whole(), &*phone);
         }
         if (screen.isValid())

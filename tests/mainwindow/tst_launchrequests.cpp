@@ -125,18 +125,18 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         // Real backups of this shop holding a shelf the shop renames afterwards: a restore would
         // bring the old name back.
-        const QString tenant = f.whole().currentTenantId();
+        const QString tenant = f.store().currentTenantId();
         Category shelf;
         shelf.id = QStringLiteral("launch-shelf");
         shelf.tenant_id = tenant;
         shelf.name = QStringLiteral("Shelf as backed up");
-        QVERIFY(f.whole().upsertCategory(shelf, false));
+        QVERIFY(f.store().upsertCategory(shelf, false));
         QString error;
         for (const char* name : {"shop.bkp", "SHOP-MAY.BKP"})
             QVERIFY2(BackupService::exportBackupFile(f.whole(), files.filePath(QLatin1String(name)), QString(), &error),
                      qPrintable(error));
         shelf.name = QStringLiteral("Shelf renamed since");
-        QVERIFY(f.whole().upsertCategory(shelf, false));
+        QVERIFY(f.store().upsertCategory(shelf, false));
         QVERIFY(QDir(files.path()).mkdir("folder.bkp"));
         if (!levels.isEmpty())
             QVERIFY(f.operateWith(levels));
@@ -145,7 +145,7 @@ private slots:
         MainWindow w(&f.whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
         QVERIFY(cloud.settle());
-        const QString tenantBefore = f.whole().tenantConfig().name;
+        const QString tenantBefore = f.store().tenantConfig().name;
         w.showMinimized();
         WindowFixture::clearToasts(&w);
         CallLog::clear();
@@ -173,9 +173,9 @@ private slots:
         QCOMPARE(WindowFixture::toastTexts(&w), toast);
         QCOMPARE(cloud.arrived(StandInCloud::kHandshake, cycles), cycles);
         QCOMPARE(!(w.windowState() & Qt::WindowMinimized), raised);
-        QCOMPARE(f.whole().tenantConfig().name, tenantBefore); // a backup offer restores nothing itself
+        QCOMPARE(f.store().tenantConfig().name, tenantBefore); // a backup offer restores nothing itself
         QStringList shelfNames;
-        for (const Category& c : f.whole().getCategories(tenant))
+        for (const Category& c : f.store().getCategories(tenant))
             if (c.id == shelf.id)
                 shelfNames << c.name;
         QCOMPARE(shelfNames, QStringList{"Shelf renamed since"});
@@ -202,7 +202,7 @@ private slots:
         text.replace('@', files.path());
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        QVERIFY(f.whole().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f.store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         w.showMinimized();

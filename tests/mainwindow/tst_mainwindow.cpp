@@ -461,14 +461,14 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(bool, entryShown);
         QVERIFY(f->openAsOwner());
-        QVERIFY(f->whole().setSecret("enterprise_verticals_enabled", verticals ? "true" : "false"));
+        QVERIFY(f->store().setSecret("enterprise_verticals_enabled", verticals ? "true" : "false"));
         QVERIFY(!WindowFixture::addRole(f->whole(), "Hub Tester", levels).isEmpty());
         QVERIFY(!f->handTo("Wanjiku", "Hub Tester").isEmpty());
         QVERIFY(build());
         // Stored after the hub was made, and a word typed: a switch to the hub shows what is
         // stored now and puts the search under the keys with its text selected.
         IndustryHubPageTestAccess hub(*a->hubPage());
-        QVERIFY(f->whole().setSecret("pinned_industry_packs_" + f->whole().currentTenantId(),
+        QVERIFY(f->store().setSecret("pinned_industry_packs_" + f->store().currentTenantId(),
                                      R"(["pos_openJobCardsDialog"])"));
         hub.searchField()->setText(QStringLiteral("dairy"));
         QCOMPARE(w->switchToPage("modules"), opens);
@@ -496,11 +496,11 @@ private slots:
         QFETCH(QString, appLanguage);
         QFETCH(QString, language);
         QVERIFY(f->openAsOwner());
-        TenantConfig tenant = f->whole().tenantConfig();
+        TenantConfig tenant = f->store().tenantConfig();
         tenant.language = tenantLanguage;
-        QVERIFY(f->whole().saveTenantConfig(tenant));
+        QVERIFY(f->store().saveTenantConfig(tenant));
         if (!appLanguage.isEmpty())
-            QVERIFY(f->whole().setSecret("app_language", appLanguage));
+            QVERIFY(f->store().setSecret("app_language", appLanguage));
         QVERIFY(build());
         QVERIFY(w->switchToPage("inventory:low"));
         const QString expected = AppLocale::trText("Products & Stock", language);
@@ -537,7 +537,7 @@ private slots:
         QVERIFY(w->switchToPage("accounting"));
         const QString cashier = WindowFixture::roleIdNamed(f->whole(), "Cashier");
         QVERIFY(!cashier.isEmpty());
-        QVERIFY(f->whole().setRoleOverrideId(cashier)); // the store asks the window to re-apply
+        QVERIFY(f->store().setRoleOverrideId(cashier)); // the store asks the window to re-apply
         QVERIFY(a->exitPreviewButton()->isVisibleTo(w.get()));
         QCOMPARE(a->exitPreviewButton()->text(), QStringLiteral("  Previewing: Cashier (Preview) · Exit"));
         QCOMPARE(a->workspaceRoleLabel()->text(), QStringLiteral("Cashier (Preview)"));
@@ -546,7 +546,7 @@ private slots:
 
         WindowFixture::clearToasts(w.get());
         a->exitPreviewButton()->click();
-        QVERIFY(f->whole().roleOverrideId().isEmpty());
+        QVERIFY(f->store().roleOverrideId().isEmpty());
         QCOMPARE(WindowFixture::toastTexts(w.get()),
                  (QStringList{"Exited Role Preview", "Restored full access for your account."}));
         QVERIFY(!a->exitPreviewButton()->isVisibleTo(w.get()));
@@ -557,7 +557,7 @@ private slots:
         // Ending a preview that is not there still ends it and says so.
         WindowFixture::clearToasts(w.get());
         a->exitPreviewButton()->click();
-        QVERIFY(f->whole().roleOverrideId().isEmpty());
+        QVERIFY(f->store().roleOverrideId().isEmpty());
         QCOMPARE(WindowFixture::toastTexts(w.get()).value(0), QStringLiteral("Exited Role Preview"));
     }
 
@@ -573,8 +573,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!a->updateBanner()->isVisibleTo(w.get()));
 
-        QVERIFY(f->whole().setSecret("enterprise_verticals_enabled", "true"));
-        QVERIFY(f->whole().setRoleOverrideId(WindowFixture::roleIdNamed(f->whole(), "Cashier")));
+        QVERIFY(f->store().setSecret("enterprise_verticals_enabled", "true"));
+        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->whole(), "Cashier")));
         QVERIFY(w->switchToPage("documents")); // view only for a cashier
         a->updateCheck()->setReleaseInfo("9.9.9", "Faster checkout");
         QCoreApplication::sendPostedEvents();
@@ -619,7 +619,7 @@ private slots:
         QVERIFY(signIn(Who::Owner));
         QVERIFY(w->switchToPage("accounting"));
         const QString role = WindowFixture::addRole(f->whole(), "Preview Role", levels);
-        QVERIFY(f->whole().setRoleOverrideId(role));
+        QVERIFY(f->store().setRoleOverrideId(role));
         QCOMPARE(a->currentPageKey(), page);
         QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
         QCOMPARE(activeEntry(*a), page);
@@ -647,7 +647,7 @@ private slots:
         QVERIFY(!w->switchToPage("accounting"));
         QCOMPARE(a->pageStack()->currentWidget(), a->noAccessPage());
 
-        f->whole().setActiveOperatorStaffId(QString()); // the owner operates again
+        f->store().setActiveOperatorStaffId(QString()); // the owner operates again
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
         QCOMPARE(a->pageTitleLabel()->text(), QStringLiteral("Overview"));
         QCOMPARE(WindowFixture::visibleEntryTitles(w.get()).size(), 12);
@@ -678,8 +678,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
         QVERIFY(signIn(Who::Owner));
-        emit f->whole().vaultCommitted("Stock adjusted");
-        emit f->whole().vaultCommitted(message);
+        emit f->store().vaultCommitted("Stock adjusted");
+        emit f->store().vaultCommitted(message);
         QCOMPARE(a->savedLabel()->text(), text);
         QCOMPARE(a->savedLabel()->toolTip(), toolTip);
         QCOMPARE(a->savedLabel()->parentWidget()->toolTip(),
@@ -775,14 +775,14 @@ private slots:
         CallLog::clear();
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, !before);
-        QCOMPARE(f->whole().getSecret("dark_mode"), before ? QStringLiteral("false") : QStringLiteral("true"));
+        QCOMPARE(f->store().getSecret("dark_mode"), before ? QStringLiteral("false") : QStringLiteral("true"));
         // The settings page's switch follows, without a second theme change of its own.
         auto* pageSwitch = a->settingsPage()->findChild<QAbstractButton*>(QStringLiteral("SecurityDarkMode"));
         QVERIFY(pageSwitch);
         QCOMPARE(pageSwitch->isChecked(), !before);
         a->themeToggleButton()->click();
         QCOMPARE(Theme::darkMode_, before);
-        QCOMPARE(f->whole().getSecret("dark_mode"), before ? QStringLiteral("true") : QStringLiteral("false"));
+        QCOMPARE(f->store().getSecret("dark_mode"), before ? QStringLiteral("true") : QStringLiteral("false"));
     }
 
     void aboutButtonShowsTheAboutCard()
@@ -845,11 +845,11 @@ private slots:
         QVERIFY(a->clusterBeacon()->isListening());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QVERIFY(f->whole().setSecret("close_probe", "written before the close"));
+        QVERIFY(f->store().setSecret("close_probe", "written before the close"));
         // The exit backup, on, into a safe folder: written on closing the program, not on a logout.
         QTemporaryDir safeFolder;
-        QVERIFY(f->whole().setSecret("backup_safe_dir", safeFolder.path()));
-        QVERIFY(f->whole().setSecret("backup_on_exit", "1"));
+        QVERIFY(f->store().setSecret("backup_safe_dir", safeFolder.path()));
+        QVERIFY(f->store().setSecret("backup_on_exit", "1"));
         const QString wal = f->files().dbPath() + "-wal";
         QVERIFY(QFileInfo(wal).size() > 0);
         // A queue screen open on the devices page's display manager.

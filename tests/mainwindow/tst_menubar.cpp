@@ -228,7 +228,8 @@ class TstMenuBar : public QObject
     void stockTwoItems()
     {
         for (const char* name : {"Bar Soap", "Caustic Soda"})
-            QVERIFY(f->whole().upsertInventoryItem(makeItem(WindowFixture::kTenantId, QString(), name, 20, 100, 60), false));
+            QVERIFY(f->store().upsertInventoryItem(makeItem(WindowFixture::kTenantId, QString(), name, 20, 100, 60),
+                                                   false));
     }
     void build()
     {
@@ -332,7 +333,7 @@ private slots:
     {
         QFETCH(int, cloud);
         QFETCH(bool, enabled);
-        QVERIFY(f->whole().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         build();
         QVERIFY(f->operateWith({{"sync.cloud", cloud}}));
         QAction* sync = item(*w, "&File", "Sync Now");
@@ -354,7 +355,7 @@ private slots:
     // Menus rebuilt while the lock shows (a change of role) are held like the others until unlocked.
     void menusRebuiltWhileLockedStayOff()
     {
-        QVERIFY(f->whole().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+        QVERIFY(f->store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
         build();
         a->lockOverlay()->lockNow();
         QVERIFY(a->lockOverlay()->isLocked());
@@ -552,7 +553,7 @@ private slots:
         QSignalSpy loggedOut(w.get(), &MainWindow::sessionLoggedOut);
         item(*w, "&File", "Sign Out")->trigger();
         QTRY_COMPARE(loggedOut.count(), 1);
-        QVERIFY(f->whole().authToken().isEmpty());
+        QVERIFY(f->store().authToken().isEmpty());
     }
 
     void aboutItemsOpenTheirSection_data()
@@ -732,7 +733,7 @@ private slots:
     {
         QFETCH(bool, dark);
         Theme::apply(*qApp, dark);
-        QVERIFY(f->whole().setSecret("dark_mode", dark ? "true" : "false"));
+        QVERIFY(f->store().setSecret("dark_mode", dark ? "true" : "false"));
         build();
         showActive();
         SettingsPageTestAccess::built(*a->settingsPage()); // as when the page was shown once before
@@ -753,7 +754,7 @@ private slots:
 
         QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+D"));
         QCOMPARE(Theme::darkMode_, !dark);
-        QCOMPARE(f->whole().getSecret("dark_mode"), dark ? QStringLiteral("false") : QStringLiteral("true"));
+        QCOMPARE(f->store().getSecret("dark_mode"), dark ? QStringLiteral("false") : QStringLiteral("true"));
         // The settings page's switch follows the window's theme.
         QCOMPARE(a->settingsPage()->findChild<QAbstractButton*>(QStringLiteral("SecurityDarkMode"))->isChecked(), !dark);
         QCOMPARE(themeItem()->text(),
@@ -792,7 +793,7 @@ private slots:
     void languageRebuildsTheBar()
     {
         build();
-        QVERIFY(f->whole().setSecret("app_language", "sw"));
+        QVERIFY(f->store().setSecret("app_language", "sw"));
         w->rebuildMenuBar();
         QMenu* file = barMenu(*w, "&File");
         QVERIFY(file);
@@ -821,9 +822,9 @@ private slots:
         QFETCH(QString, profileRole);
         QFETCH(bool, handedOver);
         QFETCH(bool, reset);
-        UserProfile profile = f->whole().userProfile();
+        UserProfile profile = f->store().userProfile();
         profile.role = profileRole;
-        QVERIFY(f->whole().saveUserProfile(profile));
+        QVERIFY(f->store().saveUserProfile(profile));
         build();
         if (handedOver)
             QVERIFY(!f->handTo(QStringLiteral("Brian Otieno"), QStringLiteral("General Manager")).isEmpty());
@@ -866,7 +867,7 @@ private slots:
         QFETCH(Levels, levels);
         QFETCH(bool, hub);
         QFETCH(QString, modules);
-        QVERIFY(f->whole().setSecret("active_business_modules", packs));
+        QVERIFY(f->store().setSecret("active_business_modules", packs));
         QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), hub));
         build();
         if (!levels.isEmpty())
@@ -877,7 +878,7 @@ private slots:
     // Entries whose host page is hidden are left out; the rest open through the shortcut launch.
     void moduleSubmenuEntries()
     {
-        QVERIFY(f->whole().setSecret("active_business_modules", R"(["general","retail_shop"])"));
+        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
         build();
         QAction* retail = item(*w, "&Modules", "Retail Shop, Supermarket & Wholesale");
         QVERIFY(retail && retail->menu());
@@ -899,7 +900,7 @@ private slots:
     // Rebuilds leave no menu or action behind, under the bar or anywhere in the window.
     void rebuildsLeaveNothingBehind()
     {
-        QVERIFY(f->whole().setSecret("active_business_modules", R"(["general","retail_shop","property_services"])"));
+        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop","property_services"])"));
         build();
         settle();
         const qsizetype barMenus = w->menuBar()->findChildren<QMenu*>().size();
@@ -908,7 +909,7 @@ private slots:
         const qsizetype windowActions = w->findChildren<QAction*>().size();
         const QStringList shown = shownBar(*w);
         for (int i = 0; i < 100; ++i) {
-            emit f->whole().dataChanged();
+            emit f->store().dataChanged();
             w->rebuildMenuBar();
         }
         settle();
@@ -947,7 +948,7 @@ private slots:
         QFETCH(QString, role);
         QFETCH(QString, file);
         Theme::apply(*qApp, false); // the look the program starts with
-        QVERIFY(f->whole().setSecret("active_business_modules", R"(["general","retail_shop"])"));
+        QVERIFY(f->store().setSecret("active_business_modules", R"(["general","retail_shop"])"));
         build();
         if (!role.isEmpty())
             QVERIFY(!f->handTo(QStringLiteral("Brian Otieno"), role).isEmpty());

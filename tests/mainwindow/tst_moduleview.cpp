@@ -71,7 +71,7 @@ private slots:
     void moduleShowsInsideTheWindow()
     {
         QFETCH(bool, viewOnly);
-        QVERIFY(f->whole().setSecret("app_language", "sw"));
+        QVERIFY(f->store().setSecret("app_language", "sw"));
         build();
         // A title the window would translate: a module's title stays as it is.
         const QString title = QStringLiteral("Point of Sale");
@@ -160,7 +160,7 @@ private slots:
         whenEmbedded(host(), QStringLiteral("Lipa Pole Pole / Lipa Mdogo Mdogo — Customer Layaway & Installments"), [&](QDialog* d) {
             connect(d, &QDialog::finished, this, [&](int r) { layawayResult = r; });
             w->launchBusinessShortcut(QStringLiteral("promos")); // queued: full access when asked
-            QVERIFY(f->whole().setRoleOverrideId(viewOnlyPos));
+            QVERIFY(f->store().setRoleOverrideId(viewOnlyPos));
         });
         whenEmbedded(host(), QStringLiteral("Promotions, Gift Vouchers, BOGO & Happy Hour Studio"), [&](QDialog* d) {
             promosTitle = a->pageTitleLabel()->text();
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(endedInside, 0);
         QCOMPARE(module->lastResult, int(QDialog::Rejected));
         QCOMPARE(ended.count(), 1);
-        QVERIFY(f->whole().authToken().isEmpty());
+        QVERIFY(f->store().authToken().isEmpty());
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -299,7 +299,7 @@ private slots:
         QFETCH(int, quantity);
         QFETCH(QString, refusal);
         IconFont::init();
-        QVERIFY(f->whole().upsertInventoryItem(
+        QVERIFY(f->store().upsertInventoryItem(
             makeItem(WindowFixture::kTenantId, QString(), "Marquee Tent 10x20m", 6, 2500), false));
         build();
         w->resize(1366, 768);
@@ -374,7 +374,7 @@ private slots:
         // Full rights on the modules, view-only on the documents page.
         const QString role = WindowFixture::addRole(f->whole(), "Documents Viewer",
                                                     {{"documents", 1}, {"modules.use", 2}, {"dashboard", 1}});
-        QVERIFY(f->whole().setRoleOverrideId(role));
+        QVERIFY(f->store().setRoleOverrideId(role));
         QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "property_services"}));
         w->rebuildDynamicBusinessNav();
         w->launchBusinessShortcut(QStringLiteral("rent_roll"));

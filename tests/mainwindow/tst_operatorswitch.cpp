@@ -14,24 +14,25 @@
 #include "pages/devices/DevicesEcosystemPage.h"
 #include "WindowFixture.h"
 
+#include "CallLog.h"
+#include "RecordBuilders.h"
 #include "core/Clock.h"
 #include "dialogs/SwitchOperatorDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "pages/pos/PosPage.h"
 #include "services/lan/LanClusterBeacon.h"
 #include "services/lan/LanSyncServer.h"
-#include "pages/pos/PosPage.h"
-#include "RecordBuilders.h"
 #include "services/sync/SyncEngine.h"
-#include "CallLog.h"
-#include "store/staff/AttendanceRecord.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/engine/CryptoVault.h"
-#include "store/sales/PosCartItem.h"
 #include "store/outbox/SecurityAuditEvent.h"
+#include "store/sales/PosCartItem.h"
+#include "store/staff/AttendanceRecord.h"
 #include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -92,13 +93,13 @@ class TstOperatorSwitch : public QObject
     QString addCashier(const QString& name, const QString& employeeId, const QString& pin)
     {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = WindowFixture::kTenantId;
         m.name = name;
         m.employee_id = employeeId;
         m.role_name = QStringLiteral("Cashier");
         m.login_password = pin;
-        return f->whole().upsertStaffMember(m, false) ? m.id : QString();
+        return f->store().upsertStaffMember(m, false) ? m.id : QString();
     }
 
 private slots:
@@ -128,7 +129,7 @@ private slots:
         switchWhenAsked(brian, kBrianPin);
         a.switchUserButton()->click();
 
-        QCOMPARE(f->whole().activeOperatorStaffId(), brian);
+        QCOMPARE(f->store().activeOperatorStaffId(), brian);
         QCOMPARE(a.userNameLabel()->text(), QStringLiteral("Brian Otieno"));
         QCOMPARE(a.avatarLabel()->text(), QStringLiteral("BR"));
         QCOMPARE(a.userSubLabel()->text(), QStringLiteral("EMP-0042"));
@@ -174,7 +175,7 @@ private slots:
         });
         QSignalSpy ended(&w, &MainWindow::sessionLoggedOut);
         w.openSwitchOperatorDialog();
-        QVERIFY(f->whole().activeOperatorStaffId().isEmpty());
+        QVERIFY(f->store().activeOperatorStaffId().isEmpty());
         QVERIFY(WindowFixture::toastTexts(&w).isEmpty());
         QCOMPARE(ended.count(), 0);
         QVERIFY(!a.loggingOut());
@@ -199,16 +200,16 @@ private slots:
         QCOMPARE(seen,
                  (QStringList{"Too Many Wrong PINs",
                               "Too many wrong PINs for Brian Otieno. Wait 30 seconds before trying again."}));
-        QVERIFY(f->whole().activeOperatorStaffId().isEmpty());
+        QVERIFY(f->store().activeOperatorStaffId().isEmpty());
 
         Clock::setFixedNow(Clock::nowUtc().addSecs(30));
         switchWhenAsked(brian, kBrianPin, &seen);
         w.openSwitchOperatorDialog();
-        QCOMPARE(f->whole().activeOperatorStaffId(), brian);
+        QCOMPARE(f->store().activeOperatorStaffId(), brian);
 
         int warnings = 0;
         int infos = 0;
-        for (const SecurityAuditEvent& e : f->whole().getSecurityAuditLog(WindowFixture::kTenantId, 100)) {
+        for (const SecurityAuditEvent& e : f->store().getSecurityAuditLog(WindowFixture::kTenantId, 100)) {
             if (!e.event_type.startsWith(QLatin1String("operator_switch")))
                 continue;
             (e.severity == QLatin1String("warning") ? warnings : infos) += 1;
@@ -239,9 +240,9 @@ private slots:
         CloudEngine cloud;
         QVERIFY(cloud.start(f->whole()));
         bool ok = false;
-        const AttendanceRecord shift = f->whole().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
+        const AttendanceRecord shift = f->store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
         QVERIFY(ok);
-        QVERIFY(f->whole().savePosCartDraft({}, QStringLiteral("Mary Njeri"), QStringLiteral("0712345678"),
+        QVERIFY(f->store().savePosCartDraft({}, QStringLiteral("Mary Njeri"), QStringLiteral("0712345678"),
                                             QStringLiteral("cash")));
         MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
@@ -282,15 +283,15 @@ private slots:
         // behind in Nairobi).
         QVERIFY(!text.contains(QStringLiteral("since %1.").arg(shift.check_in.mid(11, 5))));
         AttendanceRecord after;
-        QVERIFY(f->whole().findAttendance(WindowFixture::kTenantId, shift.id, &after));
+        QVERIFY(f->store().findAttendance(WindowFixture::kTenantId, shift.id, &after));
         QCOMPARE(!after.isOpen(), shiftClosed);
         QCOMPARE(cloud.arrived(StandInCloud::kPush, pushes), pushes);
         QCOMPARE(ended.count(), endsSession ? 1 : 0);
         QCOMPARE(a.loggingOut(), endsSession);
-        QCOMPARE(f->whole().authToken().isEmpty(), endsSession);
+        QCOMPARE(f->store().authToken().isEmpty(), endsSession);
         QCOMPARE(cloud.engine->periodicTimer()->isActive(), !endsSession);
         QString customer;
-        f->whole().loadPosCartDraft(&customer, nullptr, nullptr);
+        f->store().loadPosCartDraft(&customer, nullptr, nullptr);
         QCOMPARE(customer, endsSession ? QString() : QStringLiteral("Mary Njeri"));
         QCOMPARE(screenOnShow(screen), !endsSession);
         QCOMPARE(a.clusterBeacon()->isListening(), !endsSession);
@@ -307,7 +308,7 @@ private slots:
     void aStaffLogoutLeavesTheOwnersShiftOpenAndSaysSo()
     {
         bool ok = false;
-        const AttendanceRecord shift = f->whole().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
+        const AttendanceRecord shift = f->store().startShiftCheckIn(QString(), QStringLiteral("Amina Wanjiru"), 0, &ok);
         QVERIFY(ok);
         QVERIFY(ShopOperators::operateAsSeeded(f->whole(), WindowFixture::kTenantId, "cashier"));
         MainWindow w(&f->whole(), nullptr, nullptr);
@@ -327,7 +328,7 @@ private slots:
         QVERIFY2(seen.value(2).startsWith(QStringLiteral("This shift is Amina Wanjiru's.")), qPrintable(seen.value(2)));
         QVERIFY(seen.value(2).endsWith(QStringLiteral(" It stays open.")));
         AttendanceRecord after;
-        QVERIFY(f->whole().findAttendance(WindowFixture::kTenantId, shift.id, &after));
+        QVERIFY(f->store().findAttendance(WindowFixture::kTenantId, shift.id, &after));
         QVERIFY(after.isOpen());
         QCOMPARE(ended.count(), 1);
     }
@@ -340,8 +341,8 @@ private slots:
             [](SwitchOperatorDialog* d) { buttonNamed(d, QStringLiteral("  Sign Out to Login Screen"))->click(); });
         w.openSwitchOperatorDialog();
         QCOMPARE(ended.count(), 1);
-        QVERIFY(f->whole().authToken().isEmpty());
-        QVERIFY(f->whole().activeOperatorStaffId().isEmpty());
+        QVERIFY(f->store().authToken().isEmpty());
+        QVERIFY(f->store().activeOperatorStaffId().isEmpty());
     }
 
     // The open cart outlives the session as it outlives quitting: the next window (after signing in
@@ -399,10 +400,10 @@ private slots:
     {
         IconFont::init();
         Theme::apply(*qApp, false);
-        QVERIFY(f->whole().setSecret(QStringLiteral("vault_pin_hash"), CryptoVault::hashPin("8642")));
+        QVERIFY(f->store().setSecret(QStringLiteral("vault_pin_hash"), CryptoVault::hashPin("8642")));
         addCashier(QStringLiteral("Wanjiku Kamau"), QStringLiteral("EMP-0043"), QStringLiteral("1111"));
         addCashier(QStringLiteral("Otieno Were"), QString(), QString());
-        f->whole().setActiveOperatorStaffId(brian);
+        f->store().setActiveOperatorStaffId(brian);
         MainWindow w(&f->whole(), nullptr, nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -12,18 +12,23 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/reports/SecurityAuditLogDialog.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
 #include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/PrepaidSessionPunchPass.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -74,18 +79,18 @@ QStringList postTheDay(VaultDatabase& db)
     spa.package_price_paid = 3000;
     FinancialDocument fee, cut, pass;
     const bool done = db.upsertInventoryItem(makeItem(t, "bread", "White Bread 400g", -3, 65, 40), false)
-        && db.receiveConsignmentInStock(t, kitenge, nullptr)
-        && db.settleConsignmentInSoldUnits(t, kitenge.id, 10, "M-Pesa", nullptr, nullptr)
-        && db.issueCollateralPledgeTicket(t, ring, "Cash", nullptr, nullptr)
-        && db.redeemOrForfeitPledgeTicket(t, ring.id, "redeem", "M-Pesa", &fee, nullptr)
-        && db.issueCollateralPledgeTicket(t, phone, "Cash", nullptr, nullptr)
-        && db.redeemOrForfeitPledgeTicket(t, phone.id, "forfeit", "Cash", nullptr, nullptr)
-        && db.logBakeryKitchenYieldBatch(t, bread, nullptr)
-        && db.applyBakeryEveningMarkdownOrClose(t, bread.id, "day_closed", 6, nullptr)
-        && db.recordCooperativeDailyWeighment(t, milk, nullptr)
-        && db.settleCooperativeFarmerPayout(t, milk.id, "Cash", nullptr, nullptr)
-        && db.recordDimensionalCutOrder(t, glass, "M-Pesa", &cut, nullptr)
-        && db.sellPrepaidSessionPunchPass(t, spa, "M-Pesa", &pass, nullptr);
+        && faceOf<WarehouseVault>(db).receiveConsignmentInStock(t, kitenge, nullptr)
+        && faceOf<WarehouseVault>(db).settleConsignmentInSoldUnits(t, kitenge.id, 10, "M-Pesa", nullptr, nullptr)
+        && faceOf<WarehouseVault>(db).issueCollateralPledgeTicket(t, ring, "Cash", nullptr, nullptr)
+        && faceOf<WarehouseVault>(db).redeemOrForfeitPledgeTicket(t, ring.id, "redeem", "M-Pesa", &fee, nullptr)
+        && faceOf<WarehouseVault>(db).issueCollateralPledgeTicket(t, phone, "Cash", nullptr, nullptr)
+        && faceOf<WarehouseVault>(db).redeemOrForfeitPledgeTicket(t, phone.id, "forfeit", "Cash", nullptr, nullptr)
+        && faceOf<AgroVault>(db).logBakeryKitchenYieldBatch(t, bread, nullptr)
+        && faceOf<AgroVault>(db).applyBakeryEveningMarkdownOrClose(t, bread.id, "day_closed", 6, nullptr)
+        && faceOf<AgroVault>(db).recordCooperativeDailyWeighment(t, milk, nullptr)
+        && faceOf<AgroVault>(db).settleCooperativeFarmerPayout(t, milk.id, "Cash", nullptr, nullptr)
+        && faceOf<ConstructionVault>(db).recordDimensionalCutOrder(t, glass, "M-Pesa", &cut, nullptr)
+        && faceOf<HealthVault>(db).sellPrepaidSessionPunchPass(t, spa, "M-Pesa", &pass, nullptr);
     return done ? QStringList{fee.doc_number, cut.doc_number, pass.doc_number} : QStringList();
 }
 
@@ -123,23 +128,23 @@ private slots:
         const QStringList names{"pledge-fee-receipt", "cut-receipt", "punch-pass-receipt"};
         for (int i = 0; i < numbers.size(); ++i) {
             FinancialDocument doc;
-            QVERIFY2(f.whole().findDocumentByNumber(WindowFixture::kTenantId, "receipt", numbers.at(i), &doc),
+            QVERIFY2(f.store().findDocumentByNumber(WindowFixture::kTenantId, "receipt", numbers.at(i), &doc),
                      qPrintable(numbers.at(i)));
             QCOMPARE(industryDocumentShot(a.documentsPage(), &f.whole(), doc, names.at(i) + u'-' + suffix), QString());
         }
         // The bills the accounting page lists carry no tax, and the stock moved with its audit rows.
-        for (const ExpenseBill& bill : f.whole().getExpensesAndBills(WindowFixture::kTenantId, QString()))
+        for (const ExpenseBill& bill : f.store().getExpensesAndBills(WindowFixture::kTenantId, QString()))
             QCOMPARE(bill.tax_amount, 0.0);
         InventoryItem bread;
-        QVERIFY(f.whole().findInventoryItem(WindowFixture::kTenantId, "bread", &bread));
+        QVERIFY(f.store().findInventoryItem(WindowFixture::kTenantId, "bread", &bread));
         QCOMPARE(bread.stock_qty, 42.0);
         int breadMoves = 0;
-        for (const SecurityAuditEvent& e : f.whole().getSecurityAuditLog(WindowFixture::kTenantId, 500))
+        for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(WindowFixture::kTenantId, 500))
             breadMoves += e.event_type == QLatin1String("stock_adjust") && e.summary.contains(QStringLiteral("White Bread"));
         QCOMPARE(breadMoves, 2); // the bake taken in, the unsold written off
         // The bread's history as the owner reads it in the audit log.
         const QList<SecurityAuditEvent> events =
-            f.whole().getSecurityAuditLog(WindowFixture::kTenantId, SecurityAuditLogDialog::kEventLimit);
+            f.store().getSecurityAuditLog(WindowFixture::kTenantId, SecurityAuditLogDialog::kEventLimit);
         SecurityAuditLogDialog log(events, true, int(events.size()), QStringLiteral("Duka Bora"), &w);
         QLineEdit* search = log.findChild<QLineEdit*>();
         QVERIFY(search);

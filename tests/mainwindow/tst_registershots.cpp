@@ -142,7 +142,18 @@
 #include "store/settings/TenantConfig.h"
 #include "store/stock/StockTransferRecord.h"
 #include "ui/theme/Theme.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -443,7 +454,7 @@ void parkTwoCarts(VaultDatabase& db)
 {
     for (const char* label : {"Wanjiku Kamau", "Counter Hold · 08:42"}) {
         ParkedCartSummary p;
-        p.id = VaultDatabase::newUuid();
+        p.id = VaultCore::newUuid();
         p.label = QString::fromUtf8(label);
         p.created_at = QStringLiteral("2026-03-10T05:42:00Z");
         p.item_count = 7;
@@ -554,7 +565,7 @@ void offerAVoucherAndABogo(VaultDatabase& db)
 void sellTwoLines(VaultDatabase& db)
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.tenant_id = WindowFixture::kTenantId;
     d.doc_type = QStringLiteral("receipt");
     d.doc_number = QStringLiteral("RCP-202603-0042");
@@ -670,7 +681,7 @@ void billTwoHearingAidOrders(VaultDatabase& db)
         r.calibrated_audiogram_signed = i == 0;
         r.audiologist_reg_ref = i ? QString() : QStringLiteral("KMPDC-AUD-CLIN-2026-418");
         FinancialDocument doc;
-        QVERIFY(db.verifyAudiogramAndBillHearingAid(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
+        QVERIFY(faceOf<HealthVault>(db).verifyAudiogramAndBillHearingAid(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
     }
 }
 
@@ -682,7 +693,7 @@ void commissionTwoSatelliteLinks(VaultDatabase& db)
         r.rf_link_margin_db = i ? 5.0 : 8.4;
         r.cak_frequency_license_ref = QStringLiteral("CAK-VSAT-RF-2026-774");
         FinancialDocument doc;
-        QVERIFY(db.verifyRfMarginAndBillVsat(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db).verifyRfMarginAndBillVsat(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
     }
 }
 
@@ -694,7 +705,7 @@ void dispatchTwoMixers(VaultDatabase& db)
         r.mix_strength_grade = i ? QStringLiteral("C35 Bridge/Podium") : QStringLiteral("C25 Structural");
         r.measured_slump_mm = 80 + 20 * i;
         FinancialDocument doc;
-        QVERIFY(db.dispatchReadyMixBatchWithSlumpGate(WindowFixture::kTenantId, r, &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).dispatchReadyMixBatchWithSlumpGate(WindowFixture::kTenantId, r, &doc, nullptr));
     }
 }
 
@@ -713,7 +724,7 @@ void landThreeCatches(VaultDatabase& db)
         l.buy_rate_per_whole_kg = 320 + 90 * i;
         l.fillet_sell_price_per_kg = l.buy_rate_per_whole_kg * 2.4;
         ExpenseBill bill;
-        QVERIFY(db.weighFishLandingPayoutAndIntakeFillets(WindowFixture::kTenantId, l, QStringLiteral("M-Pesa"), &bill,
+        QVERIFY(faceOf<AgroVault>(db).weighFishLandingPayoutAndIntakeFillets(WindowFixture::kTenantId, l, QStringLiteral("M-Pesa"), &bill,
                                                           nullptr));
     }
 }
@@ -734,7 +745,7 @@ void dipThreeTanks(VaultDatabase& db)
         r.opening_dip_liters = 10000;
         r.metered_dispensed_liters = 1500;
         r.closing_physical_dip_liters = closing[i];
-        QVERIFY(db.recordBulkTankDipReconciliation(WindowFixture::kTenantId, r, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db).recordBulkTankDipReconciliation(WindowFixture::kTenantId, r, nullptr));
     }
 }
 
@@ -751,9 +762,9 @@ void pledgeThreeItems(VaultDatabase& db)
         t.principal_disbursed = 25000 + 5000 * i;
         t.appraised_market_value = t.principal_disbursed * 1.45;
         t.storage_fee_amount = 3500;
-        QVERIFY(db.issueCollateralPledgeTicket(WindowFixture::kTenantId, t, QStringLiteral("Cash"), nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db).issueCollateralPledgeTicket(WindowFixture::kTenantId, t, QStringLiteral("Cash"), nullptr, nullptr));
         if (i < 2)
-            QVERIFY(db.redeemOrForfeitPledgeTicket(WindowFixture::kTenantId, t.id, i ? QStringLiteral("redeem")
+            QVERIFY(faceOf<WarehouseVault>(db).redeemOrForfeitPledgeTicket(WindowFixture::kTenantId, t.id, i ? QStringLiteral("redeem")
                                                                                       : QStringLiteral("forfeit"),
                                                    QStringLiteral("M-Pesa"), nullptr, nullptr));
     }
@@ -769,9 +780,9 @@ void bakeThreeBatches(VaultDatabase& db)
         b.actual_produced_units = 58 - 4 * i;
         b.regular_selling_price = 220 - 40 * i;
         b.unit_production_cost = b.regular_selling_price * 0.45;
-        QVERIFY(db.logBakeryKitchenYieldBatch(WindowFixture::kTenantId, b, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).logBakeryKitchenYieldBatch(WindowFixture::kTenantId, b, nullptr));
         if (i < 2)
-            QVERIFY(db.applyBakeryEveningMarkdownOrClose(WindowFixture::kTenantId, b.id,
+            QVERIFY(faceOf<AgroVault>(db).applyBakeryEveningMarkdownOrClose(WindowFixture::kTenantId, b.id,
                                                          i ? QStringLiteral("markdown") : QStringLiteral("day_closed"),
                                                          i ? 0 : 6, nullptr));
     }
@@ -787,9 +798,9 @@ void weighThreeFarmers(VaultDatabase& db)
         w.morning_kg = 42.5 - 10 * i;
         w.evening_kg = 37.5;
         w.agro_store_advance_deducted = i == 0 ? 9000 : 800;
-        QVERIFY(db.recordCooperativeDailyWeighment(WindowFixture::kTenantId, w, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).recordCooperativeDailyWeighment(WindowFixture::kTenantId, w, nullptr));
         if (i < 2)
-            QVERIFY(db.settleCooperativeFarmerPayout(WindowFixture::kTenantId, w.id, QStringLiteral("M-Pesa"), nullptr,
+            QVERIFY(faceOf<AgroVault>(db).settleCooperativeFarmerPayout(WindowFixture::kTenantId, w.id, QStringLiteral("M-Pesa"), nullptr,
                                                      nullptr));
     }
 }
@@ -802,7 +813,7 @@ void clearTwoBlasts(VaultDatabase& db)
         r.peak_vibration_mm_per_sec = i ? 14.5 : 7.8;
         r.licensed_blaster_permit_ref = QStringLiteral("MIN-EXP-BLST-2026-309");
         FinancialDocument doc;
-        QVERIFY(db.verifySeismoAndInvoiceQuarryBlast(WindowFixture::kTenantId, r, i == 0, &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).verifySeismoAndInvoiceQuarryBlast(WindowFixture::kTenantId, r, i == 0, &doc, nullptr));
     }
 }
 
@@ -922,10 +933,10 @@ void queueThreeFiscalEntries(VaultDatabase& db)
         e.customer_name = buyers[i];
         e.taxable_amount = 10000 * (i + 1);
         e.vat_amount = 1600 * (i + 1);
-        QVERIFY(db.enqueueOrSignFiscalInvoice(WindowFixture::kTenantId, e, i < 2));
+        QVERIFY(faceOf<ServicesVault>(db).enqueueOrSignFiscalInvoice(WindowFixture::kTenantId, e, i < 2));
         if (i == 0) {
             int marked = 0;
-            QVERIFY(db.retryOfflineFiscalQueueBatch(WindowFixture::kTenantId, &marked));
+            QVERIFY(faceOf<ServicesVault>(db).retryOfflineFiscalQueueBatch(WindowFixture::kTenantId, &marked));
         }
     }
 }
@@ -942,9 +953,9 @@ void openThreeClearingFiles(VaultDatabase& db)
         j.container_number = QStringLiteral("MSKU904412%1").arg(i);
         j.recoverable_port_disbursements = 145000;
         j.agency_clearing_fee = 35000;
-        QVERIFY(db.openClearingForwardingJob(WindowFixture::kTenantId, j));
+        QVERIFY(faceOf<HealthVault>(db).openClearingForwardingJob(WindowFixture::kTenantId, j));
         if (i < 2)
-            QVERIFY(db.clearAndBillContainerJob(WindowFixture::kTenantId, j.id, i == 0 ? 19 : 12));
+            QVERIFY(faceOf<HealthVault>(db).clearAndBillContainerJob(WindowFixture::kTenantId, j.id, i == 0 ? 19 : 12));
     }
 }
 
@@ -958,9 +969,9 @@ void enrolThreeGuardPosts(VaultDatabase& db)
         p.client_site_name = sites[i];
         p.day_guards_assigned = 2 + i;
         p.night_guards_assigned = 2;
-        QVERIFY(db.enrollSecurityGuardPostContract(WindowFixture::kTenantId, p));
+        QVERIFY(faceOf<WarehouseVault>(db).enrollSecurityGuardPostContract(WindowFixture::kTenantId, p));
         if (i == 1)
-            QVERIFY(db.billSecurityGuardPostsMonth(WindowFixture::kTenantId, QString()));
+            QVERIFY(faceOf<WarehouseVault>(db).billSecurityGuardPostsMonth(WindowFixture::kTenantId, QString()));
     }
 }
 
@@ -973,9 +984,9 @@ void enrolThreeFranchisees(VaultDatabase& db)
         c.franchisee_branch_name = QString::fromUtf8(branches[i]);
         c.reported_monthly_gross_sales = 1500000 + 850000 * i;
         c.royalty_percent = 5 + i;
-        QVERIFY(db.enrollOrUpdateFranchiseRoyaltyContract(WindowFixture::kTenantId, c));
+        QVERIFY(faceOf<ServicesVault>(db).enrollOrUpdateFranchiseRoyaltyContract(WindowFixture::kTenantId, c));
         if (i == 1)
-            QVERIFY(db.billFranchiseRoyaltiesMonth(WindowFixture::kTenantId, QString()));
+            QVERIFY(faceOf<ServicesVault>(db).billFranchiseRoyaltiesMonth(WindowFixture::kTenantId, QString()));
     }
 }
 
@@ -988,12 +999,12 @@ void activateThreeFibreLinks(VaultDatabase& db)
         a.subscriber_name = QString::fromUtf8(names[i]);
         a.ont_router_serial = QStringLiteral("HW-GPON-8841%1").arg(2 + i);
         a.monthly_plan_tariff = 4500 + 2500 * i;
-        QVERIFY(db.enrollIspFiberSubscriber(WindowFixture::kTenantId, a, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<ServicesVault>(db).enrollIspFiberSubscriber(WindowFixture::kTenantId, a, QStringLiteral("M-Pesa")));
         if (i == 0)
-            QVERIFY(db.billIspSubscribersOrToggleSuspension(WindowFixture::kTenantId, Clock::today().toString(
+            QVERIFY(faceOf<ServicesVault>(db).billIspSubscribersOrToggleSuspension(WindowFixture::kTenantId, Clock::today().toString(
                                                                 QStringLiteral("yyyy-MM")), QString(), false));
         if (i == 1)
-            QVERIFY(db.billIspSubscribersOrToggleSuspension(WindowFixture::kTenantId, QString(), a.id, true));
+            QVERIFY(faceOf<ServicesVault>(db).billIspSubscribersOrToggleSuspension(WindowFixture::kTenantId, QString(), a.id, true));
     }
 }
 
@@ -1030,9 +1041,9 @@ void dispenseThreePrescriptions(VaultDatabase& db)
                                               : i ? QStringLiteral("SPH -1.25 / CYL -0.50 \u00D7 180, PD 62")
                                                   : QStringLiteral("Amoxicillin 500mg TDS \u00D7 5 days");
         r.authorized_refills = i == 1 ? 1 : 3;
-        QVERIFY(db.registerPrescriptionDispense(WindowFixture::kTenantId, r));
+        QVERIFY(faceOf<HealthVault>(db).registerPrescriptionDispense(WindowFixture::kTenantId, r));
         if (i == 2)
-            QVERIFY(db.dispensePrescriptionRefill(WindowFixture::kTenantId, r.id));
+            QVERIFY(faceOf<HealthVault>(db).dispensePrescriptionRefill(WindowFixture::kTenantId, r.id));
     }
 }
 
@@ -1049,9 +1060,9 @@ void tagThreeDropOffs(VaultDatabase& db)
         t.total_charge = 1800 + 7000 * i;
         t.deposit_paid = 500;
         FinancialDocument receipt;
-        QVERIFY(db.intakeLaundryGarmentTicket(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), &receipt));
+        QVERIFY(faceOf<HospitalityVault>(db).intakeLaundryGarmentTicket(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), &receipt));
         for (int step = 0; step < i; ++step)
-            QVERIFY(db.advanceLaundryTicketStatus(WindowFixture::kTenantId, t.id,
+            QVERIFY(faceOf<HospitalityVault>(db).advanceLaundryTicketStatus(WindowFixture::kTenantId, t.id,
                                                   step ? QStringLiteral("collected") : QStringLiteral("ready_on_rack"),
                                                   t.conveyor_rack_slot, QStringLiteral("Cash")));
     }
@@ -1068,9 +1079,9 @@ void waybillThreeParcels(VaultDatabase& db)
         w.actual_weight_kg = 5 + 10 * i;
         w.length_cm = w.width_cm = w.height_cm = 40;
         FinancialDocument receipt;
-        QVERIFY(db.dispatchCargoParcelWaybill(WindowFixture::kTenantId, w, QStringLiteral("M-Pesa"), &receipt));
+        QVERIFY(faceOf<TransportVault>(db).dispatchCargoParcelWaybill(WindowFixture::kTenantId, w, QStringLiteral("M-Pesa"), &receipt));
         for (int step = 0; step < i; ++step)
-            QVERIFY(db.updateCargoWaybillStatus(WindowFixture::kTenantId, w.id,
+            QVERIFY(faceOf<TransportVault>(db).updateCargoWaybillStatus(WindowFixture::kTenantId, w.id,
                                                 step ? QStringLiteral("collected") : QStringLiteral("arrived_hub")));
     }
 }
@@ -1089,9 +1100,9 @@ void bookThreeBanquets(VaultDatabase& db)
         o.venue_av_decor_addons = 35000;
         o.deposit_paid = std::min(100000.0, banquetEventTotal(o)); // the single guest's whole event
         FinancialDocument invoice;
-        QVERIFY(db.bookBanquetEventOrder(WindowFixture::kTenantId, o, QStringLiteral("M-Pesa"), &invoice));
+        QVERIFY(faceOf<HospitalityVault>(db).bookBanquetEventOrder(WindowFixture::kTenantId, o, QStringLiteral("M-Pesa"), &invoice));
         if (i == 2)
-            QVERIFY(db.settleBanquetEventBalance(WindowFixture::kTenantId, o.id, QStringLiteral("M-Pesa")));
+            QVERIFY(faceOf<HospitalityVault>(db).settleBanquetEventBalance(WindowFixture::kTenantId, o.id, QStringLiteral("M-Pesa")));
     }
 }
 
@@ -1107,9 +1118,9 @@ void queueThreeVehicles(VaultDatabase& db)
         t.washer_staff_name = i == 2 ? QString() : QStringLiteral("Kevin Mutua");
         t.package_price = i == 1 ? 4500 : 600;
         t.washer_commission_percent = 25;
-        QVERIFY(db.intakeCarWashBayTicket(WindowFixture::kTenantId, t));
+        QVERIFY(faceOf<HospitalityVault>(db).intakeCarWashBayTicket(WindowFixture::kTenantId, t));
         if (i == 0)
-            QVERIFY(db.completeCarWashBayCheckout(WindowFixture::kTenantId, t.id, QStringLiteral("Cash")));
+            QVERIFY(faceOf<HospitalityVault>(db).completeCarWashBayCheckout(WindowFixture::kTenantId, t.id, QStringLiteral("Cash")));
     }
 }
 
@@ -1130,9 +1141,9 @@ void sellThreePasses(VaultDatabase& db)
         p.total_sessions = i == 1 ? 10 : 6;
         p.package_price_paid = i == 1 ? 35000 : 24000;
         FinancialDocument receipt;
-        QVERIFY(db.sellPrepaidSessionPunchPass(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa"), &receipt));
+        QVERIFY(faceOf<HealthVault>(db).sellPrepaidSessionPunchPass(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa"), &receipt));
         for (int punch = 0; punch < (i == 1 ? 2 : i == 2 ? 6 : 0); ++punch)
-            QVERIFY(db.redeemPrepaidSessionPunch(WindowFixture::kTenantId, p.id, QStringLiteral("Lead Therapist")));
+            QVERIFY(faceOf<HealthVault>(db).redeemPrepaidSessionPunch(WindowFixture::kTenantId, p.id, QStringLiteral("Lead Therapist")));
     }
 }
 
@@ -1164,9 +1175,9 @@ void cutFourFittingCards(VaultDatabase& db)
         c.fabric_yardage_meters = o.yardage;
         c.agreed_tailoring_price = o.price;
         c.deposit_paid = o.deposit;
-        QVERIFY(db.createTailoringFittingCard(WindowFixture::kTenantId, c));
+        QVERIFY(faceOf<HospitalityVault>(db).createTailoringFittingCard(WindowFixture::kTenantId, c));
         if (o.status)
-            QVERIFY(db.advanceOrCollectTailoringCard(WindowFixture::kTenantId, c.id, QString::fromUtf8(o.status),
+            QVERIFY(faceOf<HospitalityVault>(db).advanceOrCollectTailoringCard(WindowFixture::kTenantId, c.id, QString::fromUtf8(o.status),
                                                      QStringLiteral("M-Pesa")));
     }
 }
@@ -1197,12 +1208,12 @@ void admitThreeCases(VaultDatabase& db)
         c.deceased_full_name = QString::fromUtf8(deceased[i]);
         c.next_of_kin_name = i == 1 ? QStringLiteral("Odhiambo Family Committee") : QStringLiteral("Grace Wanjiku");
         c.preservation_days = 7;
-        QVERIFY(db.intakeFuneralParlourCase(WindowFixture::kTenantId, c));
+        QVERIFY(faceOf<HospitalityVault>(db).intakeFuneralParlourCase(WindowFixture::kTenantId, c));
         if (i == 1)
-            QVERIFY(db.recordFuneralContributionOrRelease(WindowFixture::kTenantId, c.id, 20000, false,
+            QVERIFY(faceOf<HospitalityVault>(db).recordFuneralContributionOrRelease(WindowFixture::kTenantId, c.id, 20000, false,
                                                           QStringLiteral("M-Pesa")));
         if (i == 2)
-            QVERIFY(db.recordFuneralContributionOrRelease(WindowFixture::kTenantId, c.id, 55500, true,
+            QVERIFY(faceOf<HospitalityVault>(db).recordFuneralContributionOrRelease(WindowFixture::kTenantId, c.id, 55500, true,
                                                           QStringLiteral("M-Pesa")));
     }
 }
@@ -1218,9 +1229,9 @@ void enrolThreeKits(VaultDatabase& db)
         a.device_serial_number = QStringLiteral("SOL-200W-44%1").arg(17 + i);
         a.total_contract_price = i == 0 ? 120000 : 36000;
         a.amount_paid_to_date = 6000;
-        QVERIFY(db.enrollPaygoAssetAccount(WindowFixture::kTenantId, a, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<AgroVault>(db).enrollPaygoAssetAccount(WindowFixture::kTenantId, a, QStringLiteral("M-Pesa")));
         if (i < 2)
-            QVERIFY(db.topUpPaygoInstallmentAndMintToken(WindowFixture::kTenantId, a.id, i == 0 ? 114000 : 12000,
+            QVERIFY(faceOf<AgroVault>(db).topUpPaygoInstallmentAndMintToken(WindowFixture::kTenantId, a.id, i == 0 ? 114000 : 12000,
                                                          QStringLiteral("M-Pesa")));
     }
 }
@@ -1235,12 +1246,12 @@ void enrolThreeLearners(VaultDatabase& db)
         c.learner_full_name = QString::fromUtf8(learners[i]);
         c.license_category = QString::fromUtf8(classes[i]);
         c.tuition_paid_to_date = i == 0 ? 18000 : 9000;
-        QVERIFY(db.enrollDrivingLearnerLogbook(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HospitalityVault>(db).enrollDrivingLearnerLogbook(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa")));
         if (i == 0)
-            QVERIFY(db.logPracticalLessonsOrClearExam(WindowFixture::kTenantId, c.id, 20, 0, true,
+            QVERIFY(faceOf<HospitalityVault>(db).logPracticalLessonsOrClearExam(WindowFixture::kTenantId, c.id, 20, 0, true,
                                                       QStringLiteral("M-Pesa")));
         if (i == 1)
-            QVERIFY(db.logPracticalLessonsOrClearExam(WindowFixture::kTenantId, c.id, 15, 0, false,
+            QVERIFY(faceOf<HospitalityVault>(db).logPracticalLessonsOrClearExam(WindowFixture::kTenantId, c.id, 15, 0, false,
                                                       QStringLiteral("M-Pesa")));
     }
 }
@@ -1258,9 +1269,9 @@ void quoteThreeBooklists(VaultDatabase& db)
         q.selected_checklist_items = i == 0 ? 10 : 12;
         q.total_checklist_items = 12;
         q.full_bundle_price = q.selected_payable_amount = i == 0 ? 14800 : i == 1 ? 9500 : 2250000;
-        QVERIFY(db.createSchoolBooklistQuote(WindowFixture::kTenantId, q));
+        QVERIFY(faceOf<HospitalityVault>(db).createSchoolBooklistQuote(WindowFixture::kTenantId, q));
         if (i == 1)
-            QVERIFY(db.convertSchoolBooklistToSale(WindowFixture::kTenantId, q.id, QStringLiteral("Cash")));
+            QVERIFY(faceOf<HospitalityVault>(db).convertSchoolBooklistToSale(WindowFixture::kTenantId, q.id, QStringLiteral("Cash")));
     }
 }
 
@@ -1283,12 +1294,12 @@ void priceFourPrintJobs(VaultDatabase& db)
         e.job_title = QString::fromUtf8(jobs[i]);
         e.quantity_or_sqft = i == 1 ? 5000 : 120;
         e.rate_per_unit_or_sqft = i == 1 ? 14 : 180;
-        QVERIFY(db.createPrintingPressEstimate(WindowFixture::kTenantId, e));
+        QVERIFY(faceOf<ServicesVault>(db).createPrintingPressEstimate(WindowFixture::kTenantId, e));
         if (i >= 2)
-            QVERIFY(db.approveOrBillPrintingPressJob(WindowFixture::kTenantId, e.id, QStringLiteral("approve_proof"),
+            QVERIFY(faceOf<ServicesVault>(db).approveOrBillPrintingPressJob(WindowFixture::kTenantId, e.id, QStringLiteral("approve_proof"),
                                                      QStringLiteral("M-Pesa")));
         if (i == 2)
-            QVERIFY(db.approveOrBillPrintingPressJob(WindowFixture::kTenantId, e.id, QStringLiteral("print_and_bill"),
+            QVERIFY(faceOf<ServicesVault>(db).approveOrBillPrintingPressJob(WindowFixture::kTenantId, e.id, QStringLiteral("print_and_bill"),
                                                      QStringLiteral("M-Pesa")));
     }
 }
@@ -1311,11 +1322,11 @@ void checkInFourHotelGuests(VaultDatabase& db)
         f.guest_full_name = QString::fromUtf8(guests[i]);
         f.nightly_room_rate = i == 1 ? 18500 : 6500;
         f.deposit_paid = i == 2 ? 0 : 3000;
-        QVERIFY(db.checkInHotelGuestFolio(WindowFixture::kTenantId, f));
+        QVERIFY(faceOf<HospitalityVault>(db).checkInHotelGuestFolio(WindowFixture::kTenantId, f));
         if (i == 1)
-            QVERIFY(db.postHotelNightAuditOrCharge(WindowFixture::kTenantId, f.id, 2, 4350));
+            QVERIFY(faceOf<HospitalityVault>(db).postHotelNightAuditOrCharge(WindowFixture::kTenantId, f.id, 2, 4350));
         if (i == 0)
-            QVERIFY(db.checkoutHotelGuestFolio(WindowFixture::kTenantId, f.id, QStringLiteral("Cash"), nullptr));
+            QVERIFY(faceOf<HospitalityVault>(db).checkoutHotelGuestFolio(WindowFixture::kTenantId, f.id, QStringLiteral("Cash"), nullptr));
     }
 }
 
@@ -1392,7 +1403,7 @@ void reconcileThreeShifts(VaultDatabase& db)
         s.closing_meter_cubic_m = s.opening_meter_cubic_m + runs[i][0];
         s.bowser_bulk_cubic_m = runs[i][1];
         FinancialDocument receipt;
-        QVERIFY(db.reconcileWaterKioskAndBowserShift(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), &receipt));
+        QVERIFY(faceOf<EnergyVault>(db).reconcileWaterKioskAndBowserShift(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), &receipt));
     }
 }
 
@@ -1415,9 +1426,9 @@ void enrolFourPasses(VaultDatabase& db)
         p.locker_deposit_held = i == 3 ? 0 : 1000;
         p.expiry_date = Clock::today().addDays(i == 2 ? -3 : 30).toString(Qt::ISODate);
         FinancialDocument receipt;
-        QVERIFY(db.enrollGymCoworkAccessPass(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa"), &receipt));
+        QVERIFY(faceOf<HospitalityVault>(db).enrollGymCoworkAccessPass(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa"), &receipt));
         if (i == 1)
-            db.freezeExtendOrCheckGymTurnstile(WindowFixture::kTenantId, p.id, 7, false, Clock::today());
+            faceOf<HospitalityVault>(db).freezeExtendOrCheckGymTurnstile(WindowFixture::kTenantId, p.id, 7, false, Clock::today());
     }
 }
 
@@ -1445,7 +1456,7 @@ void logMillingRuns(VaultDatabase& db)
         }
         if (i == 2)
             run.run_mode = QStringLiteral("own_grain_production");
-        QVERIFY(db.recordGrainMillingTollOrBranRun(WindowFixture::kTenantId, run,
+        QVERIFY(faceOf<AgroVault>(db).recordGrainMillingTollOrBranRun(WindowFixture::kTenantId, run,
                                                    QString::fromUtf8(i == 1 ? "M-Pesa" : "Cash")));
     }
 }
@@ -1462,9 +1473,9 @@ void openOpticalOrders(VaultDatabase& db)
         order.od_rx_spec = i == 1 ? QStringLiteral("OD +2.25 / -0.75 x 90 / OS +2.50 / -0.50 x 85")
                                   : QStringLiteral("OD -1.75 / OS -2.00");
         order.deposit_paid = i == 1 ? 0 : 6000;
-        QVERIFY(db.openOpticalRefractionLabOrder(WindowFixture::kTenantId, order, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HealthVault>(db).openOpticalRefractionLabOrder(WindowFixture::kTenantId, order, QStringLiteral("M-Pesa")));
         if (i == 2)
-            QVERIFY(db.verifyLensQcAndDispenseEyewear(WindowFixture::kTenantId, order.id, true, 8500,
+            QVERIFY(faceOf<HealthVault>(db).verifyLensQcAndDispenseEyewear(WindowFixture::kTenantId, order.id, true, 8500,
                                                       QStringLiteral("Cash")));
     }
 }
@@ -1483,7 +1494,7 @@ void settleThreeCodRuns(VaultDatabase& db)
         sheet.gross_cod_collected = sheet.rider_cash_remitted = gross[i];
         sheet.courier_delivery_fee_total = fees[i];
         sheet.currency = QStringLiteral("KES");
-        QVERIFY(db.reconcileRiderCodAndSettleMerchant(WindowFixture::kTenantId, sheet, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<TransportVault>(db).reconcileRiderCodAndSettleMerchant(WindowFixture::kTenantId, sheet, QStringLiteral("M-Pesa")));
     }
 }
 
@@ -1498,7 +1509,7 @@ void vendThreeKwhTokens(VaultDatabase& db)
         vend.tenant_or_unit_name = QString::fromUtf8(units[i]);
         vend.amount_tendered = tendered[i];
         vend.currency = QStringLiteral("KES");
-        QVERIFY(db.vendPrepaidElectricityToken(WindowFixture::kTenantId, vend, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<EnergyVault>(db).vendPrepaidElectricityToken(WindowFixture::kTenantId, vend, QStringLiteral("M-Pesa")));
     }
 }
 
@@ -1516,7 +1527,7 @@ void dispatchThreeAmbulances(VaultDatabase& db)
         transfer.settlement_mode =
             i == 1 ? QStringLiteral("direct_patient_receipt") : QStringLiteral("insurer_preauth_invoice");
         transfer.currency = QStringLiteral("KES");
-        QVERIFY(db.dispatchAndBillAmbulanceTransfer(WindowFixture::kTenantId, transfer, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HealthVault>(db).dispatchAndBillAmbulanceTransfer(WindowFixture::kTenantId, transfer, QStringLiteral("M-Pesa")));
     }
 }
 
@@ -1530,7 +1541,7 @@ void settleThreeCarParkExits(VaultDatabase& db)
         t.vehicle_plate_number = QString::fromUtf8(plates[i]);
         t.ticket_mode = QString::fromUtf8(modes[i]);
         t.hours_parked = i == 0 ? 26.5 : 2;
-        QVERIFY(db.settleCarParkBarrierExit(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HospitalityVault>(db).settleCarParkBarrierExit(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa")));
     }
 }
 
@@ -1542,9 +1553,9 @@ void rentThreeStudioKits(VaultDatabase& db)
         StudioGearRentalCheckout r;
         r.production_client_name = QString::fromUtf8(clients[i]);
         r.gear_kit_and_serials = QStringLiteral("Sony FX6 + 24-70 GM II + Aputure 600d");
-        QVERIFY(db.checkOutStudioGearKit(WindowFixture::kTenantId, r, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HospitalityVault>(db).checkOutStudioGearKit(WindowFixture::kTenantId, r, QStringLiteral("M-Pesa")));
         if (i < 2)
-            QVERIFY(db.returnStudioGearAndSettleCharges(WindowFixture::kTenantId, r.id, i, i * 5000,
+            QVERIFY(faceOf<HospitalityVault>(db).returnStudioGearAndSettleCharges(WindowFixture::kTenantId, r.id, i, i * 5000,
                                                         QStringLiteral("M-Pesa")));
     }
 }
@@ -1557,9 +1568,9 @@ void admitThreeWardPatients(VaultDatabase& db)
         MedicalWardAdmissionStay s;
         s.patient_name = QString::fromUtf8(patients[i]);
         s.interim_deposit_paid = i == 1 ? 60000 : 15000;
-        QVERIFY(db.admitWardPatientWithDeposit(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HealthVault>(db).admitWardPatientWithDeposit(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa")));
         if (i < 2)
-            QVERIFY(db.dischargeWardPatientAndClearBill(WindowFixture::kTenantId, s.id, 4, 24000, 8000,
+            QVERIFY(faceOf<HealthVault>(db).dischargeWardPatientAndClearBill(WindowFixture::kTenantId, s.id, 4, 24000, 8000,
                                                         QStringLiteral("Attending Clinician"),
                                                         QStringLiteral("cash_receipt"), QStringLiteral("M-Pesa")));
     }
@@ -1585,9 +1596,9 @@ void allocateThreeHostelBeds(VaultDatabase& db)
         StudentHostelRoomAllocation a;
         a.student_name_and_reg_no = QString::fromUtf8(students[i]);
         a.hostel_block_and_bed = QStringLiteral("Kilimanjaro Wing \u00B7 Rm 20%1 Bed B").arg(i + 2);
-        QVERIFY(db.allocateHostelBedAndBillSemester(WindowFixture::kTenantId, a, "M-Pesa"));
+        QVERIFY(faceOf<HospitalityVault>(db).allocateHostelBedAndBillSemester(WindowFixture::kTenantId, a, "M-Pesa"));
         if (i == 1)
-            QVERIFY(db.clearHostelRoomAndSettleCaution(WindowFixture::kTenantId, a.id, QStringLiteral("Hostel Warden"), 0,
+            QVERIFY(faceOf<HospitalityVault>(db).clearHostelRoomAndSettleCaution(WindowFixture::kTenantId, a.id, QStringLiteral("Hostel Warden"), 0,
                                                        QStringLiteral("M-Pesa")));
     }
 }
@@ -1603,7 +1614,7 @@ void gateOutThreeContainers(VaultDatabase& db)
         s.consignee_or_clearing_agent = QString::fromUtf8(consignees[i]);
         s.total_days_in_yard = yard[i];
         s.customs_release_order_ref = QStringLiteral("KRA-RO-2026-9914%1").arg(i);
-        QVERIFY(db.releaseContainerAndBillDemurrage(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<TransportVault>(db).releaseContainerAndBillDemurrage(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa")));
     }
 }
 
@@ -1616,9 +1627,9 @@ void openThreeEvents(VaultDatabase& db)
         EventTicketingCampaignLedger e;
         e.event_title_and_venue = QString::fromUtf8(titles[i]);
         e.promoter_client_name = QStringLiteral("Promoter %1 Events Ltd").arg(QChar(u'A' + i));
-        QVERIFY(db.createEventTicketingCampaign(WindowFixture::kTenantId, e));
+        QVERIFY(faceOf<HospitalityVault>(db).createEventTicketingCampaign(WindowFixture::kTenantId, e));
         if (i == 0)
-            QVERIFY(db.sellAndRedeemEventTicketsOrSettlePromoter(WindowFixture::kTenantId, e.id, 4, 6, 10, true,
+            QVERIFY(faceOf<HospitalityVault>(db).sellAndRedeemEventTicketsOrSettlePromoter(WindowFixture::kTenantId, e.id, 4, 6, 10, true,
                                                                   QStringLiteral("M-Pesa")));
     }
 }
@@ -1635,7 +1646,7 @@ void settleThreeEvSessions(VaultDatabase& db)
         s.driver_or_fleet_rfid_tag = QString::fromUtf8(drivers[i]);
         s.kwh_energy_delivered = kwh[i];
         s.idle_overstay_minutes = idle[i];
-        QVERIFY(db.settleEvChargingSession(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db).settleEvChargingSession(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), nullptr, nullptr));
     }
 }
 
@@ -1653,7 +1664,7 @@ void handleThreeAircraft(VaultDatabase& db)
         t.hangar_parking_nights = nights[i];
         t.fuel_water_test_passed = true;
         t.caa_flight_plan_clearance_ref = QStringLiteral("KCAA-FP-2026-77%1").arg(i);
-        QVERIFY(db.clearAndBillAviationFboHandling(WindowFixture::kTenantId, t, true, QStringLiteral("Bank Transfer"),
+        QVERIFY(faceOf<TransportVault>(db).clearAndBillAviationFboHandling(WindowFixture::kTenantId, t, true, QStringLiteral("Bank Transfer"),
                                                    nullptr, nullptr));
     }
 }
@@ -1672,7 +1683,7 @@ void issueThreeBusPasses(VaultDatabase& db)
         p.trip_direction_mode = QString::fromUtf8(modes[i]);
         p.two_way_term_tariff = p.one_way_term_tariff = tariffs[i];
         p.amount_paid = paid[i];
-        QVERIFY(db.issueSchoolBusPassAndVerifyBoarding(WindowFixture::kTenantId, p, true, QStringLiteral("Cash"), nullptr,
+        QVERIFY(faceOf<TransportVault>(db).issueSchoolBusPassAndVerifyBoarding(WindowFixture::kTenantId, p, true, QStringLiteral("Cash"), nullptr,
                                                        nullptr));
     }
 }
@@ -1690,9 +1701,9 @@ void enrollThreeTherapyPlans(VaultDatabase& db)
         p.child_and_therapy_track = QString::fromUtf8(children[i]);
         p.sessions_booked_count = booked[i];
         p.insurer_coverage_percent = cover[i];
-        QVERIFY(db.enrollPediatricIepAndSplitBill(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HealthVault>(db).enrollPediatricIepAndSplitBill(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa")));
         for (int s = 0; s < logged[i]; ++s)
-            QVERIFY(db.logPediatricIepMilestone(WindowFixture::kTenantId, p.id,
+            QVERIFY(faceOf<HealthVault>(db).logPediatricIepMilestone(WindowFixture::kTenantId, p.id,
                                                 QStringLiteral("Two-word phrases with visual prompts")));
     }
 }
@@ -1708,7 +1719,7 @@ void certifyThreeSignageOrders(VaultDatabase& db)
         o.sign_area_sq_meters = area[i];
         o.engineer_cert_ref = QStringLiteral("Eng. W. Kamau \u00B7 Wind-Load OK");
         o.structural_wind_and_elec_signed = i != 1;
-        QVERIFY(db.certifyAndBillSignageOrder(WindowFixture::kTenantId, o, i != 1, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<ServicesVault>(db).certifyAndBillSignageOrder(WindowFixture::kTenantId, o, i != 1, QStringLiteral("M-Pesa"), nullptr,
                                               nullptr));
     }
 }
@@ -1724,7 +1735,7 @@ void commissionThreeHvacJobs(VaultDatabase& db)
         j.commissioning_labor_fee = labour[i];
         j.commissioning_engineer_ref = QStringLiteral("Eng. P. Otieno \u00B7 EBK-A2290");
         j.load_test_amp_pressure_passed = i != 2;
-        QVERIFY(db.verifyLoadTestAndBillCommissioning(WindowFixture::kTenantId, j, i != 2, QStringLiteral("M-Pesa"),
+        QVERIFY(faceOf<EnergyVault>(db).verifyLoadTestAndBillCommissioning(WindowFixture::kTenantId, j, i != 2, QStringLiteral("M-Pesa"),
                                                       nullptr, nullptr));
     }
 }
@@ -1740,7 +1751,7 @@ void clearThreeLiftContracts(VaultDatabase& db)
         c.elevator_units_count = lifts[i];
         c.dosh_inspection_cert_ref = QStringLiteral("DOSH-LIFT-2026-51%1").arg(i + 10);
         c.safety_brakes_and_interlock_passed = i != 0;
-        QVERIFY(db.inspectDoshAndBillLiftAmc(WindowFixture::kTenantId, c, i != 0, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<ConstructionVault>(db).inspectDoshAndBillLiftAmc(WindowFixture::kTenantId, c, i != 0, QStringLiteral("M-Pesa"), nullptr,
                                              nullptr));
     }
 }
@@ -1769,7 +1780,7 @@ void billThreeAirWaybills(VaultDatabase& db)
         w.actual_gross_weight_kg = weights[i];
         w.length_cm = lengths[i];
         w.xray_security_cleared = true;
-        QVERIFY(db.screenAndBillAirFreightAwb(WindowFixture::kTenantId, w, true, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<TransportVault>(db).screenAndBillAirFreightAwb(WindowFixture::kTenantId, w, true, QStringLiteral("M-Pesa"), nullptr,
                                               nullptr));
     }
 }
@@ -1788,7 +1799,7 @@ void clearThreeYachtBerths(VaultDatabase& db)
         s.mooring_nights = nights[i];
         s.shore_power_kwh_used = i == 1 ? 0 : 150 * (i + 1);
         s.harbor_master_clearance_ref = QStringLiteral("KMA-KLF-2026-30%1").arg(i + 4);
-        QVERIFY(db.settleMarinaBerthAndClearDeparture(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa"),
+        QVERIFY(faceOf<TransportVault>(db).settleMarinaBerthAndClearDeparture(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa"),
                                                       nullptr, nullptr));
     }
 }
@@ -1805,7 +1816,7 @@ void billThreeAdvocateMatters(VaultDatabase& db)
         m.client_and_matter_title = QString::fromUtf8(titles[i]);
         m.advocate_name_and_lsk_pc_ref = QStringLiteral("Adv. J. Mwende \u00B7 LSK/2026/1187%1").arg(i);
         m.client_trust_escrow_held = escrow[i];
-        QVERIFY(db.openMatterAndBillAdvocateFeeNote(WindowFixture::kTenantId, m, true, nullptr, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db).openMatterAndBillAdvocateFeeNote(WindowFixture::kTenantId, m, true, nullptr, nullptr));
     }
 }
 
@@ -1823,7 +1834,7 @@ void settleThreeLodgeFolios(VaultDatabase& db)
         f.adult_guests_count = adults[i];
         f.child_guests_count = children[i];
         f.nights_stayed = nights[i];
-        QVERIFY(db.settleSafariLodgeFolio(WindowFixture::kTenantId, f, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db).settleSafariLodgeFolio(WindowFixture::kTenantId, f, QStringLiteral("M-Pesa"), nullptr, nullptr));
     }
 }
 
@@ -1841,7 +1852,7 @@ void checkInTwoGuests(VaultDatabase& db)
         HotelGuestRoomFolio r;
         r.room_number = i ? QStringLiteral("204") : QStringLiteral("Executive Suite 1");
         r.guest_full_name = i ? QStringLiteral("Wanjiru Kamau") : QStringLiteral("Dr. Odhiambo Otieno-Mwangi");
-        QVERIFY(db.checkInHotelGuestFolio(WindowFixture::kTenantId, r));
+        QVERIFY(faceOf<HospitalityVault>(db).checkInHotelGuestFolio(WindowFixture::kTenantId, r));
     }
 }
 
@@ -1850,7 +1861,7 @@ void enrolAGuardPost(VaultDatabase& db)
     testDeskStore() = &db;
     SecurityGuardPostContract post;
     post.client_site_name = QStringLiteral("Sarit Centre Gate B");
-    QVERIFY(db.enrollSecurityGuardPostContract(WindowFixture::kTenantId, post));
+    QVERIFY(faceOf<WarehouseVault>(db).enrollSecurityGuardPostContract(WindowFixture::kTenantId, post));
 }
 
 // Three charter flights: one cleared by its signed release, one cleared at the least half hour on
@@ -1867,7 +1878,7 @@ void clearThreeCharterFlights(VaultDatabase& db)
         r.block_flight_hours = hours[i];
         r.kcaa_release_to_service_signed = i < 2;
         FinancialDocument doc;
-        QVERIFY(db.clearKcaaAndBillCharterFlight(WindowFixture::kTenantId, r, i < 2, QString(), &doc, nullptr));
+        QVERIFY(faceOf<TransportVault>(db).clearKcaaAndBillCharterFlight(WindowFixture::kTenantId, r, i < 2, QString(), &doc, nullptr));
     }
 }
 
@@ -1929,7 +1940,7 @@ void billTwoDentalProcedures(VaultDatabase& db)
         p.patient_name = i ? QStringLiteral("Wanjiku Kamau") : QStringLiteral("Otieno Ochieng");
         p.fdi_tooth_numbers = i ? QStringLiteral("FDI #36") : QStringLiteral("FDI #16, #26");
         p.insurer_approved_cover = i ? 28000 : 18000;
-        QVERIFY(db.recordDentalProcedureWithSplitCover(WindowFixture::kTenantId, p, QStringLiteral("SHIF / Corporate Dental"),
+        QVERIFY(faceOf<HealthVault>(db).recordDentalProcedureWithSplitCover(WindowFixture::kTenantId, p, QStringLiteral("SHIF / Corporate Dental"),
                                                        QStringLiteral("M-Pesa")));
     }
 }
@@ -1943,7 +1954,7 @@ void clearTwoSafariManifests(VaultDatabase& db)
         m.lead_guest_or_group_name = i ? QStringLiteral("Hassan Abdalla & Party") : QStringLiteral("Kamau Family Safari");
         m.seat_capacity = i ? 12 : 7;
         m.pax_booked_count = i ? 11 : 6;
-        QVERIFY(db.bookAndClearSafariVesselManifest(WindowFixture::kTenantId, m, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<TransportVault>(db).bookAndClearSafariVesselManifest(WindowFixture::kTenantId, m, QStringLiteral("M-Pesa")));
     }
 }
 
@@ -1956,9 +1967,9 @@ void registerThreeLabSpecimens(VaultDatabase& db)
         s.patient_name = QString::fromUtf8(i == 0 ? "Achieng Odhiambo" : i == 1 ? "Mwangi Njoroge" : "Fatuma Ali Hassan");
         s.analyte_panel_name = QStringLiteral("Fasting Blood Glucose (3.9\u20136.1 mmol/L)");
         s.measured_result_value = results[i];
-        QVERIFY(db.registerLabSpecimenAndReceipt(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HealthVault>(db).registerLabSpecimenAndReceipt(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa")));
         if (i == 0)
-            QVERIFY(db.enterLabResultAndReleaseSignedReport(WindowFixture::kTenantId, s.id, s.measured_result_value,
+            QVERIFY(faceOf<HealthVault>(db).enterLabResultAndReleaseSignedReport(WindowFixture::kTenantId, s.id, s.measured_result_value,
                                                             QStringLiteral("Dr Wairimu Kariuki \u00B7 KMLTTB-4471")));
     }
 }
@@ -1988,7 +1999,7 @@ void intakeThreeMilkDeliveries(VaultDatabase& db)
         m.lactometer_density_reading = i == 2 ? 1.026 : 1.03;
         m.cooling_evap_loss_percent = i == 1 ? 4 : 2.5;
         m.alcohol_clot_test_passed = i != 2;
-        QVERIFY(db.intakeRawMilkQcPayAndChillStock(WindowFixture::kTenantId, m, i != 2, QStringLiteral("M-Pesa"),
+        QVERIFY(faceOf<AgroVault>(db).intakeRawMilkQcPayAndChillStock(WindowFixture::kTenantId, m, i != 2, QStringLiteral("M-Pesa"),
                                                    nullptr, nullptr));
     }
 }
@@ -2098,7 +2109,7 @@ void washThreeRugs(VaultDatabase& db)
         t.rug_material_and_roll_tag = QString::fromUtf8(rugs[i]);
         t.area_sq_feet = area[i];
         t.pre_wash_inspection_signed = true;
-        QVERIFY(db.intakeVerifyAndBillCarpetRug(WindowFixture::kTenantId, t, true, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<HospitalityVault>(db).intakeVerifyAndBillCarpetRug(WindowFixture::kTenantId, t, true, QStringLiteral("M-Pesa"), nullptr,
                                                 nullptr));
     }
 }
@@ -2116,7 +2127,7 @@ void checkInThreeTeeGroups(VaultDatabase& db)
         b.tee_slot_and_course = QString::fromUtf8(teeSlots[i]);
         b.players_count = players[i];
         b.handicap_card_verified = true;
-        QVERIFY(db.checkInAndBillGolfTeeTime(WindowFixture::kTenantId, b, true, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<HospitalityVault>(db).checkInAndBillGolfTeeTime(WindowFixture::kTenantId, b, true, QStringLiteral("M-Pesa"), nullptr,
                                              nullptr));
     }
 }
@@ -2134,7 +2145,7 @@ void boardThreePets(VaultDatabase& db)
         s.breed_and_kennel_suite = QString::fromUtf8(suites[i]);
         s.nights_booked = nights[i];
         s.vaccination_cert_verified = true;
-        QVERIFY(db.checkInAndBillPetBoarding(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<HospitalityVault>(db).checkInAndBillPetBoarding(WindowFixture::kTenantId, s, true, QStringLiteral("M-Pesa"), nullptr,
                                              nullptr));
     }
 }
@@ -2148,9 +2159,9 @@ void bookThreeStudioSessions(VaultDatabase& db)
         MusicStudioSessionBooking s;
         s.artist_or_podcast_client = QString::fromUtf8(clients[i]);
         s.session_hours_booked = hours[i];
-        QVERIFY(db.bookAndBillMusicStudioSession(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db).bookAndBillMusicStudioSession(WindowFixture::kTenantId, s, QStringLiteral("M-Pesa"), nullptr, nullptr));
         if (i == 0)
-            QVERIFY(db.releaseSignedMasterStems(WindowFixture::kTenantId, s.id,
+            QVERIFY(faceOf<HospitalityVault>(db).releaseSignedMasterStems(WindowFixture::kTenantId, s.id,
                                                 QStringLiteral("Baraka Band \u00B7 Master v3 OK"), nullptr));
     }
 }
@@ -2177,7 +2188,7 @@ void releaseThreeVehicleDeals(VaultDatabase& db)
         r.ntsa_tims_logbook_verified = i != 2;
         r.chassis_inspection_cert_ref = QStringLiteral("NTSA-TIMS-2026-99%1").arg(41 + i);
         FinancialDocument doc;
-        QVERIFY(db.verifyNtsaAndReleaseVehicleDeal(WindowFixture::kTenantId, r, i != 2, QString(), &doc, nullptr));
+        QVERIFY(faceOf<TransportVault>(db).verifyNtsaAndReleaseVehicleDeal(WindowFixture::kTenantId, r, i != 2, QString(), &doc, nullptr));
     }
 }
 
@@ -2193,7 +2204,7 @@ void bakeThreeEventCakes(VaultDatabase& db)
         r.cake_tiers_count = i == 1 ? 2 : 4 + i;
         r.allergen_and_design_proof_signed = i != 2;
         FinancialDocument doc;
-        QVERIFY(db.confirmAllergenAndBillEventCake(WindowFixture::kTenantId, r, i != 2, QString(), &doc, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db).confirmAllergenAndBillEventCake(WindowFixture::kTenantId, r, i != 2, QString(), &doc, nullptr));
     }
 }
 
@@ -2209,7 +2220,7 @@ void flyDroneAcademyOshMissions(VaultDatabase& db)
         m.acres_sprayed = acres[i];
         m.kcaa_rpa_pilot_license_ref = i == 2 ? QString() : QStringLiteral("KCAA-RPA-2026-1%1").arg(i + 20);
         m.airspace_cleared = i != 2;
-        QVERIFY(db.verifyRpaAndBillDroneMission(WindowFixture::kTenantId, m, i != 2, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<AgroVault>(db).verifyRpaAndBillDroneMission(WindowFixture::kTenantId, m, i != 2, QStringLiteral("M-Pesa"), nullptr,
                                                 nullptr));
     }
 }
@@ -2226,7 +2237,7 @@ void enrolDroneAcademyOshAthletes(VaultDatabase& db)
         e.discipline_and_age_group = QString::fromUtf8(tracks[i]);
         e.term_coaching_fee = i == 1 ? 24000 : 18000;
         e.medical_fitness_and_waiver_signed = i != 2;
-        QVERIFY(db.verifyMedicalAndEnrollAthlete(WindowFixture::kTenantId, e, i != 2, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<HealthVault>(db).verifyMedicalAndEnrollAthlete(WindowFixture::kTenantId, e, i != 2, QStringLiteral("M-Pesa"), nullptr,
                                                  nullptr));
     }
 }
@@ -2245,7 +2256,7 @@ void certifyDroneAcademyOshCohorts(VaultDatabase& db)
         c.trainees_certified_count = trainees[i];
         c.practical_assessment_passed = i != 2;
         c.nita_dosh_trainer_accred_ref = i == 2 ? QString() : QStringLiteral("NITA-DOSH-TRN-2026-8%1").arg(i + 14);
-        QVERIFY(db.certifyCohortAndBillOshTraining(WindowFixture::kTenantId, c, i != 2, QString::fromUtf8(methods[i]),
+        QVERIFY(faceOf<ConstructionVault>(db).certifyCohortAndBillOshTraining(WindowFixture::kTenantId, c, i != 2, QString::fromUtf8(methods[i]),
                                                    nullptr, nullptr));
     }
 }
@@ -2260,7 +2271,7 @@ void dispatchTwoTowShotRecoveries(VaultDatabase& db)
             i ? QStringLiteral("KCB 101A \u00B7 Thika Road Exit 7") : QStringLiteral("KDL 712M \u00B7 Mai Mahiu Escarpment");
         t.loaded_tow_distance_km = i ? 12 : 148.5;
         t.settlement_mode = i ? QStringLiteral("cash_receipt") : QStringLiteral("insurer_claim_invoice");
-        QVERIFY(db.dispatchAndBillTowRecovery(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        QVERIFY(faceOf<TransportVault>(db).dispatchAndBillTowRecovery(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
     }
 }
 
@@ -2275,9 +2286,9 @@ void enrolThreePhysioShotPlans(VaultDatabase& db)
         p.patient_name_and_diagnosis = QString::fromUtf8(patients[i]);
         p.sessions_booked_count = booked[i];
         p.insurer_coverage_percent = i == 2 ? 0 : 80;
-        QVERIFY(db.enrollPhysioCarePlanAndSplitBill(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HealthVault>(db).enrollPhysioCarePlanAndSplitBill(WindowFixture::kTenantId, p, QStringLiteral("M-Pesa")));
         for (int s = 0; s < (i == 0 ? 2 : i == 1 ? 3 : 0); ++s)
-            QVERIFY(db.logPhysioSessionRomProgress(WindowFixture::kTenantId, p.id,
+            QVERIFY(faceOf<HealthVault>(db).logPhysioSessionRomProgress(WindowFixture::kTenantId, p.id,
                                                    i ? QStringLiteral("Abduction 95 deg \u00B7 Pain 3/10")
                                                      : QStringLiteral("Knee flexion improved to 125 deg \u00B7 Gait steady")));
     }
@@ -2307,7 +2318,7 @@ void recordDonorShotGifts(VaultDatabase& db)
         e.restricted_fund = i != 1;
         e.pledged_amount = pledged[i];
         e.amount_given_to_date = given[i];
-        QVERIFY(db.recordDonorContributionOrPledge(WindowFixture::kTenantId, e, QString::fromUtf8(methods[i]), nullptr,
+        QVERIFY(faceOf<ConstructionVault>(db).recordDonorContributionOrPledge(WindowFixture::kTenantId, e, QString::fromUtf8(methods[i]), nullptr,
                                                    nullptr));
     }
 }
@@ -2324,7 +2335,7 @@ void ntcDispenseThreeIsotopeOrders(VaultDatabase& db)
         r.knra_radiation_physicist_ref = i == 2 ? QString() : QStringLiteral("KNRA-RAD-PET-2026-119");
         r.isotope_doses_dispensed = 2 + i;
         FinancialDocument doc;
-        QVERIFY(db.verifyKnraAssayAndBillIsotope(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
+        QVERIFY(faceOf<HealthVault>(db).verifyKnraAssayAndBillIsotope(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
     }
 }
 
@@ -2339,7 +2350,7 @@ void ntcTestThreeWellheads(VaultDatabase& db)
         r.epra_geothermal_engineer_ref = i == 2 ? QString() : QStringLiteral("EPRA-GEO-STM-2026-812");
         r.wellheads_tested = 1 + i;
         FinancialDocument doc;
-        QVERIFY(db.verifySteamPressureAndBillGeo(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).verifySteamPressureAndBillGeo(WindowFixture::kTenantId, r, i == 0, QString(), &doc, nullptr));
     }
 }
 
@@ -2356,7 +2367,7 @@ void handOverThreeFibreLinks(VaultDatabase& db)
         r.trenched_meters = meters[i];
         r.otdr_attenuation_db_per_km = loss[i];
         r.cak_row_handover_ref = QStringLiteral("CAK-OSP-OTDR-2026-5%1").arg(19 + i);
-        QVERIFY(db.verifyOtdrAndBillFiberOsp(WindowFixture::kTenantId, r, i < 2, QStringLiteral("Bank Transfer"),
+        QVERIFY(faceOf<ServicesVault>(db).verifyOtdrAndBillFiberOsp(WindowFixture::kTenantId, r, i < 2, QStringLiteral("Bank Transfer"),
                                              nullptr, nullptr));
     }
 }
@@ -2372,7 +2383,7 @@ void settleThreeIvfCycles(VaultDatabase& db)
         r.cycles_billed = i == 1 ? 2 : 1;
         r.double_witness_and_consent_signed = i < 2;
         r.kmpdc_witness_log_ref = i < 2 ? QStringLiteral("KMPDC-IVF-WIT-2026-2%1").arg(8 + i) : QString();
-        QVERIFY(db.verifyWitnessAndBillIvfCycle(WindowFixture::kTenantId, r, i < 2, QStringLiteral("M-Pesa"), nullptr,
+        QVERIFY(faceOf<HealthVault>(db).verifyWitnessAndBillIvfCycle(WindowFixture::kTenantId, r, i < 2, QStringLiteral("M-Pesa"), nullptr,
                                                 nullptr));
     }
 }
@@ -2391,7 +2402,7 @@ void logThreeColdChainReadings(VaultDatabase& db)
         l.recorded_temp_c = bands[i][2];
         if (i == 1)
             l.corrective_action = QStringLiteral("Milk moved to the cold room; compressor serviced");
-        QVERIFY(db.recordColdChainTempLog(WindowFixture::kTenantId, l));
+        QVERIFY(faceOf<WarehouseVault>(db).recordColdChainTempLog(WindowFixture::kTenantId, l));
     }
 }
 
@@ -2408,9 +2419,9 @@ void receiveThreeConsignments(VaultDatabase& db)
         b.qty_received = terms[i][0];
         b.supplier_payout_per_unit = terms[i][1];
         b.retail_selling_price = terms[i][2];
-        QVERIFY(db.receiveConsignmentInStock(WindowFixture::kTenantId, b));
+        QVERIFY(faceOf<WarehouseVault>(db).receiveConsignmentInStock(WindowFixture::kTenantId, b));
         if (terms[i][3] > 0)
-            QVERIFY(db.settleConsignmentInSoldUnits(WindowFixture::kTenantId, b.id, terms[i][3], QStringLiteral("M-Pesa")));
+            QVERIFY(faceOf<WarehouseVault>(db).settleConsignmentInSoldUnits(WindowFixture::kTenantId, b.id, terms[i][3], QStringLiteral("M-Pesa")));
     }
 }
 
@@ -2435,7 +2446,7 @@ void priceThreeCuts(VaultDatabase& db)
         c.pieces_count = int(sizes[i][2]);
         c.kerf_wastage_percent = sizes[i][3];
         c.rate_per_unit = sizes[i][4];
-        QVERIFY(db.recordDimensionalCutOrder(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<ConstructionVault>(db).recordDimensionalCutOrder(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa")));
     }
 }
 
@@ -2455,7 +2466,7 @@ void issueThreeVetCards(VaultDatabase& db)
         c.meat_milk_withdrawal_days = days[i];
         c.consultation_and_dose_fee = 2500 + 1250 * i;
         FinancialDocument receipt;
-        QVERIFY(db.recordVeterinaryVaccinationCard(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa"), &receipt,
+        QVERIFY(faceOf<AgroVault>(db).recordVeterinaryVaccinationCard(WindowFixture::kTenantId, c, QStringLiteral("M-Pesa"), &receipt,
                                                    nullptr));
     }
 }
@@ -2471,11 +2482,11 @@ void takeInThreeStorageLots(VaultDatabase& db)
         l.depositor_client_name = QString::fromUtf8(depositors[i]);
         l.commodity_description = QString::fromUtf8(goods[i]);
         l.pallet_or_bag_count = 25 + 15 * i;
-        QVERIFY(db.intakeThirdPartyStorageLot(WindowFixture::kTenantId, l, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).intakeThirdPartyStorageLot(WindowFixture::kTenantId, l, nullptr));
         if (i == 0)
             first = l.id;
     }
-    QVERIFY(db.releaseAndBillThirdPartyStorageLot(WindowFixture::kTenantId, first, 30));
+    QVERIFY(faceOf<AgroVault>(db).releaseAndBillThirdPartyStorageLot(WindowFixture::kTenantId, first, 30));
 }
 
 // Three kiln batches: one released to the yard, one still too wet after a probe, one just loaded.
@@ -2487,11 +2498,11 @@ void loadThreeKilnBatches(VaultDatabase& db)
         SawmillRecoveryKilnBatch b;
         b.species_and_grade = QString::fromUtf8(species[i]);
         b.sawn_timber_output_cubic_m = 6.2 - i;
-        QVERIFY(db.logSawmillRecoveryBatch(WindowFixture::kTenantId, b, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).logSawmillRecoveryBatch(WindowFixture::kTenantId, b, nullptr));
         ids[i] = b.id;
     }
-    QVERIFY(db.updateKilnMoistureOrReleaseToYard(WindowFixture::kTenantId, ids[0], 11.0, true));
-    QVERIFY(!db.updateKilnMoistureOrReleaseToYard(WindowFixture::kTenantId, ids[1], 14.5, true));
+    QVERIFY(faceOf<AgroVault>(db).updateKilnMoistureOrReleaseToYard(WindowFixture::kTenantId, ids[0], 11.0, true));
+    QVERIFY(!faceOf<AgroVault>(db).updateKilnMoistureOrReleaseToYard(WindowFixture::kTenantId, ids[1], 14.5, true));
 }
 
 // Three weigh-ins: copper at the desk's deduction, PET bales wet, and heavy steel clean.
@@ -2505,7 +2516,7 @@ void payThreeScrapCollectors(VaultDatabase& db)
         t.gross_weight_kg = i == 2 ? 1240 : 100 + 40 * i;
         t.contamination_or_moisture_pct = i == 1 ? 12.5 : 5 - 5 * (i / 2);
         t.buy_rate_per_net_kg = i == 0 ? 800 : i == 1 ? 45 : 38;
-        QVERIFY(db.weighAndPayoutScrapCollector(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).weighAndPayoutScrapCollector(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
     }
 }
 
@@ -2519,9 +2530,9 @@ void gradeThreeGrowerDeliveries(VaultDatabase& db)
         t.crop_grade = QString::fromUtf8(crops[i]);
         t.gross_delivered_kg = 200 + 150 * i;
         t.moisture_tare_pct = 8 + 2 * i;
-        QVERIFY(db.gradeProducePayAdvanceAndAccrueBonus(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).gradeProducePayAdvanceAndAccrueBonus(WindowFixture::kTenantId, t, QStringLiteral("M-Pesa"), nullptr, nullptr));
         if (i == 0)
-            QVERIFY(db.settleFactoryGrowerBonus(WindowFixture::kTenantId, t.id, QStringLiteral("M-Pesa"), nullptr, nullptr));
+            QVERIFY(faceOf<AgroVault>(db).settleFactoryGrowerBonus(WindowFixture::kTenantId, t.id, QStringLiteral("M-Pesa"), nullptr, nullptr));
     }
 }
 
@@ -2536,7 +2547,7 @@ void harvestTwoFeedlotBatches(VaultDatabase& db)
         b.total_feed_consumed_kg = i ? 98000 : 1850;
         b.average_live_harvest_weight_kg = i ? 410 : 2.1;
         b.dressed_meat_recovery_pct = i ? 55 : 72;
-        QVERIFY(db.enrollOrHarvestLivestockFcrBatch(WindowFixture::kTenantId, b, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).enrollOrHarvestLivestockFcrBatch(WindowFixture::kTenantId, b, true, nullptr));
     }
 }
 
@@ -2548,10 +2559,10 @@ void bondThreeImportLots(VaultDatabase& db)
         l.importer_name = QString::fromUtf8(i == 0 ? "Mombasa Steel Importers" : i == 1 ? "Rift Valley Agro Inputs" : "Nairobi Pharma Distributors");
         l.customs_entry_c_number = QStringLiteral("C-2026-MSA-%1").arg(44109 + i);
         l.total_bonded_units = i == 0 ? 120 : 200;
-        QVERIFY(db.registerBondedCustomsWarehouseLot(WindowFixture::kTenantId, l, nullptr));
+        QVERIFY(faceOf<TransportVault>(db).registerBondedCustomsWarehouseLot(WindowFixture::kTenantId, l, nullptr));
         const double released = i == 0 ? 120 : i == 1 ? 100 : 0;
         if (released > 0)
-            QVERIFY(db.releasePartialExBondCargoAndBill(WindowFixture::kTenantId, l.id, released,
+            QVERIFY(faceOf<TransportVault>(db).releasePartialExBondCargoAndBill(WindowFixture::kTenantId, l.id, released,
                                                         QStringLiteral("EXB-2026-%1").arg(310 + i), nullptr, nullptr));
     }
 }
@@ -2567,7 +2578,7 @@ void invoiceTwoPlantHires(VaultDatabase& db)
         h.worked_hours_or_days = i ? 26 : 40;
         h.rate_per_hour_or_day = i ? 18500 : 6500;
         h.low_loader_mobilization_fee = i ? 0 : 45000;
-        QVERIFY(db.closeAndBillHeavyPlantHireContract(WindowFixture::kTenantId, h, nullptr, nullptr));
+        QVERIFY(faceOf<TransportVault>(db).closeAndBillHeavyPlantHireContract(WindowFixture::kTenantId, h, nullptr, nullptr));
     }
 }
 
@@ -2596,9 +2607,9 @@ void registerFourCylinders(VaultDatabase& db)
         r.stamped_serial_number = QStringLiteral("K-LPG-50KG-99%1").arg(21 + i);
         r.vessel_type = QString::fromUtf8(types[i]);
         r.next_hydro_test_date = dates[i];
-        QVERIFY(db.registerSerializedCylinderVessel(WindowFixture::kTenantId, r, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db).registerSerializedCylinderVessel(WindowFixture::kTenantId, r, nullptr));
         if (i == 1)
-            QVERIFY(db.dispatchOrReturnCylinderVessel(WindowFixture::kTenantId, r.id,
+            QVERIFY(faceOf<EnergyVault>(db).dispatchOrReturnCylinderVessel(WindowFixture::kTenantId, r.id,
                                                       QStringLiteral("dispatch_customer"),
                                                       QStringLiteral("Serena Hotel Kitchen"), nullptr));
     }
@@ -2614,7 +2625,7 @@ void logThreeRuntimeMeters(VaultDatabase& db)
                                         : QStringLiteral("60kVA Perkins Standby Genset");
         r.current_hour_meter = i == 0 ? 1000 : 1260;
         r.maintenance_expense_amount = i == 2 ? 18000 : 0;
-        QVERIFY(db.recordEquipmentRuntimeMeterLog(WindowFixture::kTenantId, r, i == 2, 250, nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db).recordEquipmentRuntimeMeterLog(WindowFixture::kTenantId, r, i == 2, 250, nullptr, nullptr));
     }
 }
 
@@ -2630,7 +2641,7 @@ void weighThreeTippers(VaultDatabase& db)
         r.tare_weight_tonnes = 10.4;
         r.rate_per_tonne = 1500 + 250 * i;
         FinancialDocument doc;
-        QVERIFY(db.issueWeighbridgeTonnageTicket(WindowFixture::kTenantId, r, QStringLiteral("M-Pesa"), &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).issueWeighbridgeTonnageTicket(WindowFixture::kTenantId, r, QStringLiteral("M-Pesa"), &doc, nullptr));
     }
 }
 
@@ -2644,7 +2655,7 @@ void rackThreeBreweryBatches(VaultDatabase& db)
         b.bright_tank_volume_liters = 600 + 300 * i;
         if (i < 2)
             b.egms_excise_stamp_batch_ref = QStringLiteral("EGMS-KE-2026-%1").arg(31577 + i);
-        QVERIFY(db.stampExciseAndRackBreweryBatch(WindowFixture::kTenantId, b, i < 2));
+        QVERIFY(faceOf<WarehouseVault>(db).stampExciseAndRackBreweryBatch(WindowFixture::kTenantId, b, i < 2));
     }
 }
 
@@ -2658,7 +2669,7 @@ void invoiceThreeGlazingOrders(VaultDatabase& db)
         o.window_units_count = 4 + 8 * i;
         o.tempered_safety_certified = true;
         FinancialDocument invoice;
-        QVERIFY(db.certifyAndInvoiceGlassFabOrder(WindowFixture::kTenantId, o, true, &invoice, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db).certifyAndInvoiceGlassFabOrder(WindowFixture::kTenantId, o, true, &invoice, nullptr));
     }
 }
 
@@ -2673,7 +2684,7 @@ void invoiceThreeCncJobs(VaultDatabase& db)
         j.qc_inspector_sign_off = QStringLiteral("Eng. W. Achieng \u00B7 \u00B10.05mm OK");
         j.cad_tolerance_qc_passed = i < 2;
         FinancialDocument invoice;
-        QVERIFY(db.inspectToleranceAndInvoiceCncJob(WindowFixture::kTenantId, j, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).inspectToleranceAndInvoiceCncJob(WindowFixture::kTenantId, j, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2689,7 +2700,7 @@ void printThreeCartonRuns(VaultDatabase& db)
         r.brc_kebs_packaging_cert_ref = QStringLiteral("KEBS-FOODPKG-2026-5%1").arg(i + 10);
         r.food_grade_migration_qc_passed = i < 2;
         FinancialDocument invoice;
-        QVERIFY(db.verifyFoodGradeAndInvoicePrintRun(WindowFixture::kTenantId, r, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<HealthVault>(db).verifyFoodGradeAndInvoicePrintRun(WindowFixture::kTenantId, r, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2705,7 +2716,7 @@ void certifyThreeWeldOrders(VaultDatabase& db)
         if (i < 2)
             o.asme_ndt_inspector_ref = QStringLiteral("ASNT-L2-UT/RT-2026-4%1").arg(i + 20);
         FinancialDocument invoice;
-        QVERIFY(db.verifyNdtAndInvoiceWeldOrder(WindowFixture::kTenantId, o, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).verifyNdtAndInvoiceWeldOrder(WindowFixture::kTenantId, o, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2720,7 +2731,7 @@ void dispatchThreeFingerlingBatches(VaultDatabase& db)
         b.fingerlings_count = 10000 + 7500 * i;
         b.dissolved_oxygen_mg_per_l = oxygen[i];
         FinancialDocument invoice;
-        QVERIFY(db.verifyOxygenAndInvoiceFingerlings(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).verifyOxygenAndInvoiceFingerlings(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2736,7 +2747,7 @@ void commissionThreeDripSystems(VaultDatabase& db)
         p.emitter_uniformity_percent = uniformity[i];
         p.agronomist_handover_signed = i < 2;
         FinancialDocument invoice;
-        QVERIFY(db.verifyUniformityAndInvoiceIrrigation(WindowFixture::kTenantId, p, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).verifyUniformityAndInvoiceIrrigation(WindowFixture::kTenantId, p, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2768,7 +2779,7 @@ void billThreeColdStorageTickets(VaultDatabase& db)
         l.pallets_stored_count = 12 + 6 * i;
         l.core_temp_celsius = i < 2 ? -20.5 - i : -12;
         FinancialDocument invoice;
-        QVERIFY(db.verifyCoreTempAndBillColdStorage(WindowFixture::kTenantId, l, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).verifyCoreTempAndBillColdStorage(WindowFixture::kTenantId, l, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2783,7 +2794,7 @@ void invoiceThreeSeedlingBatches(VaultDatabase& db)
         b.kephis_phyto_cert_ref = QStringLiteral("KEPHIS-PHYTO-2026-%1").arg(801 + i);
         b.disease_free_qc_passed = i < 2;
         FinancialDocument invoice;
-        QVERIFY(db.certifyPhytoAndInvoiceSeedlings(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).certifyPhytoAndInvoiceSeedlings(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2798,7 +2809,7 @@ void billThreeGrainSiloLots(VaultDatabase& db)
         l.final_moisture_percent = i < 2 ? 12.8 + 0.4 * i : 14.6;
         l.aflatoxin_ppb_level = 4.2 + 3 * i;
         FinancialDocument invoice;
-        QVERIFY(db.verifyLabAndBillGrainSiloLot(WindowFixture::kTenantId, l, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<HealthVault>(db).verifyLabAndBillGrainSiloLot(WindowFixture::kTenantId, l, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2812,7 +2823,7 @@ void invoiceThreeDyeBatches(VaultDatabase& db)
         b.yards_dyed_and_finished = 1500 + 2500 * i;
         b.aatcc_wash_colorfastness_grade = i < 2 ? 4.5 - 0.5 * i : 3;
         FinancialDocument invoice;
-        QVERIFY(db.verifyColorfastAndInvoiceDyeBatch(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).verifyColorfastAndInvoiceDyeBatch(WindowFixture::kTenantId, b, i < 2, &invoice, nullptr));
     }
 }
 
@@ -2828,9 +2839,9 @@ void registerThreeTenderBonds(VaultDatabase& db)
         b.guarantee_amount = 500000 + 250000 * i;
         b.cash_margin_held = 50000 + 25000 * i;
         b.expiry_date = Clock::today().addDays(i == 1 ? -12 : 90 + 30 * i).toString(Qt::ISODate);
-        QVERIFY(db.registerTenderBondGuarantee(WindowFixture::kTenantId, b, 0.0));
+        QVERIFY(faceOf<ConstructionVault>(db).registerTenderBondGuarantee(WindowFixture::kTenantId, b, 0.0));
         if (i == 2)
-            QVERIFY(db.releaseTenderBondGuarantee(WindowFixture::kTenantId, b.id));
+            QVERIFY(faceOf<ConstructionVault>(db).releaseTenderBondGuarantee(WindowFixture::kTenantId, b.id));
     }
 }
 
@@ -2841,13 +2852,13 @@ void enrolThreeLeaseUnits(VaultDatabase& db)
     const char* lessees[] = {"Amani Pharmacy", "J. Wanjiru", "Baraka Consult"};
     for (int i = 0; i < 3; ++i) {
         if (i == 2)
-            QVERIFY(db.billPropertyRentRollMonth(WindowFixture::kTenantId, QString()));
+            QVERIFY(faceOf<ConstructionVault>(db).billPropertyRentRollMonth(WindowFixture::kTenantId, QString()));
         PropertyLeaseUnitRecord u;
         u.unit_label = QString::fromUtf8(units[i]);
         u.lessee_tenant_name = QString::fromUtf8(lessees[i]);
         u.monthly_base_rent = 65000 - 20000 * i;
         u.monthly_cam_service_charge = 8500 - 2500 * i;
-        QVERIFY(db.enrollPropertyLeaseUnit(WindowFixture::kTenantId, u));
+        QVERIFY(faceOf<ConstructionVault>(db).enrollPropertyLeaseUnit(WindowFixture::kTenantId, u));
     }
 }
 
@@ -2863,9 +2874,9 @@ void billThreeRadiologyShotScans(VaultDatabase& db)
         o.contrast_media_consumable_fee = i == 1 ? 0 : 4500;
         o.scan_base_fee = i == 2 ? 3500 : 24000;
         o.insurer_coverage_percent = i == 2 ? 50 : 80;
-        QVERIFY(db.billRadiologyScanAndSplitClaim(WindowFixture::kTenantId, o, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HealthVault>(db).billRadiologyScanAndSplitClaim(WindowFixture::kTenantId, o, QStringLiteral("M-Pesa")));
         if (i == 0)
-            QVERIFY(db.releaseRadiologistSignedReport(WindowFixture::kTenantId, o.id,
+            QVERIFY(faceOf<HealthVault>(db).releaseRadiologistSignedReport(WindowFixture::kTenantId, o.id,
                                                       QStringLiteral("Dr. J. Mutua \u00B7 KMPDC-R-0417")));
     }
 }
@@ -2962,9 +2973,9 @@ void catalogueThreeAuctionShotLots(VaultDatabase& db)
         l.consignor_seller_name = QString::fromUtf8(sellers[i]);
         l.lot_description = QString::fromUtf8(lots[i]);
         l.reserve_price_floor = i == 1 ? 1250000 : 500000;
-        QVERIFY(db.registerAuctionConsignmentLot(WindowFixture::kTenantId, l, nullptr));
+        QVERIFY(faceOf<AgroVault>(db).registerAuctionConsignmentLot(WindowFixture::kTenantId, l, nullptr));
         if (i == 0)
-            QVERIFY(db.knockDownHammerAndSettleLot(WindowFixture::kTenantId, l.id, QStringLiteral("Kamau Bidder"), 575000,
+            QVERIFY(faceOf<AgroVault>(db).knockDownHammerAndSettleLot(WindowFixture::kTenantId, l.id, QStringLiteral("Kamau Bidder"), 575000,
                                                    QStringLiteral("M-Pesa")));
     }
 }
@@ -2979,9 +2990,9 @@ void openThreeSolarShotProjects(VaultDatabase& db)
         p.system_capacity_kwp = 10 + 40 * i;
         p.total_turnkey_contract_amount = 1450000 + 2900000 * i;
         p.deposit_billed_amount = p.total_turnkey_contract_amount * 0.5;
-        QVERIFY(db.openSolarEpcProjectAndBillDeposit(WindowFixture::kTenantId, p));
+        QVERIFY(faceOf<EnergyVault>(db).openSolarEpcProjectAndBillDeposit(WindowFixture::kTenantId, p));
         if (i == 0)
-            QVERIFY(db.certifySolarCocAndBillCommissioning(WindowFixture::kTenantId, p.id, QStringLiteral("COC-0042"),
+            QVERIFY(faceOf<EnergyVault>(db).certifySolarCocAndBillCommissioning(WindowFixture::kTenantId, p.id, QStringLiteral("COC-0042"),
                                                            QStringLiteral("Eng. P. Wanjiru")));
     }
 }
@@ -2996,7 +3007,7 @@ void billThreeWasteShotSkips(VaultDatabase& db)
         m.nema_disposal_ticket_ref = QStringLiteral("LF-TICKET-00%1").arg(91 + i);
         m.skip_swaps_count = 1 + i;
         m.landfill_tipping_tonnes = i == 2 ? 0 : 8.5;
-        QVERIFY(db.logAndInvoiceWasteSkipDisposal(WindowFixture::kTenantId, m, true));
+        QVERIFY(faceOf<ConstructionVault>(db).logAndInvoiceWasteSkipDisposal(WindowFixture::kTenantId, m, true));
     }
 }
 
@@ -3009,9 +3020,9 @@ void bookThreeLandShotPlots(VaultDatabase& db)
         s.buyer_full_name_and_id = QString::fromUtf8(buyers[i]);
         s.project_and_plot_beacon_ref = QStringLiteral("Konza Phase 3 \u00B7 Plot %1 (50x100ft)").arg(42 + i);
         s.amount_paid_to_date = i == 2 ? 0 : 350000;
-        QVERIFY(db.openLandPlotSaleAndReceiptDeposit(WindowFixture::kTenantId, s, QStringLiteral("Bank Transfer")));
+        QVERIFY(faceOf<ConstructionVault>(db).openLandPlotSaleAndReceiptDeposit(WindowFixture::kTenantId, s, QStringLiteral("Bank Transfer")));
         if (i == 0)
-            QVERIFY(db.recordPlotInstallmentOrTransferTitleDeed(WindowFixture::kTenantId, s.id, 500000,
+            QVERIFY(faceOf<ConstructionVault>(db).recordPlotInstallmentOrTransferTitleDeed(WindowFixture::kTenantId, s.id, 500000,
                                                                 QStringLiteral("SRV-BCN-77"), QStringLiteral("DEED-0007"),
                                                                 true, QStringLiteral("Bank Transfer")));
     }
@@ -3044,7 +3055,7 @@ void drillTwoBoreholes(VaultDatabase& db)
         j.client_site_name = i ? QStringLiteral("Kitengela Flower Farm") : QStringLiteral("Ruiru Estate Phase II");
         j.drilled_depth_meters = i ? 220 : 140;
         j.casing_installed_meters = i ? 180 : 96;
-        QVERIFY(db.openOrBillBoreholeDrillingJob(WindowFixture::kTenantId, j, i == 1, nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db).openOrBillBoreholeDrillingJob(WindowFixture::kTenantId, j, i == 1, nullptr, nullptr));
     }
 }
 
@@ -3056,7 +3067,7 @@ void certifyTwoFumigations(VaultDatabase& db)
         s.client_premises_name = i ? QStringLiteral("Java House Kitchen, Kimathi St") : QStringLiteral("Bidco Warehouse 4");
         s.retreatment_interval_days = i ? 30 : 90;
         s.treatment_fee = i ? 9500 : 42000;
-        QVERIFY(db.issueFumigationCertificateAndInvoice(WindowFixture::kTenantId, s, Clock::today(), nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db).issueFumigationCertificateAndInvoice(WindowFixture::kTenantId, s, Clock::today(), nullptr, nullptr));
     }
 }
 
@@ -3069,9 +3080,9 @@ void dispatchThreeCitBags(VaultDatabase& db)
         b.client_branch_name = QString::fromUtf8(branches[i]);
         b.tamper_seal_serial = QStringLiteral("SEAL-KE-1042%1").arg(i);
         b.custodian_crew_lead = QStringLiteral("Sgt. Otieno");
-        QVERIFY(db.dispatchCashInTransitBag(WindowFixture::kTenantId, b, nullptr));
+        QVERIFY(faceOf<TransportVault>(db).dispatchCashInTransitBag(WindowFixture::kTenantId, b, nullptr));
         if (i < 2)
-            db.verifyDualCustodyVaultBagAndBill(WindowFixture::kTenantId, b.id, QStringLiteral("Vault Officer Wanjiru"),
+            faceOf<TransportVault>(db).verifyDualCustodyVaultBagAndBill(WindowFixture::kTenantId, b.id, QStringLiteral("Vault Officer Wanjiru"),
                                                 i ? 2499000 : 2500000, false, nullptr, nullptr);
     }
 }
@@ -3083,9 +3094,9 @@ void bookThreeSpotCampaigns(VaultDatabase& db)
     for (int i = 0; i < 3; ++i) {
         AdvertisingSpotCampaignSchedule c;
         c.advertiser_agency_name = QString::fromUtf8(agencies[i]);
-        QVERIFY(db.bookAdvertisingSpotCampaign(WindowFixture::kTenantId, c, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db).bookAdvertisingSpotCampaign(WindowFixture::kTenantId, c, nullptr));
         if (i < 2)
-            db.logAiringAndBillAdvertisingCampaign(WindowFixture::kTenantId, c.id, 18, i ? 1 : 2, true, nullptr, nullptr);
+            faceOf<ServicesVault>(db).logAiringAndBillAdvertisingCampaign(WindowFixture::kTenantId, c.id, 18, i ? 1 : 2, true, nullptr, nullptr);
     }
 }
 
@@ -3098,9 +3109,9 @@ void enrolThreeMaintenanceContracts(VaultDatabase& db)
         c.client_facility_name = QString::fromUtf8(facilities[i]);
         if (i == 1)
             c.covered_equipment_model = QStringLiteral("Solar Inverter 50kVA \u00B7 SN-7781");
-        QVERIFY(db.enrollAndBillEquipmentAmcContract(WindowFixture::kTenantId, c, nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db).enrollAndBillEquipmentAmcContract(WindowFixture::kTenantId, c, nullptr, nullptr));
         if (i < 2)
-            QVERIFY(db.logAmcPreventiveVisitOrCallout(WindowFixture::kTenantId, c.id, true, i ? 6.5 : 2.5, nullptr));
+            QVERIFY(faceOf<EnergyVault>(db).logAmcPreventiveVisitOrCallout(WindowFixture::kTenantId, c.id, true, i ? 6.5 : 2.5, nullptr));
     }
 }
 
@@ -3137,7 +3148,7 @@ const char* const kCertifyShotClients[] = {"Safaricom PLC", "Kenyatta National H
 
 void certifyThreeEwasteLots(VaultDatabase& db)
 {
-    certifyThreeShotRecords<EwasteItadManifest, &VaultDatabase::certifyWipeAndInvoiceEwasteLot>(db, [](EwasteItadManifest& r, int i) {
+    certifyThreeShotRecords<EwasteItadManifest, &ConstructionVault::certifyWipeAndInvoiceEwasteLot>(db, [](EwasteItadManifest& r, int i) {
         r.corporate_client_name = QString::fromUtf8(kCertifyShotClients[i]);
         r.gross_ewaste_weight_kg = 320 + 140 * i;
         r.nist_data_wipe_cert_ref = QStringLiteral("NIST-800-88-WIPE-2026");
@@ -3147,7 +3158,7 @@ void certifyThreeEwasteLots(VaultDatabase& db)
 
 void billThreeBatterySwaps(VaultDatabase& db)
 {
-    certifyThreeShotRecords<EvBatterySwapStationLog, &VaultDatabase::verifySohAndInvoiceBatterySwap>(db, [](EvBatterySwapStationLog& r, int i) {
+    certifyThreeShotRecords<EvBatterySwapStationLog, &EnergyVault::verifySohAndInvoiceBatterySwap>(db, [](EvBatterySwapStationLog& r, int i) {
         r.rider_or_fleet_account = i ? QStringLiteral("Ampersand Boda Fleet") : QStringLiteral("Rider 0722 114 908");
         r.swaps_billed_count = 30 + 12 * i;
         r.measured_soh_percent = i == 1 ? 64 : 92;
@@ -3156,7 +3167,7 @@ void billThreeBatterySwaps(VaultDatabase& db)
 
 void certifyThreeLandSurveys(VaultDatabase& db)
 {
-    certifyThreeShotRecords<LandSurveyDeedPlanJob, &VaultDatabase::certifyBeaconsAndInvoiceSurvey>(db, [](LandSurveyDeedPlanJob& r, int i) {
+    certifyThreeShotRecords<LandSurveyDeedPlanJob, &ConstructionVault::certifyBeaconsAndInvoiceSurvey>(db, [](LandSurveyDeedPlanJob& r, int i) {
         r.land_owner_or_developer = i ? QStringLiteral("Tatu City Developers") : QStringLiteral("Wanjiru Kamau");
         r.acres_surveyed = 5 + 2.5 * i;
         r.licensed_surveyor_isk_ref = i == 1 ? QString() : QStringLiteral("Surv. J. Doe \u00B7 ISK-LS-402");
@@ -3166,7 +3177,7 @@ void certifyThreeLandSurveys(VaultDatabase& db)
 
 void certifyThreeCalibrations(VaultDatabase& db)
 {
-    certifyThreeShotRecords<MetrologyCalibrationCertJob, &VaultDatabase::certifyIso17025AndInvoice>(db, [](MetrologyCalibrationCertJob& r, int i) {
+    certifyThreeShotRecords<MetrologyCalibrationCertJob, &HealthVault::certifyIso17025AndInvoice>(db, [](MetrologyCalibrationCertJob& r, int i) {
         r.client_lab_or_factory = QString::fromUtf8(kCertifyShotClients[i]);
         r.instruments_calibrated_count = 5 + i;
         r.kebs_nist_traceability_ref = QStringLiteral("KEBS-ISO17025-2026-884");
@@ -3176,7 +3187,7 @@ void certifyThreeCalibrations(VaultDatabase& db)
 
 void certifyThreeFireServices(VaultDatabase& db)
 {
-    certifyThreeShotRecords<FireSafetyServiceCertJob, &VaultDatabase::certifyFireSafetyAndInvoice>(db, [](FireSafetyServiceCertJob& r, int i) {
+    certifyThreeShotRecords<FireSafetyServiceCertJob, &EnergyVault::certifyFireSafetyAndInvoice>(db, [](FireSafetyServiceCertJob& r, int i) {
         r.premises_client_name = i ? QStringLiteral("Garden City Mall") : QStringLiteral("Two Rivers Commercial Park");
         r.cylinders_serviced_count = 24 + 6 * i;
         r.county_fire_cert_ref = QStringLiteral("NCC-FIRE-2026-5521");
@@ -3186,7 +3197,7 @@ void certifyThreeFireServices(VaultDatabase& db)
 
 void clearThreeBioWasteLots(VaultDatabase& db)
 {
-    certifyThreeShotRecords<BiomedicalWasteAutoclaveLot, &VaultDatabase::verifySporeTestAndInvoiceBioWaste>(db, [](BiomedicalWasteAutoclaveLot& r, int i) {
+    certifyThreeShotRecords<BiomedicalWasteAutoclaveLot, &HealthVault::verifySporeTestAndInvoiceBioWaste>(db, [](BiomedicalWasteAutoclaveLot& r, int i) {
         r.hospital_or_clinic_client = i ? QStringLiteral("Aga Khan University Hospital") : QStringLiteral("Mbagathi Hospital");
         r.gross_weight_kg = 420 + 60 * i;
         r.nema_bio_destruction_cert_ref = QStringLiteral("NEMA-BIOWST-2026-309");
@@ -3196,7 +3207,7 @@ void clearThreeBioWasteLots(VaultDatabase& db)
 
 void certifyThreeWaterLabOrders(VaultDatabase& db)
 {
-    certifyThreeShotRecords<EnvironmentalWaterLabOrder, &VaultDatabase::verifyNemaLimitsAndInvoiceLab>(db, [](EnvironmentalWaterLabOrder& r, int i) {
+    certifyThreeShotRecords<EnvironmentalWaterLabOrder, &HealthVault::verifyNemaLimitsAndInvoiceLab>(db, [](EnvironmentalWaterLabOrder& r, int i) {
         r.client_factory_or_estate = i ? QStringLiteral("Thika Road Industrial Estate") : QStringLiteral("Bidco Africa");
         r.samples_analyzed_count = 6 + 2 * i;
         r.measured_ph_level = i == 1 ? 9.1 : 7.2;
@@ -3207,7 +3218,7 @@ void certifyThreeWaterLabOrders(VaultDatabase& db)
 
 void certifyThreeSoilCores(VaultDatabase& db)
 {
-    certifyThreeShotRecords<GeotechSoilCoreSurveyJob, &VaultDatabase::certifyGeotechAndInvoiceReport>(db, [](GeotechSoilCoreSurveyJob& r, int i) {
+    certifyThreeShotRecords<GeotechSoilCoreSurveyJob, &AgroVault::certifyGeotechAndInvoiceReport>(db, [](GeotechSoilCoreSurveyJob& r, int i) {
         r.developer_or_tower_project = i ? QStringLiteral("Britam Tower Annex") : QStringLiteral("Upper Hill Residences");
         r.drilled_meters_total = 80 + 20 * i;
         r.ebk_geotech_eng_ref = QStringLiteral("Eng. A. Sample \u00B7 EBK-CE-3104");
@@ -3217,7 +3228,7 @@ void certifyThreeSoilCores(VaultDatabase& db)
 
 void approveThreeDesignStages(VaultDatabase& db)
 {
-    certifyThreeShotRecords<ArchitecturalDesignMilestone, &VaultDatabase::approveBoraqsAndInvoiceDesign>(db, [](ArchitecturalDesignMilestone& r, int i) {
+    certifyThreeShotRecords<ArchitecturalDesignMilestone, &ConstructionVault::approveBoraqsAndInvoiceDesign>(db, [](ArchitecturalDesignMilestone& r, int i) {
         r.developer_client_name = i ? QStringLiteral("Centum Two Rivers") : QStringLiteral("Kilimani Heights Ltd");
         r.milestone_fee_percent = 1.5 + i;
         r.boraqs_architect_stamp_ref = QStringLiteral("Arch. A. Sample \u00B7 BORAQS-A1092");
@@ -3227,7 +3238,7 @@ void approveThreeDesignStages(VaultDatabase& db)
 
 void certifyThreeAssays(VaultDatabase& db)
 {
-    certifyThreeShotRecords<MineralAssayLabBatch, &VaultDatabase::certifyAssayAndInvoiceMinerals>(db, [](MineralAssayLabBatch& r, int i) {
+    certifyThreeShotRecords<MineralAssayLabBatch, &HealthVault::certifyAssayAndInvoiceMinerals>(db, [](MineralAssayLabBatch& r, int i) {
         r.miner_or_bullion_client = i ? QStringLiteral("Kakamega Gold Refiners") : QStringLiteral("Migori Artisanal Miners Co-op");
         r.samples_assayed = 12 + 4 * i;
         r.chief_assayer_sign_off_ref = QStringLiteral("MIN-ASY-CHIEF-2026-091");
@@ -3237,7 +3248,7 @@ void certifyThreeAssays(VaultDatabase& db)
 
 void commissionThreeBiogasPlants(VaultDatabase& db)
 {
-    certifyThreeShotRecords<BiogasDigesterPlantProject, &VaultDatabase::certifyPressureAndInvoiceBiogasPlant>(db, [](BiogasDigesterPlantProject& r, int i) {
+    certifyThreeShotRecords<BiogasDigesterPlantProject, &EnergyVault::certifyPressureAndInvoiceBiogasPlant>(db, [](BiogasDigesterPlantProject& r, int i) {
         r.farm_or_agro_industrial_client = i ? QStringLiteral("Githunguri Dairy Co-op") : QStringLiteral("Kapa Oil Refineries");
         r.digester_volume_m3 = 120 + 40 * i;
         r.nema_commissioning_ref = QStringLiteral("NEMA-BIOGAS-2026-309");
@@ -3247,7 +3258,7 @@ void commissionThreeBiogasPlants(VaultDatabase& db)
 
 void settleThreeCarbonBatches(VaultDatabase& db)
 {
-    certifyThreeShotRecords<CarbonCreditMrvBatch, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>(db, [](CarbonCreditMrvBatch& r, int i) {
+    certifyThreeShotRecords<CarbonCreditMrvBatch, &EnergyVault::verifyMrvAndInvoiceCarbonOffsets>(db, [](CarbonCreditMrvBatch& r, int i) {
         r.offset_buyer_or_corporate_esg = QString::fromUtf8(kCertifyShotClients[i]);
         r.verified_tonnes_co2e = 2500 + 500 * i;
         r.verra_registry_serial_ref = QStringLiteral("VCS-KE-2026-0001-2500");
@@ -3264,9 +3275,9 @@ void certifyThreeContractorShotIpcs(VaultDatabase& db)
         c.client_employer_name = QString::fromUtf8(employers[i]);
         c.qs_certifier_name_and_reg = QStringLiteral("QS Jane Mwangi \u00B7 BORAQS-2210");
         c.approved_variation_orders = i == 2 ? 0 : 200000;
-        QVERIFY(db.certifyAndInvoiceBuildingIpc(WindowFixture::kTenantId, c, true, nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).certifyAndInvoiceBuildingIpc(WindowFixture::kTenantId, c, true, nullptr, nullptr));
         if (i == 0)
-            QVERIFY(db.releaseDlpRetentionAndBill(WindowFixture::kTenantId, c.id, QStringLiteral("PC-CERT-0091"),
+            QVERIFY(faceOf<ConstructionVault>(db).releaseDlpRetentionAndBill(WindowFixture::kTenantId, c.id, QStringLiteral("PC-CERT-0091"),
                                                   nullptr, nullptr));
     }
 }
@@ -3295,7 +3306,7 @@ void weighThreeQuarryShotTippers(VaultDatabase& db)
         t.contractor_client_name = QString::fromUtf8(contractors[i]);
         t.weighbridge_cert_ref = QStringLiteral("WM-CAL-2027-0%1").arg(15 + i);
         t.gross_truck_tonnes = 32 - 6 * i;
-        QVERIFY(db.weighAndInvoiceQuarryDispatch(WindowFixture::kTenantId, t, true, nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db).weighAndInvoiceQuarryDispatch(WindowFixture::kTenantId, t, true, nullptr, nullptr));
     }
 }
 
@@ -3308,7 +3319,7 @@ void billThreeColocationShotRacks(VaultDatabase& db)
         l.enterprise_tenant_name = QString::fromUtf8(tenants[i]);
         l.metered_power_kw_draw = 6 + 4 * i;
         l.measured_uptime_percent = i == 1 ? 99.90 : 99.98;
-        QVERIFY(db.billColocationRackAndSlaUptime(WindowFixture::kTenantId, l, nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db).billColocationRackAndSlaUptime(WindowFixture::kTenantId, l, nullptr, nullptr));
     }
 }
 
@@ -3321,7 +3332,7 @@ void serviceThreeDosingShotSites(VaultDatabase& db)
         v.client_estate_or_hotel = QString::fromUtf8(sites[i]);
         v.supervisor_site_sign_off = QStringLiteral("Sup. M. Njeri \u00B7 NEMA-Site-OK");
         v.chlorine_or_pesticide_safe_passed = i != 0;
-        QVERIFY(db.logMaintenanceDosingAndInvoice(WindowFixture::kTenantId, v, i != 0, nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db).logMaintenanceDosingAndInvoice(WindowFixture::kTenantId, v, i != 0, nullptr, nullptr));
     }
 }
 
@@ -4139,116 +4150,116 @@ const Shot kShots[] = {
      .open = onInventory<&InventoryPage::openDripIrrigationSystemDialog>, .fill = commissionThreeDripSystems, .rows = 3,
      .act = &afterRefusal},
     {.name = "industry-pharma-gmp-batches", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
-     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 3,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &HealthVault::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 3,
      .launchTitle = "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)", .module = "PHR-GMP"},
     {.name = "industry-pharma-gmp-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
-     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 4,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &HealthVault::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "PHR-GMP"); }},
     {.name = "industry-pharma-gmp-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openPharmaGmpBatchDialog>,
-     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 3,
+     .fill = invoiceThreeGateLots<PharmaGmpContractBatch, &HealthVault::verifyQpAndInvoicePharmaGmp, &PharmaGmpContractBatch::pharma_distributor_or_hospital, &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::ppb_stability_and_qp_signed>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "PHR-GMP"); }},
     {.name = "industry-tea-auction-lots", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
-     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &AgroVault::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 3,
      .launchTitle = "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)", .module = "TEA-FCT"},
     {.name = "industry-tea-auction-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
-     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 4,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &AgroVault::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "TEA-FCT"); }},
     {.name = "industry-tea-auction-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openTeaFactoryAuctionDialog>,
-     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<TeaFactoryAuctionLot, &AgroVault::verifyMoistureAndInvoiceTeaLot, &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "TEA-FCT"); }},
     {.name = "industry-flower-cold-chain", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
-     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &AgroVault::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 3,
      .launchTitle = "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", .module = "ROS-PHY"},
     {.name = "industry-flower-cold-chain-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
-     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 4,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &AgroVault::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "ROS-PHY"); }},
     {.name = "industry-flower-cold-chain-refused", .page = "inventory", .open = onInventory<&InventoryPage::openFlowerColdChainExportDialog>,
-     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<FlowerColdChainExportLot, &AgroVault::verifyColdChainAndInvoiceFlowerLot, &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer, &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "ROS-PHY"); }},
     {.name = "industry-sugar-mill-batches", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
-     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &HealthVault::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 3,
      .launchTitle = "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", .module = "SUG-MIL"},
     {.name = "industry-sugar-mill-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
-     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 4,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &HealthVault::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "SUG-MIL"); }},
     {.name = "industry-sugar-mill-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openSugarMillCrushingDialog>,
-     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<SugarMillCrushingBatch, &HealthVault::verifyPolSucroseAndInvoiceSugar, &SugarMillCrushingBatch::wholesale_distributor_or_outgrower, &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "SUG-MIL"); }},
     {.name = "industry-glass-furnace-batches", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
-     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &ConstructionVault::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 3,
      .launchTitle = "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)", .module = "GLS-BOT"},
     {.name = "industry-glass-furnace-batches-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
-     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 4,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &ConstructionVault::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "GLS-BOT"); }},
     {.name = "industry-glass-furnace-batches-refused", .page = "inventory", .open = onInventory<&InventoryPage::openGlassBottleFurnaceDialog>,
-     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<GlassBottleFurnaceBatch, &ConstructionVault::verifyBurstPressureAndInvoiceGlass, &GlassBottleFurnaceBatch::beverage_bottler_client, &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "GLS-BOT"); }},
     {.name = "industry-cotton-ginnery-lots", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
-     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &AgroVault::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 3,
      .launchTitle = "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)", .module = "CTN-GIN"},
     {.name = "industry-cotton-ginnery-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
-     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 4,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &AgroVault::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "CTN-GIN"); }},
     {.name = "industry-cotton-ginnery-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openCottonGinneryExportDialog>,
-     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<CottonGinneryExportLot, &AgroVault::verifyStapleAndInvoiceCottonLot, &CottonGinneryExportLot::textile_mill_or_export_buyer, &CottonGinneryExportLot::afa_fibre_directorate_ref>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "CTN-GIN"); }},
     {.name = "industry-nut-kernel-lots", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
-     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &AgroVault::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
      .launchTitle = "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)", .module = "CAS-NUT"},
     {.name = "industry-nut-kernel-lots-invoiced", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
-     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 4,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &AgroVault::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "CAS-NUT"); }},
     {.name = "industry-nut-kernel-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openNutKernelRoastExportDialog>,
-     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
+     .fill = invoiceThreeGateLots<NutKernelExportRoastLot, &AgroVault::verifyPeroxideAndInvoiceNutLot, &NutKernelExportRoastLot::export_roaster_or_retail_buyer, &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "CAS-NUT"); }},
     {.name = "industry-water-line", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
-     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 3,
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &HealthVault::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 3,
      .launchTitle = "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", .module = "BTL-WTR"},
     {.name = "industry-water-line-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
-     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 4,
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &HealthVault::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 4,
      .act = afterSuccessByTitle},
     {.name = "industry-water-line-refused", .page = "inventory", .open = onInventory<&InventoryPage::openBottledWaterLineDialog>,
-     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 3, .act = afterRefusal},
+     .fill = dispatchThreePlantBatches<BottledWaterFillingBatch, &HealthVault::verifyMicrobialZeroAndInvoiceWater, &waterLineShotBatch>, .rows = 3, .act = afterRefusal},
     {.name = "industry-boreholes", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
-     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 3,
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &EnergyVault::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 3,
      .launchTitle = "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", .module = "WTR-DRL"},
     {.name = "industry-boreholes-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
-     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 4,
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &EnergyVault::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 4,
      .act = afterSuccessByTitle},
     {.name = "industry-boreholes-refused", .page = "inventory", .open = onInventory<&InventoryPage::openBoreholeDrillingDialog>,
-     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &VaultDatabase::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 3, .act = afterRefusal},
+     .fill = dispatchThreePlantBatches<BoreholeDrillingProject, &EnergyVault::verifyWraAndInvoiceBorehole, &boreholeShotProject>, .rows = 3, .act = afterRefusal},
     {.name = "industry-galvanizing", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
-     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 3,
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &ConstructionVault::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 3,
      .launchTitle = "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", .module = "GLV-CTN"},
     {.name = "industry-galvanizing-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
-     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 4,
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &ConstructionVault::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 4,
      .act = afterSuccessByTitle},
     {.name = "industry-galvanizing-refused", .page = "inventory", .open = onInventory<&InventoryPage::openHotDipGalvanizingDialog>,
-     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 3, .act = afterRefusal},
+     .fill = dispatchThreePlantBatches<HotDipGalvanizingBatch, &ConstructionVault::verifyMicronsAndInvoiceGalvanizing, &galvanizingShotBatch>, .rows = 3, .act = afterRefusal},
     {.name = "industry-oil-mill", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
-     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 3,
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &AgroVault::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 3,
      .launchTitle = "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", .module = "OIL-MIL"},
     {.name = "industry-oil-mill-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
-     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 4,
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &AgroVault::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 4,
      .act = afterSuccessByTitle},
     {.name = "industry-oil-mill-refused", .page = "inventory", .open = onInventory<&InventoryPage::openEdibleOilMillDialog>,
-     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &VaultDatabase::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 3, .act = afterRefusal},
+     .fill = dispatchThreePlantBatches<EdibleOilMillBatch, &AgroVault::verifyPeroxideAndInvoiceOilMill, &oilMillShotBatch>, .rows = 3, .act = afterRefusal},
     {.name = "industry-seed-lots", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
-     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 3,
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &AgroVault::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 3,
      .launchTitle = "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", .module = "SED-HYB"},
     {.name = "industry-seed-lots-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
-     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 4,
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &AgroVault::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 4,
      .act = afterSuccessByTitle},
     {.name = "industry-seed-lots-refused", .page = "inventory", .open = onInventory<&InventoryPage::openHybridSeedPlantDialog>,
-     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &VaultDatabase::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 3, .act = afterRefusal},
+     .fill = dispatchThreePlantBatches<CertifiedHybridSeedLot, &AgroVault::verifyGerminationAndInvoiceSeeds, &seedShotLot>, .rows = 3, .act = afterRefusal},
     {.name = "industry-flour-mill", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
-     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3,
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &AgroVault::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3,
      .launchTitle = "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", .module = "FRT-FLR"},
     {.name = "industry-flour-mill-dispatched", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
-     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 4,
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &AgroVault::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 4,
      .act = afterSuccessByTitle},
     {.name = "industry-flour-mill-refused", .page = "inventory", .open = onInventory<&InventoryPage::openFortifiedFlourMillDialog>,
-     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &VaultDatabase::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3, .act = afterRefusal},
+     .fill = dispatchThreePlantBatches<FortifiedFlourMillBatch, &AgroVault::verifyFortificationAndInvoiceFlour, &flourShotBatch>, .rows = 3, .act = afterRefusal},
     {.name = "industry-cold-storage", .page = "inventory",
      .open = onInventory<&InventoryPage::openColdStoragePalletDialog>, .fill = billThreeColdStorageTickets, .rows = 3,
      .launchTitle = "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)",
@@ -4481,133 +4492,133 @@ const Shot kShots[] = {
     // jobs, after a success and after a client typed alone was refused.
     {.name = "industry-boiler-lagging", .page = "documents",
      .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
-     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &AgroVault::certifyDoshAndInvoiceBoilerLagging>,
      .rows = 3,
      .launchTitle = "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)", .module = "TRM-INS"},
     {.name = "industry-boiler-lagging-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
-     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &AgroVault::certifyDoshAndInvoiceBoilerLagging>,
      .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "TRM-INS"); }},
     {.name = "industry-boiler-lagging-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openThermalBoilerLaggingDialog>,
-     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>,
+     .fill = certifyThreeJobs<ThermalBoilerLaggingProject, &AgroVault::certifyDoshAndInvoiceBoilerLagging>,
      .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "TRM-INS"); }},
     {.name = "industry-honey-export", .page = "documents",
      .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
-     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 3,
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &AgroVault::verifyMoistureAndInvoiceHoney>, .rows = 3,
      .launchTitle = "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)",
      .module = "APY-HNY"},
     {.name = "industry-honey-export-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
-     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 4,
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &AgroVault::verifyMoistureAndInvoiceHoney>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "APY-HNY"); }},
     {.name = "industry-honey-export-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openApiaryHoneyBatchDialog>,
-     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &VaultDatabase::verifyMoistureAndInvoiceHoney>, .rows = 3,
+     .fill = certifyThreeJobs<ApiaryHoneyExportBatch, &AgroVault::verifyMoistureAndInvoiceHoney>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "APY-HNY"); }},
     {.name = "industry-ro-plants", .page = "documents",
      .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
-     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 3,
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &EnergyVault::verifyTdsAndInvoiceRoStpPlant>, .rows = 3,
      .launchTitle = "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)",
      .module = "STP-DES"},
     {.name = "industry-ro-plants-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
-     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 4,
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &EnergyVault::verifyTdsAndInvoiceRoStpPlant>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "STP-DES"); }},
     {.name = "industry-ro-plants-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openWastewaterRoPlantDialog>,
-     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>, .rows = 3,
+     .fill = certifyThreeJobs<WastewaterRoDesalPlantJob, &EnergyVault::verifyTdsAndInvoiceRoStpPlant>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "STP-DES"); }},
     {.name = "industry-asphalt-sections", .page = "documents",
      .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
-     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 3,
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &ConstructionVault::verifyCompactionAndInvoiceAsphalt>, .rows = 3,
      .launchTitle = "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)",
      .module = "RDW-ASP"},
     {.name = "industry-asphalt-sections-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
-     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 4,
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &ConstructionVault::verifyCompactionAndInvoiceAsphalt>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "RDW-ASP"); }},
     {.name = "industry-asphalt-sections-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openAsphaltRoadPavingDialog>,
-     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>, .rows = 3,
+     .fill = certifyThreeJobs<AsphaltRoadPavingSection, &ConstructionVault::verifyCompactionAndInvoiceAsphalt>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "RDW-ASP"); }},
     {.name = "industry-fire-sprinklers", .page = "documents",
      .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
-     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &EnergyVault::verifyHydrostaticAndInvoiceSprinkler>,
      .rows = 3,
      .launchTitle = "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)",
      .module = "SPR-FIR"},
     {.name = "industry-fire-sprinklers-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
-     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &EnergyVault::verifyHydrostaticAndInvoiceSprinkler>,
      .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "SPR-FIR"); }},
     {.name = "industry-fire-sprinklers-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openFireSprinklerSystemDialog>,
-     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>,
+     .fill = certifyThreeJobs<FireSprinklerCommissionJob, &EnergyVault::verifyHydrostaticAndInvoiceSprinkler>,
      .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "SPR-FIR"); }},
     {.name = "industry-marine-dredging", .page = "documents",
      .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
-     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 3,
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &TransportVault::verifyBathymetryAndInvoiceDredging>, .rows = 3,
      .launchTitle = "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)",
      .module = "MRN-DRG"},
     {.name = "industry-marine-dredging-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
-     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 4,
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &TransportVault::verifyBathymetryAndInvoiceDredging>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "MRN-DRG"); }},
     {.name = "industry-marine-dredging-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openMarineDredgingPilingDialog>,
-     .fill = certifyThreeJobs<MarineDredgingPilingJob, &VaultDatabase::verifyBathymetryAndInvoiceDredging>, .rows = 3,
+     .fill = certifyThreeJobs<MarineDredgingPilingJob, &TransportVault::verifyBathymetryAndInvoiceDredging>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "MRN-DRG"); }},
     {.name = "industry-subsea-leases", .page = "documents",
      .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
-     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 3,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &ServicesVault::verifyOtdrAndInvoiceSubseaLease>, .rows = 3,
      .launchTitle = "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)", .module = "SUB-CBL"},
     {.name = "industry-subsea-leases-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
-     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 4,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &ServicesVault::verifyOtdrAndInvoiceSubseaLease>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "SUB-CBL"); }},
     {.name = "industry-subsea-leases-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openSubseaCableLandingDialog>,
-     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>, .rows = 3,
+     .fill = certifyThreeJobs<SubseaCableWavelengthLease, &ServicesVault::verifyOtdrAndInvoiceSubseaLease>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "SUB-CBL"); }},
     {.name = "industry-loco-overhauls", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
-     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 3,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &TransportVault::verifyUltrasonicAndInvoiceLoco>, .rows = 3,
      .launchTitle = "Railway Freight Locomotive Overhaul & KRC Ultrasonic NDT Gate (RLY-TRK)", .module = "RLY-TRK"},
     {.name = "industry-loco-overhauls-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
-     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 4,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &TransportVault::verifyUltrasonicAndInvoiceLoco>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "RLY-TRK"); }},
     {.name = "industry-loco-overhauls-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRailwayLocomotiveDialog>,
-     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>, .rows = 3,
+     .fill = certifyThreeJobs<RailwayLocomotiveOverhaulJob, &TransportVault::verifyUltrasonicAndInvoiceLoco>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "RLY-TRK"); }},
     {.name = "industry-grid-bess", .page = "documents", .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
-     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 3,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &EnergyVault::verifyIeee1547AndInvoiceBess>, .rows = 3,
      .launchTitle = "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)", .module = "SMR-GRD"},
     {.name = "industry-grid-bess-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
-     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 4,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &EnergyVault::verifyIeee1547AndInvoiceBess>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "SMR-GRD"); }},
     {.name = "industry-grid-bess-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openRovezGridBessDialog>,
-     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &VaultDatabase::verifyIeee1547AndInvoiceBess>, .rows = 3,
+     .fill = certifyThreeJobs<RovezGridBessCommissionJob, &EnergyVault::verifyIeee1547AndInvoiceBess>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "SMR-GRD"); }},
     {.name = "industry-bridge-spans", .page = "documents",
      .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
-     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 3,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &ConstructionVault::verifyDeflectionAndInvoiceBridge>, .rows = 3,
      .launchTitle = "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)", .module = "TNL-BRG"},
     {.name = "industry-bridge-spans-billed", .page = "documents",
      .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
-     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 4,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &ConstructionVault::verifyDeflectionAndInvoiceBridge>, .rows = 4,
      .act = [](QDialog* d) { afterSuccessOf(d, "TNL-BRG"); }},
     {.name = "industry-bridge-spans-refused", .page = "documents",
      .open = onDocuments<&DocumentsPage::openBridgePostTensionDialog>,
-     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &VaultDatabase::verifyDeflectionAndInvoiceBridge>, .rows = 3,
+     .fill = certifyThreeJobs<BridgePostTensionSpanJob, &ConstructionVault::verifyDeflectionAndInvoiceBridge>, .rows = 3,
      .act = [](QDialog* d) { afterRefusalOf(d, "TNL-BRG"); }},
     {.name = "industry-franchise-royalties", .page = "documents",
      .open = onDocuments<&DocumentsPage::openFranchiseRoyaltyDeskDialog>, .fill = enrolThreeFranchisees, .rows = 3,
@@ -4829,7 +4840,7 @@ private slots:
         QWidget page;
         QTemporaryDir dir;
         const QString path = dir.filePath("slip.pdf");
-        BinPickingStudioDialog studio(f.whole(), f.whole().getInventoryItems(WindowFixture::kTenantId, false), &page);
+        BinPickingStudioDialog studio(f.whole(), f.store().getInventoryItems(WindowFixture::kTenantId, false), &page);
         QVERIFY(studio.writeSlip(path));
         QCOMPARE(pdfPages(path), 1);
         // Its picture only where the shots are kept: nothing else looks at it.

@@ -128,7 +128,7 @@ class TstSaleByKeys : public QObject
     double stockOf(const QString& id)
     {
         InventoryItem now;
-        return f->whole().findInventoryItem(WindowFixture::kTenantId, id, &now) ? now.stock_qty : -999;
+        return f->store().findInventoryItem(WindowFixture::kTenantId, id, &now) ? now.stock_qty : -999;
     }
 
 private slots:

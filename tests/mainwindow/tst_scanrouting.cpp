@@ -141,7 +141,7 @@ private slots:
             dialog.show();
             QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
         } else if (scanner == int(Scanner::Locked)) {
-            QVERIFY(f.whole().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
+            QVERIFY(f.store().setSecret("vault_pin_hash", CryptoVault::hashPin("1357")));
             a.lockOverlay()->lockNow();
             QVERIFY(a.lockOverlay()->isLocked());
         }

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(a.pageTitleLabel()->text(), QStringLiteral("Mipangilio"));
         settings->findChild<ModernToggle*>("SecurityDarkMode")->click();
         QVERIFY(Theme::darkMode_);
-        QCOMPARE(f.whole().getSecret("dark_mode"), QStringLiteral("true"));
+        QCOMPARE(f.store().getSecret("dark_mode"), QStringLiteral("true"));
         Theme::apply(*qApp, false);
     }
 };

@@ -11,13 +11,14 @@
 #include "core/CredentialCardRenderer.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/staff/StaffPage.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/payroll/TaskItem.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
-#include "store/VaultDatabase.h"
 
 #include <QImage>
 #include <QTableView>
@@ -56,7 +57,7 @@ void fillTeam(VaultDatabase& db)
     int n = 0;
     for (const Person& p : people) {
         StaffMember m;
-        m.id = VaultDatabase::newUuid();
+        m.id = VaultCore::newUuid();
         m.tenant_id = WindowFixture::kTenantId;
         m.name = QString::fromUtf8(p.name);
         m.employee_id = QString::fromUtf8(p.id);
@@ -73,7 +74,7 @@ void fillTeam(VaultDatabase& db)
             m.login_password = QStringLiteral("24%1").arg(n + 10);
         QVERIFY(db.upsertStaffMember(m, false));
         AttendanceRecord r;
-        r.id = VaultDatabase::newUuid();
+        r.id = VaultCore::newUuid();
         r.tenant_id = WindowFixture::kTenantId;
         r.staff_member_id = m.id;
         r.staff_name = m.name;
@@ -82,7 +83,7 @@ void fillTeam(VaultDatabase& db)
             r.check_out = QStringLiteral("2026-03-09T14:%1:00Z").arg(20 + n);
         QVERIFY(db.upsertAttendance(r, false));
         TaskItem t;
-        t.id = VaultDatabase::newUuid();
+        t.id = VaultCore::newUuid();
         t.tenant_id = WindowFixture::kTenantId;
         t.staff_member_id = m.id;
         t.staff_name = m.name;
@@ -91,7 +92,7 @@ void fillTeam(VaultDatabase& db)
         t.status = n % 3 == 0 ? QStringLiteral("completed") : QStringLiteral("pending");
         QVERIFY(db.upsertTask(t, false));
         PayrollRecord pay;
-        pay.id = VaultDatabase::newUuid();
+        pay.id = VaultCore::newUuid();
         pay.tenant_id = WindowFixture::kTenantId;
         pay.staff_member_id = m.id;
         pay.staff_name = m.name;
@@ -180,7 +181,7 @@ private slots:
         const QString cashier = addShiftCashier(f.whole());
         QVERIFY(!cashier.isEmpty());
         if (who != QLatin1String("owner"))
-            QVERIFY(f.whole().setRoleOverrideId(cashier));
+            QVERIFY(f.store().setRoleOverrideId(cashier));
         MainWindow w(&f.whole(), nullptr, nullptr);
         w.resize(size);
         w.show();

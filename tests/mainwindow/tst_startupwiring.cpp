@@ -190,10 +190,10 @@ private slots:
         QFETCH(QString, interruption);
         QFETCH(QStringList, calls);
         if (wizardDone)
-            QVERIFY(f->whole().setSecret("first_launch_wizard_completed", "true"));
+            QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
         if (checkedIn) {
             bool ok = false;
-            f->whole().startShiftCheckIn(QString(), "Amina Wanjiru", 0, &ok);
+            f->store().startShiftCheckIn(QString(), "Amina Wanjiru", 0, &ok);
             QVERIFY(ok);
         }
         CallLog::clear();
@@ -204,7 +204,7 @@ private slots:
         if (interruption == "logout")
             w.performLogout();
         else if (interruption == "store closed")
-            f->whole().close();
+            f->store().close();
         waitForStartupSteps();
         // The release check has a timer of its own and may fire while a dialog's loop runs, so
         // only the dialogs' order is fixed; the check comes exactly once.
@@ -253,7 +253,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(checkIns(), 1, 10000);
             QCOMPARE(shown, 1);
         }
-        QCOMPARE(f->whole().getSecret("first_launch_wizard_completed") == QLatin1String("true"), close != "escape");
+        QCOMPARE(f->store().getSecret("first_launch_wizard_completed") == QLatin1String("true"), close != "escape");
         for (int start = 0; start < 2; ++start) {
             MainWindow next(&f->whole(), nullptr, nullptr);
             QTRY_COMPARE_WITH_TIMEOUT(checkIns(), 2 + start, 10000);
@@ -333,7 +333,7 @@ private slots:
         QFETCH(bool, standInPeer);
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
         if (!setting.isEmpty())
-            QVERIFY(f->whole().setSecret("lan_host_server_enabled", setting));
+            QVERIFY(f->store().setSecret("lan_host_server_enabled", setting));
         const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
         QVERIFY(first);
         std::vector<std::unique_ptr<QTcpServer>> held;
@@ -441,9 +441,9 @@ private slots:
         // A safe folder with an hourly schedule not run yet: the Z report and the backup timer
         // each write their backup there, and nothing else does.
         QTemporaryDir safeFolder;
-        QVERIFY(f->whole().setSecret("backup_safe_dir", safeFolder.path()));
-        QVERIFY(f->whole().setSecret("backup_schedule_seconds", "3600"));
-        QVERIFY(f->whole().setSecret("cloud_backup_auto_upload", "0"));
+        QVERIFY(f->store().setSecret("backup_safe_dir", safeFolder.path()));
+        QVERIFY(f->store().setSecret("backup_schedule_seconds", "3600"));
+        QVERIFY(f->store().setSecret("cloud_backup_auto_upload", "0"));
         CloudEngine cloud;
         QVERIFY(cloud.start(f->whole()));
         MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
@@ -570,7 +570,7 @@ private slots:
         chosen->click();
         QTest::qWait(50);
         QCOMPARE(ended.count(), signsOut ? 1 : 0);
-        QCOMPARE(f->whole().authToken().isEmpty(), signsOut);
+        QCOMPARE(f->store().authToken().isEmpty(), signsOut);
         QVERIFY(QTest::qWaitFor([&] { return prompts().isEmpty(); }, 2000)); // closed and gone
     }
 
@@ -581,22 +581,22 @@ private slots:
     {
         const QString email = QStringLiteral("amina@duka.test");
         const QString password = QStringLiteral(" Siri ya duka1");
-        QVERIFY(f->whole().setSecret("local_owner_email", email));
+        QVERIFY(f->store().setSecret("local_owner_email", email));
         InventoryItem item = makeItem(WindowFixture::kTenantId, QString(), "Unga Pembe 2kg", 20, 180);
-        QVERIFY(f->whole().upsertInventoryItem(item, false));
+        QVERIFY(f->store().upsertInventoryItem(item, false));
         PosCartItem line;
         line.item = item;
         line.qty = 1;
         FinancialDocument sale;
         sale.tenant_id = WindowFixture::kTenantId;
         QString error;
-        QVERIFY2(f->whole().completePosSale(sale, {line}, &error), qPrintable(error));
-        const int waiting = f->whole().pendingOutboxCount(WindowFixture::kTenantId);
+        QVERIFY2(f->store().completePosSale(sale, {line}, &error), qPrintable(error));
+        const int waiting = f->store().pendingOutboxCount(WindowFixture::kTenantId);
         QVERIFY(waiting > 0);
 
         CloudEngine cloud;
         QVERIFY(cloud.start(f->whole()));
-        QVERIFY(f->whole().setAuthToken("local-owner-session-1")); // the offline sign-in's session
+        QVERIFY(f->store().setAuthToken("local-owner-session-1")); // the offline sign-in's session
         const QString login = QStringLiteral("/auth/login");
         cloud.cloud.server().setReply(login, LoopbackHttpServer::Reply::json(401, {{"message", "Invalid email or password."}}));
         MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
@@ -630,7 +630,7 @@ private slots:
         prompt->signInButton->click();
         QVERIFY(QTest::qWaitFor([&] { return prompt->statusLine->isVisible(); }, 5000));
         QCOMPARE(prompt->statusLine->text(), QStringLiteral("Invalid email or password."));
-        QCOMPARE(f->whole().authToken(), QStringLiteral("local-owner-session-1"));
+        QCOMPARE(f->store().authToken(), QStringLiteral("local-owner-session-1"));
 
         QCOMPARE(cloud.cloud.server().lastRequest(login)->json().value("email").toString(), email);
         cloud.cloud.server().setReply(
@@ -642,15 +642,15 @@ private slots:
         prompt->passwordEdit->setText(password);
         prompt->signInButton->click();
         QVERIFY(cloud.cloud.waitFor(StandInCloud::kPush, 1, 8000));
-        QCOMPARE(f->whole().authToken(), StandInCloud::kToken);
-        QVERIFY(QTest::qWaitFor([&] { return f->whole().pendingOutboxCount(WindowFixture::kTenantId) == 0; }, 8000));
+        QCOMPARE(f->store().authToken(), StandInCloud::kToken);
+        QVERIFY(QTest::qWaitFor([&] { return f->store().pendingOutboxCount(WindowFixture::kTenantId) == 0; }, 8000));
         QTest::qWait(300);
         QCOMPARE(cloud.cloud.count(StandInCloud::kPush), 1);
         bool saleSent = false;
         for (const QJsonObject& m : cloud.cloud.pushedMutations())
             saleSent = saleSent || m.value("entity_id").toString() == sale.id;
         QVERIFY(saleSent);
-        QVERIFY(CryptoVault::verifyPin(password, f->whole().getSecret("local_owner_pass_hash")));
+        QVERIFY(CryptoVault::verifyPin(password, f->store().getSecret("local_owner_pass_hash")));
     }
 
     void sessionEndsWithItsServices_data()
@@ -687,7 +687,7 @@ private slots:
         QVERIFY(a.loggingOut());
         QVERIFY(!engine.periodicTimer()->isActive());
         QVERIFY(!engine.heartbeatDebounceTimer()->isActive());
-        QVERIFY(f->whole().authToken().isEmpty());
+        QVERIFY(f->store().authToken().isEmpty());
         QVERIFY(!a.lanServer()->isListening());
         QVERIFY(!a.clusterBeacon()->isListening()); // the beacon no longer hears other hosts
         w.performLogout(); // a second request ends nothing more

@@ -89,8 +89,8 @@ private slots:
         const QString tenant = WindowFixture::kTenantId;
         InventoryItem soap = makeItem(tenant, "soap", "Bar Soap", 20, 100, 60);
         InventoryItem soda = makeItem(tenant, "soda", "Caustic Soda", 20, 100, 60);
-        QVERIFY(f->whole().upsertInventoryItem(soap, false));
-        QVERIFY(f->whole().upsertInventoryItem(soda, false));
+        QVERIFY(f->store().upsertInventoryItem(soap, false));
+        QVERIFY(f->store().upsertInventoryItem(soda, false));
         FinancialDocument order;
         order.id = order.local_uuid = "po-1";
         order.tenant_id = tenant;
@@ -106,7 +106,7 @@ private slots:
         line.unit_price = 60;
         order.line_items = {line};
         order.subtotal = order.grand_total = 600;
-        QVERIFY(f->whole().saveDocument(order, false));
+        QVERIFY(f->store().saveDocument(order, false));
 
         MainWindow w(&f->whole(), nullptr, nullptr);
         w.show();
@@ -159,12 +159,12 @@ private slots:
                                      "Receive Goods"}));
 
         InventoryItem now;
-        QVERIFY(f->whole().findInventoryItem(tenant, "soap", &now));
+        QVERIFY(f->store().findInventoryItem(tenant, "soap", &now));
         QCOMPARE(now.stock_qty, 24.0);
-        QVERIFY(f->whole().findInventoryItem(tenant, "soda", &now));
+        QVERIFY(f->store().findInventoryItem(tenant, "soda", &now));
         QCOMPARE(now.stock_qty, 20.0);
         QStringList events;
-        for (const SecurityAuditEvent& e : f->whole().getSecurityAuditLog(tenant, 50))
+        for (const SecurityAuditEvent& e : f->store().getSecurityAuditLog(tenant, 50))
             if (e.event_type == QLatin1String("stock_take") || e.event_type == QLatin1String("goods_receipt"))
                 events << e.event_type;
         events.sort();

@@ -11,7 +11,6 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/sync/SyncVaultPage.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QScrollArea>
@@ -31,7 +30,7 @@ void fillOutbox(WindowFixture& f)
                            "attendance", "task", "role", "journal_entry"};
     const char* operations[] = {"create", "upsert", "delete", "merge"};
     for (int i = 0; i < 30; ++i)
-        f.whole().enqueueOutboxUnlocked(WindowFixture::kTenantId, QLatin1String(types[i % 10]),
+        f.store().enqueueOutboxUnlocked(WindowFixture::kTenantId, QLatin1String(types[i % 10]),
                                         QStringLiteral("shot-%1").arg(i), QString(), QLatin1String(operations[i % 4]),
                                         QJsonObject{{"n", i}});
     RawSqlite raw(f.files().dbPath());

@@ -121,9 +121,9 @@ private slots:
         QVERIFY(server->listen());
         releaseReply = Reply::json(200, QJsonObject{{"tag_name", "v1.7.9"}, {"name", "Current"}});
         serve({}, Reply::raw(404, "gone", "text/plain"));
-        QVERIFY(f->whole().setSecret("update_release_info_url", server->baseUrl() + "/desktop/latest.json"));
-        QVERIFY(f->whole().setSecret("update_download_base_url", server->baseUrl() + "/desktop"));
-        QVERIFY(f->whole().setSecret("update_release_page_url", server->baseUrl() + "/releases"));
+        QVERIFY(f->store().setSecret("update_release_info_url", server->baseUrl() + "/desktop/latest.json"));
+        QVERIFY(f->store().setSecret("update_download_base_url", server->baseUrl() + "/desktop"));
+        QVERIFY(f->store().setSecret("update_release_page_url", server->baseUrl() + "/releases"));
         // The user's Downloads folder is the one of a home made for this test.
         home = std::make_unique<QTemporaryDir>();
         QVERIFY(home->isValid());
@@ -313,7 +313,7 @@ private slots:
         } else if (source == "not release information") {
             releaseReply = Reply::raw(200, "<html>Captive portal</html>", "text/html");
         }
-        QVERIFY(f->whole().setSecret("update_release_info_url", infoUrl));
+        QVERIFY(f->store().setSecret("update_release_info_url", infoUrl));
         SoftwareUpdateCheck check(&f->whole());
         SoftwareUpdaterDialog dialog(&check);
         dialog.show();

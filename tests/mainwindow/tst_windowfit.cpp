@@ -20,14 +20,13 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
+#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SegmentedBar.h"
-#include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractItemModel>
 #include <QDoubleSpinBox>
@@ -202,11 +201,11 @@ private slots:
         amina.name = QStringLiteral("Amina Odhiambo");
         amina.phone = QStringLiteral("0712345678");
         amina.loyalty_points = 120;
-        QVERIFY(f.whole().upsertCustomer(amina, false));
+        QVERIFY(f.store().upsertCustomer(amina, false));
         QList<InventoryItem> items;
         for (const QString& name : kFitNames) {
             items << makeItem(WindowFixture::kTenantId, QString(), name, 40, 100 + 10 * items.size());
-            QVERIFY(f.whole().upsertInventoryItem(items.last(), false));
+            QVERIFY(f.store().upsertInventoryItem(items.last(), false));
         }
         QCOMPARE(kFitLongName.size(), 30);
         Theme::apply(*qApp, dark);
@@ -314,7 +313,7 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             items << makeItem(WindowFixture::kTenantId, QString(), QStringLiteral("Line %1 ").arg(i + 1) + kFitNames.value(i % 5),
                               40, 100 + 10 * i);
-            QVERIFY(f.whole().upsertInventoryItem(items.last(), false));
+            QVERIFY(f.store().upsertInventoryItem(items.last(), false));
         }
         MainWindow w(&f.whole(), nullptr, nullptr);
         PosPage* pos = showSaleScreenAsOnALaptop(w);
@@ -385,7 +384,7 @@ private slots:
         const bool hubModules = tab == QLatin1String("in the sidebar") || tab == QLatin1String("module open");
         if (hubModules) {
             QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f.whole(), true));
-            QVERIFY(f.whole().setSecret("active_hub_modules_" + f.whole().currentTenantId(),
+            QVERIFY(f.store().setSecret("active_hub_modules_" + f.store().currentTenantId(),
                                         R"(["pos_openHotelRoomFoliosDialog","documents_openPropertyRentRollDialog",)"
                                         R"("inventory_openScrapMetalWeighInDialog"])"));
         }
@@ -522,7 +521,7 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        QVERIFY(f.whole().upsertInventoryItem(
+        QVERIFY(f.store().upsertInventoryItem(
             makeItem(WindowFixture::kTenantId, QString(), "Marquee Tent 10x20m", 6, 2500), false));
         MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);

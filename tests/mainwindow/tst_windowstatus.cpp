@@ -10,17 +10,18 @@
 #include "ModalDriver.h"
 #include "WindowFixture.h"
 
+#include "CallLog.h"
 #include "dialogs/FirstLaunchWizardDialog.h"
+#include "mainwindow/MainWindow.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
-#include "mainwindow/MainWindow.h"
 #include "services/sync/SyncEngine.h"
-#include "CallLog.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -87,7 +88,7 @@ QImage twoColourPicture()
 bool openShift(VaultDatabase& db, const QString& staffName, const QString& checkIn)
 {
     AttendanceRecord shift;
-    shift.id = VaultDatabase::newUuid();
+    shift.id = VaultCore::newUuid();
     shift.tenant_id = WindowFixture::kTenantId;
     shift.staff_name = staffName;
     shift.check_in = checkIn;
@@ -213,8 +214,8 @@ private slots:
         QAction* quit = trayAction(a, QStringLiteral("Quit"));
         QVERIFY(quit);
         QTemporaryDir safeFolder;
-        QVERIFY(f->whole().setSecret(QStringLiteral("backup_safe_dir"), safeFolder.path()));
-        QVERIFY(f->whole().setSecret(QStringLiteral("backup_on_exit"), QStringLiteral("1")));
+        QVERIFY(f->store().setSecret(QStringLiteral("backup_safe_dir"), safeFolder.path()));
+        QVERIFY(f->store().setSecret(QStringLiteral("backup_on_exit"), QStringLiteral("1")));
         const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         QTimer::singleShot(0, &w, [quit] { quit->trigger(); });
@@ -317,7 +318,7 @@ private slots:
             QVERIFY(a.shiftButton()->text().startsWith(" Shift · ")); // the data change showed it
         }
         if (clockOut)
-            QVERIFY(f->whole().finishShiftCheckOut(QString()));
+            QVERIFY(f->store().finishShiftCheckOut(QString()));
         QPushButton* button = a.shiftButton();
         QCOMPARE(button->text(), text);
         QCOMPARE(button->toolTip(), toolTip);
@@ -389,19 +390,19 @@ private slots:
         MainWindowTestAccess a(w);
         QVERIFY(w.switchToPage(page));
         if (!setting.isEmpty())
-            QVERIFY(f->whole().setSecret("app_language", setting));
-        TenantConfig tenant = f->whole().tenantConfig();
+            QVERIFY(f->store().setSecret("app_language", setting));
+        TenantConfig tenant = f->store().tenantConfig();
         tenant.name = QStringLiteral("Mama Mboga Traders");
         tenant.language = tenantLanguage;
-        QVERIFY(f->whole().saveTenantConfig(tenant));
-        emit f->whole().dataChanged(); // as any saved record announces
+        QVERIFY(f->store().saveTenantConfig(tenant));
+        emit f->store().dataChanged(); // as any saved record announces
         QCOMPARE(a.workspaceTitleLabel()->text(), QStringLiteral("Mama Mboga Traders"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Zuvenika Rovez — Mama Mboga Traders"));
         QCOMPARE(a.pageTitleLabel()->text(), title);
         QCOMPARE(a.shiftButton()->text(), clockIn);
         // Back to English from the kept sources, not from the translations.
-        QVERIFY(f->whole().setSecret("app_language", "en"));
-        emit f->whole().dataChanged();
+        QVERIFY(f->store().setSecret("app_language", "en"));
+        emit f->store().dataChanged();
         QCOMPARE(a.shiftButton()->text(), QStringLiteral(" Clock In"));
         QCOMPARE(a.pageTitleLabel()->text(), a.pageTitleByKey().value(page));
     }
@@ -421,14 +422,14 @@ private slots:
         const QImage appLogo = scaledLogo(QImage(QStringLiteral(":/icons/zuvenika-128.png")));
         QCOMPARE(labelImage(a.workspaceLogoLabel()), appLogo);
         // A logo shown first, so that falling back is seen too.
-        QVERIFY(f->whole().setSecret("business_logo_base64", logoBase64(QImage(":/icons/zuvenika.png"))));
-        emit f->whole().dataChanged();
+        QVERIFY(f->store().setSecret("business_logo_base64", logoBase64(QImage(":/icons/zuvenika.png"))));
+        emit f->store().dataChanged();
         QVERIFY(labelImage(a.workspaceLogoLabel()) != appLogo);
         const QString stored = setting == "picture" ? logoBase64(twoColourPicture())
                                : setting == "garbage" ? QStringLiteral("not-base64-%%-image")
                                                       : QString();
-        QVERIFY(f->whole().setSecret("business_logo_base64", stored));
-        emit f->whole().dataChanged();
+        QVERIFY(f->store().setSecret("business_logo_base64", stored));
+        emit f->store().dataChanged();
         const QImage shown = labelImage(a.workspaceLogoLabel());
         if (setting == "picture") {
             QCOMPARE(shown.size(), QSize(38, 19)); // the aspect ratio kept
@@ -464,10 +465,10 @@ private slots:
         // The values stand for what a wizard stored (some it never would): the window's handler
         // reads them while the real wizard is still open.
         whenModalShows<FirstLaunchWizardDialog>([&](FirstLaunchWizardDialog* wizard) {
-            f->whole().setSecret("dark_mode", darkMode);
+            f->store().setSecret("dark_mode", darkMode);
             if (!country.isEmpty())
-                f->whole().setSecret("business_country", country);
-            f->whole().setSecret("app_language", "sw");
+                f->store().setSecret("business_country", country);
+            f->store().setSecret("app_language", "sw");
             WindowFixture::clearToasts(&w);
             emit wizard->customizationApplied();
             darkWhileOpen = Theme::darkMode_;
@@ -579,8 +580,8 @@ private slots:
         QVERIFY(w.findChildren<QMessageBox*>("EndShiftQuestion").isEmpty());
         QCOMPARE(a.reportsPage()->currentKind(), ReportKind::XReport);
         QVERIFY(WindowFixture::toastTexts(&w).isEmpty());
-        QVERIFY(f->whole().authToken().isEmpty());
-        QVERIFY(!f->whole().activeShiftForSession(nullptr));
+        QVERIFY(f->store().authToken().isEmpty());
+        QVERIFY(!f->store().activeShiftForSession(nullptr));
     }
 
     void liveMonitorNeedsItsRight_data()
@@ -621,7 +622,7 @@ private slots:
     void statusAsShown()
     {
         QFETCH(QString, language);
-        QVERIFY(f->whole().setSecret("app_language", language));
+        QVERIFY(f->store().setSecret("app_language", language));
         SyncEngine engine(&f->whole(), nullptr);
         MainWindow w(&f->whole(), nullptr, &engine);
         MainWindowTestAccess a(w);

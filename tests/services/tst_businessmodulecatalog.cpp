@@ -39,9 +39,9 @@ class TstBusinessModuleCatalog : public QObject
     void store(const QString& key, const QString& raw)
     {
         if (raw == kAbsent)
-            QVERIFY(t->whole().removeSecret(key));
+            QVERIFY(t->store().removeSecret(key));
         else
-            QVERIFY(t->whole().setSecret(key, raw));
+            QVERIFY(t->store().setSecret(key, raw));
     }
 
 private slots:
@@ -53,7 +53,7 @@ private slots:
     }
     void init()
     {
-        if (!t->whole().isOpen())
+        if (!t->store().isOpen())
             QVERIFY(t->reopen());
         store(kActive, kAbsent);
         store(kVerticals, kAbsent);
@@ -229,7 +229,7 @@ private slots:
         for (const BusinessModulePack& p : BusinessModuleCatalog::allPacks())
             QCOMPARE(BusinessModuleCatalog::isPackActive(db, p.id), active.contains(p.id));
         // Reading never repairs the stored value.
-        QCOMPARE(t->whole().getSecret(kActive, kAbsent), stored);
+        QCOMPARE(t->store().getSecret(kActive, kAbsent), stored);
     }
 
     // One switch on a stored set: the value written afterwards (kAbsent: nothing written).
@@ -270,7 +270,7 @@ private slots:
 
         store(kActive, before);
         QCOMPARE(BusinessModuleCatalog::setPackActive(&t->whole(), id, on), written);
-        QCOMPARE(t->whole().getSecret(kActive, kAbsent), after);
+        QCOMPARE(t->store().getSecret(kActive, kAbsent), after);
     }
 
     void saveCleansTheList_data()
@@ -288,7 +288,7 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, stored);
         QVERIFY(BusinessModuleCatalog::saveActivePackIds(&t->whole(), given));
-        QCOMPARE(t->whole().getSecret(kActive), stored);
+        QCOMPARE(t->store().getSecret(kActive), stored);
     }
 
     void industrySwitch_data()
@@ -348,13 +348,13 @@ private slots:
 
         // A store closed after use keeps what it held.
         QVERIFY(BusinessModuleCatalog::saveActivePackIds(&t->whole(), {"agro_coop"}));
-        t->whole().close();
+        t->store().close();
         QVERIFY(!BusinessModuleCatalog::setPackActive(&t->whole(), "retail_shop", true));
         QVERIFY(!BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&t->whole(), true));
         QCOMPARE(BusinessModuleCatalog::activePackIds(&t->whole()), QStringList{"general"});
         QVERIFY(t->reopen());
         QCOMPARE(BusinessModuleCatalog::activePackIds(&t->whole()), QStringList{"agro_coop"});
-        QCOMPARE(t->whole().getSecret(kVerticals, kAbsent), kAbsent);
+        QCOMPARE(t->store().getSecret(kVerticals, kAbsent), kAbsent);
     }
 };
 

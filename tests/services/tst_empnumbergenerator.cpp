@@ -55,11 +55,11 @@ private slots:
         tc.id = QStringLiteral("tenant-savannah");
         tc.name = QStringLiteral("Savannah Premium Enterprises Ltd");
         tc.country_code = QStringLiteral("UG");
-        QVERIFY(t->whole().saveTenantConfig(tc));
+        QVERIFY(t->store().saveTenantConfig(tc));
         UserProfile up;
         up.branch_name = QStringLiteral("Westlands");
-        QVERIFY(t->whole().saveUserProfile(up));
-        tenant = t->whole().currentTenantId();
+        QVERIFY(t->store().saveUserProfile(up));
+        tenant = t->store().currentTenantId();
         QCOMPARE(tenant, tc.id);
     }
     void cleanupTestCase()
@@ -70,9 +70,9 @@ private slots:
 
     void init()
     {
-        if (!t->whole().isOpen())
+        if (!t->store().isOpen())
             QVERIFY(t->reopen());
-        QVERIFY(t->whole().removeSecret(kConfigKey));
+        QVERIFY(t->store().removeSecret(kConfigKey));
         QVERIFY(StaffRows::removeAll(t->whole()));
     }
     void schemes()
@@ -136,7 +136,7 @@ private slots:
         QFETCH(bool, manualOverride);
 
         if (!stored.isNull())
-            QVERIFY(t->whole().setSecret(kConfigKey, stored));
+            QVERIFY(t->store().setSecret(kConfigKey, stored));
         const EmpNumberConfig c = EmpNumberGenerator::loadConfig(&t->whole());
         QCOMPARE(c.scheme, scheme);
         QCOMPARE(c.prefix, QStringLiteral("EMP"));
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(c.toJson().value("padding_digits").toInt(), 20); // held as given
         QVERIFY(EmpNumberGenerator::saveConfig(&t->whole(), c));
 
-        const QString text = t->whole().getSecret(kConfigKey);
+        const QString text = t->store().getSecret(kConfigKey);
         QVERIFY2(!text.contains(' ') && !text.contains('\n'), qPrintable(text));
         const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
         QCOMPARE(o.size(), 8);
@@ -179,7 +179,7 @@ private slots:
         // No store, or a closed one: defaults, and nothing written.
         QVERIFY(!EmpNumberGenerator::saveConfig(nullptr, c));
         QCOMPARE(EmpNumberGenerator::loadConfig(nullptr).scheme, QStringLiteral("prefix_seq"));
-        t->whole().close();
+        t->store().close();
         QCOMPARE(EmpNumberGenerator::loadConfig(&t->whole()).scheme, QStringLiteral("prefix_seq"));
         QVERIFY(!EmpNumberGenerator::saveConfig(&t->whole(), EmpNumberConfig()));
         QVERIFY(t->reopen());
@@ -372,7 +372,7 @@ private slots:
         QVERIFY(StaffRows::insert(t->whole(), tenant, staff));
         QVERIFY(StaffRows::insert(t->whole(), "tenant-other", otherStaff));
         const EmpNumberConfig c = configFrom(config);
-        const QString settingBefore = t->whole().getSecret(kConfigKey, "<absent>");
+        const QString settingBefore = t->store().getSecret(kConfigKey, "<absent>");
 
         QString err = "stale";
         const QString proposed =
@@ -380,15 +380,15 @@ private slots:
         QCOMPARE(proposed, expected);
         QCOMPARE(!err.isEmpty(), error);
         if (!proposed.isEmpty()) {
-            QVERIFY(!t->whole().isEmployeeIdTaken(tenant, proposed));
+            QVERIFY(!t->store().isEmployeeIdTaken(tenant, proposed));
         }
         // The same through the stored setting; nothing is written.
         QVERIFY(EmpNumberGenerator::saveConfig(&t->whole(), c));
         if (c.scheme != "prefix_random") {
             QCOMPARE(EmpNumberGenerator::previewNext(&t->whole(), "Sales & Point of Sale", "Cashier", kDate), expected);
         }
-        QVERIFY(t->whole().removeSecret(kConfigKey));
-        QCOMPARE(t->whole().getSecret(kConfigKey, "<absent>"), settingBefore);
+        QVERIFY(t->store().removeSecret(kConfigKey));
+        QCOMPARE(t->store().getSecret(kConfigKey, "<absent>"), settingBefore);
     }
 
     void previewNextWithoutAStore()

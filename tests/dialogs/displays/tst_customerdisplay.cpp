@@ -4,7 +4,6 @@
 
 #include "dialogs/displays/CustomerPosDisplayWindow.h"
 #include "store/counter/FxRate.h"
-#include "store/VaultDatabase.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -151,11 +150,11 @@ private slots:
         QFETCH(QString, shown);
         DisplayFixture f;
         QVERIFY(f.open());
-        TenantConfig c = f.whole().tenantConfig();
+        TenantConfig c = f.store().tenantConfig();
         c.base_currency = tenantCurrency;
-        QVERIFY(f.whole().saveTenantConfig(c));
+        QVERIFY(f.store().saveTenantConfig(c));
         // A sale in another currency is made at a rate held for it.
-        QVERIFY(f.whole().upsertFxRate(FxRate{"USD", "KES", 129, QString()}));
+        QVERIFY(f.store().upsertFxRate(FxRate{"USD", "KES", 129, QString()}));
         f.doc("RCP-0001", "receipt", 10, [&](FinancialDocument& d) {
             d.currency = currency;
             d.grand_total = total;
@@ -183,7 +182,7 @@ private slots:
         f.doc("RCP-0001", "receipt", 10);
         w.refreshLatestSale();
         QCOMPARE(f.text(&w, "CustomerReceiptTitle"), QStringLiteral("Receipt RCP-0001  ·  Cash"));
-        f.whole().close(); // the list reads empty from now on
+        f.store().close(); // the list reads empty from now on
         w.refreshLatestSale();
         QCOMPARE(f.text(&w, "CustomerReceiptTitle"), QStringLiteral("Receipt RCP-0001  ·  Cash"));
         QCOMPARE(f.text(&w, "CustomerReceiptTotal"), QStringLiteral("KES 580.00"));

@@ -11,7 +11,6 @@
 #include "dialogs/displays/KioskDisplayWindow.h"
 #include "dialogs/displays/QueueDisplayWindow.h"
 #include "dialogs/displays/StatusBoardWindow.h"
-#include "store/VaultDatabase.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -7,7 +7,6 @@
 #include "dialogs/displays/DisplayKit.h"
 #include "dialogs/displays/QueueDisplayWindow.h"
 #include "store/settings/SettingKeys.h"
-#include "store/VaultDatabase.h"
 
 #include <QBuffer>
 #include <QHeaderView>
@@ -258,7 +257,7 @@ private slots:
             red.save(&buffer, "PNG");
             logo = QString::fromLatin1(bytes.toBase64());
         }
-        f.whole().setSecret(QString(SettingKeys::businessLogo), logo);
+        f.store().setSecret(QString(SettingKeys::businessLogo), logo);
         QueueDisplayWindow w(withStore ? &f.whole() : nullptr, QString(), QString());
         QCOMPARE(f.text(&w, "DisplayBusinessName"), shownName);
         QCOMPARE(w.findChild<QLabel*>("DisplayBusinessName")->textFormat(), Qt::PlainText);

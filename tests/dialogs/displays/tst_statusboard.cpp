@@ -3,7 +3,6 @@
 #include "TestRegistry.h"
 
 #include "dialogs/displays/StatusBoardWindow.h"
-#include "store/VaultDatabase.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -88,7 +87,7 @@ private slots:
             (QStringList{"JOB-0003 | KCB 100A · Honda Fit | — | DIAGNOSING", "JOB-0002 | Samsung TV | Achieng | READY",
                          "JOB-0001 | KDA 482P · Toyota Vitz | Otieno | RECEIVED"}));
         second.status = QStringLiteral("collected");
-        QVERIFY(f.whole().upsertServiceJobCard(DisplayFixture::kTenant, second, false));
+        QVERIFY(f.store().upsertServiceJobCard(DisplayFixture::kTenant, second, false));
         board.refreshBoard();
         QCOMPARE(f.rows(&board, "BoardJobCardTable"),
                  (QStringList{"JOB-0003 | KCB 100A · Honda Fit | — | DIAGNOSING",

@@ -5,8 +5,6 @@
 #include "OutputReaders.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 #include "KpiFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/items/ProductVariant.h"
 

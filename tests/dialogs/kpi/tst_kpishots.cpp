@@ -158,7 +158,7 @@ private slots:
             f.item("Maize Flour 2kg", 30, 12, 210, 165, [](InventoryItem& it) { it.sku = "MF-2KG"; });
             f.item("Long Grain Rice Basmati Premium 5kg", 8, 6, 1150, 900, [](InventoryItem& it) { it.sku = "RICE-B5"; });
             f.item("Matoke Bunch", 12, 4, 5400, 140, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
-            QVERIFY(f.whole().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
+            QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         } else {
             fillMorning(f);
         }

@@ -118,7 +118,8 @@ class TstLiveMonitor : public QObject
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, server->port());
         QVERIFY(s.waitForConnected(3000));
-        s.write("GET /api/lan/queue HTTP/1.1\r\nX-Monitor-Key: " + f->whole().monitorPairingToken().toUtf8() + "\r\n\r\n");
+        s.write("GET /api/lan/queue HTTP/1.1\r\nX-Monitor-Key: " + f->store().monitorPairingToken().toUtf8()
+                + "\r\n\r\n");
         QVERIFY(QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 5000));
     }
 
@@ -231,9 +232,9 @@ private slots:
     void qrCodeCarriesTheLinkWithTheKeyAfterTheHash()
     {
         QFETCH(QString, key);
-        QVERIFY(f->whole().setSecret(QStringLiteral("monitor_pairing_token_") + f->whole().currentTenantId(), key));
+        QVERIFY(f->store().setSecret(QStringLiteral("monitor_pairing_token_") + f->store().currentTenantId(), key));
         open();
-        QCOMPARE(f->whole().monitorPairingToken(), key);
+        QCOMPARE(f->store().monitorPairingToken(), key);
         const QString link = a->link();
         QCOMPARE(decoded(a->qr()), link);
         const qsizetype hash = link.indexOf(u'#');
@@ -287,7 +288,7 @@ private slots:
     void copyAndOpenTheLink()
     {
         // The monitor page of a cloud on this computer, which a loopback-only run may open.
-        QVERIFY(f->whole().setSecret(QStringLiteral("api_base_url"), QStringLiteral("http://127.0.0.1:8787")));
+        QVERIFY(f->store().setSecret(QStringLiteral("api_base_url"), QStringLiteral("http://127.0.0.1:8787")));
         open();
         QVERIFY(a->link().startsWith(QStringLiteral("http://127.0.0.1:8787/")));
         RecordingUrlHandler browser;
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(browser.urls(), QList<QUrl>{QUrl(a->link())});
         // The key never shows in a toast.
         for (const QString& text : toastTextsOn(dialog.get()))
-            QVERIFY(!text.contains(f->whole().monitorPairingToken()));
+            QVERIFY(!text.contains(f->store().monitorPairingToken()));
     }
 
     void viewOnlyMayNotRotate()
@@ -309,7 +310,7 @@ private slots:
         QVERIFY(!a->rotate()->isEnabled());
         QCOMPARE(a->rotate()->toolTip(),
                  QStringLiteral("Only administrators with Mobile Pairing write access can rotate the QR key"));
-        const QString key = f->whole().monitorPairingToken();
+        const QString key = f->store().monitorPairingToken();
         bool asked = false;
         whenModalShowsWithin<QMessageBox>(dialog.get(), [&](QMessageBox* box) {
             asked = true;
@@ -318,7 +319,7 @@ private slots:
         dialog->onRotateKey();
         QTest::qWait(50);
         QVERIFY(!asked);
-        QCOMPARE(f->whole().monitorPairingToken(), key);
+        QCOMPARE(f->store().monitorPairingToken(), key);
     }
 
     void rotationAskedFirst_data()
@@ -336,7 +337,7 @@ private slots:
         QVERIFY(cloud.cloud.waitFor(StandInCloud::kHeartbeat, 1));
         QTest::qWait(100);
         QCOMPARE(a->rotate()->toolTip(), QStringLiteral("Disconnect all previously paired phones and issue a new QR code"));
-        const QString key = f->whole().monitorPairingToken();
+        const QString key = f->store().monitorPairingToken();
         const QString link = a->link();
         const QString channel = a->channel();
         const QImage qr = a->qr();
@@ -346,7 +347,7 @@ private slots:
         QCOMPARE(asked, QStringLiteral("Rotate Mobile Pairing QR Key? | Rotating the security key immediately "
                                        "disconnects any previously paired phones. You will need to scan the new QR "
                                        "code to reconnect.\n\nContinue?"));
-        QCOMPARE(f->whole().monitorPairingToken() != key, yes);
+        QCOMPARE(f->store().monitorPairingToken() != key, yes);
         QCOMPARE(a->link() != link, yes);
         QCOMPARE(a->channel() != channel, yes);
         QCOMPARE(a->qr() != qr, yes);
@@ -364,7 +365,7 @@ private slots:
     void refusedRotationKeepsTheView()
     {
         open();
-        const QString key = f->whole().monitorPairingToken();
+        const QString key = f->store().monitorPairingToken();
         const QString link = a->link();
         const QString channel = a->channel();
         {
@@ -379,7 +380,7 @@ private slots:
         QCOMPARE(toastTextsOn(dialog.get()),
                  (QStringList{"Not saved", "The pairing key could not be replaced; the current key stays in force."}));
         QVERIFY(newestToastIsWarningOn(dialog.get()));
-        QCOMPARE(f->whole().monitorPairingToken(), key);
+        QCOMPARE(f->store().monitorPairingToken(), key);
         QCOMPARE(a->link(), link);
         QCOMPARE(a->channel(), channel);
     }

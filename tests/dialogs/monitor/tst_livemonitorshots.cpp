@@ -11,7 +11,6 @@
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -246,7 +246,7 @@ private slots:
         QVERIFY(m.redeemOffered);
         QCOMPARE(m.redeemText, QStringLiteral("Redeem 120 pts"));
         // No store open: nothing matches.
-        t->whole().close();
+        t->store().close();
         QVERIFY(!CustomerMatchPanel::lookUp(&db(), "0712345678", "").matched);
         QVERIFY(!CustomerMatchPanel::lookUp(nullptr, "0712345678", "").matched);
     }

@@ -9,11 +9,12 @@
 
 #include "dialogs/pos/MpesaManualDialog.h"
 #include "services/integrations/IntegrationGateway.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,12 +89,12 @@ class TstMpesaManual : public QObject
     void storeReceipt(const QString& number, const QJsonObject& meta)
     {
         FinancialDocument d;
-        d.id = VaultDatabase::newUuid();
-        d.tenant_id = t->whole().currentTenantId();
+        d.id = VaultCore::newUuid();
+        d.tenant_id = t->store().currentTenantId();
         d.doc_type = "receipt";
         d.doc_number = number;
         d.metadata = QString::fromUtf8(QJsonDocument(meta).toJson(QJsonDocument::Compact));
-        QVERIFY(t->whole().saveDocument(d, false));
+        QVERIFY(t->store().saveDocument(d, false));
     }
     std::unique_ptr<MpesaManualDialog> dialog(const QString& phone = QString(), bool print = false)
     {
@@ -154,7 +155,7 @@ private slots:
         TenantConfig tz;
         tz.id = "tz-shop";
         tz.country_code = "TZ";
-        QVERIFY(t->whole().saveTenantConfig(tz));
+        QVERIFY(t->store().saveTenantConfig(tz));
         auto d = dialog("0712 345 678");
         codeOf(*d)->setText("QHX7Y2K9LM");
         QVERIFY(statusOf(*d).contains("(255712345678 "));
@@ -269,7 +270,7 @@ private slots:
         QFETCH(bool, storeOpen);
         storeReceipt("RCP-202604-0001", QJsonObject{{"payment_reference", "RKT55AB901"}});
         if (!storeOpen)
-            t->whole().close();
+            t->store().close();
         MpesaManualDialog d(withStore ? &t->whole() : nullptr, nullptr, 10, "KES", false, "0712345678");
         codeOf(d)->setText(storeOpen ? "QHX7Y2K9LM" : "RKT55AB901");
         WarningAnswer noted;

@@ -553,11 +553,11 @@ private slots:
 
     void numberReadWithTheBusinessCountry()
     {
-        TenantConfig tz = t->whole().tenantConfig();
+        TenantConfig tz = t->store().tenantConfig();
         tz.country_code = "TZ";
         tz.name = "Duka la Arusha";
         tz.email = " shop@duka.example ";
-        QVERIFY(t->whole().saveTenantConfig(tz));
+        QVERIFY(t->store().saveTenantConfig(tz));
         SplitTenderDialog::Setup s =
             SplitTenderDialog::Setup::fromServices(&t->whole(), gateway.get(), " 0712345678 ", true, "no-at-sign");
         QCOMPARE(s.countryCode, QStringLiteral("TZ"));

@@ -10,7 +10,6 @@
 #include "pages/pos/PosCellDelegate.h"
 #include "store/counter/FxRate.h"
 #include "store/ledger/LedgerAccount.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,17 +25,17 @@ const QString kAnyCard = QStringLiteral("*");
 
 void seedBooksChart(AccountingFixture& f)
 {
-    QVERIFY(f.whole().ensureDefaultChartOfAccounts(AccountingFixture::kTenant));
+    QVERIFY(f.store().ensureDefaultChartOfAccounts(AccountingFixture::kTenant));
 }
 
 void setBooksOpening(AccountingFixture& f, const QString& code, double opening, const QString& subType = QString())
 {
-    for (LedgerAccount a : f.whole().getLedgerAccounts(AccountingFixture::kTenant, false))
+    for (LedgerAccount a : f.store().getLedgerAccounts(AccountingFixture::kTenant, false))
         if (a.code == code) {
             a.opening_balance = opening;
             if (!subType.isEmpty())
                 a.sub_type = subType;
-            QVERIFY(f.whole().upsertLedgerAccount(a, false));
+            QVERIFY(f.store().upsertLedgerAccount(a, false));
             return;
         }
     QFAIL(qPrintable(QStringLiteral("no account ") + code));
@@ -109,7 +108,7 @@ private slots:
                 f.bill(QStringLiteral("Kampala Growers"), 6400, QStringLiteral("unpaid"),
                        [](ExpenseBill& b) { b.currency = QStringLiteral("UGX"); });
                 if (rate > 0)
-                    QVERIFY(f.whole().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+                    QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
             });
         };
         QTest::newRow("a UGX bill, no rate")
@@ -134,7 +133,7 @@ private slots:
             savings.account_type = QStringLiteral("Asset");
             savings.sub_type = QStringLiteral("Bank");
             savings.opening_balance = 2000;
-            QVERIFY(f.whole().upsertLedgerAccount(savings, false));
+            QVERIFY(f.store().upsertLedgerAccount(savings, false));
         }) << QStringList{kAnyCard, kAnyCard, "KES 3,000.00", kAnyCard};
     }
     void cardsSumTheRecords()
@@ -159,7 +158,7 @@ private slots:
         f.page();
         QCOMPARE(f.a().expensesStack()->currentWidget(), f.a().expensesStack()->emptyStateWidget());
         QCOMPARE(f.a().vendorsStack()->currentWidget(), f.a().vendorsStack()->emptyStateWidget());
-        QCOMPARE(f.whole().getLedgerAccounts(AccountingFixture::kTenant, false).size(), 25);
+        QCOMPARE(f.store().getLedgerAccounts(AccountingFixture::kTenant, false).size(), 25);
     }
 
     void cardClicksSetOnlyTheirFilter()
@@ -358,7 +357,7 @@ private slots:
         f.bill(QStringLiteral("Mombasa Traders"), 500, QStringLiteral("unpaid"));
         const int before = f.a().rebuilds();
         for (int i = 0; i < 1000; ++i)
-            emit f.whole().dataChanged();
+            emit f.store().dataChanged();
         f.page().refresh();
         QCOMPARE(f.a().rebuilds(), before);
         f.settle();
@@ -379,7 +378,7 @@ private slots:
         QCoreApplication::processEvents();
         const int before = a.rebuilds();
         for (int i = 0; i < 50; ++i)
-            emit f.whole().dataChanged();
+            emit f.store().dataChanged();
         f.settle();
         QCOMPARE(a.rebuilds(), before);
         page->show();

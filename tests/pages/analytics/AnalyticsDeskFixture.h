@@ -8,7 +8,6 @@
 #include "ShotsOut.h"
 
 #include "pages/analytics/AnalyticsFxPage.h"
-#include "store/VaultDatabase.h"
 
 #include <QDialog>
 #include <QSize>

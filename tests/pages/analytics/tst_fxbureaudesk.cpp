@@ -156,7 +156,7 @@ private slots:
             QCOMPARE(form.counter->value(), 131.5);
             QCOMPARE(form.mid->value(), 129.0);
             dealThrough(form, input);
-            const FxBureauCounterDeal stored = f->whole().getFxBureauCounterDeals(KpiFixture::kTenant).front();
+            const FxBureauCounterDeal stored = f->store().getFxBureauCounterDeals(KpiFixture::kTenant).front();
             QCOMPARE(stored.spread_receipt_number.isEmpty(), !receipt);
             QCOMPARE(rowCount(t), 1);
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("FX-BUR-0001"));
@@ -201,14 +201,14 @@ private slots:
             QCOMPARE(form.client->text(), QStringLiteral("Achieng"));
             QCOMPARE(form.identity->text(), QStringLiteral("A1"));
         }));
-        QVERIFY(f->whole().getFxBureauCounterDeals(KpiFixture::kTenant).empty());
+        QVERIFY(f->store().getFxBureauCounterDeals(KpiFixture::kTenant).empty());
         QCOMPARE(eventsOf(f->whole(), "fx_bureau_counter_deal"), 0);
     }
 
     void anUnreadableListIsSaidSoAndKept()
     {
         const QString key = QStringLiteral("fx_bureau_counter_deals_") + KpiFixture::kTenant;
-        QVERIFY(f->whole().setSecret(key, QStringLiteral("[{\"deal_number\":")));
+        QVERIFY(f->store().setSecret(key, QStringLiteral("[{\"deal_number\":")));
         QStringList opening;
         QVERIFY(withDesk([&](QDialog* d) {
             QTRY_VERIFY(!toastTextsOn(d).isEmpty());
@@ -222,7 +222,7 @@ private slots:
         }));
         QCOMPARE(opening.value(0), QStringLiteral("Records unreadable"));
         QVERIFY(opening.value(1).contains(QStringLiteral("fx_bureau_counter_deals_")));
-        QCOMPARE(f->whole().getSecret(key), QStringLiteral("[{\"deal_number\":"));
+        QCOMPARE(f->store().getSecret(key), QStringLiteral("[{\"deal_number\":"));
     }
 
     // At its opening size and on a 1366 x 768 screen, with a few deals: nothing cut, every button
@@ -245,7 +245,7 @@ private slots:
             d.foreign_amount = in.amount;
             d.counter_rate = in.counter;
             d.mid_reference_rate = in.mid;
-            QVERIFY(f->whole().executeFxBureauCounterDeal(KpiFixture::kTenant, d, nullptr, nullptr));
+            QVERIFY(f->store().executeFxBureauCounterDeal(KpiFixture::kTenant, d, nullptr, nullptr));
         }
         QVERIFY(withDesk([&](QDialog* d) { lookAtDesk(d, size, file); }));
     }

@@ -14,23 +14,32 @@
 #include "services/reports/ReportFilterParams.h"
 #include "services/reports/TypesetDocument.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
-#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
-#include "store/families/industry/services/IspFiberSubscriberAccount.h"
-#include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
+#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
+#include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/warehouse/CollateralPledgeTicket.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
@@ -42,7 +51,6 @@
 #include "store/sales/PosReturnItem.h"
 #include "store/stock/GrnReceiveLine.h"
 #include "store/workspace/DashboardMetrics.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -172,7 +180,7 @@ class TstBooksAgree : public QObject
         const QList<Vendor> vendors = db().getVendors(tenant());
         [&] { QCOMPARE(vendors.size(), 1); }();
         FinancialDocument order;
-        order.id = VaultDatabase::newUuid();
+        order.id = VaultCore::newUuid();
         order.tenant_id = tenant();
         order.doc_type = QStringLiteral("purchase_order");
         order.doc_number = db().nextDocumentNumber(tenant(), order.doc_type);
@@ -266,7 +274,7 @@ class TstBooksAgree : public QObject
                                        &note, &error),
                  qPrintable(error));
         FinancialDocument credit;
-        credit.id = VaultDatabase::newUuid();
+        credit.id = VaultCore::newUuid();
         credit.tenant_id = tenant();
         credit.doc_type = QStringLiteral("credit_note");
         credit.doc_number = db().nextDocumentNumber(tenant(), credit.doc_type);
@@ -416,9 +424,11 @@ class TstBooksAgree : public QObject
         dinner.rate_per_plate_or_pax = 1000;
         dinner.venue_av_decor_addons = 2000;
         dinner.deposit_paid = 5000;
-        QVERIFY2(db().bookBanquetEventOrder(tenant(), dinner, QStringLiteral("Cash"), nullptr, &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).bookBanquetEventOrder(tenant(), dinner, QStringLiteral("Cash"), nullptr,
+                                                                      &error),
                  qPrintable(error));
-        QVERIFY2(db().settleBanquetEventBalance(tenant(), dinner.id, QStringLiteral("M-Pesa"), &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).settleBanquetEventBalance(tenant(), dinner.id, QStringLiteral("M-Pesa"),
+                                                                          &error),
                  qPrintable(error));
 
         LaundryGarmentTicket suitClean;
@@ -426,39 +436,45 @@ class TstBooksAgree : public QObject
         suitClean.garment_summary = QStringLiteral("2-piece suit");
         suitClean.total_charge = 1800;
         suitClean.deposit_paid = 500;
-        QVERIFY2(db().intakeLaundryGarmentTicket(tenant(), suitClean, QStringLiteral("Cash"), nullptr, &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket(tenant(), suitClean, QStringLiteral("Cash"),
+                                                                           nullptr, &error),
                  qPrintable(error));
-        QVERIFY2(db().advanceLaundryTicketStatus(tenant(), suitClean.id, QString(), QStringLiteral("R-2"),
-                                                 QStringLiteral("Cash"), nullptr, &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus(
+                     tenant(), suitClean.id, QString(), QStringLiteral("R-2"), QStringLiteral("Cash"), nullptr, &error),
                  qPrintable(error));
-        QVERIFY2(db().advanceLaundryTicketStatus(tenant(), suitClean.id, QStringLiteral("collected"), QString(),
-                                                 QStringLiteral("M-Pesa"), nullptr, &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus(tenant(), suitClean.id,
+                                                                           QStringLiteral("collected"), QString(),
+                                                                           QStringLiteral("M-Pesa"), nullptr, &error),
                  qPrintable(error));
 
         CollateralPledgeTicket pledge;
         pledge.pledgor_name = QStringLiteral("Mwangi");
         pledge.collateral_description = QStringLiteral("Smartphone");
         pledge.principal_disbursed = 5000;
-        QVERIFY2(db().issueCollateralPledgeTicket(tenant(), pledge, QStringLiteral("Cash"), nullptr, &error),
+        QVERIFY2(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket(tenant(), pledge, QStringLiteral("Cash"),
+                                                                          nullptr, &error),
                  qPrintable(error));
 
         IspFiberSubscriberAccount fibre;
         fibre.subscriber_name = QStringLiteral("Wanjiku Stores");
         fibre.monthly_plan_tariff = 4500;
         fibre.cpe_router_deposit_held = 3000;
-        QVERIFY2(db().enrollIspFiberSubscriber(tenant(), fibre, QStringLiteral("M-Pesa"), nullptr, &error),
+        QVERIFY2(faceOf<ServicesVault>(db()).enrollIspFiberSubscriber(tenant(), fibre, QStringLiteral("M-Pesa"),
+                                                                      nullptr, &error),
                  qPrintable(error));
 
         PrepaidSubMeterTokenVend power;
         power.tenant_or_unit_name = QStringLiteral("Shop 3");
         power.amount_tendered = 1500;
-        QVERIFY2(db().vendPrepaidElectricityToken(tenant(), power, QStringLiteral("Cash"), nullptr, &error),
+        QVERIFY2(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken(tenant(), power, QStringLiteral("Cash"), nullptr,
+                                                                       &error),
                  qPrintable(error));
 
         DiagnosticLabSpecimenOrder glucose;
         glucose.patient_name = QStringLiteral("Amina Hassan");
         glucose.panel_fee = 1800;
-        QVERIFY2(db().registerLabSpecimenAndReceipt(tenant(), glucose, QStringLiteral("Card"), nullptr, &error),
+        QVERIFY2(faceOf<HealthVault>(db()).registerLabSpecimenAndReceipt(tenant(), glucose, QStringLiteral("Card"),
+                                                                         nullptr, &error),
                  qPrintable(error));
 
         eachAccountMoved(noon, {{"1000", 2000}, {"1010", 1800}, {"1020", 15800}, {"1350", 5000}, {"2400", 3000},
@@ -602,7 +618,8 @@ private slots:
         scrap.gross_weight_kg = 10;
         scrap.contamination_or_moisture_pct = 5;
         scrap.buy_rate_per_net_kg = 300;
-        QVERIFY2(db().weighAndPayoutScrapCollector(tenant(), scrap, QStringLiteral("Cash"), nullptr, &error),
+        QVERIFY2(faceOf<ConstructionVault>(db()).weighAndPayoutScrapCollector(tenant(), scrap, QStringLiteral("Cash"),
+                                                                              nullptr, &error),
                  qPrintable(error));
 
         EquipmentRentalContract hire;
@@ -620,8 +637,11 @@ private slots:
         stay.guest_full_name = QStringLiteral("Amina Hassan");
         stay.nightly_room_rate = 4500;
         stay.deposit_paid = 2000;
-        QVERIFY2(db().checkInHotelGuestFolio(tenant(), stay, QStringLiteral("M-Pesa"), &error), qPrintable(error));
-        QVERIFY2(db().checkoutHotelGuestFolio(tenant(), stay.id, QStringLiteral("Cash"), nullptr, &error),
+        QVERIFY2(
+            faceOf<HospitalityVault>(db()).checkInHotelGuestFolio(tenant(), stay, QStringLiteral("M-Pesa"), &error),
+            qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio(tenant(), stay.id, QStringLiteral("Cash"),
+                                                                        nullptr, &error),
                  qPrintable(error));
 
         CarWashBayQueueTicket wash;
@@ -629,8 +649,9 @@ private slots:
         wash.washer_staff_name = QStringLiteral("Juma");
         wash.package_price = 600;
         wash.washer_commission_percent = 25;
-        QVERIFY2(db().intakeCarWashBayTicket(tenant(), wash, &error), qPrintable(error));
-        QVERIFY2(db().completeCarWashBayCheckout(tenant(), wash.id, QStringLiteral("M-Pesa"), nullptr, nullptr, &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).intakeCarWashBayTicket(tenant(), wash, &error), qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(db()).completeCarWashBayCheckout(tenant(), wash.id, QStringLiteral("M-Pesa"),
+                                                                           nullptr, nullptr, &error),
                  qPrintable(error));
 
         DimensionalCutOrderRecord cut;
@@ -642,7 +663,8 @@ private slots:
         cut.kerf_wastage_percent = 0;
         cut.rate_per_unit = 1500;
         FinancialDocument cutReceipt;
-        QVERIFY2(db().recordDimensionalCutOrder(tenant(), cut, QStringLiteral("Card"), &cutReceipt, &error),
+        QVERIFY2(faceOf<ConstructionVault>(db()).recordDimensionalCutOrder(tenant(), cut, QStringLiteral("Card"),
+                                                                           &cutReceipt, &error),
                  qPrintable(error));
         QCOMPARE(cutReceipt.tax_total, 720.0);
 
@@ -650,16 +672,18 @@ private slots:
         shop.unit_label = QStringLiteral("Shop 3");
         shop.lessee_tenant_name = QStringLiteral("Wanjiku Stores");
         shop.monthly_base_rent = 15000;
-        QVERIFY2(db().enrollPropertyLeaseUnit(tenant(), shop, &error), qPrintable(error));
+        QVERIFY2(faceOf<ConstructionVault>(db()).enrollPropertyLeaseUnit(tenant(), shop, &error), qPrintable(error));
         int billed = 0;
-        QVERIFY(db().billPropertyRentRollMonth(tenant(), QStringLiteral("2026-03"), &billed));
+        QVERIFY(
+            faceOf<ConstructionVault>(db()).billPropertyRentRollMonth(tenant(), QStringLiteral("2026-03"), &billed));
         QCOMPARE(billed, 1);
 
         TenderBondGuaranteeRecord bond;
         bond.procuring_entity_name = QStringLiteral("County Roads Authority");
         bond.guarantee_amount = 200000;
         bond.cash_margin_held = 20000;
-        QVERIFY2(db().registerTenderBondGuarantee(tenant(), bond, 0.0, QStringLiteral("Bank Transfer"), nullptr, &error),
+        QVERIFY2(faceOf<ConstructionVault>(db()).registerTenderBondGuarantee(
+                     tenant(), bond, 0.0, QStringLiteral("Bank Transfer"), nullptr, &error),
                  qPrintable(error));
 
         TailoringMeasurementFittingCard suit;
@@ -667,9 +691,11 @@ private slots:
         suit.garment_description = QStringLiteral("2-piece suit");
         suit.agreed_tailoring_price = 5000;
         suit.deposit_paid = 2000;
-        QVERIFY2(db().createTailoringFittingCard(tenant(), suit, QStringLiteral("M-Pesa"), &error), qPrintable(error));
-        QVERIFY2(db().advanceOrCollectTailoringCard(tenant(), suit.id, QStringLiteral("collected"),
-                                                    QStringLiteral("Cash"), nullptr, &error),
+        QVERIFY2(
+            faceOf<HospitalityVault>(db()).createTailoringFittingCard(tenant(), suit, QStringLiteral("M-Pesa"), &error),
+            qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard(
+                     tenant(), suit.id, QStringLiteral("collected"), QStringLiteral("Cash"), nullptr, &error),
                  qPrintable(error));
 
         // Each account moved by what the afternoon put on it, and no other.
@@ -726,9 +752,12 @@ private slots:
         stay.currency = QStringLiteral("USD");
         stay.nightly_room_rate = 400;
         stay.nights_stayed = 3;
-        QVERIFY2(db().checkInHotelGuestFolio(tenant(), stay, QStringLiteral("Bank Transfer"), &error), qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(db()).checkInHotelGuestFolio(tenant(), stay, QStringLiteral("Bank Transfer"),
+                                                                       &error),
+                 qPrintable(error));
         FinancialDocument receipt;
-        QVERIFY2(db().checkoutHotelGuestFolio(tenant(), stay.id, QStringLiteral("Bank Transfer"), &receipt, &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio(
+                     tenant(), stay.id, QStringLiteral("Bank Transfer"), &receipt, &error),
                  qPrintable(error));
 
         QVERIFY(db().upsertFxRate(FxRate{QStringLiteral("USD"), QStringLiteral("KES"), 131, QString()}));

@@ -84,10 +84,10 @@ private slots:
         QFETCH(QString, branch);
         QFETCH(QString, greetedAs);
         QFETCH(QString, title);
-        UserProfile profile = f->whole().userProfile();
+        UserProfile profile = f->store().userProfile();
         profile.name = name;
         profile.branch_name = branch;
-        QVERIFY(f->whole().saveUserProfile(profile));
+        QVERIFY(f->store().saveUserProfile(profile));
         QVERIFY(show().greeting().startsWith(QStringLiteral("Good morning, ") + greetedAs + QStringLiteral("  ·  ")));
         QCOMPARE(a->title(), title);
     }
@@ -154,7 +154,7 @@ private slots:
         f->doc("INV-1", "invoice", "sent", 580);
         f->doc("INV-U", "invoice", "sent", 2900, ugandan);
         if (rate > 0)
-            QVERIFY(f->whole().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+            QVERIFY(f->store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
         QCOMPARE(show().kpis(), kpis);
         const QString also = converted ? QStringLiteral(", converted at the stored rates") : QString();
         QCOMPARE(a->kpiCaptions(),
@@ -326,15 +326,15 @@ private slots:
         show();
         const int first = page->refreshCount();
         for (int i = 0; i < 5; ++i)
-            emit f->whole().dataChanged();
-        emit f->whole().permissionsChanged();
+            emit f->store().dataChanged();
+        emit f->store().permissionsChanged();
         QCOMPARE(page->refreshCount(), first);
         KpiFixture::settle();
         QCOMPARE(page->refreshCount(), first + 1);
 
         page->hide();
         f->doc("RCP-L", "receipt", "paid", 500);
-        emit f->whole().dataChanged();
+        emit f->store().dataChanged();
         KpiFixture::settle();
         QCOMPARE(page->refreshCount(), first + 1);
         page->show();
@@ -346,7 +346,7 @@ private slots:
     void buildsOnlyWhenFirstShown()
     {
         DashboardPage hidden(&f->whole(), nullptr);
-        emit f->whole().dataChanged();
+        emit f->store().dataChanged();
         KpiFixture::settle();
         QCOMPARE(hidden.refreshCount(), 0);
         QVERIFY(hidden.findChildren<QTableWidget*>().isEmpty());

@@ -95,7 +95,7 @@ private slots:
     {
         QFETCH(QString, slug);
         QFETCH(bool, seesKey);
-        const QString key = f->whole().monitorPairingToken();
+        const QString key = f->store().monitorPairingToken();
         QVERIFY(ShopOperators::operateAsSeeded(f->whole(), DevicesPageFixture::kTenant, slug));
         f->page();
         f->a().refreshCaptureTab();
@@ -246,7 +246,7 @@ private slots:
         QNetworkAccessManager nam;
         QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/lan/capture").arg(f->server->port())));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        request.setRawHeader("X-Monitor-Key", f->whole().monitorPairingToken().toUtf8());
+        request.setRawHeader("X-Monitor-Key", f->store().monitorPairingToken().toUtf8());
         const QJsonObject body{{"capture_type", "note"}, {"raw_text", "<b>x</b>"}, {"source_device", "<i>Phone</i>"}};
         QNetworkReply* reply = nam.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
         QTRY_VERIFY(reply->isFinished());

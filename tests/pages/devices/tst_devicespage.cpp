@@ -446,7 +446,7 @@ private slots:
         QNetworkRequest request(
             QUrl(QStringLiteral("http://127.0.0.1:%1/api/lan/queue/ticket").arg(f->server->port())));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        request.setRawHeader("X-Monitor-Key", f->whole().monitorPairingToken().toUtf8());
+        request.setRawHeader("X-Monitor-Key", f->store().monitorPairingToken().toUtf8());
         QNetworkReply* reply = nam.post(request, R"({"department":"Pharmacy","customer_name":"<img src=x>"})");
         QTRY_VERIFY(reply->isFinished());
         QCOMPARE(reply->error(), QNetworkReply::NoError);

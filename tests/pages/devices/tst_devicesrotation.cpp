@@ -111,7 +111,7 @@ private slots:
         QVERIFY(f->server->start(LanSyncServer::firstPort()));
         const quint16 port = f->server->port();
         QVERIFY(QTest::qWaitForWindowExposed(&f->page()));
-        const QString oldKey = f->whole().monitorPairingToken();
+        const QString oldKey = f->store().monitorPairingToken();
         const auto fresh = [&] {
             return mode == "companion" ? LanSyncServer::buildCompanionUrl(&f->whole(), port)
                                        : LanSyncServer::buildDisplayUrl(&f->whole(), mode, port);
@@ -121,7 +121,7 @@ private slots:
         const qint64 codeBefore = f->a().pairingQr()->pixmap().cacheKey();
 
         rotateInThePairingDialog();
-        const QString newKey = f->whole().monitorPairingToken();
+        const QString newKey = f->store().monitorPairingToken();
         QVERIFY(newKey != oldKey);
         // The page follows at once: its link fields and its code.
         QCOMPARE(field->text(), fresh());

@@ -173,7 +173,7 @@ private slots:
         nails.id = QStringLiteral("nails");
         nails.tenant_id = DocumentsFixture::kTenant;
         nails.name = QStringLiteral("Wire Nails 3in (kg)");
-        QVERIFY(f.whole().upsertInventoryItem(nails, false));
+        QVERIFY(f.store().upsertInventoryItem(nails, false));
         GrnReceiveLine line;
         line.item_id = nails.id;
         line.name = nails.name;
@@ -183,14 +183,14 @@ private slots:
         FinancialDocument grn;
         ExpenseBill bill;
         QString error;
-        QVERIFY2(f.whole().receivePurchaseOrderGrn(DocumentsFixture::kTenant, order, {line}, QString(), "SUP-77", &grn,
-                                                  &bill, &error),
+        QVERIFY2(f.store().receivePurchaseOrderGrn(DocumentsFixture::kTenant, order, {line}, QString(), "SUP-77", &grn,
+                                                   &bill, &error),
                  qPrintable(error));
         QCOMPARE(grn.status, QStringLiteral("paid")); // as the store keeps every note
         if (paid > 0)
-            QVERIFY(f.whole().recordBillPayment(DocumentsFixture::kTenant, bill.id, paid, "Bank Transfer", "1010"));
+            QVERIFY(f.store().recordBillPayment(DocumentsFixture::kTenant, bill.id, paid, "Bank Transfer", "1010"));
         if (paid < 0)
-            QVERIFY(f.whole().deleteExpenseBill(DocumentsFixture::kTenant, bill.id));
+            QVERIFY(f.store().deleteExpenseBill(DocumentsFixture::kTenant, bill.id));
         QVERIFY(f.show());
         DocumentsPageTestAccess& a = f.a();
         a.typeFilter()->setCurrentIndex(a.typeFilter()->findData(QStringLiteral("grn")));
@@ -289,14 +289,14 @@ private slots:
         QVERIFY(f.open());
         const auto ugandan = [&](FinancialDocument d) {
             d.currency = QStringLiteral("UGX");
-            f.whole().saveDocument(d, false);
+            f.store().saveDocument(d, false);
         };
         f.doc("INV-1", "invoice", "partial", 1000, 1, R"({"amount_paid":400})");
         ugandan(f.doc("INV-U", "invoice", "partial", 6400, 2, R"({"amount_paid":1600})"));
         f.doc("LPO-1", "purchase_order", "sent", 700, 3);
         ugandan(f.doc("LPO-U", "purchase_order", "sent", 3200, 4));
         if (rate > 0)
-            QVERIFY(f.whole().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
+            QVERIFY(f.store().upsertFxRate(FxRate{"UGX", "KES", rate, QString()}));
         DocumentsPageTestAccess& a = f.a();
         QCOMPARE(a.tiles(), tiles);
         QCOMPARE(a.openCaption(), openCaption);
@@ -349,7 +349,7 @@ private slots:
         f.doc("INV-0002", "invoice", "paid", 1234.5, 2);
         FinancialDocument lpo = f.doc("LPO-0001", "purchase_order", "sent", 10, 3);
         lpo.notes = "Payment Terms: Net 30";
-        QVERIFY(f.whole().saveDocument(lpo, false));
+        QVERIFY(f.store().saveDocument(lpo, false));
         f.doc("PRF-0001", "proforma_invoice", "sent", 5, 4);
         DocumentsPageTestAccess& a = f.a();
         a.search()->setText(text);
@@ -454,7 +454,7 @@ private slots:
         FinancialDocument d = f.doc("INV-7", "invoice", "sent", 100, 1);
         QVERIFY(f.show());
         d.doc_number = "INV-7-RENUMBERED";
-        QVERIFY(f.whole().saveDocument(d, false));
+        QVERIFY(f.store().saveDocument(d, false));
         DocumentsPageTestAccess& a = f.a();
         QString previewed;
         whenModalShows<DocumentPreviewDialog>([&previewed](DocumentPreviewDialog* p) {
@@ -490,7 +490,7 @@ private slots:
 
         for (int i = 0; i < 10; ++i)
             page->refresh();
-        emit f.whole().permissionsChanged();
+        emit f.store().permissionsChanged();
         QCOMPARE(rebuilds.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(rebuilds.count(), 2);

@@ -109,51 +109,60 @@
 #include "store/families/industry/transport/YachtSlipwayDryDockJob.h"
 #include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
 
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
-#include "store/families/industry/agro/ThirdPartyPalletStorageLot.h"
-#include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
-#include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
-#include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
-#include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
-#include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
-#include "store/families/industry/health/DentalToothChartProcedure.h"
-#include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
-#include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
-#include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
-#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
-#include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
-#include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
-#include "store/families/industry/services/PrintingPressJobEstimate.h"
-#include "store/families/industry/transport/CargoParcelWaybill.h"
-#include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
-#include "store/families/industry/transport/RiderCodRemittanceSheet.h"
-#include "store/families/industry/transport/SafariVesselTourManifest.h"
-#include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
-#include <QDate>
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
 #include "store/families/industry/agro/FloricultureExportPackBatch.h"
+#include "store/families/industry/agro/ThirdPartyPalletStorageLot.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/LandSubdivisionPlotSale.h"
+#include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/construction/WasteSkipDisposalManifest.h"
+#include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/energy/SolarEpcCocProject.h"
+#include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/health/DentalToothChartProcedure.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 #include "store/families/industry/health/OpticalRefractionLabOrder.h"
+#include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
 #include "store/families/industry/hospitality/CarParkBarrierTicket.h"
+#include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
+#include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
+#include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
+#include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "store/families/industry/services/AdvertisingSpotCampaignSchedule.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/PrintingPressJobEstimate.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/transport/CargoParcelWaybill.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/transport/RiderCodRemittanceSheet.h"
+#include "store/families/industry/transport/SafariVesselTourManifest.h"
+#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
+#include <QDate>
 #include <functional>
 #include <type_traits>
 
@@ -169,7 +178,8 @@ QString bookedBanquet(VaultDatabase& db)
     BanquetEventOrderRecord o;
     o.client_or_org_name = QStringLiteral("Rotary Club Nakuru");
     o.event_title = QStringLiteral("Charity Gala");
-    return db.bookBanquetEventOrder("", o, "Cash", nullptr, nullptr) ? o.invoice_doc_number : QString();
+    return faceOf<HospitalityVault>(db).bookBanquetEventOrder("", o, "Cash", nullptr, nullptr) ? o.invoice_doc_number
+                                                                                               : QString();
 }
 
 QString billedRentRoll(VaultDatabase& db)
@@ -180,9 +190,9 @@ QString billedRentRoll(VaultDatabase& db)
     u.monthly_base_rent = 20000;
     u.monthly_cam_service_charge = 3500;
     int count = 0;
-    return db.enrollPropertyLeaseUnit("", u, nullptr) && db.billPropertyRentRollMonth("", "2026-03", &count, nullptr)
-            && count == 1
-        ? db.getPropertyLeaseUnits("").front().last_invoice_doc_number
+    return faceOf<ConstructionVault>(db).enrollPropertyLeaseUnit("", u, nullptr)
+            && faceOf<ConstructionVault>(db).billPropertyRentRollMonth("", "2026-03", &count, nullptr) && count == 1
+        ? faceOf<ConstructionVault>(db).getPropertyLeaseUnits("").front().last_invoice_doc_number
         : QString();
 }
 
@@ -193,7 +203,9 @@ QString laundryDeposit(VaultDatabase& db)
     g.garment_summary = QStringLiteral("2 suits");
     g.total_charge = 1500;
     g.deposit_paid = 500;
-    return db.intakeLaundryGarmentTicket("", g, "Cash", nullptr, nullptr) ? g.receipt_doc_number : QString();
+    return faceOf<HospitalityVault>(db).intakeLaundryGarmentTicket("", g, "Cash", nullptr, nullptr)
+        ? g.receipt_doc_number
+        : QString();
 }
 
 QString cargoFreight(VaultDatabase& db)
@@ -201,7 +213,8 @@ QString cargoFreight(VaultDatabase& db)
     CargoParcelWaybill w;
     w.sender_name = QStringLiteral("Otieno Traders");
     w.receiver_name = QStringLiteral("Amina");
-    return db.dispatchCargoParcelWaybill("", w, "Cash", nullptr, nullptr) ? w.receipt_doc_number : QString();
+    return faceOf<TransportVault>(db).dispatchCargoParcelWaybill("", w, "Cash", nullptr, nullptr) ? w.receipt_doc_number
+                                                                                                  : QString();
 }
 
 QString tailoringCollection(VaultDatabase& db)
@@ -210,11 +223,12 @@ QString tailoringCollection(VaultDatabase& db)
     c.client_name = QStringLiteral("Baraka");
     c.garment_description = QStringLiteral("Suit");
     c.agreed_tailoring_price = 10000;
-    if (!db.createTailoringFittingCard("", c, nullptr))
+    if (!faceOf<HospitalityVault>(db).createTailoringFittingCard("", c, nullptr))
         return QString();
     FinancialDocument receipt;
-    return db.advanceOrCollectTailoringCard("", c.id, "collected", "Cash", &receipt, nullptr) ? receipt.doc_number
-                                                                                            : QString();
+    return faceOf<HospitalityVault>(db).advanceOrCollectTailoringCard("", c.id, "collected", "Cash", &receipt, nullptr)
+        ? receipt.doc_number
+        : QString();
 }
 
 QString fxSpread(VaultDatabase& db)
@@ -230,7 +244,8 @@ bool clearingInvoice(VaultDatabase& db, FinancialDocument* out)
     j.importer_client_name = QStringLiteral("Mombasa Imports");
     j.container_number = QStringLiteral("MSKU 1");
     j.agency_clearing_fee = 5000;
-    return db.openClearingForwardingJob("", j, nullptr) && db.clearAndBillContainerJob("", j.id, 20, out, nullptr);
+    return faceOf<HealthVault>(db).openClearingForwardingJob("", j, nullptr)
+        && faceOf<HealthVault>(db).clearAndBillContainerJob("", j.id, 20, out, nullptr);
 }
 
 bool storageInvoice(VaultDatabase& db, FinancialDocument* out)
@@ -238,7 +253,8 @@ bool storageInvoice(VaultDatabase& db, FinancialDocument* out)
     ThirdPartyPalletStorageLot l;
     l.depositor_client_name = QStringLiteral("Kilimo Grain");
     l.commodity_description = QStringLiteral("Maize");
-    return db.intakeThirdPartyStorageLot("", l, nullptr) && db.releaseAndBillThirdPartyStorageLot("", l.id, 15, out, nullptr);
+    return faceOf<AgroVault>(db).intakeThirdPartyStorageLot("", l, nullptr)
+        && faceOf<AgroVault>(db).releaseAndBillThirdPartyStorageLot("", l.id, 15, out, nullptr);
 }
 
 bool funeralReceipt(VaultDatabase& db, FinancialDocument* out)
@@ -246,22 +262,23 @@ bool funeralReceipt(VaultDatabase& db, FinancialDocument* out)
     FuneralParlourCaseRecord c;
     c.deceased_full_name = QStringLiteral("Wanjiru Kamau");
     c.next_of_kin_name = QStringLiteral("Peter Kamau");
-    return db.intakeFuneralParlourCase("", c, nullptr)
-        && db.recordFuneralContributionOrRelease("", c.id, 10000, false, "", out, nullptr);
+    return faceOf<HospitalityVault>(db).intakeFuneralParlourCase("", c, nullptr)
+        && faceOf<HospitalityVault>(db).recordFuneralContributionOrRelease("", c.id, 10000, false, "", out, nullptr);
 }
 
 bool booklistReceipt(VaultDatabase& db, FinancialDocument* out)
 {
     SchoolBooklistBundleQuote q;
     q.grade_or_class_title = QStringLiteral("Grade 4");
-    return db.createSchoolBooklistQuote("", q, nullptr) && db.convertSchoolBooklistToSale("", q.id, "", out, nullptr);
+    return faceOf<HospitalityVault>(db).createSchoolBooklistQuote("", q, nullptr)
+        && faceOf<HospitalityVault>(db).convertSchoolBooklistToSale("", q.id, "", out, nullptr);
 }
 
 bool weighbridgeReceipt(VaultDatabase& db, FinancialDocument* out)
 {
     WeighbridgeTonnageTicket w;
     w.tipper_plate_number = QStringLiteral("KBX 123");
-    return db.issueWeighbridgeTonnageTicket("", w, "", out, nullptr);
+    return faceOf<ConstructionVault>(db).issueWeighbridgeTonnageTicket("", w, "", out, nullptr);
 }
 
 bool printingReceipt(VaultDatabase& db, FinancialDocument* out)
@@ -270,8 +287,8 @@ bool printingReceipt(VaultDatabase& db, FinancialDocument* out)
     e.client_name = QStringLiteral("Rafiki Sacco");
     e.job_title = QStringLiteral("Flyers");
     e.proof_approved = true;
-    return db.createPrintingPressEstimate("", e, nullptr)
-        && db.approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", out, nullptr);
+    return faceOf<ServicesVault>(db).createPrintingPressEstimate("", e, nullptr)
+        && faceOf<ServicesVault>(db).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", out, nullptr);
 }
 
 bool drivingReceipt(VaultDatabase& db, FinancialDocument* out)
@@ -279,28 +296,28 @@ bool drivingReceipt(VaultDatabase& db, FinancialDocument* out)
     DrivingPracticalLogbookCard c;
     c.learner_full_name = QStringLiteral("Kevin Mutua");
     c.tuition_paid_to_date = 5000;
-    return db.enrollDrivingLearnerLogbook("", c, "", out, nullptr);
+    return faceOf<HospitalityVault>(db).enrollDrivingLearnerLogbook("", c, "", out, nullptr);
 }
 
 // The families billed in one step.
 bool kioskShiftReceipt(VaultDatabase& db, FinancialDocument* out)
 {
     WaterKioskAndBowserShiftLog s;
-    return db.reconcileWaterKioskAndBowserShift("", s, "", out, nullptr);
+    return faceOf<EnergyVault>(db).reconcileWaterKioskAndBowserShift("", s, "", out, nullptr);
 }
 
 bool boreholeInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     BoreholeDrillingDepthJob j;
     j.client_site_name = QStringLiteral("Kitengela Dairy Farm");
-    return db.openOrBillBoreholeDrillingJob("", j, true, out, nullptr);
+    return faceOf<EnergyVault>(db).openOrBillBoreholeDrillingJob("", j, true, out, nullptr);
 }
 
 bool fumigationInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     FumigationComplianceSchedule f;
     f.client_premises_name = QStringLiteral("Westlands Food Court");
-    return db.issueFumigationCertificateAndInvoice("", f, QDate(2026, 1, 15), out, nullptr);
+    return faceOf<WarehouseVault>(db).issueFumigationCertificateAndInvoice("", f, QDate(2026, 1, 15), out, nullptr);
 }
 
 // The claim of the default split; the co-pay of a procedure the insurer does not cover, so that no
@@ -309,28 +326,28 @@ bool dentalClaim(VaultDatabase& db, FinancialDocument* out)
 {
     DentalToothChartProcedure d;
     d.patient_name = QStringLiteral("Achieng Otieno");
-    return db.recordDentalProcedureWithSplitCover("", d, "", "", nullptr, out, nullptr);
+    return faceOf<HealthVault>(db).recordDentalProcedureWithSplitCover("", d, "", "", nullptr, out, nullptr);
 }
 bool dentalCopay(VaultDatabase& db, FinancialDocument* out)
 {
     DentalToothChartProcedure d;
     d.patient_name = QStringLiteral("Achieng Otieno");
     d.insurer_approved_cover = 0;
-    return db.recordDentalProcedureWithSplitCover("", d, "", "", out, nullptr, nullptr);
+    return faceOf<HealthVault>(db).recordDentalProcedureWithSplitCover("", d, "", "", out, nullptr, nullptr);
 }
 
 bool safariReceipt(VaultDatabase& db, FinancialDocument* out)
 {
     SafariVesselTourManifest m;
     m.lead_guest_or_group_name = QStringLiteral("Kamau Family");
-    return db.bookAndClearSafariVesselManifest("", m, "", out, nullptr);
+    return faceOf<TransportVault>(db).bookAndClearSafariVesselManifest("", m, "", out, nullptr);
 }
 
 bool plantHireInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     HeavyPlantWetDryHireContract h;
     h.contractor_client_name = QStringLiteral("Mjengo Builders");
-    return db.closeAndBillHeavyPlantHireContract("", h, out, nullptr);
+    return faceOf<TransportVault>(db).closeAndBillHeavyPlantHireContract("", h, out, nullptr);
 }
 
 bool riderFeeReceipt(VaultDatabase& db, FinancialDocument* out)
@@ -338,13 +355,13 @@ bool riderFeeReceipt(VaultDatabase& db, FinancialDocument* out)
     RiderCodRemittanceSheet r;
     r.rider_name = QStringLiteral("Juma Boda");
     r.merchant_client_name = QStringLiteral("Duka Online");
-    return db.reconcileRiderCodAndSettleMerchant("", r, "", out, nullptr);
+    return faceOf<TransportVault>(db).reconcileRiderCodAndSettleMerchant("", r, "", out, nullptr);
 }
 
 bool flowerExportInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     FloricultureExportPackBatch b;
-    return db.gradeAndInvoiceFloricultureExportBatch("", b, out, nullptr);
+    return faceOf<AgroVault>(db).gradeAndInvoiceFloricultureExportBatch("", b, out, nullptr);
 }
 
 bool ambulanceDocument(VaultDatabase& db, const char* mode, FinancialDocument* out)
@@ -352,7 +369,7 @@ bool ambulanceDocument(VaultDatabase& db, const char* mode, FinancialDocument* o
     AmbulanceDispatchTransferCase c;
     c.patient_or_insurer_name = QStringLiteral("Jubilee Health");
     c.settlement_mode = QString::fromLatin1(mode);
-    return db.dispatchAndBillAmbulanceTransfer("", c, "", out, nullptr);
+    return faceOf<HealthVault>(db).dispatchAndBillAmbulanceTransfer("", c, "", out, nullptr);
 }
 bool ambulanceInvoice(VaultDatabase& db, FinancialDocument* out)
 {
@@ -368,21 +385,21 @@ bool wasteSkipInvoice(VaultDatabase& db, FinancialDocument* out)
     WasteSkipDisposalManifest m;
     m.client_estate_or_factory = QStringLiteral("Riverside Estate");
     m.nema_disposal_ticket_ref = QStringLiteral("NEMA-TT-77");
-    return db.logAndInvoiceWasteSkipDisposal("", m, true, out, nullptr);
+    return faceOf<ConstructionVault>(db).logAndInvoiceWasteSkipDisposal("", m, true, out, nullptr);
 }
 
 bool meterVendReceipt(VaultDatabase& db, FinancialDocument* out)
 {
     PrepaidSubMeterTokenVend v;
     v.tenant_or_unit_name = QStringLiteral("Unit 4");
-    return db.vendPrepaidElectricityToken("", v, "", out, nullptr);
+    return faceOf<EnergyVault>(db).vendPrepaidElectricityToken("", v, "", out, nullptr);
 }
 
 bool carParkReceipt(VaultDatabase& db, FinancialDocument* out)
 {
     CarParkBarrierTicket p;
     p.vehicle_plate_number = QStringLiteral("KCD 1");
-    return db.settleCarParkBarrierExit("", p, "", out, nullptr);
+    return faceOf<HospitalityVault>(db).settleCarParkBarrierExit("", p, "", out, nullptr);
 }
 
 bool containerDepotReceipt(VaultDatabase& db, FinancialDocument* out)
@@ -390,7 +407,7 @@ bool containerDepotReceipt(VaultDatabase& db, FinancialDocument* out)
     ContainerDepotDemurrageStay s;
     s.consignee_or_clearing_agent = QStringLiteral("Agent Co");
     s.customs_release_order_ref = QStringLiteral("RO-1");
-    return db.releaseContainerAndBillDemurrage("", s, true, "", out, nullptr);
+    return faceOf<TransportVault>(db).releaseContainerAndBillDemurrage("", s, true, "", out, nullptr);
 }
 // The contracts billed by month, the passes and the instalment plans.
 QString guardPostsMonth(VaultDatabase& db)
@@ -398,9 +415,9 @@ QString guardPostsMonth(VaultDatabase& db)
     SecurityGuardPostContract p;
     p.client_site_name = QStringLiteral("Riverside Mall Gate B");
     int count = 0;
-    return db.enrollSecurityGuardPostContract("", p, nullptr) && db.billSecurityGuardPostsMonth("", "2026-03", &count, nullptr)
-            && count == 1
-        ? db.getSecurityGuardPostContracts("").front().last_invoice_doc_number
+    return faceOf<WarehouseVault>(db).enrollSecurityGuardPostContract("", p, nullptr)
+            && faceOf<WarehouseVault>(db).billSecurityGuardPostsMonth("", "2026-03", &count, nullptr) && count == 1
+        ? faceOf<WarehouseVault>(db).getSecurityGuardPostContracts("").front().last_invoice_doc_number
         : QString();
 }
 
@@ -409,9 +426,9 @@ QString royaltiesMonth(VaultDatabase& db)
     FranchiseRoyaltyContract c;
     c.franchisee_branch_name = QStringLiteral("Westlands Branch");
     int count = 0;
-    return db.enrollOrUpdateFranchiseRoyaltyContract("", c, nullptr)
-            && db.billFranchiseRoyaltiesMonth("", "2026-03", &count, nullptr) && count == 1
-        ? db.getFranchiseRoyaltyContracts("").front().last_invoice_doc_number
+    return faceOf<ServicesVault>(db).enrollOrUpdateFranchiseRoyaltyContract("", c, nullptr)
+            && faceOf<ServicesVault>(db).billFranchiseRoyaltiesMonth("", "2026-03", &count, nullptr) && count == 1
+        ? faceOf<ServicesVault>(db).getFranchiseRoyaltyContracts("").front().last_invoice_doc_number
         : QString();
 }
 
@@ -420,9 +437,10 @@ QString fibreMonth(VaultDatabase& db)
     IspFiberSubscriberAccount s;
     s.subscriber_name = QStringLiteral("Amina Otieno");
     int count = 0;
-    return db.enrollIspFiberSubscriber("", s, "", nullptr, nullptr)
-            && db.billIspSubscribersOrToggleSuspension("", "2026-03", "", false, &count, nullptr) && count == 1
-        ? db.getIspFiberSubscribers("").front().last_invoice_doc_number
+    return faceOf<ServicesVault>(db).enrollIspFiberSubscriber("", s, "", nullptr, nullptr)
+            && faceOf<ServicesVault>(db).billIspSubscribersOrToggleSuspension("", "2026-03", "", false, &count, nullptr)
+            && count == 1
+        ? faceOf<ServicesVault>(db).getIspFiberSubscribers("").front().last_invoice_doc_number
         : QString();
 }
 
@@ -430,52 +448,53 @@ bool fibreActivation(VaultDatabase& db, FinancialDocument* out)
 {
     IspFiberSubscriberAccount s;
     s.subscriber_name = QStringLiteral("Amina Otieno");
-    return db.enrollIspFiberSubscriber("", s, "", out, nullptr);
+    return faceOf<ServicesVault>(db).enrollIspFiberSubscriber("", s, "", out, nullptr);
 }
 
 bool gymPass(VaultDatabase& db, FinancialDocument* out)
 {
     GymCoworkAccessPass p;
     p.member_name = QStringLiteral("Wanjiru Kamau");
-    return db.enrollGymCoworkAccessPass("", p, "", out, nullptr);
+    return faceOf<HospitalityVault>(db).enrollGymCoworkAccessPass("", p, "", out, nullptr);
 }
 
 bool maintenanceYear(VaultDatabase& db, FinancialDocument* out)
 {
     EquipmentAmcSlaContract c;
     c.client_facility_name = QStringLiteral("Tower A Facilities");
-    return db.enrollAndBillEquipmentAmcContract("", c, out, nullptr);
+    return faceOf<EnergyVault>(db).enrollAndBillEquipmentAmcContract("", c, out, nullptr);
 }
 
 bool hostelSemester(VaultDatabase& db, FinancialDocument* out)
 {
     StudentHostelRoomAllocation a;
     a.student_name_and_reg_no = QStringLiteral("Faith Mwangi");
-    return db.allocateHostelBedAndBillSemester("", a, "M-Pesa", out, nullptr);
+    return faceOf<HospitalityVault>(db).allocateHostelBedAndBillSemester("", a, "M-Pesa", out, nullptr);
 }
 
 bool plotDeposit(VaultDatabase& db, FinancialDocument* out)
 {
     LandSubdivisionPlotSale s;
     s.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
-    return db.openLandPlotSaleAndReceiptDeposit("", s, "", out, nullptr);
+    return faceOf<ConstructionVault>(db).openLandPlotSaleAndReceiptDeposit("", s, "", out, nullptr);
 }
 
 bool plotTransfer(VaultDatabase& db, FinancialDocument* out)
 {
     LandSubdivisionPlotSale s;
     s.buyer_full_name_and_id = QStringLiteral("Peter Mutua");
-    return db.openLandPlotSaleAndReceiptDeposit("", s, "", nullptr, nullptr)
-        && db.recordPlotInstallmentOrTransferTitleDeed("", s.id, landPlotBalance(s), "SURV-BCN-2026", "DEED-TITLE-2026",
-                                                       true, "Bank Transfer", out, nullptr);
+    return faceOf<ConstructionVault>(db).openLandPlotSaleAndReceiptDeposit("", s, "", nullptr, nullptr)
+        && faceOf<ConstructionVault>(db).recordPlotInstallmentOrTransferTitleDeed(
+            "", s.id, landPlotBalance(s), "SURV-BCN-2026", "DEED-TITLE-2026", true, "Bank Transfer", out, nullptr);
 }
 
 bool ticketingCommission(VaultDatabase& db, FinancialDocument* out)
 {
     EventTicketingCampaignLedger c;
     c.promoter_client_name = QStringLiteral("Jua Kali Promotions");
-    return db.createEventTicketingCampaign("", c, nullptr)
-        && db.sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true, "M-Pesa", out, nullptr);
+    return faceOf<HospitalityVault>(db).createEventTicketingCampaign("", c, nullptr)
+        && faceOf<HospitalityVault>(db).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true, "M-Pesa",
+                                                                                  out, nullptr);
 }
 
 // The families opened and then released against a sign-off, a custody or a quality check.
@@ -483,39 +502,40 @@ bool opticalBalance(VaultDatabase& db, FinancialDocument* out)
 {
     OpticalRefractionLabOrder o;
     o.patient_name = QStringLiteral("Amina Wekesa");
-    return db.openOpticalRefractionLabOrder("", o, "", nullptr, nullptr)
-        && db.verifyLensQcAndDispenseEyewear("", o.id, true, 8500, "M-Pesa", out, nullptr);
+    return faceOf<HealthVault>(db).openOpticalRefractionLabOrder("", o, "", nullptr, nullptr)
+        && faceOf<HealthVault>(db).verifyLensQcAndDispenseEyewear("", o.id, true, 8500, "M-Pesa", out, nullptr);
 }
 
 bool citRunInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     CashInTransitBagManifest b;
     b.client_branch_name = QStringLiteral("Tuskys Thika Road");
-    return db.dispatchCashInTransitBag("", b, nullptr)
-        && db.verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000, false, out, nullptr);
+    return faceOf<TransportVault>(db).dispatchCashInTransitBag("", b, nullptr)
+        && faceOf<TransportVault>(db).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000, false,
+                                                                       out, nullptr);
 }
 
 bool exBondInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     BondedCustomsWarehouseLot l;
     l.importer_name = QStringLiteral("Mombasa Steel Importers");
-    return db.registerBondedCustomsWarehouseLot("", l, nullptr)
-        && db.releasePartialExBondCargoAndBill("", l.id, 50, "EXB-DUTY-PAID", out, nullptr);
+    return faceOf<TransportVault>(db).registerBondedCustomsWarehouseLot("", l, nullptr)
+        && faceOf<TransportVault>(db).releasePartialExBondCargoAndBill("", l.id, 50, "EXB-DUTY-PAID", out, nullptr);
 }
 
 bool labPanelReceipt(VaultDatabase& db, FinancialDocument* out)
 {
     DiagnosticLabSpecimenOrder s;
     s.patient_name = QStringLiteral("Wanjiru Kamau");
-    return db.registerLabSpecimenAndReceipt("", s, "", out, nullptr);
+    return faceOf<HealthVault>(db).registerLabSpecimenAndReceipt("", s, "", out, nullptr);
 }
 
 bool spotCampaignInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     AdvertisingSpotCampaignSchedule c;
     c.advertiser_agency_name = QStringLiteral("Savannah Media Agency");
-    return db.bookAdvertisingSpotCampaign("", c, nullptr)
-        && db.logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, out, nullptr);
+    return faceOf<ServicesVault>(db).bookAdvertisingSpotCampaign("", c, nullptr)
+        && faceOf<ServicesVault>(db).logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, out, nullptr);
 }
 
 // A record of a gated family whose party, flag and reference are given.
@@ -544,14 +564,15 @@ bool auctionCommission(VaultDatabase& db, FinancialDocument* out)
 {
     AuctionConsignmentLot l;
     l.consignor_seller_name = QStringLiteral("Mwangi Salvage Yard");
-    return db.registerAuctionConsignmentLot("", l, nullptr)
-        && db.knockDownHammerAndSettleLot("", l.id, "Winning Floor Bidder", 575000, "M-Pesa", out, nullptr);
+    return faceOf<AgroVault>(db).registerAuctionConsignmentLot("", l, nullptr)
+        && faceOf<AgroVault>(db).knockDownHammerAndSettleLot("", l.id, "Winning Floor Bidder", 575000, "M-Pesa", out,
+                                                             nullptr);
 }
 
 bool solarProject(VaultDatabase& db, SolarEpcCocProject& p, FinancialDocument* deposit)
 {
     p.client_premises_name = QStringLiteral("Kitengela Greenhouses");
-    return db.openSolarEpcProjectAndBillDeposit("", p, deposit, nullptr);
+    return faceOf<EnergyVault>(db).openSolarEpcProjectAndBillDeposit("", p, deposit, nullptr);
 }
 bool solarDeposit(VaultDatabase& db, FinancialDocument* out)
 {
@@ -563,23 +584,24 @@ bool solarCommissioning(VaultDatabase& db, FinancialDocument* out)
     SolarEpcCocProject p;
     p.deposit_billed_amount = 0; // the whole contract falls to the second invoice, the only one
     return solarProject(db, p, nullptr)
-        && db.certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng", out, nullptr);
+        && faceOf<EnergyVault>(db).certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng", out,
+                                                                       nullptr);
 }
 
 bool studioGearCheckout(VaultDatabase& db, FinancialDocument* out)
 {
     StudioGearRentalCheckout r;
     r.production_client_name = QStringLiteral("Savannah Films");
-    return db.checkOutStudioGearKit("", r, "", out, nullptr);
+    return faceOf<HospitalityVault>(db).checkOutStudioGearKit("", r, "", out, nullptr);
 }
 
 bool wardStay(VaultDatabase& db, MedicalWardAdmissionStay& s, const char* mode, FinancialDocument* out)
 {
     s.patient_name = QStringLiteral("Grace Njeri");
     s.interim_deposit_paid = 0; // the discharge's document is the only one
-    return db.admitWardPatientWithDeposit("", s, "", nullptr, nullptr)
-        && db.dischargeWardPatientAndClearBill("", s.id, 4, 24000, 8000, "Attending Clinician",
-                                               QString::fromLatin1(mode), "M-Pesa", out, nullptr);
+    return faceOf<HealthVault>(db).admitWardPatientWithDeposit("", s, "", nullptr, nullptr)
+        && faceOf<HealthVault>(db).dischargeWardPatientAndClearBill("", s.id, 4, 24000, 8000, "Attending Clinician",
+                                                                    QString::fromLatin1(mode), "M-Pesa", out, nullptr);
 }
 bool wardInsurerInvoice(VaultDatabase& db, FinancialDocument* out)
 {
@@ -597,7 +619,7 @@ bool ipcCertificate(VaultDatabase& db, FinancialDocument* out)
     BuildingContractorIpcCert c;
     c.client_employer_name = QStringLiteral("Kilimani Heights Ltd");
     c.qs_certifier_name_and_reg = QStringLiteral("QS A. Otieno · BORAQS 1187");
-    return db.certifyAndInvoiceBuildingIpc("", c, true, out, nullptr);
+    return faceOf<ConstructionVault>(db).certifyAndInvoiceBuildingIpc("", c, true, out, nullptr);
 }
 
 bool quarryDispatch(VaultDatabase& db, FinancialDocument* out)
@@ -605,21 +627,21 @@ bool quarryDispatch(VaultDatabase& db, FinancialDocument* out)
     QuarryAggregateDispatchTicket t;
     t.contractor_client_name = QStringLiteral("Thika Road Builders");
     t.weighbridge_cert_ref = QStringLiteral("WM-2026-88");
-    return db.weighAndInvoiceQuarryDispatch("", t, true, out, nullptr);
+    return faceOf<ConstructionVault>(db).weighAndInvoiceQuarryDispatch("", t, true, out, nullptr);
 }
 
 bool advocateFeeNote(VaultDatabase& db, FinancialDocument* out)
 {
     AdvocateClientTrustMatter m;
     m.advocate_name_and_lsk_pc_ref = QStringLiteral("Adv. W. Kamau · LSK/PC/2026/3312");
-    return db.openMatterAndBillAdvocateFeeNote("", m, true, out, nullptr);
+    return faceOf<ServicesVault>(db).openMatterAndBillAdvocateFeeNote("", m, true, out, nullptr);
 }
 
 bool colocationMonth(VaultDatabase& db, FinancialDocument* out)
 {
     ColocationDataCenterLease l;
     l.enterprise_tenant_name = QStringLiteral("Savanna Pay");
-    return db.billColocationRackAndSlaUptime("", l, out, nullptr);
+    return faceOf<EnergyVault>(db).billColocationRackAndSlaUptime("", l, out, nullptr);
 }
 
 bool glazingOrder(VaultDatabase& db, FinancialDocument* out)
@@ -627,7 +649,7 @@ bool glazingOrder(VaultDatabase& db, FinancialDocument* out)
     GlassAluminumFabOrder o;
     o.client_or_site_name = QStringLiteral("Riverside Towers");
     o.tempered_safety_certified = true;
-    return db.certifyAndInvoiceGlassFabOrder("", o, true, out, nullptr);
+    return faceOf<EnergyVault>(db).certifyAndInvoiceGlassFabOrder("", o, true, out, nullptr);
 }
 
 bool siteMaintenance(VaultDatabase& db, FinancialDocument* out)
@@ -636,7 +658,7 @@ bool siteMaintenance(VaultDatabase& db, FinancialDocument* out)
     v.client_estate_or_hotel = QStringLiteral("Lakeview Hotel");
     v.chlorine_or_pesticide_safe_passed = true;
     v.supervisor_site_sign_off = QStringLiteral("Sup. M. Njeri");
-    return db.logMaintenanceDosingAndInvoice("", v, true, out, nullptr);
+    return faceOf<WarehouseVault>(db).logMaintenanceDosingAndInvoice("", v, true, out, nullptr);
 }
 
 bool ewasteLot(VaultDatabase& db, FinancialDocument* out)
@@ -645,7 +667,7 @@ bool ewasteLot(VaultDatabase& db, FinancialDocument* out)
     m.corporate_client_name = QStringLiteral("Umoja Bank");
     m.nema_ewaste_permit_cleared = true;
     m.nist_data_wipe_cert_ref = QStringLiteral("WIPE-7781");
-    return db.certifyWipeAndInvoiceEwasteLot("", m, true, out, nullptr);
+    return faceOf<ConstructionVault>(db).certifyWipeAndInvoiceEwasteLot("", m, true, out, nullptr);
 }
 
 bool fabricationJob(VaultDatabase& db, FinancialDocument* out)
@@ -654,7 +676,7 @@ bool fabricationJob(VaultDatabase& db, FinancialDocument* out)
     j.client_or_engineer_name = QStringLiteral("Eng. P. Mwangi");
     j.cad_tolerance_qc_passed = true;
     j.qc_inspector_sign_off = QStringLiteral("Insp. L. Achieng");
-    return db.inspectToleranceAndInvoiceCncJob("", j, true, out, nullptr);
+    return faceOf<ConstructionVault>(db).inspectToleranceAndInvoiceCncJob("", j, true, out, nullptr);
 }
 
 // A counter family's default record, checked where it has a gate, with the desk's settlement
@@ -684,7 +706,7 @@ bool counterReceipt(VaultDatabase& db, FinancialDocument* out)
 bool insurerTowInvoice(VaultDatabase& db, FinancialDocument* out)
 {
     return counterDocument<RoadsideTowRecoveryDispatch, industry::kTowRecoveryPolicy,
-                           &VaultDatabase::dispatchAndBillTowRecovery>(db, out, "insurer_claim_invoice");
+                           &TransportVault::dispatchAndBillTowRecovery>(db, out, "insurer_claim_invoice");
 }
 
 // A family paid at once on a receipt, no method named (the operation with or without its gate
@@ -736,7 +758,7 @@ class TstIndustryUnpaidInvoices : public QObject
         QVERIFY(f.open());
         const QString number = issue(f.whole());
         QVERIFY2(!number.isEmpty(), "the family issued nothing");
-        QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, type, number, doc));
+        QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, type, number, doc));
         f.page().applyPresetFilter(QStringLiteral("invoice"), status);
         f.a().settle();
         *listed = f.a().numbers();
@@ -766,20 +788,27 @@ private slots:
         QTest::newRow("cash-in-transit run") << IssueDocument(issuedNumber<citRunInvoice>);
         QTest::newRow("ex-bond release") << IssueDocument(issuedNumber<exBondInvoice>);
         QTest::newRow("spot campaign") << IssueDocument(issuedNumber<spotCampaignInvoice>);
-        QTest::newRow("battery swaps")
-            << IssueDocument(issuedNumber<gatedJobInvoice<EvBatterySwapStationLog, industry::kBatterySwapPolicy, &VaultDatabase::verifySohAndInvoiceBatterySwap>>);
-        QTest::newRow("land survey")
-            << IssueDocument(issuedNumber<gatedJobInvoice<LandSurveyDeedPlanJob, industry::kLandSurveyPolicy, &VaultDatabase::certifyBeaconsAndInvoiceSurvey>>);
-        QTest::newRow("cold storage")
-            << IssueDocument(issuedNumber<gatedJobInvoice<ColdStoragePalletBillingLog, industry::kColdStoragePolicy, &VaultDatabase::verifyCoreTempAndBillColdStorage>>);
-        QTest::newRow("calibration")
-            << IssueDocument(issuedNumber<gatedJobInvoice<MetrologyCalibrationCertJob, industry::kCalibrationPolicy, &VaultDatabase::certifyIso17025AndInvoice>>);
-        QTest::newRow("seedling batch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<SeedlingNurseryTrayBatch, industry::kNurseryTrayPolicy, &VaultDatabase::certifyPhytoAndInvoiceSeedlings>>);
+        QTest::newRow("battery swaps") << IssueDocument(
+            issuedNumber<gatedJobInvoice<EvBatterySwapStationLog, industry::kBatterySwapPolicy,
+                                         &EnergyVault::verifySohAndInvoiceBatterySwap>>);
+        QTest::newRow("land survey") << IssueDocument(
+            issuedNumber<gatedJobInvoice<LandSurveyDeedPlanJob, industry::kLandSurveyPolicy,
+                                         &ConstructionVault::certifyBeaconsAndInvoiceSurvey>>);
+        QTest::newRow("cold storage") << IssueDocument(
+            issuedNumber<gatedJobInvoice<ColdStoragePalletBillingLog, industry::kColdStoragePolicy,
+                                         &ConstructionVault::verifyCoreTempAndBillColdStorage>>);
+        QTest::newRow("calibration") << IssueDocument(
+            issuedNumber<gatedJobInvoice<MetrologyCalibrationCertJob, industry::kCalibrationPolicy,
+                                         &HealthVault::certifyIso17025AndInvoice>>);
+        QTest::newRow("seedling batch") << IssueDocument(
+            issuedNumber<gatedJobInvoice<SeedlingNurseryTrayBatch, industry::kNurseryTrayPolicy,
+                                         &AgroVault::certifyPhytoAndInvoiceSeedlings>>);
         QTest::newRow("fire safety service")
-            << IssueDocument(issuedNumber<gatedJobInvoice<FireSafetyServiceCertJob, industry::kFireSafetyPolicy, &VaultDatabase::certifyFireSafetyAndInvoice>>);
-        QTest::newRow("grain silo lot")
-            << IssueDocument(issuedNumber<gatedJobInvoice<GrainSiloConditioningLot, industry::kGrainSiloPolicy, &VaultDatabase::verifyLabAndBillGrainSiloLot>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<FireSafetyServiceCertJob, industry::kFireSafetyPolicy,
+                                                          &EnergyVault::certifyFireSafetyAndInvoice>>);
+        QTest::newRow("grain silo lot") << IssueDocument(
+            issuedNumber<gatedJobInvoice<GrainSiloConditioningLot, industry::kGrainSiloPolicy,
+                                         &HealthVault::verifyLabAndBillGrainSiloLot>>);
         QTest::newRow("solar deposit milestone") << IssueDocument(issuedNumber<solarDeposit>);
         QTest::newRow("solar commissioning milestone") << IssueDocument(issuedNumber<solarCommissioning>);
         QTest::newRow("ward discharge to the insurer") << IssueDocument(issuedNumber<wardInsurerInvoice>);
@@ -792,82 +821,120 @@ private slots:
         QTest::newRow("e-waste lot") << IssueDocument(issuedNumber<ewasteLot>);
         QTest::newRow("fabrication job") << IssueDocument(issuedNumber<fabricationJob>);
         QTest::newRow("insurer's tow recovery") << IssueDocument(issuedNumber<insurerTowInvoice>);
-        QTest::newRow("autoclave lot")
-            << IssueDocument(issuedNumber<gatedJobInvoice<BiomedicalWasteAutoclaveLot, industry::kBioWastePolicy, &VaultDatabase::verifySporeTestAndInvoiceBioWaste>>);
-        QTest::newRow("dye batch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<TextileDyeHouseMillBatch, industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch>>);
-        QTest::newRow("water lab order")
-            << IssueDocument(issuedNumber<gatedJobInvoice<EnvironmentalWaterLabOrder, industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab>>);
+        QTest::newRow("autoclave lot") << IssueDocument(
+            issuedNumber<gatedJobInvoice<BiomedicalWasteAutoclaveLot, industry::kBioWastePolicy,
+                                         &HealthVault::verifySporeTestAndInvoiceBioWaste>>);
+        QTest::newRow("dye batch") << IssueDocument(
+            issuedNumber<gatedJobInvoice<TextileDyeHouseMillBatch, industry::kDyeBatchPolicy,
+                                         &AgroVault::verifyColorfastAndInvoiceDyeBatch>>);
+        QTest::newRow("water lab order") << IssueDocument(
+            issuedNumber<gatedJobInvoice<EnvironmentalWaterLabOrder, industry::kWaterLabPolicy,
+                                         &HealthVault::verifyNemaLimitsAndInvoiceLab>>);
         QTest::newRow("packaging print run")
-            << IssueDocument(issuedNumber<gatedJobInvoice<PackagingPrintRunOrder, industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun>>);
-        QTest::newRow("weld test order")
-            << IssueDocument(issuedNumber<gatedJobInvoice<IndustrialWeldingNdtOrder, industry::kWeldNdtPolicy, &VaultDatabase::verifyNdtAndInvoiceWeldOrder>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<PackagingPrintRunOrder, industry::kPrintRunPolicy,
+                                                          &HealthVault::verifyFoodGradeAndInvoicePrintRun>>);
+        QTest::newRow("weld test order") << IssueDocument(
+            issuedNumber<gatedJobInvoice<IndustrialWeldingNdtOrder, industry::kWeldNdtPolicy,
+                                         &ConstructionVault::verifyNdtAndInvoiceWeldOrder>>);
         QTest::newRow("soil survey report")
-            << IssueDocument(issuedNumber<gatedJobInvoice<GeotechSoilCoreSurveyJob, industry::kSoilCorePolicy, &VaultDatabase::certifyGeotechAndInvoiceReport>>);
-        QTest::newRow("design milestone")
-            << IssueDocument(issuedNumber<gatedJobInvoice<ArchitecturalDesignMilestone, industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<GeotechSoilCoreSurveyJob, industry::kSoilCorePolicy,
+                                                          &AgroVault::certifyGeotechAndInvoiceReport>>);
+        QTest::newRow("design milestone") << IssueDocument(
+            issuedNumber<gatedJobInvoice<ArchitecturalDesignMilestone, industry::kDesignMilestonePolicy,
+                                         &ConstructionVault::approveBoraqsAndInvoiceDesign>>);
         QTest::newRow("hatchery dispatch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<AquacultureHatcheryBatch, industry::kHatcheryBatchPolicy, &VaultDatabase::verifyOxygenAndInvoiceFingerlings>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<AquacultureHatcheryBatch, industry::kHatcheryBatchPolicy,
+                                                          &AgroVault::verifyOxygenAndInvoiceFingerlings>>);
         QTest::newRow("physiotherapy insurer claim")
-            << IssueDocument(issuedNumber<splitPlanDocument<PhysioRehabCarePlan, industry::kPhysioCarePlanPolicy, &VaultDatabase::enrollPhysioCarePlanAndSplitBill, true>>);
+            << IssueDocument(issuedNumber<splitPlanDocument<PhysioRehabCarePlan, industry::kPhysioCarePlanPolicy,
+                                                            &HealthVault::enrollPhysioCarePlanAndSplitBill, true>>);
         QTest::newRow("radiology insurer claim")
-            << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, true>>);
+            << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy,
+                                                            &HealthVault::billRadiologyScanAndSplitClaim, true>>);
         QTest::newRow("pediatric therapy insurer claim")
-            << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, true>>);
-        QTest::newRow("drip irrigation handover")
-            << IssueDocument(issuedNumber<gatedJobInvoice<PrecisionDripIrrigationProject, industry::kDripIrrigationPolicy, &VaultDatabase::verifyUniformityAndInvoiceIrrigation>>);
+            << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy,
+                                                            &HealthVault::enrollPediatricIepAndSplitBill, true>>);
+        QTest::newRow("drip irrigation handover") << IssueDocument(
+            issuedNumber<gatedJobInvoice<PrecisionDripIrrigationProject, industry::kDripIrrigationPolicy,
+                                         &AgroVault::verifyUniformityAndInvoiceIrrigation>>);
         QTest::newRow("mineral assay certificate")
-            << IssueDocument(issuedNumber<gatedJobInvoice<MineralAssayLabBatch, industry::kMineralAssayPolicy, &VaultDatabase::certifyAssayAndInvoiceMinerals>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<MineralAssayLabBatch, industry::kMineralAssayPolicy,
+                                                          &HealthVault::certifyAssayAndInvoiceMinerals>>);
         QTest::newRow("biogas plant commissioning")
-            << IssueDocument(issuedNumber<gatedJobInvoice<BiogasDigesterPlantProject, industry::kBiogasPlantPolicy, &VaultDatabase::certifyPressureAndInvoiceBiogasPlant>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<BiogasDigesterPlantProject, industry::kBiogasPlantPolicy,
+                                                          &EnergyVault::certifyPressureAndInvoiceBiogasPlant>>);
         QTest::newRow("grid battery commissioning")
-            << IssueDocument(issuedNumber<gatedJobInvoice<RovezGridBessCommissionJob, industry::kGridBessPolicy, &VaultDatabase::verifyIeee1547AndInvoiceBess>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<RovezGridBessCommissionJob, industry::kGridBessPolicy,
+                                                          &EnergyVault::verifyIeee1547AndInvoiceBess>>);
         QTest::newRow("nut kernel export lot")
-            << IssueDocument(issuedNumber<gatedJobInvoice<NutKernelExportRoastLot, industry::kNutKernelPolicy, &VaultDatabase::verifyPeroxideAndInvoiceNutLot>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<NutKernelExportRoastLot, industry::kNutKernelPolicy,
+                                                          &AgroVault::verifyPeroxideAndInvoiceNutLot>>);
         QTest::newRow("bridge span stressing")
-            << IssueDocument(issuedNumber<gatedJobInvoice<BridgePostTensionSpanJob, industry::kBridgeSpanPolicy, &VaultDatabase::verifyDeflectionAndInvoiceBridge>>);
-        QTest::newRow("oil mill")
-            << IssueDocument(issuedNumber<gatedJobInvoice<EdibleOilMillBatch, industry::kOilMillPolicy, &VaultDatabase::verifyPeroxideAndInvoiceOilMill>>);
-        QTest::newRow("seed lot")
-            << IssueDocument(issuedNumber<gatedJobInvoice<CertifiedHybridSeedLot, industry::kSeedLotPolicy, &VaultDatabase::verifyGerminationAndInvoiceSeeds>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<BridgePostTensionSpanJob, industry::kBridgeSpanPolicy,
+                                                          &ConstructionVault::verifyDeflectionAndInvoiceBridge>>);
+        QTest::newRow("oil mill") << IssueDocument(
+            issuedNumber<gatedJobInvoice<EdibleOilMillBatch, industry::kOilMillPolicy,
+                                         &AgroVault::verifyPeroxideAndInvoiceOilMill>>);
+        QTest::newRow("seed lot") << IssueDocument(
+            issuedNumber<gatedJobInvoice<CertifiedHybridSeedLot, industry::kSeedLotPolicy,
+                                         &AgroVault::verifyGerminationAndInvoiceSeeds>>);
         QTest::newRow("desalination plant")
-            << IssueDocument(issuedNumber<gatedJobInvoice<WastewaterRoDesalPlantJob, industry::kRoPlantPolicy, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant>>);
-        QTest::newRow("asphalt paving")
-            << IssueDocument(issuedNumber<gatedJobInvoice<AsphaltRoadPavingSection, industry::kAsphaltPavingPolicy, &VaultDatabase::verifyCompactionAndInvoiceAsphalt>>);
-        QTest::newRow("flour mill")
-            << IssueDocument(issuedNumber<gatedJobInvoice<FortifiedFlourMillBatch, industry::kFlourMillPolicy, &VaultDatabase::verifyFortificationAndInvoiceFlour>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<WastewaterRoDesalPlantJob, industry::kRoPlantPolicy,
+                                                          &EnergyVault::verifyTdsAndInvoiceRoStpPlant>>);
+        QTest::newRow("asphalt paving") << IssueDocument(
+            issuedNumber<gatedJobInvoice<AsphaltRoadPavingSection, industry::kAsphaltPavingPolicy,
+                                         &ConstructionVault::verifyCompactionAndInvoiceAsphalt>>);
+        QTest::newRow("flour mill") << IssueDocument(
+            issuedNumber<gatedJobInvoice<FortifiedFlourMillBatch, industry::kFlourMillPolicy,
+                                         &AgroVault::verifyFortificationAndInvoiceFlour>>);
         QTest::newRow("glass furnace batch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<GlassBottleFurnaceBatch, industry::kGlassBottlePolicy, &VaultDatabase::verifyBurstPressureAndInvoiceGlass>>);
-        QTest::newRow("cotton bale lot")
-            << IssueDocument(issuedNumber<gatedJobInvoice<CottonGinneryExportLot, industry::kCottonLotPolicy, &VaultDatabase::verifyStapleAndInvoiceCottonLot>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<GlassBottleFurnaceBatch, industry::kGlassBottlePolicy,
+                                                          &ConstructionVault::verifyBurstPressureAndInvoiceGlass>>);
+        QTest::newRow("cotton bale lot") << IssueDocument(
+            issuedNumber<gatedJobInvoice<CottonGinneryExportLot, industry::kCottonLotPolicy,
+                                         &AgroVault::verifyStapleAndInvoiceCottonLot>>);
         QTest::newRow("bottled water filling batch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<BottledWaterFillingBatch, industry::kFillingBatchPolicy, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<BottledWaterFillingBatch, industry::kFillingBatchPolicy,
+                                                          &HealthVault::verifyMicrobialZeroAndInvoiceWater>>);
         QTest::newRow("borehole project handover")
-            << IssueDocument(issuedNumber<gatedJobInvoice<BoreholeDrillingProject, industry::kBoreholeProjectPolicy, &VaultDatabase::verifyWraAndInvoiceBorehole>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<BoreholeDrillingProject, industry::kBoreholeProjectPolicy,
+                                                          &EnergyVault::verifyWraAndInvoiceBorehole>>);
         QTest::newRow("carbon offset settlement")
-            << IssueDocument(issuedNumber<gatedJobInvoice<CarbonCreditMrvBatch, industry::kCarbonMrvPolicy, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<CarbonCreditMrvBatch, industry::kCarbonMrvPolicy,
+                                                          &EnergyVault::verifyMrvAndInvoiceCarbonOffsets>>);
         QTest::newRow("boiler lagging handover")
-            << IssueDocument(issuedNumber<gatedJobInvoice<ThermalBoilerLaggingProject, industry::kBoilerLaggingPolicy, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<ThermalBoilerLaggingProject, industry::kBoilerLaggingPolicy,
+                                                          &AgroVault::certifyDoshAndInvoiceBoilerLagging>>);
         QTest::newRow("contract pharma batch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<PharmaGmpContractBatch, industry::kPharmaGmpContractPolicy, &VaultDatabase::verifyQpAndInvoicePharmaGmp>>);
-        QTest::newRow("auction tea lot")
-            << IssueDocument(issuedNumber<gatedJobInvoice<TeaFactoryAuctionLot, industry::kTeaAuctionLotPolicy, &VaultDatabase::verifyMoistureAndInvoiceTeaLot>>);
-        QTest::newRow("sprinkler commissioning")
-            << IssueDocument(issuedNumber<gatedJobInvoice<FireSprinklerCommissionJob, industry::kSprinklerCommissionPolicy, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler>>);
-        QTest::newRow("dredging job")
-            << IssueDocument(issuedNumber<gatedJobInvoice<MarineDredgingPilingJob, industry::kDredgingPilingPolicy, &VaultDatabase::verifyBathymetryAndInvoiceDredging>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<PharmaGmpContractBatch, industry::kPharmaGmpContractPolicy,
+                                                          &HealthVault::verifyQpAndInvoicePharmaGmp>>);
+        QTest::newRow("auction tea lot") << IssueDocument(
+            issuedNumber<gatedJobInvoice<TeaFactoryAuctionLot, industry::kTeaAuctionLotPolicy,
+                                         &AgroVault::verifyMoistureAndInvoiceTeaLot>>);
+        QTest::newRow("sprinkler commissioning") << IssueDocument(
+            issuedNumber<gatedJobInvoice<FireSprinklerCommissionJob, industry::kSprinklerCommissionPolicy,
+                                         &EnergyVault::verifyHydrostaticAndInvoiceSprinkler>>);
+        QTest::newRow("dredging job") << IssueDocument(
+            issuedNumber<gatedJobInvoice<MarineDredgingPilingJob, industry::kDredgingPilingPolicy,
+                                         &TransportVault::verifyBathymetryAndInvoiceDredging>>);
         QTest::newRow("flower export lot")
-            << IssueDocument(issuedNumber<gatedJobInvoice<FlowerColdChainExportLot, industry::kColdChainFlowerPolicy, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<FlowerColdChainExportLot, industry::kColdChainFlowerPolicy,
+                                                          &AgroVault::verifyColdChainAndInvoiceFlowerLot>>);
         QTest::newRow("galvanizing batch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<HotDipGalvanizingBatch, industry::kGalvanizingBatchPolicy, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<HotDipGalvanizingBatch, industry::kGalvanizingBatchPolicy,
+                                                          &ConstructionVault::verifyMicronsAndInvoiceGalvanizing>>);
         QTest::newRow("honey export batch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<ApiaryHoneyExportBatch, industry::kHoneyExportPolicy, &VaultDatabase::verifyMoistureAndInvoiceHoney>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<ApiaryHoneyExportBatch, industry::kHoneyExportPolicy,
+                                                          &AgroVault::verifyMoistureAndInvoiceHoney>>);
         QTest::newRow("subsea wavelength lease")
-            << IssueDocument(issuedNumber<gatedJobInvoice<SubseaCableWavelengthLease, industry::kSubseaLeasePolicy, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<SubseaCableWavelengthLease, industry::kSubseaLeasePolicy,
+                                                          &ServicesVault::verifyOtdrAndInvoiceSubseaLease>>);
         QTest::newRow("sugar mill dispatch")
-            << IssueDocument(issuedNumber<gatedJobInvoice<SugarMillCrushingBatch, industry::kSugarMillPolicy, &VaultDatabase::verifyPolSucroseAndInvoiceSugar>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<SugarMillCrushingBatch, industry::kSugarMillPolicy,
+                                                          &HealthVault::verifyPolSucroseAndInvoiceSugar>>);
         QTest::newRow("locomotive overhaul")
-            << IssueDocument(issuedNumber<gatedJobInvoice<RailwayLocomotiveOverhaulJob, industry::kLocoOverhaulPolicy, &VaultDatabase::verifyUltrasonicAndInvoiceLoco>>);
+            << IssueDocument(issuedNumber<gatedJobInvoice<RailwayLocomotiveOverhaulJob, industry::kLocoOverhaulPolicy,
+                                                          &TransportVault::verifyUltrasonicAndInvoiceLoco>>);
     }
     void invoicesAreUnpaid()
     {
@@ -908,114 +975,168 @@ private slots:
         QTest::newRow("auction commission") << IssueDocument(issuedNumber<auctionCommission>);
         QTest::newRow("studio gear checkout") << IssueDocument(issuedNumber<studioGearCheckout>);
         QTest::newRow("ward discharge paid by the patient") << IssueDocument(issuedNumber<wardPatientReceipt>);
-        QTest::newRow("air waybill")
-            << IssueDocument(issuedNumber<counterReceipt<AirFreightAwbShipment, industry::kAirWaybillPolicy, &VaultDatabase::screenAndBillAirFreightAwb>>);
-        QTest::newRow("marina berth")
-            << IssueDocument(issuedNumber<counterReceipt<MarinaYachtBerthStay, industry::kMarinaBerthPolicy, &VaultDatabase::settleMarinaBerthAndClearDeparture>>);
-        QTest::newRow("lodge folio")
-            << IssueDocument(issuedNumber<counterReceipt<SafariLodgeGuestFolio, industry::kLodgeFolioPolicy, &VaultDatabase::settleSafariLodgeFolio>>);
+        QTest::newRow("air waybill") << IssueDocument(
+            issuedNumber<counterReceipt<AirFreightAwbShipment, industry::kAirWaybillPolicy,
+                                        &TransportVault::screenAndBillAirFreightAwb>>);
+        QTest::newRow("marina berth") << IssueDocument(
+            issuedNumber<counterReceipt<MarinaYachtBerthStay, industry::kMarinaBerthPolicy,
+                                        &TransportVault::settleMarinaBerthAndClearDeparture>>);
+        QTest::newRow("lodge folio") << IssueDocument(
+            issuedNumber<counterReceipt<SafariLodgeGuestFolio, industry::kLodgeFolioPolicy,
+                                        &HospitalityVault::settleSafariLodgeFolio>>);
         QTest::newRow("charging session")
-            << IssueDocument(issuedNumber<counterReceipt<EvChargingStationSession, industry::kEvChargingPolicy, &VaultDatabase::settleEvChargingSession>>);
+            << IssueDocument(issuedNumber<counterReceipt<EvChargingStationSession, industry::kEvChargingPolicy,
+                                                         &EnergyVault::settleEvChargingSession>>);
         QTest::newRow("aviation handling")
-            << IssueDocument(issuedNumber<counterReceipt<AviationFboGroundHandlingTicket, industry::kFboHandlingPolicy, &VaultDatabase::clearAndBillAviationFboHandling>>);
-        QTest::newRow("school bus pass")
-            << IssueDocument(issuedNumber<counterReceipt<SchoolBusTransportPass, industry::kSchoolBusPolicy, &VaultDatabase::issueSchoolBusPassAndVerifyBoarding>>);
+            << IssueDocument(issuedNumber<counterReceipt<AviationFboGroundHandlingTicket, industry::kFboHandlingPolicy,
+                                                         &TransportVault::clearAndBillAviationFboHandling>>);
+        QTest::newRow("school bus pass") << IssueDocument(
+            issuedNumber<counterReceipt<SchoolBusTransportPass, industry::kSchoolBusPolicy,
+                                        &TransportVault::issueSchoolBusPassAndVerifyBoarding>>);
         QTest::newRow("tow paid at the roadside")
-            << IssueDocument(issuedNumber<counterReceipt<RoadsideTowRecoveryDispatch, industry::kTowRecoveryPolicy, &VaultDatabase::dispatchAndBillTowRecovery>>);
-        QTest::newRow("donor gift")
-            << IssueDocument(issuedNumber<counterReceipt<ChurchNgoDonorLedgerEntry, industry::kDonorLedgerPolicy, &VaultDatabase::recordDonorContributionOrPledge>>);
-        QTest::newRow("carpet cleaning")
-            << IssueDocument(issuedNumber<receiptedJob<CarpetRugCleaningTicket, industry::kCarpetRugPolicy, &VaultDatabase::intakeVerifyAndBillCarpetRug>>);
-        QTest::newRow("tee booking")
-            << IssueDocument(issuedNumber<receiptedJob<GolfCountryClubTeeBooking, industry::kGolfTeePolicy, &VaultDatabase::checkInAndBillGolfTeeTime>>);
-        QTest::newRow("kennel stay")
-            << IssueDocument(issuedNumber<receiptedJob<PetBoardingKennelStay, industry::kPetBoardingPolicy, &VaultDatabase::checkInAndBillPetBoarding>>);
-        QTest::newRow("studio session")
-            << IssueDocument(issuedNumber<receiptedJob<MusicStudioSessionBooking, industry::kStudioSessionPolicy, &VaultDatabase::bookAndBillMusicStudioSession>>);
-        QTest::newRow("signage order")
-            << IssueDocument(issuedNumber<receiptedJob<SignageLedFabOrder, industry::kSignagePolicy, &VaultDatabase::certifyAndBillSignageOrder>>);
+            << IssueDocument(issuedNumber<counterReceipt<RoadsideTowRecoveryDispatch, industry::kTowRecoveryPolicy,
+                                                         &TransportVault::dispatchAndBillTowRecovery>>);
+        QTest::newRow("donor gift") << IssueDocument(
+            issuedNumber<counterReceipt<ChurchNgoDonorLedgerEntry, industry::kDonorLedgerPolicy,
+                                        &ConstructionVault::recordDonorContributionOrPledge>>);
+        QTest::newRow("carpet cleaning") << IssueDocument(
+            issuedNumber<receiptedJob<CarpetRugCleaningTicket, industry::kCarpetRugPolicy,
+                                      &HospitalityVault::intakeVerifyAndBillCarpetRug>>);
+        QTest::newRow("tee booking") << IssueDocument(
+            issuedNumber<receiptedJob<GolfCountryClubTeeBooking, industry::kGolfTeePolicy,
+                                      &HospitalityVault::checkInAndBillGolfTeeTime>>);
+        QTest::newRow("kennel stay") << IssueDocument(
+            issuedNumber<receiptedJob<PetBoardingKennelStay, industry::kPetBoardingPolicy,
+                                      &HospitalityVault::checkInAndBillPetBoarding>>);
+        QTest::newRow("studio session") << IssueDocument(
+            issuedNumber<receiptedJob<MusicStudioSessionBooking, industry::kStudioSessionPolicy,
+                                      &HospitalityVault::bookAndBillMusicStudioSession>>);
+        QTest::newRow("signage order") << IssueDocument(
+            issuedNumber<receiptedJob<SignageLedFabOrder, industry::kSignagePolicy,
+                                      &ServicesVault::certifyAndBillSignageOrder>>);
         QTest::newRow("commissioning job")
-            << IssueDocument(issuedNumber<receiptedJob<HvacPumpCommissioningJob, industry::kCommissioningPolicy, &VaultDatabase::verifyLoadTestAndBillCommissioning>>);
+            << IssueDocument(issuedNumber<receiptedJob<HvacPumpCommissioningJob, industry::kCommissioningPolicy,
+                                                       &EnergyVault::verifyLoadTestAndBillCommissioning>>);
         QTest::newRow("lift contract month")
-            << IssueDocument(issuedNumber<receiptedJob<ElevatorLiftAmcContract, industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc>>);
-        QTest::newRow("drone mission")
-            << IssueDocument(issuedNumber<receiptedJob<AgriDroneSprayMission, industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission>>);
+            << IssueDocument(issuedNumber<receiptedJob<ElevatorLiftAmcContract, industry::kLiftAmcPolicy,
+                                                       &ConstructionVault::inspectDoshAndBillLiftAmc>>);
+        QTest::newRow("drone mission") << IssueDocument(
+            issuedNumber<receiptedJob<AgriDroneSprayMission, industry::kDroneMissionPolicy,
+                                      &AgroVault::verifyRpaAndBillDroneMission>>);
         QTest::newRow("athlete enrolment")
-            << IssueDocument(issuedNumber<receiptedJob<SportsAcademyEnrollment, industry::kSportsAcademyPolicy, &VaultDatabase::verifyMedicalAndEnrollAthlete>>);
+            << IssueDocument(issuedNumber<receiptedJob<SportsAcademyEnrollment, industry::kSportsAcademyPolicy,
+                                                       &HealthVault::verifyMedicalAndEnrollAthlete>>);
         QTest::newRow("safety training cohort")
-            << IssueDocument(issuedNumber<receiptedJob<OshSafetyTrainingCohort, industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining>>);
-        QTest::newRow("vehicle deal")
-            << IssueDocument(issuedNumber<receiptedJob<CarDealershipSalesDeal, industry::kCarDealPolicy, &VaultDatabase::verifyNtsaAndReleaseVehicleDeal>>);
-        QTest::newRow("speed governor")
-            << IssueDocument(issuedNumber<receiptedJob<FleetGpsSpeedGovernorOrder, industry::kSpeedGovernorPolicy, &VaultDatabase::sealGovernorAndBillTelematics>>);
+            << IssueDocument(issuedNumber<receiptedJob<OshSafetyTrainingCohort, industry::kOshTrainingPolicy,
+                                                       &ConstructionVault::certifyCohortAndBillOshTraining>>);
+        QTest::newRow("vehicle deal") << IssueDocument(
+            issuedNumber<receiptedJob<CarDealershipSalesDeal, industry::kCarDealPolicy,
+                                      &TransportVault::verifyNtsaAndReleaseVehicleDeal>>);
+        QTest::newRow("speed governor") << IssueDocument(
+            issuedNumber<receiptedJob<FleetGpsSpeedGovernorOrder, industry::kSpeedGovernorPolicy,
+                                      &TransportVault::sealGovernorAndBillTelematics>>);
         QTest::newRow("audit engagement")
-            << IssueDocument(issuedNumber<receiptedJob<CpaAuditTaxEngagement, industry::kAuditEngagementPolicy, &VaultDatabase::signIcpakAndBillAuditEngagement>>);
-        QTest::newRow("event cake")
-            << IssueDocument(issuedNumber<receiptedJob<CustomEventCakeOrder, industry::kEventCakePolicy, &VaultDatabase::confirmAllergenAndBillEventCake>>);
-        QTest::newRow("sprint handover")
-            << IssueDocument(issuedNumber<receiptedJob<SoftwareSprintUatMilestone, industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint>>);
-        QTest::newRow("ship bunkering")
-            << IssueDocument(issuedNumber<receiptedJob<MarineShipBunkeringOrder, industry::kShipBunkeringPolicy, &VaultDatabase::signBdnAndBillShipBunkering>>);
+            << IssueDocument(issuedNumber<receiptedJob<CpaAuditTaxEngagement, industry::kAuditEngagementPolicy,
+                                                       &ServicesVault::signIcpakAndBillAuditEngagement>>);
+        QTest::newRow("event cake") << IssueDocument(
+            issuedNumber<receiptedJob<CustomEventCakeOrder, industry::kEventCakePolicy,
+                                      &HospitalityVault::confirmAllergenAndBillEventCake>>);
+        QTest::newRow("sprint handover") << IssueDocument(
+            issuedNumber<receiptedJob<SoftwareSprintUatMilestone, industry::kSprintUatPolicy,
+                                      &EnergyVault::verifyUatAndBillSoftwareSprint>>);
+        QTest::newRow("ship bunkering") << IssueDocument(
+            issuedNumber<receiptedJob<MarineShipBunkeringOrder, industry::kShipBunkeringPolicy,
+                                      &TransportVault::signBdnAndBillShipBunkering>>);
         QTest::newRow("office relocation")
-            << IssueDocument(issuedNumber<receiptedJob<CommercialRelocationMoveJob, industry::kRelocationMovePolicy, &VaultDatabase::signInventoryAndBillRelocation>>);
+            << IssueDocument(issuedNumber<receiptedJob<CommercialRelocationMoveJob, industry::kRelocationMovePolicy,
+                                                       &TransportVault::signInventoryAndBillRelocation>>);
         QTest::newRow("kitchen duct cleaning")
-            << IssueDocument(issuedNumber<receiptedJob<KitchenExhaustDuctJob, industry::kKitchenDuctPolicy, &VaultDatabase::certifyNfpaAndBillKitchenDuct>>);
+            << IssueDocument(issuedNumber<receiptedJob<KitchenExhaustDuctJob, industry::kKitchenDuctPolicy,
+                                                       &ConstructionVault::certifyNfpaAndBillKitchenDuct>>);
         QTest::newRow("physiotherapy co-pay")
-            << IssueDocument(issuedNumber<splitPlanDocument<PhysioRehabCarePlan, industry::kPhysioCarePlanPolicy, &VaultDatabase::enrollPhysioCarePlanAndSplitBill, false>>);
+            << IssueDocument(issuedNumber<splitPlanDocument<PhysioRehabCarePlan, industry::kPhysioCarePlanPolicy,
+                                                            &HealthVault::enrollPhysioCarePlanAndSplitBill, false>>);
         QTest::newRow("radiology co-pay")
-            << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy, &VaultDatabase::billRadiologyScanAndSplitClaim, false>>);
+            << IssueDocument(issuedNumber<splitPlanDocument<DiagnosticRadiologyOrder, industry::kRadiologyScanPolicy,
+                                                            &HealthVault::billRadiologyScanAndSplitClaim, false>>);
         QTest::newRow("pediatric therapy co-pay")
-            << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy, &VaultDatabase::enrollPediatricIepAndSplitBill, false>>);
+            << IssueDocument(issuedNumber<splitPlanDocument<PediatricTherapyIepPlan, industry::kPediatricIepPolicy,
+                                                            &HealthVault::enrollPediatricIepAndSplitBill, false>>);
         QTest::newRow("sworn translation")
-            << IssueDocument(issuedNumber<receiptedJob<SwornTranslationNotaryJob, industry::kSwornTranslationPolicy, &VaultDatabase::certifyNotaryAndBillTranslation>>);
-        QTest::newRow("charter flight")
-            << IssueDocument(issuedNumber<receiptedJob<CharterAviationFlightJob, industry::kCharterFlightPolicy, &VaultDatabase::clearKcaaAndBillCharterFlight>>);
+            << IssueDocument(issuedNumber<receiptedJob<SwornTranslationNotaryJob, industry::kSwornTranslationPolicy,
+                                                       &ServicesVault::certifyNotaryAndBillTranslation>>);
+        QTest::newRow("charter flight") << IssueDocument(
+            issuedNumber<receiptedJob<CharterAviationFlightJob, industry::kCharterFlightPolicy,
+                                      &TransportVault::clearKcaaAndBillCharterFlight>>);
         QTest::newRow("dialysis session")
-            << IssueDocument(issuedNumber<receiptedJob<DialysisInfusionSessionJob, industry::kDialysisSessionPolicy, &VaultDatabase::verifyRxVitalsAndBillTherapySession>>);
+            << IssueDocument(issuedNumber<receiptedJob<DialysisInfusionSessionJob, industry::kDialysisSessionPolicy,
+                                                       &HealthVault::verifyRxVitalsAndBillTherapySession>>);
         QTest::newRow("refined oil tanker")
-            << IssueDocument(issuedNumber<receiptedJob<EdibleOilRefineryBatch, industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil>>);
+            << IssueDocument(issuedNumber<receiptedJob<EdibleOilRefineryBatch, industry::kOilRefineryPolicy,
+                                                       &AgroVault::verifyFfaAndBillRefinedOil>>);
         QTest::newRow("cleanroom validation")
-            << IssueDocument(issuedNumber<receiptedJob<CleanroomHepaValidationJob, industry::kCleanroomPolicy, &VaultDatabase::verifyParticleCountAndBillCleanroom>>);
-        QTest::newRow("fibre link")
-            << IssueDocument(issuedNumber<receiptedJob<FiberOpticOspLinkJob, industry::kFiberLinkPolicy, &VaultDatabase::verifyOtdrAndBillFiberOsp>>);
-        QTest::newRow("armoured escort")
-            << IssueDocument(issuedNumber<receiptedJob<ArmoredVipCitAssignment, industry::kVipEscortPolicy, &VaultDatabase::clearPsraAndBillVipEscort>>);
-        QTest::newRow("fertility cycle")
-            << IssueDocument(issuedNumber<receiptedJob<IvfFertilityCycleCase, industry::kIvfCyclePolicy, &VaultDatabase::verifyWitnessAndBillIvfCycle>>);
+            << IssueDocument(issuedNumber<receiptedJob<CleanroomHepaValidationJob, industry::kCleanroomPolicy,
+                                                       &HealthVault::verifyParticleCountAndBillCleanroom>>);
+        QTest::newRow("fibre link") << IssueDocument(
+            issuedNumber<receiptedJob<FiberOpticOspLinkJob, industry::kFiberLinkPolicy,
+                                      &ServicesVault::verifyOtdrAndBillFiberOsp>>);
+        QTest::newRow("armoured escort") << IssueDocument(
+            issuedNumber<receiptedJob<ArmoredVipCitAssignment, industry::kVipEscortPolicy,
+                                      &TransportVault::clearPsraAndBillVipEscort>>);
+        QTest::newRow("fertility cycle") << IssueDocument(
+            issuedNumber<receiptedJob<IvfFertilityCycleCase, industry::kIvfCyclePolicy,
+                                      &HealthVault::verifyWitnessAndBillIvfCycle>>);
         QTest::newRow("transformer service")
-            << IssueDocument(issuedNumber<receiptedJob<HvTransformerServiceJob, industry::kHvTransformerPolicy, &VaultDatabase::verifyBdvAndBillHvTransformer>>);
-        QTest::newRow("milk powder lot")
-            << IssueDocument(issuedNumber<receiptedJob<CamelMilkSprayDryLot, industry::kMilkPowderPolicy, &VaultDatabase::verifyAflatoxinAndBillMilkPowder>>);
+            << IssueDocument(issuedNumber<receiptedJob<HvTransformerServiceJob, industry::kHvTransformerPolicy,
+                                                       &AgroVault::verifyBdvAndBillHvTransformer>>);
+        QTest::newRow("milk powder lot") << IssueDocument(
+            issuedNumber<receiptedJob<CamelMilkSprayDryLot, industry::kMilkPowderPolicy,
+                                      &AgroVault::verifyAflatoxinAndBillMilkPowder>>);
         QTest::newRow("hydro turbine overhaul")
-            << IssueDocument(issuedNumber<receiptedJob<SmallHydroTurbineJob, industry::kHydroTurbinePolicy, &VaultDatabase::verifyPenstockAndBillHydroTurbine>>);
+            << IssueDocument(issuedNumber<receiptedJob<SmallHydroTurbineJob, industry::kHydroTurbinePolicy,
+                                                       &EnergyVault::verifyPenstockAndBillHydroTurbine>>);
         QTest::newRow("aircraft C-check")
-            << IssueDocument(issuedNumber<receiptedJob<AircraftMroCcheckOrder, industry::kMroCheckPolicy, &VaultDatabase::verifyKcaaLaeAndBillMroOrder>>);
+            << IssueDocument(issuedNumber<receiptedJob<AircraftMroCcheckOrder, industry::kMroCheckPolicy,
+                                                       &TransportVault::verifyKcaaLaeAndBillMroOrder>>);
         QTest::newRow("cryogenic tank fill")
-            << IssueDocument(issuedNumber<receiptedJob<CryogenicGasIsoTankOrder, industry::kCryoTankPolicy, &VaultDatabase::verifyPrvAndBillCryogenicTank>>);
-        QTest::newRow("stage rigging")
-            << IssueDocument(issuedNumber<receiptedJob<ConcertStageRiggingOrder, industry::kStageRiggingPolicy, &VaultDatabase::certifyLoadAndBillStageRigging>>);
+            << IssueDocument(issuedNumber<receiptedJob<CryogenicGasIsoTankOrder, industry::kCryoTankPolicy,
+                                                       &EnergyVault::verifyPrvAndBillCryogenicTank>>);
+        QTest::newRow("stage rigging") << IssueDocument(
+            issuedNumber<receiptedJob<ConcertStageRiggingOrder, industry::kStageRiggingPolicy,
+                                      &HospitalityVault::certifyLoadAndBillStageRigging>>);
         QTest::newRow("herd vaccination")
-            << IssueDocument(issuedNumber<receiptedJob<LivestockVetVaccinationJob, industry::kHerdVaccinationPolicy, &VaultDatabase::verifyKvbAndBillLivestockVet>>);
-        QTest::newRow("crane hire")
-            << IssueDocument(issuedNumber<receiptedJob<HeavyCraneRiggingJob, industry::kHeavyCraneHirePolicy, &VaultDatabase::verifyDoshLiftAndBillCrane>>);
-        QTest::newRow("PCR batch")
-            << IssueDocument(issuedNumber<receiptedJob<PathologyPcrLabBatch, industry::kPcrLabBatchPolicy, &VaultDatabase::verifyIso15189AndBillPcrBatch>>);
-        QTest::newRow("SOC retainer")
-            << IssueDocument(issuedNumber<receiptedJob<CyberSocPentestRetainer, industry::kSocRetainerPolicy, &VaultDatabase::verifyRoeAndBillCyberSoc>>);
+            << IssueDocument(issuedNumber<receiptedJob<LivestockVetVaccinationJob, industry::kHerdVaccinationPolicy,
+                                                       &AgroVault::verifyKvbAndBillLivestockVet>>);
+        QTest::newRow("crane hire") << IssueDocument(
+            issuedNumber<receiptedJob<HeavyCraneRiggingJob, industry::kHeavyCraneHirePolicy,
+                                      &TransportVault::verifyDoshLiftAndBillCrane>>);
+        QTest::newRow("PCR batch") << IssueDocument(
+            issuedNumber<receiptedJob<PathologyPcrLabBatch, industry::kPcrLabBatchPolicy,
+                                      &HealthVault::verifyIso15189AndBillPcrBatch>>);
+        QTest::newRow("SOC retainer") << IssueDocument(
+            issuedNumber<receiptedJob<CyberSocPentestRetainer, industry::kSocRetainerPolicy,
+                                      &AgroVault::verifyRoeAndBillCyberSoc>>);
         QTest::newRow("prosthetics fitting")
-            << IssueDocument(issuedNumber<receiptedJob<ProstheticsOrthoticsCase, industry::kOrthoticsCasePolicy, &VaultDatabase::approveFitAndBillOrthotics>>);
+            << IssueDocument(issuedNumber<receiptedJob<ProstheticsOrthoticsCase, industry::kOrthoticsCasePolicy,
+                                                       &HealthVault::approveFitAndBillOrthotics>>);
         QTest::newRow("safari itinerary")
-            << IssueDocument(issuedNumber<receiptedJob<SafariTourItineraryBooking, industry::kSafariItineraryPolicy, &VaultDatabase::clearKatoAndBillSafariTour>>);
-        QTest::newRow("forensic engagement")
-            << IssueDocument(issuedNumber<receiptedJob<ForensicLitigationEngagement, industry::kForensicEngagementPolicy, &VaultDatabase::fileAffidavitAndBillForensic>>);
+            << IssueDocument(issuedNumber<receiptedJob<SafariTourItineraryBooking, industry::kSafariItineraryPolicy,
+                                                       &ConstructionVault::clearKatoAndBillSafariTour>>);
+        QTest::newRow("forensic engagement") << IssueDocument(
+            issuedNumber<receiptedJob<ForensicLitigationEngagement, industry::kForensicEngagementPolicy,
+                                      &TransportVault::fileAffidavitAndBillForensic>>);
         QTest::newRow("dry-dock haul-out")
-            << IssueDocument(issuedNumber<receiptedJob<YachtSlipwayDryDockJob, industry::kDryDockJobPolicy, &VaultDatabase::certifyKmaAndBillDryDock>>);
+            << IssueDocument(issuedNumber<receiptedJob<YachtSlipwayDryDockJob, industry::kDryDockJobPolicy,
+                                                       &TransportVault::certifyKmaAndBillDryDock>>);
         QTest::newRow("wind turbine service")
-            << IssueDocument(issuedNumber<receiptedJob<WindTurbineMaintenanceJob, industry::kWindTurbinePolicy, &VaultDatabase::verifyGwoTorqueAndBillTurbine>>);
-        QTest::newRow("geothermal wellhead service")
-            << IssueDocument(issuedNumber<receiptedJob<GeothermalWellheadServiceJob, industry::kGeothermalWellheadPolicy, &VaultDatabase::verifySteamPressureAndBillGeo>>);
-        QTest::newRow("isotope doses")
-            << IssueDocument(issuedNumber<receiptedJob<NuclearMedicineDoseOrder, industry::kIsotopeDosePolicy, &VaultDatabase::verifyKnraAssayAndBillIsotope>>);
+            << IssueDocument(issuedNumber<receiptedJob<WindTurbineMaintenanceJob, industry::kWindTurbinePolicy,
+                                                       &EnergyVault::verifyGwoTorqueAndBillTurbine>>);
+        QTest::newRow("geothermal wellhead service") << IssueDocument(
+            issuedNumber<receiptedJob<GeothermalWellheadServiceJob, industry::kGeothermalWellheadPolicy,
+                                      &AgroVault::verifySteamPressureAndBillGeo>>);
+        QTest::newRow("isotope doses") << IssueDocument(
+            issuedNumber<receiptedJob<NuclearMedicineDoseOrder, industry::kIsotopeDosePolicy,
+                                      &HealthVault::verifyKnraAssayAndBillIsotope>>);
     }
     void receiptsStayPaid()
     {

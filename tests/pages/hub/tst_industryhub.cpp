@@ -14,7 +14,6 @@
 #include "pages/hub/IndustrySectors.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
-#include "store/VaultDatabase.h"
 #include "ui/widgets/ModernToggle.h"
 
 #include <QApplication>
@@ -315,7 +314,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, cards);
         if (!pins.isEmpty())
-            QVERIFY(shop->whole().setSecret(shop->pinsKey(), pins));
+            QVERIFY(shop->store().setSecret(shop->pinsKey(), pins));
         GridHub g(&shop->whole());
         if (!chip.isEmpty())
             clickChip(g.access, chip);
@@ -497,12 +496,12 @@ private slots:
             clickChip(g.access, "Healthcare");
             QCOMPARE(g.access.filterKey(), QStringLiteral("Healthcare, Labs & Pharma"));
             QCOMPARE(g.access.sectorCombo()->currentIndex(), 0);
-            QCOMPARE(shop->whole().getSecret("industry_profile_sector_" + kGridTenant), QString());
+            QCOMPARE(shop->store().getSecret("industry_profile_sector_" + kGridTenant), QString());
             QVERIFY(g.access.chips().at(3)->styleSheet().contains("background-color: #4F46E5"));
 
             // A profile picked is stored and filters.
             g.access.sectorCombo()->setCurrentIndex(g.access.sectorCombo()->findData("Agro, Mills & Export"));
-            QCOMPARE(shop->whole().getSecret("industry_profile_sector_" + kGridTenant),
+            QCOMPARE(shop->store().getSecret("industry_profile_sector_" + kGridTenant),
                      QStringLiteral("Agro, Mills & Export"));
             QCOMPARE(g.access.filterKey(), QStringLiteral("Agro, Mills & Export"));
             QCOMPARE(g.hub->activeBusinessProfile(), QStringLiteral("Agro, Mills & Export"));
@@ -633,8 +632,8 @@ private slots:
         QFETCH(QStringList, read);
         QFETCH(int, badges);
         if (!stored.isNull()) {
-            QVERIFY(shop->whole().setSecret(shop->pinsKey(), stored.toString()));
-            QVERIFY(shop->whole().setSecret(shop->activeKey(), stored.toString()));
+            QVERIFY(shop->store().setSecret(shop->pinsKey(), stored.toString()));
+            QVERIFY(shop->store().setSecret(shop->activeKey(), stored.toString()));
         }
         GridHub g(&shop->whole());
         const QStringList pins = defaults ? kDefaultPins : read;
@@ -658,7 +657,7 @@ private slots:
         clickChip(g.access, "★ Pinned");
         QCOMPARE(g.access.cards().size(), badges);
         // Nothing was written by reading.
-        QCOMPARE(shop->whole().getSecret(shop->pinsKey()), stored.isNull() ? QString() : stored.toString());
+        QCOMPARE(shop->store().getSecret(shop->pinsKey()), stored.isNull() ? QString() : stored.toString());
     }
 
     void pinsAreStored()
@@ -668,7 +667,7 @@ private slots:
         QVERIFY(g.hub->togglePin("pos_openJobCardsDialog"));
         QStringList expected = kDefaultPins;
         expected.removeAll("pos_openJobCardsDialog");
-        QCOMPARE(shop->whole().getSecret(shop->pinsKey()), compactArray(expected));
+        QCOMPARE(shop->store().getSecret(shop->pinsKey()), compactArray(expected));
         // A new pin, by its card's star, goes first in the bar; the cards keep registry order.
         QWidget* outwork = nullptr;
         for (QWidget* card : g.access.cards())
@@ -677,7 +676,8 @@ private slots:
         QVERIFY(outwork);
         QCOMPARE(cardStar(outwork)->text(), QStringLiteral("☆"));
         cardStar(outwork)->click();
-        QCOMPARE(shop->whole().getSecret(shop->pinsKey()), compactArray(QStringList{"pos_openExternalOutworkDialog"} + expected));
+        QCOMPARE(shop->store().getSecret(shop->pinsKey()),
+                 compactArray(QStringList{"pos_openExternalOutworkDialog"} + expected));
         QVERIFY(g.access.badges().first()->text().startsWith("★ OUT · "));
         QCOMPARE(cardIds(*g.hub, g.access).mid(0, 6),
                  (QStringList{"pos_openLayawayDialog", "pos_openExternalOutworkDialog", "pos_openHospitalityTabsDialog",
@@ -688,7 +688,7 @@ private slots:
         // Unpinning everything leaves an empty list, and the defaults do not come back.
         for (const QString& id : g.hub->pinnedModuleIds())
             QVERIFY(g.hub->togglePin(id));
-        QCOMPARE(shop->whole().getSecret(shop->pinsKey()), QStringLiteral("[]"));
+        QCOMPARE(shop->store().getSecret(shop->pinsKey()), QStringLiteral("[]"));
         QCOMPARE(g.hub->pinnedModuleIds(), QStringList());
     }
 
@@ -701,7 +701,7 @@ private slots:
         const QPushButton* chipBefore = g.access.chips().first();
         QSignalSpy changed(g.hub.get(), &IndustryHubPage::activeHubModulesChanged);
         card->findChild<ModernToggle*>()->click();
-        QCOMPARE(shop->whole().getSecret(shop->activeKey()), QStringLiteral(R"(["pos_openLayawayDialog"])"));
+        QCOMPARE(shop->store().getSecret(shop->activeKey()), QStringLiteral(R"(["pos_openLayawayDialog"])"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(g.access.cards().first(), card);         // the grid was not rebuilt
         QCOMPARE(g.access.badges(), badgesBefore);        // nor the pinned bar
@@ -715,7 +715,7 @@ private slots:
         QVERIFY(!newestToastIsWarningOn(g.hub.get()));
         // Switching on what is on stores the same list and still says so.
         QVERIFY(g.hub->setHubModuleActive("pos_openLayawayDialog", true));
-        QCOMPARE(shop->whole().getSecret(shop->activeKey()), QStringLiteral(R"(["pos_openLayawayDialog"])"));
+        QCOMPARE(shop->store().getSecret(shop->activeKey()), QStringLiteral(R"(["pos_openLayawayDialog"])"));
         QCOMPARE(changed.count(), 2);
 
         // Under "Active", a card switched off stays until the next rebuild.
@@ -724,7 +724,7 @@ private slots:
         QWidget* activeCard = g.access.cards().first();
         clearToastsOn(g.hub.get());
         activeCard->findChild<ModernToggle*>()->click();
-        QCOMPARE(shop->whole().getSecret(shop->activeKey()), QStringLiteral("[]"));
+        QCOMPARE(shop->store().getSecret(shop->activeKey()), QStringLiteral("[]"));
         QCOMPARE(changed.count(), 3);
         QCOMPARE(g.access.cards(), QList<QWidget*>{activeCard});
         QCOMPARE(cardStatus(activeCard)->text(), QStringLiteral("Off"));
@@ -748,7 +748,7 @@ private slots:
             *g.hub, {madeEntry("inventory_openA", "AAA", exact28, [&runs] { ++runs; }),
                      madeEntry("inventory_openB", "BBB", long29, [&runs] { ++runs; }),
                      madeEntry("inventory_openC", "CCC", signs, [&runs] { ++runs; })});
-        QVERIFY(shop->whole().setSecret(shop->pinsKey(), R"(["inventory_openA","inventory_openB","inventory_openC"])"));
+        QVERIFY(shop->store().setSecret(shop->pinsKey(), R"(["inventory_openA","inventory_openB","inventory_openC"])"));
         g.hub->refresh();
         const QList<QPushButton*> badges = g.access.badges();
         QCOMPARE(badges.size(), 3);

@@ -8,7 +8,6 @@
 #include "ShotsOut.h"
 
 #include "pages/hub/IndustryHubPage.h"
-#include "store/VaultDatabase.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -56,7 +55,7 @@ private slots:
         HubShotsShop shop;
         QVERIFY(shop.open());
         // One module in the sidebar, so a card shows its "Active in Sidebar" state.
-        QVERIFY(shop.whole().setSecret("active_hub_modules_" + shop.whole().currentTenantId(),
+        QVERIFY(shop.store().setSecret("active_hub_modules_" + shop.store().currentTenantId(),
                                        R"(["pos_openJobCardsDialog"])"));
         IndustryHubPage hub(&shop.whole(), nullptr, nullptr, nullptr);
         hub.resize(size);

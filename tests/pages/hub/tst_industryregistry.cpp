@@ -14,7 +14,7 @@
 #include "pages/hub/IndustrySectors.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ public:
             line.tax_rate = 0;
             line.unit_price = 150;
             FinancialDocument d;
-            d.id = VaultDatabase::newUuid();
+            d.id = VaultCore::newUuid();
             d.tenant_id = kHubTenant;
             d.doc_type = QStringLiteral("receipt");
             d.doc_number = QStringLiteral("RCP-0001");

@@ -9,8 +9,10 @@
 //   enrolled without a night shift is confirmed in the warning look.
 #include "pages/industry/IndustryDialog.h"
 #include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include <vector>
 
 namespace zuvenika::test {
@@ -114,7 +116,7 @@ inline constexpr RecordPrompt<Folio> kNightPrompts[] = {
     {.kind = RecordPrompt<Folio>::Kind::Decimal, .title = {"+1 Night / Charge \u2014 %1", &Folio::folio_number},
      .label = "Room-service charge:", .maximum = 1000000, .step = 100, .decimals = 2}};
 inline constexpr RecordAction<Folio> kActions[] = {
-    {.button = &kCheckIn, .saveWithError = &VaultDatabase::checkInHotelGuestFolio, .refusedTitle = "Check-In Blocked",
+    {.button = &kCheckIn, .saveWithError = &HospitalityVault::checkInHotelGuestFolio, .refusedTitle = "Check-In Blocked",
      .doneTitle = {"Guest Checked In \u2014 %1", &Folio::folio_number}, .doneDetail = {"%1", &Folio::guest_full_name}},
     {.button = &kNight, .column = Action, .offered = &inHouse, .doneText = "\u2713 Checked Out", .keepRows = true,
      .refusedTitle = "Night Audit Blocked", .fallback = "Nothing was changed.",
@@ -143,15 +145,20 @@ inline industry::DialogSpec<Folio> spec(bool painted)
                          .badgeGlyph = 0xF236,
                          .accent = "#0D9488",
                          .headerActions = kHeader,
-                         .form = {.panel = RegisterForm::Panel::CardGrid, .fields = kInputs, .top = 14, .bottom = 14,
-                                  .gridHorizontal = 12, .gridVertical = 8, .columnStretch = kStretch},
+                         .form = {.panel = RegisterForm::Panel::CardGrid,
+                                  .fields = kInputs,
+                                  .top = 14,
+                                  .bottom = 14,
+                                  .gridHorizontal = 12,
+                                  .gridVertical = 8,
+                                  .columnStretch = kStretch},
                          .rowHeight = 44,
                          .family = &FamilyRegistry::hotelRoomFolios}),
                     .columns = painted ? std::span<const RecordColumn<Folio>>(kPaintedColumns)
                                        : std::span<const RecordColumn<Folio>>(kWidgetColumns),
                     .form = kBindings,
                     .actions = kActions,
-                    .records = &VaultDatabase::getHotelRoomFolios,
+                    .records = &HospitalityVault::getHotelRoomFolios,
                     .live = kLive,
                     .presets = kRates},
             .guard = industry::Guard::Open,
@@ -187,10 +194,10 @@ inline constexpr RecordColumn<Post> kColumns[] = {
     {{"Last Billed"}, {.member = &Post::last_billed_year_month, .joined = &Post::last_invoice_doc_number,
                        .empty = "\u2014"}}};
 inline constexpr RecordSteps::Batch kMonthRun{
-    .call = &industry::monthRun<&VaultDatabase::billSecurityGuardPostsMonth>,
+    .call = &industry::monthRun<&WarehouseVault::billSecurityGuardPostsMonth>,
     .doneTitle = "Security Posts Billed (%1)", .doneDetail = "Generated %1 invoice(s) totaling %2 %3"};
 inline constexpr RecordAction<Post> kActions[] = {
-    {.button = &kEnrol, .saveWithError = &VaultDatabase::enrollSecurityGuardPostContract,
+    {.button = &kEnrol, .saveWithError = &WarehouseVault::enrollSecurityGuardPostContract,
      .refusedTitle = "Guard Post Blocked", .doneTitle = {"Guard Post Enrolled \u2014 %1", &Post::post_contract_number},
      .doneDetail = {"%1", &Post::client_site_name},
      .warnsWhen = [](const Post& r) { return r.night_guards_assigned <= 0; }},
@@ -213,7 +220,7 @@ inline const industry::DialogSpec<Post> kSpec{
             .columns = kColumns,
             .form = kBindings,
             .actions = kActions,
-            .records = &VaultDatabase::getSecurityGuardPostContracts},
+            .records = &WarehouseVault::getSecurityGuardPostContracts},
     .guard = industry::Guard::Open,
     .refreshPage = [](QWidget*) { ++cardDeskPageRefreshes(); }};
 

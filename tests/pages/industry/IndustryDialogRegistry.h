@@ -118,10 +118,12 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/contracts/AmcServiceContract.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
 #include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
@@ -139,6 +141,7 @@
 #include "store/families/industry/agro/ThirdPartyPalletStorageLot.h"
 #include "store/families/industry/agro/VeterinaryVaccinationCard.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 #include "store/families/industry/construction/LandSubdivisionPlotSale.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
@@ -149,6 +152,7 @@
 #include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/energy/BulkTankDipReconciliation.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 #include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
@@ -161,6 +165,7 @@
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 #include "store/families/industry/health/OpticalRefractionLabOrder.h"
 #include "store/families/industry/health/PrepaidSessionPunchPass.h"
@@ -172,6 +177,7 @@
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
 #include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 #include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
@@ -182,6 +188,7 @@
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
 #include "store/families/industry/services/PrintingPressJobEstimate.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 #include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
@@ -190,12 +197,14 @@
 #include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
 #include "store/families/industry/transport/SafariVesselTourManifest.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
 #include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
 #include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/families/suppliers/ExternalOutworkOrder.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -316,7 +325,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Audiology, Hearing-Aid Fitting & Pure-Tone Audiogram Gate (AUD-HRG)", {1040, 600},
      {"Order #", "Patient & Hearing-Aid Spec", "Audiologist Ref", "Aids + REM Fee", "Receipt #"},
      "audiology_hearing_aid_orders_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAudiologyHearingAidOrders, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getAudiologyHearingAidOrders, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-AUD-CLIN-2026-418"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -328,7 +337,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Enterprise VSAT, LEO Satellite & RF Link-Margin Gate (>=6 dB) (SAT-LNK)", {1040, 600},
      {"Link #", "Client & VSAT/LEO Spec", "RF Margin", "Install + CAK Fee", "Receipt #"},
      "vsat_satellite_backhaul_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getVsatSatelliteBackhaulJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getVsatSatelliteBackhaulJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("CAK-VSAT-RF-2026-774"));
          inputs<QDoubleSpinBox>(d)[0]->setValue(8.4);
@@ -339,14 +348,14 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Concrete Ready-Mix Slump QC (50\u2013150mm), Cube Strength & Mixer Ticket (RMX-CUB)", {980, 600},
      {"Ticket #", "Project Site & Mix Grade", "Slump & Volume", "Total Pour Value", "Tax Invoice"},
      "readymix_concrete_tickets_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getReadyMixConcreteTickets, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getReadyMixConcreteTickets, db, t); },
      [](QDialog* d) { inputs<QDoubleSpinBox>(d)[0]->setValue(95); }, "Mixer Dispatched \u2014 ", "RMX-CUB-",
      "Invoice INV-", "Not Measured", "Enter the measured Slump (mm); nothing was saved.", 3},
     {"MNR-BLS", [](IndustryPages& p) { p.documents->openQuarryMiningBlastDialog(); },
      "Quarry & Mining Blasting Custody & Seismograph PPV Gate (<=12 mm/s) (MNR-BLS)", {1040, 600},
      {"Blast #", "Operator & Emulsion Charge", "Seismo PPV", "Blast + Drill Fee", "Invoice #"},
      "quarry_blasting_operation_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getQuarryBlastingOperationJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getQuarryBlastingOperationJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("MIN-EXP-BLST-2026-309"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(7.8);
@@ -357,7 +366,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Metered Utility, Sub-Tenant Readings & Service-Charge Billing (MTR)", {940, 630},
      {"Reading #", "Sub-Tenant / Stall", "Prev \u2192 Current (Units)", "Tariff + Standing Charge", "Total Billed & Invoice"},
      "utility_sub_meters_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getUtilitySubMeterReadings, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultCore::getUtilitySubMeterReadings, db, t); },
      [](QDialog*) {}, "Metered Invoice Issued \u2014 ", "INV-", "Harness Client Ltd \u00B7 KES ",
      "Meter Billing Blocked",
      "Enter sub-tenant/stall name and ensure current meter reading is >= previous reading.", 4,
@@ -367,7 +376,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Insurance & Corporate Panel Co-Pay Split Claim Desk (CLM-INS)", {960, 640},
      {"Claim #", "Member & Insurer Panel", "Gross Bill", "Client Co-Pay", "Insurer Claim Receivable", "Status / Settle"},
      "insurance_split_claims_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getInsuranceSplitClaims, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultCore::getInsuranceSplitClaims, db, t); },
      [](QDialog*) {}, "Split Claim Billed \u2014 ", "CLM-INS-", "Co-Pay RCP-", "Split Claim Blocked",
      "Gross bill must be positive and client co-pay cannot exceed gross bill.", 2,
      "Split Clinic / Optical / Pharmacy / Auto-Body Bill", nullptr, true, " \u00B7 ",
@@ -377,7 +386,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-DISP)", {940, 620},
      {"Rx / Permit #", "Patient & Prescriber", "Dosage / Diopter / Permit Spec", "Refills Remaining", "Action"},
      "regulated_prescriptions_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRegulatedPrescriptions, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getRegulatedPrescriptions, db, t); },
      [](QDialog* d) {
          inputShowing(d, "e.g. Dr. KMPDC-4421 / Permit #")->setText(QStringLiteral("Dr. KMPDC-4421"));
          inputShowing(d, "e.g. Amoxicillin 500mg TDS \u00D7 5 days")->setText(QStringLiteral("Amoxicillin 500mg"));
@@ -390,7 +399,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Laundry, Dry-Cleaning & Garment Alteration Tag & Rack Tracker (LND-TAG)", {960, 640},
      {"Tag #", "Customer & Garments", "Conveyor Rack", "Total & Deposit", "Pickup Balance", "Status / Action"},
      "laundry_garment_tickets_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLaundryGarmentTickets, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getLaundryGarmentTickets, db, t); },
      [](QDialog* d) { inputShowing(d, "e.g. 2pc Suit, 3 Shirts & Silk Dress")->setText(QStringLiteral("3 Shirts")); },
      "Garment Tag Issued \u2014 ", "LND-TAG-", "Rack RACK-A12 \u00B7 RCP-", "Laundry Intake Blocked",
      "Enter customer name, garment items summary, and total cleaning/alteration charge.", 4,
@@ -401,7 +410,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      {"Waybill #", "Sender \u2192 Receiver (Hub)", "Actual vs Volumetric", "Chargeable kg", "Freight Paid",
       "Status / Action"},
      "cargo_parcel_waybills_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCargoParcelWaybills, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getCargoParcelWaybills, db, t); },
      [](QDialog* d) { inputShowing(d, "Receiver Name *")->setText(QStringLiteral("Halima Said")); },
      "Waybill Dispatched \u2014 ", "WB-CGO-", "Receipt RCP-", "Waybill Blocked",
      "Enter parcel sender name and receiver name.", 4, "Cargo Parcel Waybill Manifest", nullptr, false,
@@ -409,7 +418,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"EVT-BEO", [](IndustryPages& p) { p.pos->openBanquetEventOrdersDialog(); },
      "Event Hall, Catering Banquet & Conference Package BEO Planner (EVT-BEO)", {960, 630},
      {"BEO #", "Client & Event", "PAX & Package", "Grand Total", "Balance Due", "Action"}, "banquet_event_orders_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBanquetEventOrders, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getBanquetEventOrders, db, t); },
      [](QDialog*) {}, "Banquet Booked \u2014 ", "EVT-BEO-", "Invoice INV-", "BEO Blocked",
      "Enter event client/organization name and banquet/conference title.", 3, "Banquet Event Orders (BEO)",
      nullptr, false, "\n", [](QDialog* d) { inputShowing(d, "Event Title *")->clear(); }, 48, 1, false, false, 5,
@@ -418,7 +427,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Vehicle Wash, Detailing & Auto-Bay Queue Tracker (CAR-WSH)", {1000, 640},
      {"Ticket #", "Plate & Bay", "Wash Package & Crew", "Price / Crew Split", "Status", "Checkout"},
      "car_wash_bay_tickets_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarWashBayTickets, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getCarWashBayTickets, db, t); },
      [](QDialog*) {}, "Vehicle Queued \u2014 ", "CAR-WSH-", "HARNESS CLIENT LTD -> Bay 1", nullptr, nullptr, 3,
      "Car Wash Bay Queue & Crew Commission Split", nullptr, false, " (", nullptr, 44, 2, true, false, 5,
      "Complete & Pay", {}, false, {}, "HARNESS CLIENT LTD"},
@@ -426,7 +435,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)", {1000, 640},
      {"Pass #", "Client & Package", "Punched / Total", "Pack Value (Per Visit)", "Status", "Punch Visit"},
      "prepaid_session_punch_passes_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPrepaidSessionPunchPasses, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getPrepaidSessionPunchPasses, db, t); },
      [](QDialog* d) {
          inputShowing(d, "Bundle (e.g. 6-Session Physiotherapy Rehab / Laser Pack)")->setText(QStringLiteral("Laser Pack"));
      },
@@ -438,7 +447,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Funeral Home / Mortuary Parlour Preservation, Hearse & Casket Package (MRT-CAS)", {1020, 640},
      {"Case #", "Deceased & Next-of-Kin", "Total Bill", "Family Paid", "Balance / Gate", "Action"},
      "funeral_parlour_cases_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFuneralParlourCases, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getFuneralParlourCases, db, t); },
      [](QDialog* d) { inputShowing(d, "Next-of-Kin Name")->setText(QStringLiteral("Grace Wanjiku")); },
      "Case Admitted \u2014 ", "MRT-CAS-", "Harness Client Ltd", "Admission Blocked",
      "Enter deceased full name and next-of-kin contact.", 2, "Cold-Room Preservation Days", nullptr, false,
@@ -447,7 +456,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Tailoring, Bespoke Apparel & Uniform Measurement Fitting Card (TLR-FIT)", {1020, 640},
      {"Card #", "Client & Garment", "Measurements & Fabric", "Price / Balance", "Status", "Action"},
      "tailoring_fitting_cards_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTailoringFittingCards, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getTailoringFittingCards, db, t); },
      [](QDialog* d) {
          inputShowing(d, "e.g. 3-Piece Wedding Suit / Kitenge Dress")->setText(QStringLiteral("Kitenge Dress"));
          inputShowing(d, "e.g. Chest 42, Waist 34, Sleeve 25, Length 31")->setText(QStringLiteral("Bust 36"));
@@ -460,7 +469,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Micro-Irrigation, Solar Kit & PAYGO Lock-Code Token Schedule (PAYG-SOL)", {1020, 640},
      {"Account #", "Customer & Device", "Paid / Contract", "Unlocked Until", "Latest Token", "Top-Up"},
      "paygo_asset_accounts_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPaygoAssetAccounts, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getPaygoAssetAccounts, db, t); },
      [](QDialog* d) {
          inputShowing(d, "Solar / Pump Serial (e.g. SOL-200W-4419)")->setText(QStringLiteral("SOL-200W-4419"));
      },
@@ -472,7 +481,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-LOG)", {1020, 640},
      {"Logbook #", "Learner & Class", "Lessons Done", "Tuition Paid / Total", "Exam Gate", "Action"},
      "driving_practical_logbooks_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDrivingPracticalLogbooks, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getDrivingPracticalLogbooks, db, t); },
      [](QDialog*) {}, "Learner Enrolled \u2014 ", "DRV-LOG-", "Harness Client Ltd", nullptr, nullptr, 3,
      "Learner Practical Lesson Hours", nullptr, false, " (", nullptr, 44, 1, false, true, 5, "+5 Lessons"},
     // No field is emptied: the next shift starts from the same kiosk and readings.
@@ -480,7 +489,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Borehole Water Kiosk Tap & Bowser Bulk Tariff Reconciliation (WTR-KSK)", {980, 620},
      {"Shift #", "Kiosk / Tap", "Total m\u00B3 (Jerrycans + Bowser)", "Expected / Remitted", "Receipt"},
      "water_kiosk_shift_logs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWaterKioskShiftLogs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getWaterKioskShiftLogs, db, t); },
      [](QDialog*) {}, "Shift Reconciled \u2014 ", "WTR-KSK-", "Receipt RCP-", "Water Shift Blocked",
      "Closing borehole meter (m\u00B3) must exceed opening meter.", 3, "20L Kiosk Jerrycan Meter Ticks", nullptr, true,
      "", [](QDialog* d) { inputs<QDoubleSpinBox>(d)[1]->setValue(1200); }, 42, 1, false, true},
@@ -490,14 +499,14 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)", {980, 600},
      {"Pass #", "Member & Locker", "Expiry Date", "Fee + Deposit", "Turnstile Gate", "Actions"},
      "gym_cowork_access_passes_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGymCoworkAccessPasses, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getGymCoworkAccessPasses, db, t); },
      [](QDialog*) {}, "Access Pass Enrolled \u2014 ", "GYM-ACC-", "Receipt RCP-", nullptr, nullptr, 3, nullptr,
      nullptr, false, " \u00B7 Locker ", nullptr, 46, 1, false, true, 5, "Freeze +7d"},
     // The grade list is the first text; its payable total has a floor, so a grade alone passes.
     {"BKL-TRM", [](IndustryPages& p) { p.pos->openSchoolBooklistQuotesDialog(); },
      "Bookstore, Uniform & School Booklist Term Bundle Quotation (BKL-TRM)", {980, 620},
      {"Ref #", "Grade List & Parent", "Items Coverage", "Selected Amount", "Convert"}, "school_booklist_quotes_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSchoolBooklistQuotes, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getSchoolBooklistQuotes, db, t); },
      [](QDialog* d) { inputShowing(d, "Parent / Student Full Name")->setText(QStringLiteral("Amina Otieno")); },
      "Booklist Quoted \u2014 ", "BKL-TRM-", "Harness Client Ltd", nullptr, nullptr, 3,
      "School Booklists & Uniform Bundle Quotations", nullptr, false, " \u2014 ", nullptr, 44, 1, true, false, 4,
@@ -505,7 +514,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"PRT-EST", [](IndustryPages& p) { p.pos->openPrintingPressEstimatorDialog(); },
      "Printing Press, Large-Format Banner & Branding Job Estimator (PRT-EST)", {1000, 620},
      {"Est #", "Client & Print Job", "Total Estimate", "Proof Status", "Press Action"}, "printing_press_estimates_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPrintingPressEstimates, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getPrintingPressEstimates, db, t); },
      [](QDialog* d) {
          inputShowing(d, "Print Job (e.g. Outdoor Flex Banner / Glossy Brochures)")
              ->setText(QStringLiteral("Glossy Brochures"));
@@ -517,7 +526,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Hotel / Guest-House Room Folio, Night-Audit & Checkout (HTL-FOL)", {1020, 650},
      {"Folio #", "Room & Guest", "Nights \u00D7 Tariff", "Room Service", "Gross / Balance Due", "Folio Actions"},
      "hotel_room_folios_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHotelRoomFolios, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getHotelRoomFolios, db, t); },
      [](QDialog* d) { inputShowing(d, "Guest Full Name")->setText(QStringLiteral("Akinyi Otieno")); },
      "Guest Checked In \u2014 ", "HTL-FOL-", "HARNESS CLIENT LTD \u00B7 Deposit Receipt RCP-", "Check-In Blocked",
      "Enter room number, guest full name, and nightly room tariff.", 3, "Hotel & Guest-House Room Folios", nullptr,
@@ -527,7 +536,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Sub-Contracted External Lab / Workshop Outwork Orders (OUT)", {940, 640},
      {"Outwork #", "Customer & Specialist Lab", "Work Description", "Cost / Price / Margin", "Status & Bill", "Actions"},
      "external_outwork_orders_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getExternalOutworkOrders, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultCore::getExternalOutworkOrders, db, t); },
      [](QDialog* d) {
          inputShowing(d, "Item / Outwork Specification (e.g. Progressive Photochromic Lens Glazing / Crankshaft Regrind)")
              ->setText(QStringLiteral("Crankshaft Regrind"));
@@ -540,7 +549,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "SLA / Annual Maintenance Contracts & Preventive Service Visits (AMC)", {940, 640},
      {"AMC #", "Client & Covered Assets", "Annual Fee & Invoice", "Preventive Visits", "Next Service Due", "Actions"},
      "amc_service_contracts_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAmcServiceContracts, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&VaultCore::getAmcServiceContracts, db, t); },
      [](QDialog* d) {
          inputShowing(d, "Covered Assets (e.g. 150 kVA Perkins Generator + Cold-Room Chiller Unit)")
              ->setText(QStringLiteral("Cold-Room Chiller"));
@@ -553,7 +562,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-TOL)", {980, 600},
      {"Run #", "Mode \u00B7 Customer / Batch", "Raw -> Flour + Bran", "Yield %", "Settlement / Stock"},
      "grain_milling_runs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGrainMillingRuns, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getGrainMillingRuns, db, t); },
      [](QDialog*) {}, "Milling Run Logged \u2014 ", "MIL-TOL-", "Receipt RCP-", "Milling Run Blocked",
      "Combined flour/oil + bran by-product output cannot exceed raw grain input weight.", -1,
      "Posho, Maize Flour & Oil Milling Toll & Yield Ledger", nullptr, false, "",
@@ -565,7 +574,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-LEN)", {980, 600},
      {"Order #", "Patient & Rx / PD", "Total Price", "Balance Due", "Lab & Fitting Status", "Action"},
      "optical_refraction_lab_orders_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getOpticalRefractionLabOrders, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getOpticalRefractionLabOrders, db, t); },
      [](QDialog*) {}, "Optical Order Opened \u2014 ", "OPT-LEN-", "RCP-", nullptr, nullptr, 2,
      "Optician & Eye Clinic Refraction Rx & Lens Lab", nullptr, false, " \u00B7 ", nullptr, 46, 1, true, false, 5,
      "Verify QC & Dispense", {}, false, {}, nullptr, nullptr, true},
@@ -574,7 +583,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Courier & Boda-Boda Rider COD Remittance & Merchant Net Payout (COD-RDR)", {980, 600},
      {"Sheet #", "Rider & Merchant", "Gross COD", "Delivery Fee Receipt", "Net Merchant Payout"},
      "rider_cod_remittances_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRiderCodRemittances, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getRiderCodRemittances, db, t); },
      [](QDialog* d) { inputShowing(d, "Merchant / Online Store")->setText(QStringLiteral("Kilimall Duka")); },
      "COD Settled \u2014 ", "COD-RDR-", "Fee Receipt RCP-", "COD Reconciliation Blocked",
      "Enter rider name, merchant name, gross COD collected, and valid delivery fee.", 2, nullptr, nullptr, false,
@@ -584,7 +593,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"KWH-VND", [](IndustryPages& p) { p.pos->openPrepaidKwhTokenVendingDialog(); },
      "Solar Mini-Grid & Estate Prepaid Sub-Meter Token Vending (KWH-VND)", {980, 600},
      {"Vend #", "Meter & Unit", "Vended kWh", "20-Digit STS Token", "Receipt"}, "prepaid_submeter_vends_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPrepaidSubMeterTokenVends, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getPrepaidSubMeterTokenVends, db, t); },
      [](QDialog* d) { inputShowing(d, "Tenant / Apartment Unit")->setText(QStringLiteral("Block C Unit 4")); },
      "Token Vended \u2014 ", "KWH-VND-", "", "Token Vend Blocked",
      "Enter meter serial, unit/tenant name, kWh tariff rate, and tendered amount > standing charge.", -1, nullptr,
@@ -594,7 +603,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Private Ambulance, Air-Evac & Patient Transfer Oxygen/Paramedic Tariff (AMB-DSP)", {980, 600},
      {"Dispatch #", "Patient / Insurer & Unit", "Distance & Oxygen", "Total Tariff", "Document"},
      "ambulance_dispatch_cases_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAmbulanceDispatchCases, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getAmbulanceDispatchCases, db, t); },
      [](QDialog*) {}, "Ambulance Billed \u2014 ", "AMB-DSP-", "Document INV-", "Dispatch Blocked",
      "Enter patient/insurer name, ambulance unit, and positive transfer charges.", 3, nullptr, nullptr, false,
      " \u00B7 ", [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }},
@@ -602,7 +611,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Dental Clinic Tooth-Chart (FDI 11\u201348), Crown Lab & Insurer Split (DNT-CHR)", .size = {980, 600},
      .headers = {"Procedure #", "Patient & FDI Tooth Chart", "Gross Fee", "Patient Co-Pay", "Insurer Claim"},
      .familyPrefix = "dental_tooth_chart_procedures_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDentalToothChartProcedures, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getDentalToothChartProcedures, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Dental Split Billed \u2014 ", .numberPrefix = "DNT-CHR-",
      .doneDetail = "RCP-", .blockedTitle = "Dental Billing Blocked",
      .blockedText = "Enter patient name, FDI tooth chart #, gross fee, and valid insurer cover (<= gross fee).",
@@ -612,7 +621,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Marina, Boat Charter, Safari Vehicle & Tour Seat Manifest (SAF-MNF)", .size = {980, 600},
      .headers = {"Manifest #", "Vessel / Cruiser & Group", "Seats Booked", "Charter + Park Levy", "Receipt"},
      .familyPrefix = "safari_vessel_tour_manifests_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSafariVesselTourManifests, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getSafariVesselTourManifests, db, t); },
      // The vessel is the first line edit, the guest party the second.
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Kamau Family Safari")); },
      .doneTitle = "Manifest Cleared \u2014 ", .numberPrefix = "SAF-MNF-", .doneDetail = "Receipt RCP-",
@@ -628,7 +637,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-SPC)", .size = {980, 600},
      .headers = {"Barcode #", "Patient & Test Panel", "Result & Flag", "Fee", "Clinical Sign-Off", "Action"},
      .familyPrefix = "diagnostic_lab_specimens_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDiagnosticLabSpecimens, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getDiagnosticLabSpecimens, db, t); },
      .passing = [](QDialog* d) {
          inputs<QDoubleSpinBox>(d)[0]->setValue(5.4);
          inputs<QLineEdit>(d)[2]->setText(QStringLiteral("Dr A. Tester \u00B7 REG-1"));
@@ -640,7 +649,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"PRK-TKT", [](IndustryPages& p) { p.pos->openCarParkBarrierDeskDialog(); },
      "Commercial Car Park, Valet & Monthly Season Ticket Barrier Desk (PRK-TKT)", {980, 600},
      {"Ticket #", "Vehicle Plate & Mode", "Duration", "Barrier Fee", "Receipt"}, "car_park_barrier_tickets_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarParkBarrierTickets, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getCarParkBarrierTickets, db, t); },
      [](QDialog*) {}, "Barrier Opened \u2014 ", "PRK-TKT-", "Receipt RCP-", nullptr, nullptr, 3, nullptr, nullptr,
      false, " \u00B7 ", nullptr, 46, 1, false, false, -1, nullptr, {}, false, {}, "HARNESS CLIENT LTD"},
     // No gate: a kit emptied out is what the store refuses.
@@ -648,7 +657,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Film, Photography & Sound Studio Gear Rental Kit & Deposit Return (STU-GER)", {980, 600},
      {"Rental #", "Client & Serialized Kit", "Base Fee", "Deposit Held", "Status", "Return Settlement"},
      "studio_gear_rentals_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getStudioGearRentals, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getStudioGearRentals, db, t); },
      [](QDialog*) {}, "Kit Checked Out \u2014 ", "STU-GER-", "Receipt RCP-", "Checkout Blocked",
      "Enter production client name, serialized gear kit, rental days, and daily rate.", 2, nullptr, nullptr, false,
      " \u00B7 ", [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Clean Return"},
@@ -657,7 +666,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Private Medical Ward Bed-Days, Theatre Consumables & Discharge Clearance (WRD-ADM)", {1020, 600},
      {"Admission #", "Patient & Ward Bed", "Deposit Paid", "Gross Bill", "Status", "Discharge Clearance"},
      "medical_ward_admissions_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMedicalWardAdmissions, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getMedicalWardAdmissions, db, t); },
      [](QDialog*) {}, "Patient Admitted \u2014 ", "WRD-ADM-", "Deposit RCP-", "Admission Blocked",
      "Enter patient name, ward/bed label, and daily bed tariff.", 2, nullptr, nullptr, false, " \u00B7 ",
      [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Clear & Discharge", {"Cash"}},
@@ -666,7 +675,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "University & College Hostel Room Allocation, Caution Deposit & Semester Billing (HST-RM)", {1020, 600},
      {"Alloc #", "Student & Hostel Bed", "Sem Total", "Caution Held", "Status", "Room Clearance"},
      "student_hostel_allocations_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getStudentHostelAllocations, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getStudentHostelAllocations, db, t); },
      [](QDialog*) {}, "Hostel Bed Allocated \u2014 ", "HST-RM-", "Semester Invoice INV-", "Allocation Blocked",
      "Enter student name/reg #, hostel bed label, and semester rent/utilities tariff.", 2, nullptr, nullptr, false,
      " \u00B7 ", [](QDialog* d) { inputs<QLineEdit>(d)[1]->clear(); }, 46, 1, false, false, 5, "Warden Clear"},
@@ -674,7 +683,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Port Container Depot / ICD Demurrage Free-Days & Gate-Out Release Order (ICD-CNT)", {1020, 600},
      {"Order #", "Consignee & Container", "Chargeable Days", "Total Charges", "Customs RO & Receipt"},
      "container_depot_demurrage_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getContainerDepotDemurrageStays, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getContainerDepotDemurrageStays, db, t); },
      [](QDialog* d) {
          // The release order by its hint: it starts empty.
          if (QLineEdit* order = inputShowing(d, "KRA-RO-2026-99142"))
@@ -687,7 +696,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Concert, Conference & Festival Tiered Event Ticketing & Promoter Settlement (EVT-TKT)", {1020, 600},
      {"Event #", "Title & Promoter", "Sold / Cap", "Gross Sales", "Status", "Box Office Settlement"},
      "event_ticketing_campaigns_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEventTicketingCampaigns, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getEventTicketingCampaigns, db, t); },
      [](QDialog* d) { inputShowing(d, "Promoter Client")->setText(QStringLiteral("Harness Promoter")); },
      "Event Opened \u2014 ", "EVT-TKT-", "Capacity ceiling 500 seats", "Event Blocked",
      "Enter event title/venue, promoter name, and positive capacity ceiling.", 3, nullptr, nullptr, false, " \u00B7 ",
@@ -697,7 +706,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)", .size = {1040, 600},
      .headers = {"Ticket #", "Client & Rug Roll Tag", "Area (sq-ft)", "Total Wash Fee", "Receipt #"},
      .familyPrefix = "carpet_rug_cleaning_tickets_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarpetRugCleaningTickets, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getCarpetRugCleaningTickets, db, t); },
      .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Rug Logged \u2014 ", .numberPrefix = "CRP-CLN-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Rug Pre-Inspection Gate Blocked",
@@ -708,7 +717,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)", .size = {1040, 600},
      .headers = {"Ticket #", "Member / Group & Tee Slot", "Players", "Green + Caddie/Buggy", "Receipt #"},
      .familyPrefix = "golf_club_tee_bookings_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGolfClubTeeBookings, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getGolfClubTeeBookings, db, t); },
      .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Tee Checked-In \u2014 ", .numberPrefix = "GLF-CLB-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Golf Handicap Gate Blocked",
@@ -718,7 +727,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Pet Boarding Kennel, Grooming Spa & Vaccination Clearance Gate (PET-BRD)", .size = {1040, 600},
      .headers = {"Kennel #", "Owner, Pet & Suite", "Nights", "Boarding + Spa", "Receipt #"},
      .familyPrefix = "pet_boarding_kennel_stays_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPetBoardingKennelStays, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getPetBoardingKennelStays, db, t); },
      .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Pet Checked-In \u2014 ", .numberPrefix = "PET-BRD-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Pet Vaccination Gate Blocked",
@@ -731,7 +740,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)", .size = {1060, 620},
      .headers = {"Session #", "Artist, Booth & Engineer", "Session Fee", "Stems Status", "Action"},
      .familyPrefix = "music_studio_sessions_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMusicStudioSessions, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getMusicStudioSessions, db, t); },
      .passing = [](QDialog* d) {
          if (QLineEdit* signOff = inputShowing(d, "Artist Signed \u00B7 24-bit WAV Master OK"))
              signOff->setText(QStringLiteral("Harness Artist \u00B7 Final Mix OK"));
@@ -744,7 +753,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "EV Charging Station Fast-DC kWh Metering & Idle Overstay Penalty Desk (EVS-CHG)", .size = {1020, 600},
      .headers = {"Session #", "Driver RFID & Charger Bay", "Energy + Idle", "Total Fee", "Receipt"},
      .familyPrefix = "ev_charging_sessions_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEvChargingSessions, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getEvChargingSessions, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "EV Session Settled \u2014 ", .numberPrefix = "EVS-CHG-",
      .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
     // The flight plan by its hint: it starts empty, so an aircraft typed alone is the gate's refusal.
@@ -752,7 +761,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Private Aviation FBO Jet-A1 Fuel Uplift, Hangar Parking & CAA Handling (AVI-FBO)", .size = {1020, 600},
      .headers = {"Handling #", "Aircraft & CAA Flight Plan", "Jet-A1 + Hangar", "Total Charges", "Receipt"},
      .familyPrefix = "aviation_fbo_handling_tickets_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAviationFboTickets, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getAviationFboTickets, db, t); },
      .passing = [](QDialog* d) {
          if (QLineEdit* plan = inputShowing(d, "KCAA-FP-2026-771"))
              plan->setText(QStringLiteral("KCAA-FP-HARNESS-4"));
@@ -767,7 +776,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Private School Bus Transport Termly Route Pass & Boarding Gate (SCH-BUS)", .size = {1020, 600},
      .headers = {"Pass #", "Student & Bus Route", "Mode", "Term Fee Paid", "Boarding Status"},
      .familyPrefix = "school_bus_transport_passes_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSchoolBusTransportPasses, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getSchoolBusTransportPasses, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Bus Pass Cleared \u2014 ", .numberPrefix = "SCH-BUS-",
      .doneDetail = "Receipt RCP-", .blockedTitle = "Boarding Gate Blocked",
      .blockedText = "School Bus Boarding Gate Blocked: Term transport balance KES 3000 remains unpaid.",
@@ -777,7 +786,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"AVN-CHT", [](IndustryPages& p) { p.pos->openCharterAviationFlightDialog(); },
      "Private Charter Aviation, Safari Bush-Flight & KCAA Airworthiness Gate (AVN-CHT)", {1040, 600},
      {"Flight #", "Client & Aircraft Route", "KCAA CRS Ref", "Charter + Landing", "Receipt #"}, "charter_aviation_flight_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCharterAviationFlightJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getCharterAviationFlightJobs, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KCAA-CRS-5YBSK-2026-712"))
              reference->setText(QStringLiteral("KCAA-CRS-5YBSK-2026-712"));
@@ -789,7 +798,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"CLN-HPR", [](IndustryPages& p) { p.pos->openDialysisInfusionSessionDialog(); },
      "Dialysis, Hyperbaric Oxygen & Infusion Therapy Specialist Rx Gate (CLN-HPR)", {1040, 600},
      {"Session #", "Patient & Therapy Spec", "Specialist Rx", "Session + Kit Fee", "Receipt #"}, "dialysis_infusion_session_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDialysisInfusionSessionJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getDialysisInfusionSessionJobs, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KMPDC-NEPH-RX-2026-504"))
              reference->setText(QStringLiteral("KMPDC-NEPH-RX-2026-504"));
@@ -801,7 +810,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"EVN-AVP", [](IndustryPages& p) { p.pos->openConcertStageRiggingDialog(); },
      "Live Concert, Stage Rigging, Audio & Electrical Load-Safety Gate (EVN-AVP)", {1040, 600},
      {"Order #", "Promoter & Stage/LED Rig", "Safety Cert", "Rig + Crew Fee", "Receipt #"}, "concert_stage_rigging_orders_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getConcertStageRiggingOrders, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getConcertStageRiggingOrders, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "EPRA-RIG-SAFE-2026-619"))
              reference->setText(QStringLiteral("EPRA-RIG-SAFE-2026-619"));
@@ -813,7 +822,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"VET-EQN", [](IndustryPages& p) { p.pos->openLivestockVetVaccinationDialog(); },
      "Equine, Dairy & Livestock Vet Herd Vaccination & KVB Cold-Chain Gate (VET-EQN)", {1040, 600},
      {"Vet #", "Ranch & Vaccine Spec", "KVB License", "Herd + Callout", "Receipt #"}, "livestock_vet_vaccination_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLivestockVetVaccinationJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getLivestockVetVaccinationJobs, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KVB-VET-DR-2026-1142"))
              reference->setText(QStringLiteral("KVB-VET-DR-2026-1142"));
@@ -825,7 +834,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"TRV-SAF", [](IndustryPages& p) { p.pos->openSafariTourItineraryDialog(); },
      "Corporate Travel, Multi-Camp Safari & KATO/TRA Bonded Gate (TRV-SAF)", {1040, 600},
      {"Tour #", "Group & Camp/Park Route", "TRA/KATO Ref", "Package + Park Fee", "Receipt #"}, "safari_tour_itinerary_bookings_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSafariTourItineraryBookings, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getSafariTourItineraryBookings, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "TRA-KATO-BOND-2026-508"))
              reference->setText(QStringLiteral("TRA-KATO-BOND-2026-508"));
@@ -837,7 +846,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"ORT-PRS", [](IndustryPages& p) { p.pos->openProstheticsOrthoticsDialog(); },
      "Custom Prosthetics, Orthotics & Clinical Fit Trial Gate (ORT-PRS)", {1040, 600},
      {"Case #", "Patient & Device Spec", "Prosthetist Ref", "Device + Fitting", "Receipt #"}, "prosthetics_orthotics_cases_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getProstheticsOrthoticsCases, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getProstheticsOrthoticsCases, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KMPDC-PROS-CLIN-2026-294"))
              reference->setText(QStringLiteral("KMPDC-PROS-CLIN-2026-294"));
@@ -849,7 +858,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"FRN-LIT", [](IndustryPages& p) { p.pos->openForensicLitigationDialog(); },
      "Forensic Accounting, Litigation Support & Court Affidavit Gate (FRN-LIT)", {1040, 600},
      {"Case #", "Law Firm & Forensic Scope", "Court Filing Ref", "Forensic + Court Fee", "Receipt #"}, "forensic_litigation_engagements_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getForensicLitigationEngagements, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getForensicLitigationEngagements, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "HC-COMM-AFF-2026-907"))
              reference->setText(QStringLiteral("HC-COMM-AFF-2026-907"));
@@ -861,7 +870,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"MRN-YCT", [](IndustryPages& p) { p.pos->openYachtSlipwayDryDockDialog(); },
      "Commercial Yacht, Boatyard Slipway Dry-Dock & KMA Seaworthiness Gate (MRN-YCT)", {1040, 600},
      {"Dock #", "Owner & Hull Antifouling Spec", "KMA Survey", "Slipway + Paint Fee", "Receipt #"}, "yacht_slipway_drydock_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getYachtSlipwayDryDockJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getYachtSlipwayDryDockJobs, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KMA-SURV-MSA-2026-318"))
              reference->setText(QStringLiteral("KMA-SURV-MSA-2026-318"));
@@ -873,7 +882,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"VIP-CIT", [](IndustryPages& p) { p.pos->openVipArmoredEscortDialog(); },
      "Executive Armored VIP Protection, Cash-in-Transit & PSRA Guard Gate (VIP-CIT)", {1040, 600},
      {"Escort #", "Client & Armored Fleet Spec", "PSRA Ref", "Escort + Vault Ins", "Receipt #"}, "armored_vip_cit_assignments_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getArmoredVipCitAssignments, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getArmoredVipCitAssignments, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "PSRA-CIT-OPS-2026-402"))
              reference->setText(QStringLiteral("PSRA-CIT-OPS-2026-402"));
@@ -889,7 +898,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Pediatric Speech, Occupational & ABA Therapy IEP Plan & Co-Pay Split (THR-IEP)", .size = {1080, 620},
      .headers = {"IEP #", "Child, Track & Latest Milestone", "Sessions", "Co-Pay / Insurer", "Action"},
      .familyPrefix = "pediatric_therapy_iep_plans_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPediatricTherapyIepPlans, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getPediatricTherapyIepPlans, db, t); },
      .passing = [](QDialog* d) {
          if (QLineEdit* note = inputShowing(d, "2-word phrase articulation achieved"))
              note->setText(QStringLiteral("Harness milestone reached"));
@@ -902,7 +911,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Signage, Large-Format Vinyl & LED Billboard Structural Safety Desk (SGN-LED)", .size = {1040, 600},
      .headers = {"Order #", "Brand & Signage Spec", "Structural Cert", "Turnkey Total", "Receipt #"},
      .familyPrefix = "signage_led_fab_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSignageLedFabOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getSignageLedFabOrders, db, t); },
      .passing = [](QDialog* d) {
          if (QLineEdit* engineer = inputShowing(d, "Eng. J. Doe \u00B7 Wind-Load OK"))
              engineer->setText(QStringLiteral("Eng. H. Tester \u00B7 Wind-Load OK"));
@@ -917,7 +926,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Borehole Pump, Generator & Commercial HVAC Commissioning Load-Test Desk (HVC-CMS)", .size = {1040, 600},
      .headers = {"Comm #", "Site Client & Equipment", "EBK Engineer", "Total Handover", "Receipt #"},
      .familyPrefix = "hvac_pump_commissionings_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHvacPumpCommissionings, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getHvacPumpCommissionings, db, t); },
      .passing = [](QDialog* d) {
          if (QLineEdit* engineer = inputShowing(d, "Eng. J. Doe \u00B7 EBK-A1842"))
              engineer->setText(QStringLiteral("Eng. H. Tester \u00B7 EBK-B2001"));
@@ -932,7 +941,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Elevator, Escalator & Lift Monthly Statutory Safety AMC & DOSH Desk (LFT-AMC)", .size = {1040, 600},
      .headers = {"AMC #", "Building & Lift Spec", "DOSH Cert Ref", "Monthly AMC", "Receipt #"},
      .familyPrefix = "elevator_lift_amc_contracts_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getElevatorLiftAmcContracts, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getElevatorLiftAmcContracts, db, t); },
      .passing = [](QDialog* d) {
          if (QLineEdit* certificate = inputShowing(d, "DOSH-LIFT-2026-4410"))
              certificate->setText(QStringLiteral("DOSH-LIFT-HARNESS-9"));
@@ -949,14 +958,14 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Air Freight & Express Courier Volumetric Weight (LxWxH/5000) & AWB Billing (AIR-AWB)", .size = {1020, 600},
      .headers = {"AWB #", "Shipper & Route", "Chargeable Wt", "Total Charges", "Receipt"},
      .familyPrefix = "air_freight_awb_shipments_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAirFreightAwbShipments, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getAirFreightAwbShipments, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "AWB Uplift Cleared \u2014 ", .numberPrefix = "AIR-AWB-",
      .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
     {.code = "MAR-BRH", .open = [](IndustryPages& p) { p.pos->openMarinaYachtBerthsDialog(); },
      .title = "Marina & Boatyard Yacht Mooring Berth Tariff, Shore-Power & Slipway Billing (MAR-BRH)", .size = {1020, 600},
      .headers = {"Berth #", "Vessel & Slip", "LOA \u00D7 Nights", "Total Charges", "Clearance & Receipt"},
      .familyPrefix = "marina_yacht_berths_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMarinaYachtBerthStays, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getMarinaYachtBerthStays, db, t); },
      // The clearance by its hint: it starts empty.
      .passing = [](QDialog* d) { inputShowing(d, "KMA-KLF-2026-304")->setText(QStringLiteral("KMA-KLF-HARNESS-9")); },
      .doneTitle = "Vessel Cleared \u2014 ", .numberPrefix = "MAR-BRH-", .doneDetail = "Receipt RCP-",
@@ -967,7 +976,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Law Firm Advocate Client Escrow Trust Account & LSK Scale Fee Note Desk (LAW-TRN)", .size = {1020, 600},
      .headers = {"Matter #", "Client Matter & Advocate PC", "Fee Note + Disb", "Trust Bal Rem", "Invoice"},
      .familyPrefix = "advocate_client_trust_matters_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAdvocateTrustMatters, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getAdvocateTrustMatters, db, t); },
      // The advocate and certificate by their hint: they start empty.
      .passing = [](QDialog* d) {
          inputShowing(d, "Adv. W. Chepkoech \u00B7 LSK/2026/04718")
@@ -984,7 +993,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1020, 600},
      .headers = {"Folio #", "Guest & Luxury Tent", "Guests \u00D7 Nights", "Total Folio", "Receipt"},
      .familyPrefix = "safari_lodge_folios_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSafariLodgeFolios, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getSafariLodgeFolios, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Lodge Folio Settled \u2014 ", .numberPrefix = "LDG-SAF-",
      .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
     // The desks verified and billed on the spot: the reference typed by its hint (it starts empty)
@@ -992,7 +1001,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"CAR-DLR", [](IndustryPages& p) { p.pos->openCarDealershipDealsDialog(); },
      "Car Dealership Showroom Trade-In Valuation & NTSA TIMS Logbook Gate (CAR-DLR)", {1060, 600},
      {"Deal #", "Buyer & Vehicle Chassis", "NTSA TIMS Ref", "Net Payable", "Receipt #"}, "car_dealership_sales_deals_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarDealershipDeals, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getCarDealershipDeals, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "NTSA-TIMS-2026-9941"))
              reference->setText(QString::fromUtf8("NTSA-TIMS-2026-9941"));
@@ -1005,7 +1014,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Commercial Fleet GPS Telematics & Speed-Governor NTSA Seal Desk (GPS-GOV)", {1040, 600},
      {"Seal #", "Fleet Operator & Vehicle Unit", "NTSA Cert Ref", "Total Package", "Receipt #"},
      "fleet_gps_governor_orders_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFleetGpsGovernorOrders, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getFleetGpsGovernorOrders, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "NTSA-GOV-2026-6620"))
              reference->setText(QString::fromUtf8("NTSA-GOV-2026-6620"));
@@ -1018,7 +1027,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "CPA Audit, Tax Advisory & Company-Secretarial ICPAK Partner Desk (CPA-AUD)", {1040, 600},
      {"Eng #", "Client Company & Filing Scope", "ICPAK Partner", "Engagement Fee", "Receipt #"},
      "cpa_audit_tax_engagements_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCpaAuditTaxEngagements, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getCpaAuditTaxEngagements, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "CPA A. Sample \u00B7 ICPAK-P/2048"))
              reference->setText(QString::fromUtf8("CPA A. Sample \u00B7 ICPAK-P/2048"));
@@ -1030,7 +1039,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"CKR-EVT", [](IndustryPages& p) { p.pos->openCustomEventCakeDialog(); },
      "Custom Wedding & Event Cake Tier Studio, Allergen Proof & Cold Delivery (CKR-EVT)", {1040, 600},
      {"Order #", "Event Client & Cake Spec", "Tiers", "Cake + Cold Van", "Receipt #"}, "custom_event_cake_orders_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCustomEventCakeOrders, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&HospitalityVault::getCustomEventCakeOrders, db, t); },
      [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      "Event Cake Billed \u2014 ", "CKR-EVT-", "Receipt RCP-", "Cake Allergen & Proof Gate Blocked",
      "Cake Allergen & Proof Gate Blocked: Client allergen disclosure and design proof sign-off are "
@@ -1039,7 +1048,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Custom Software, SaaS Implementation & Cloud Migration UAT Sign-Off Desk (DEV-UAT)", {1040, 600},
      {"Sprint #", "Enterprise Client & Cloud Scope", "UAT Cert Ref", "Milestone Fee", "Receipt #"},
      "software_sprint_uat_milestones_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSoftwareSprintUatMilestones, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getSoftwareSprintUatMilestones, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "UAT-PROD-GO-LIVE-2026-08"))
              reference->setText(QString::fromUtf8("UAT-PROD-GO-LIVE-2026-08"));
@@ -1052,7 +1061,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Maritime Ship Chandling & Bunkering KPA Port & Master BDN Desk (SHP-BNK)", {1040, 600},
      {"Bunker #", "Vessel & Berth Spec", "KPA BDN Ref", "Total Bunkering", "Receipt #"},
      "marine_ship_bunkering_orders_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMarineShipBunkeringOrders, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getMarineShipBunkeringOrders, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "KPA-BDN-2026-3308"))
              reference->setText(QString::fromUtf8("KPA-BDN-2026-3308"));
@@ -1064,7 +1073,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
     {"MOV-RLC", [](IndustryPages& p) { p.pos->openCommercialRelocationDialog(); },
      "Commercial Moving, Office Relocation & Fine-Art Pre-Load Condition Gate (MOV-RLC)", {1040, 600},
      {"Move #", "Client & Crating Route", "Volume", "Move + Transit Ins", "Receipt #"}, "commercial_relocation_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCommercialRelocationJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getCommercialRelocationJobs, db, t); },
      [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      "Relocation Settled \u2014 ", "MOV-RLC-", "Receipt RCP-", "Relocation Pre-Load Gate Blocked",
      "Relocation Pre-Load Gate Blocked: Client-signed item condition inventory is required before "
@@ -1073,7 +1082,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Sworn Court Translation, Interpretation & Certified Notary Apostille Desk (TRN-CRT)", {1040, 600},
      {"Job #", "Client & Language Spec", "Notary Seal", "Total + Apostille", "Receipt #"},
      "sworn_translation_notary_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSwornTranslationNotaryJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getSwornTranslationNotaryJobs, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "LSK-NOTARY-2026-884"))
              reference->setText(QString::fromUtf8("LSK-NOTARY-2026-884"));
@@ -1086,7 +1095,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Commercial Kitchen Hood, Exhaust Duct & NFPA-96 Fire-Code Gate (KTC-DCT)", {1040, 600},
      {"Job #", "Kitchen & Hood/Trap Spec", "NFPA-96 Cert", "Duct + Trap Fee", "Receipt #"},
      "kitchen_exhaust_duct_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getKitchenExhaustDuctJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getKitchenExhaustDuctJobs, db, t); },
      [](QDialog* d) {
          if (QLineEdit* reference = inputShowing(d, "NFPA96-KNY-2026-410"))
              reference->setText(QString::fromUtf8("NFPA96-KNY-2026-410"));
@@ -1100,7 +1109,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Agricultural Drone Crop-Spraying & KCAA RPA Pilot Gate (DRN-AGR)", .size = {1040, 600},
      .headers = {"Mission #", "Farm Client & Drone Fleet", "KCAA RPA Pilot", "Mission Fee", "Receipt #"},
      .familyPrefix = "agri_drone_spray_missions_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAgriDroneSprayMissions, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getAgriDroneSprayMissions, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KCAA-RPA-HARNESS-7"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1114,7 +1123,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Sports Academy Term Coaching Enrollment, Kit Bundle & Medical Gate (SPT-ACD)", .size = {1040, 600},
      .headers = {"Enroll #", "Athlete, Guardian & Track", "Clearance", "Term + Kit Fee", "Receipt #"},
      .familyPrefix = "sports_academy_enrollments_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSportsAcademyEnrollments, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getSportsAcademyEnrollments, db, t); },
      .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Athlete Enrolled \u2014 ", .numberPrefix = "SPT-ACD-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "Sports Medical Clearance Gate Blocked",
@@ -1126,7 +1135,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk (OSH-TRN)", .size = {1040, 600},
      .headers = {"Cohort #", "Corporate Client & Course", "NITA/DOSH Accred", "Training Fee", "Receipt #"},
      .familyPrefix = "osh_safety_training_cohorts_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getOshSafetyTrainingCohorts, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getOshSafetyTrainingCohorts, db, t); },
      .passing = [](QDialog* d) {
          inputShowing(d, "NITA-DOSH-TRN-2026-814")->setText(QStringLiteral("NITA-DOSH-HARNESS-3"));
          // The assessment list by its items: the module view's record form lays the card out anew.
@@ -1146,7 +1155,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Roadside Breakdown Recovery & Flatbed Towing Dispatch Desk (TOW-RCV)", .size = {1020, 600},
      .headers = {"Dispatch #", "Client & Breakdown Location", "Loaded Km", "Total Recovery", "Doc #"},
      .familyPrefix = "roadside_tow_dispatches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRoadsideTowDispatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getRoadsideTowDispatches, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Tow Dispatched \u2014 ", .numberPrefix = "TOW-RCV-",
      .doneDetail = "Billed INV-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
     // A patient typed alone is enrolled (no gate); the session's note is typed for the row's
@@ -1156,7 +1165,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1080, 620},
      .headers = {"Plan #", "Patient, Diagnosis & ROM Notes", "Sessions", "Co-Pay / Insurer Split", "Action"},
      .familyPrefix = "physio_rehab_care_plans_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPhysioRehabCarePlans, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getPhysioRehabCarePlans, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Flexion 100 deg")); },
      .doneTitle = "Care Plan Enrolled \u2014 ", .numberPrefix = "PHY-RHB-", .doneDetail = "Co-Pay RCP-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1, .clientJoin = "", .rowColumn = 4,
@@ -1167,7 +1176,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Church, Mosque & NGO Tithes, Project Pledges & Tax-Exempt Donor Ledger (CHR-DNR)", .size = {1040, 600},
      .headers = {"Donor #", "Donor & Fund Designation", "Fulfillment", "Amount Given", "Tax-Exempt Receipt"},
      .familyPrefix = "church_ngo_donor_entries_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getChurchNgoDonorEntries, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getChurchNgoDonorEntries, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Donor Receipt \u2014 ", .numberPrefix = "CHR-DNR-",
      .doneDetail = "Tax-Exempt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3,
      .heading = "Church, Mosque & NGO Tithes, Project Pledges & Donor Ledger", .banner = true, .starting = true},
@@ -1177,7 +1186,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Nuclear Medicine PET-CT & KNRA Radiation Safety Gate (NUC-MED)", .size = {1040, 600},
      .headers = {"Isotope #", "Oncology Site & PET-CT Protocol", "KNRA Physicist", "Isotope + Shielding", "Receipt #"},
      .familyPrefix = "nuclear_medicine_dose_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getNuclearMedicineDoseOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getNuclearMedicineDoseOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KNRA-RAD-PET-2026-119"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1191,7 +1200,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)", .size = {1040, 600},
      .headers = {"Well Job #", "Utility & Wellpad Separator Spec", "Steam Pressure", "Test + Descaling Fee", "Receipt #"},
      .familyPrefix = "geothermal_wellhead_service_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGeothermalWellheadJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getGeothermalWellheadJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-GEO-STM-2026-812"));
          inputs<QDoubleSpinBox>(d)[0]->setValue(16.4);
@@ -1204,7 +1213,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Camel & Goat Milk Spray-Drying & Aflatoxin M1 Gate (<=0.05 ppb) (CML-DTR)", .size = {1040, 600},
      .headers = {"Powder Lot #", "Export Buyer & Tin Pack Spec", "Aflatoxin M1", "Export Lot Fee", "Receipt #"},
      .familyPrefix = "camel_milk_spray_dry_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCamelMilkSprayDryLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getCamelMilkSprayDryLots, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KDB-CML-AFM1-2026-607"));
          inputs<QDoubleSpinBox>(d)[0]->setValue(0.02);
@@ -1217,7 +1226,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Small-Hydro Turbine Runner Overhaul & EPRA Grid-Sync Gate (HYD-TUR)", .size = {1040, 600},
      .headers = {"Hydro Job #", "IPP Client & Runner Spec", "EPRA Sync Ref", "Overhaul + Sync Fee", "Receipt #"},
      .familyPrefix = "small_hydro_turbine_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSmallHydroTurbineJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getSmallHydroTurbineJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-HYD-SYNC-2026-391"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1231,7 +1240,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cryogenic LNG/LOX ISO-Tank Refill & EPRA PRV Safety Gate (LNG-CRY)", .size = {1040, 600},
      .headers = {"Cryo #", "Client & LOX/LNG ISO-Tank Spec", "EPRA PRV Ref", "Cryo + Lease Fee", "Receipt #"},
      .familyPrefix = "cryogenic_gas_isotank_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCryogenicGasIsoTankOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getCryogenicGasIsoTankOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-CRYO-PRV-2026-530"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1245,7 +1254,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Aircraft AMO/MRO C-Check Hangar & KCAA LAE CRS Release Gate (AIR-MRO)", .size = {1040, 600},
      .headers = {"MRO WO #", "Operator & Airframe C-Check Spec", "KCAA LAE Ref", "Man-Hrs + Spares", "Receipt #"},
      .familyPrefix = "aircraft_mro_ccheck_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAircraftMroCcheckOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getAircraftMroCcheckOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KCAA-LAE-CRS-2026-884"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1259,7 +1268,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Edible Cooking-Oil Refinery & FFA (<=0.15%) KEBS Gate (PLM-OLR)", .size = {1040, 600},
      .headers = {"Refinery #", "Distributor & RBD Tanker Spec", "FFA Assay", "Tanker Batch Fee", "Receipt #"},
      .familyPrefix = "edible_oil_refinery_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEdibleOilRefineryBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getEdibleOilRefineryBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-OIL-FFA-2026-622"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(0.08);
@@ -1272,7 +1281,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "ISO Class-7 Cleanroom HVAC & HEPA Particle-Count Gate (<=352k/m3) (CLN-RMT)", .size = {1040, 600},
      .headers = {"Cert #", "Facility & ISO-14644 Suite Spec", "0.5um Particles", "DOP + Count Fee", "Receipt #"},
      .familyPrefix = "cleanroom_hepa_validation_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCleanroomHepaValidationJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getCleanroomHepaValidationJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ISO14644-CL7-HEPA-2026-294"));
          inputs<QDoubleSpinBox>(d)[0]->setValue(124000);
@@ -1285,7 +1294,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Underground Fiber-Optic Trenching, Splicing & OTDR Loss Gate (<=0.35 dB/km) (FBR-OSP)", .size = {1040, 600},
      .headers = {"Link #", "Telco & Fiber Trench Spec", "OTDR Loss", "Trench + Splice Fee", "Receipt #"},
      .familyPrefix = "fiber_optic_osp_link_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFiberOpticOspLinkJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getFiberOpticOspLinkJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("CAK-OSP-OTDR-2026-519"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(0.22);
@@ -1297,7 +1306,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Fertility & IVF Embryology Lab Cycle & Double-Witness Gate (IVF-CLN)", .size = {1040, 600},
      .headers = {"Cycle #", "Patient & Embryology Protocol", "Witness Log", "Cycle + Lab/Cryo", "Receipt #"},
      .familyPrefix = "ivf_fertility_cycle_cases_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIvfFertilityCycleCases, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getIvfFertilityCycleCases, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-IVF-WIT-2026-208"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1311,7 +1320,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "High-Voltage Substation Transformer Oil & BDV Gate (>=60 kV) (TRF-HVT)", .size = {1040, 600},
      .headers = {"Job #", "Substation & Transformer Work", "BDV kV", "Oil + Test Fee", "Receipt #"},
      .familyPrefix = "hv_transformer_service_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHvTransformerServiceJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getHvTransformerServiceJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-HV-BDV-2026-441"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(68.5);
@@ -1323,7 +1332,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Private Blood Bank, Pathology & Molecular PCR ISO-15189 Gate (PCR-LAB)", .size = {1040, 600},
      .headers = {"PCR Batch #", "Hospital & Assay Panel", "Pathologist Ref", "Assay + QC Fee", "Receipt #"},
      .familyPrefix = "pathology_pcr_lab_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPathologyPcrLabBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getPathologyPcrLabBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KMPDC-PATH-ISO15189-2026-311"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1337,7 +1346,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Industrial Heavy Crane Hire & DOSH Lifting-Gear Gate (CRN-LFT)", .size = {1040, 600},
      .headers = {"Crane Job #", "Contractor & Tonnage Rig Spec", "DOSH Gear Cert", "Hire + Mob Fee", "Receipt #"},
      .familyPrefix = "heavy_crane_rigging_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHeavyCraneRiggingJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getHeavyCraneRiggingJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("DOSH-LFT-100T-2026-502"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1351,7 +1360,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Managed Cybersecurity SOC, Pentest & Red-Team Remediation Gate (CYB-SOC)", .size = {1040, 600},
      .headers = {"SOC #", "Client & MDR / Pentest Scope", "Lead Pentester", "Retainer + Red-Team", "Receipt #"},
      .familyPrefix = "cyber_soc_pentest_retainers_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCyberSocPentestRetainers, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getCyberSocPentestRetainers, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("OSCP-CREST-SOC-2026-409"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1365,7 +1374,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Utility Wind Turbine Blade & GWO Torque-Calibration Gate (WND-TRB)", .size = {1040, 600},
      .headers = {"Turbine Job #", "Wind Farm & Nacelle Scope", "GWO Lead Tech", "Service + Torque Fee", "Receipt #"},
      .familyPrefix = "wind_turbine_maintenance_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWindTurbineMaintenanceJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getWindTurbineMaintenanceJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("GWO-TRQ-LTW-2026-582"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1381,7 +1390,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Bulk Fuel, LPG Sphere & Borehole Water Tank Dip-Stick Reconciliation (TNK-DIP)", .size = {950, 620},
      .headers = {"Dip #", "Tank Identifier", "Expected Book Closing", "Physical Dip", "Variance & Shrinkage Status"},
      .familyPrefix = "bulk_tank_dip_logs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBulkTankDipLogs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getBulkTankDipLogs, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Tank Dip Recorded \u2014 ", .numberPrefix = "TNK-DIP-",
      .doneDetail = "Variance: -10.0 L", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1,
      .heading = "Daily Tank Dip-Stick Volume vs Metered Sales Dispensed", .keepsClient = true, .clientJoin = "",
@@ -1390,7 +1399,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Pawnshop / Collateralized Micro-Pledge & Buy-Back Custody Vault (PWN-PLG)", .size = {1020, 660},
      .headers = {"Ticket #", "Pledgor & ID", "Pledged Collateral", "Principal + Custody Fee", "Status", "Vault Action"},
      .familyPrefix = "collateral_pledge_tickets_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCollateralPledgeTickets, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&WarehouseVault::getCollateralPledgeTickets, db, t); },
      .passing = [](QDialog* d) {
          inputShowing(d, "Collateral Item (e.g. ThinkPad T14 / 18K Gold Chain)")->setText(QStringLiteral("Harness Laptop"));
      },
@@ -1404,7 +1413,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Bakery / Kitchen Daily Yield & Unsold Evening Markdown (BKR-YLD)", .size = {1000, 640},
      .headers = {"Batch #", "Product", "Actual / Plan (Yield %)", "Regular -> Eve Price", "Status", "Shelf Action"},
      .familyPrefix = "bakery_kitchen_yield_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBakeryKitchenYieldBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getBakeryKitchenYieldBatches, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Fresh Bake Stocked \u2014 ", .numberPrefix = "BKR-YLD-",
      .doneDetail = "Yield: 96.7%", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3,
      .heading = "Morning Bake Yield Efficiency %", .clientJoin = "", .rowHeight = 44, .iconless = true, .rowColumn = 5,
@@ -1414,7 +1423,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cooperative / SACCO Milk, Tea & Coffee Daily Weighment Cumulator (AG-CUM)", .size = {1020, 640},
      .headers = {"Ref #", "Member & Farmer", "AM + PM Total kg", "Gross - Store Adv", "Net Payout", "Action"},
      .familyPrefix = "cooperative_weighments_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCooperativeWeighments, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getCooperativeWeighments, db, t); },
      .passing = [](QDialog* d) { inputShowing(d, "Farmer Full Name")->setText(QStringLiteral("Harness Farmer")); },
      .doneTitle = "Weighment Logged \u2014 ", .numberPrefix = "AG-CUM-", .doneDetail = "80.0 kg",
      .blockedTitle = "Weighment Blocked",
@@ -1426,7 +1435,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cold-Chain Temperature Excursion Log & HACCP Compliance Register (COLD-LOG)", .size = {940, 620},
      .headers = {"Log #", "Cold Unit & Timestamp", "Allowed Band", "Recorded \u00B0C", "HACCP Status & Corrective Action"},
      .familyPrefix = "cold_chain_temp_logs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getColdChainTempLogs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&WarehouseVault::getColdChainTempLogs, db, t); },
      // The reading is taken for each log: the form opens without one.
      .passing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[2]->setValue(4.4); },
      .doneTitle = "Cold-Chain Reading Logged \u2014 ", .numberPrefix = "COLD-LOG-",
@@ -1443,7 +1452,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Batch #", "Consignor & Product", "Received / Settled", "Unsettled Units", "Consignor Rate & Margin",
                  "Pay-On-Scan"},
      .familyPrefix = "consignment_in_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getConsignmentInBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&WarehouseVault::getConsignmentInBatches, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Harness Consigned Lamp")); },
      .doneTitle = "Consignment-In Intaken \u2014 ", .numberPrefix = "CSG-IN-",
      .doneDetail = "Added to catalog stock with zero upfront payable", .blockedTitle = "Consignment-In Blocked",
@@ -1457,7 +1466,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Dimensional Cut-to-Size Pricing Studio \u2014 Glass, Timber, Steel & Sheets (DIM-CUT)", .size = {960, 630},
      .headers = {"Cut #", "Material", "Dimensions & Kerf", "Chargeable Area/Length", "Total Billed"},
      .familyPrefix = "dimensional_cut_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDimensionalCutOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getDimensionalCutOrders, db, t); },
      .passing = &catalogueHoldsTheClient, .doneTitle = "Dimensional Cut Billed \u2014 ", .numberPrefix = "DIM-CUT-",
      .doneDetail = "Receipt RCP-", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 4,
      .heading = "Square-Meter (W \u00D7 H) & Linear-Meter", .keepsClient = true, .clientJoin = ""},
@@ -1465,7 +1474,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Veterinary Herd / Pet Vaccination, Deworming & Withdrawal Card (VET-VAC)", .size = {1000, 620},
      .headers = {"Card #", "Owner & Animal/Herd", "Vaccine & Safe Milk/Meat Date", "Next Booster", "Fee Receipt"},
      .familyPrefix = "veterinary_vaccination_cards_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getVeterinaryVaccinationCards, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getVeterinaryVaccinationCards, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Friesian #FC-19"));
          inputs<QLineEdit>(d)[2]->setText(QStringLiteral("FMD Booster"));
@@ -1480,7 +1489,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cold-Storage / Grain Warehouse Third-Party Pallet Space Billing (WHS-STR)", .size = {1000, 620},
      .headers = {"Lot #", "Depositor & Commodity", "Units \u00D7 Days", "Accrued Total", "Action"},
      .familyPrefix = "third_party_storage_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getThirdPartyStorageLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getThirdPartyStorageLots, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Export Hass Avocados")); },
      .doneTitle = "Storage Lot Intaken \u2014 ", .numberPrefix = "WHS-STR-", .doneDetail = "Harness Client Ltd",
      .blockedTitle = "Storage Intake Blocked",
@@ -1494,7 +1503,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Timber Sawmill / Log Recovery & Kiln Seasoning Batch Tracker (SAW-KIL)", .size = {1000, 620},
      .headers = {"Batch #", "Species & Grade", "Sawn / Logs (Yield %)", "Moisture vs Target", "Kiln Action"},
      .familyPrefix = "sawmill_kiln_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSawmillKilnBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getSawmillKilnBatches, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Kiln Batch Loaded \u2014 ", .numberPrefix = "SAW-KIL-", .doneDetail = "Harness Client Ltd",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1,
@@ -1507,14 +1516,14 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)", .size = {980, 600},
      .headers = {"Ticket #", "Collector & Material", "Gross \u2192 Net kg", "Collector Payout (GL 1200)", "Voucher Ref"},
      .familyPrefix = "scrap_metal_tickets_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getScrapMetalWeighInTickets, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getScrapMetalWeighInTickets, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Scrap Paid \u2014 ", .numberPrefix = "SCR-BUY-", .doneDetail = "Voucher ",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
     {.code = "FAC-GRD", .open = [](IndustryPages& p) { p.inventory->openFactoryProduceGradingDialog(); },
      .title = "Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)", .size = {980, 600},
      .headers = {"Ticket #", "Grower & Grade", "Net Graded kg", "Advance Paid", "Accrued Bonus", "Bonus Settlement"},
      .familyPrefix = "factory_produce_grading_tickets_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFactoryProduceGradingTickets, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getFactoryProduceGradingTickets, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Produce Graded \u2014 ", .numberPrefix = "FAC-GRD-", .doneDetail = "Advance ",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3, .rowColumn = 5, .rowButton = "Pay Bonus",
      .rowAnswers = {"M-Pesa"}, .rowPainted = true},
@@ -1522,7 +1531,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)", .size = {980, 600},
      .headers = {"Batch #", "Flock / Feedlot House", "Survival & Mortality %", "FCR (Feed / Live kg)", "Dressed Cold-Room Yield"},
      .familyPrefix = "livestock_feedlot_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLivestockFeedlotBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getLivestockFeedlotBatches, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Flock Harvested \u2014 ", .numberPrefix = "LVS-FCR-", .doneDetail = "FCR ",
      .blockedTitle = "Feedlot Batch Blocked",
      .blockedText = "Enter flock/herd title, head count, valid mortality, feed consumed (kg), and live weight (kg).",
@@ -1532,7 +1541,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)", .size = {980, 600},
      .headers = {"Bond Lot #", "Importer & C-Number", "Remaining Under Bond", "Deferred Duty Exposure", "Status", "Action"},
      .familyPrefix = "bonded_customs_warehouse_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBondedCustomsWarehouseLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getBondedCustomsWarehouseLots, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Bond Entry Registered \u2014 ", .numberPrefix = "BND-WHS-",
      .doneDetail = "C-2026-MSA-44109", .blockedTitle = "Bond Entry Blocked",
      .blockedText = "Enter importer name, Customs C-Number, bonded cargo units, and deferred duty per unit.",
@@ -1541,7 +1550,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)", .size = {980, 600},
      .headers = {"Contract #", "Contractor & Machine", "Hours Worked", "Hire + Mobilization", "Tax Invoice"},
      .familyPrefix = "heavy_plant_hire_contracts_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHeavyPlantHireContracts, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getHeavyPlantHireContracts, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Plant Hire Invoiced \u2014 ", .numberPrefix = "CRN-HIR-",
      .doneDetail = "Invoice INV-", .blockedTitle = "Plant Hire Blocked",
      .blockedText = "Enter contractor client, machine registration, worked hours/days, and hire rate.",
@@ -1551,7 +1560,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cylinder / Drum / IBC Tote Serialized Fleet & Hydro-Test Gate (CYL-FLT)", .size = {1000, 640},
      .headers = {"Fleet #", "Stamped Serial", "Vessel Type", "Custody Holder", "Hydro-Test Expiry", "Fleet Action"},
      .familyPrefix = "serialized_cylinder_fleet_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSerializedCylinderFleet, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getSerializedCylinderFleet, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Vessel Registered \u2014 ", .numberPrefix = "CYL-FLT-",
      .doneDetail = "HARNESS CLIENT LTD", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1,
      .heading = "Stamped LPG Cylinders, Beer Kegs & IBC Totes", .clientJoin = "", .rowHeight = 44, .stretched = 2,
@@ -1562,7 +1571,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Borehole / Solar / Generator Preventive Runtime Hours & Service Meter (GEN-HRS)", .size = {1000, 620},
      .headers = {"Log #", "Equipment Asset", "Runtime Delta", "Burn Rate (L/hr)", "Service Status"},
      .familyPrefix = "equipment_runtime_meter_logs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEquipmentRuntimeMeterLogs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getEquipmentRuntimeMeterLogs, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Runtime Logged \u2014 ", .numberPrefix = "GEN-HRS-",
      .doneDetail = "Harness Client Ltd", .blockedTitle = "Meter Log Blocked",
      .blockedText = "Enter equipment name and ensure current hour-meter >= previous reading.", .moneyColumn = -1,
@@ -1577,7 +1586,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Quarry, Sand, Ballast & Concrete Weighbridge Tonnage Ticket (WBR-TON)", .size = {1000, 620},
      .headers = {"Ticket #", "Tipper & Material", "Gross - Tare = Net (t)", "Total Billed", "Receipt"},
      .familyPrefix = "weighbridge_tonnage_tickets_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWeighbridgeTonnageTickets, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getWeighbridgeTonnageTickets, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Weighbridge Dispatched \u2014 ", .numberPrefix = "WBR-TON-",
      .doneDetail = "Receipt RCP-", .blockedTitle = "Weighbridge Blocked",
      .blockedText = "Enter tipper plate, ensure Gross > Tare tonnes, and set positive rate/tonne.", .moneyColumn = 3,
@@ -1590,14 +1599,14 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Fishery Boat Catch Landing & Cold-Fillet Recovery (FSH-LND)", .size = {980, 600},
      .headers = {"Landing #", "Boat & Species", "Whole -> Cold Fillets", "Boat Payout (GL 5000)", "Voucher Ref"},
      .familyPrefix = "fishery_catch_landings_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFisheryCatchLandings, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getFisheryCatchLandings, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Catch Landed \u2014 ", .numberPrefix = "FSH-LND-",
      .doneDetail = "Voucher ", .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
     {.code = "FLR-EXP", .open = [](IndustryPages& p) { p.inventory->openFloricultureExportPackhouseDialog(); },
      .title = "Greenhouse & Floriculture Cut-Flower Export Packhouse Stem Grading (FLR-EXP)", .size = {980, 600},
      .headers = {"Export Batch #", "Auction / Buyer & Variety", "Export Stems & Boxes", "FOB Invoice Total", "Invoice"},
      .familyPrefix = "floriculture_export_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFloricultureExportBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getFloricultureExportBatches, db, t); },
      .passing = [](QDialog*) {}, .doneTitle = "Export Packed \u2014 ", .numberPrefix = "FLR-EXP-",
      .doneDetail = "Invoice INV-", .blockedTitle = "Packhouse Blocked",
      .blockedText = "Enter buyer/auction consignee, gross stems, valid defect count (< gross), stems/box, and FOB price.",
@@ -1607,7 +1616,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Coffee Roastery Green-Bean Weight Loss, Cupping QC & Retail Packs (RST-COF)", .size = {980, 600},
      .headers = {"Roast Batch #", "Origin & Profile", "Shrinkage Loss %", "Cupping QC", "Retail Packs Taken In"},
      .familyPrefix = "coffee_roastery_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCoffeeRoasteryBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getCoffeeRoasteryBatches, db, t); },
      // The reading by its unit: a pop-up's form may lay its boxes out otherwise.
      .passing = [](QDialog* d) { catchFlowerReading(d, " pts", 86.5); },
      .doneTitle = "Roast Batch Packed \u2014 ", .numberPrefix = "RST-COF-", .doneDetail = "164 packs added to stock",
@@ -1617,7 +1626,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Apiary Honey Raw Comb Extraction, Moisture Brix QC (<= 20%) & Jar Bottling (HNY-EXT)", .size = {1020, 600},
      .headers = {"Batch #", "Apiary & Floral Origin", "Moisture QC", "Beekeeper Payout", "Bottled Jars Taken In"},
      .familyPrefix = "apiary_honey_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getApiaryHoneyBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getApiaryHoneyBatches, db, t); },
      .passing = [](QDialog* d) { catchFlowerReading(d, "% H2O", 17.8); },
      .doneTitle = "Honey Bottled \u2014 ", .numberPrefix = "HNY-EXT-", .doneDetail = "120 jars added \u00B7 Paid ",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Moisture; nothing was saved.", .moneyColumn = 3},
@@ -1626,7 +1635,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Craft Brewery & Winery Gravity ABV%, KRA EGMS Excise Gate & Keg Racking (BRW-KGG)", .size = {1020, 600},
      .headers = {"Batch #", "Beer / Wine Style", "ABV %", "EGMS Stamp Ref", "Kegs Stocked"},
      .familyPrefix = "craft_brewery_excise_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCraftBreweryBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&WarehouseVault::getCraftBreweryBatches, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EGMS-KE-2026-31577")); },
      .doneTitle = "Brewery Racked \u2014 ", .numberPrefix = "BRW-KGG-", .doneDetail = "20 kegs stocked",
      .blockedTitle = "EGMS Excise Gate Blocked",
@@ -1637,7 +1646,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Glass, Aluminum & UPVC Window Fabrication Sq-Meter Offcut & Glazing Desk (GLS-ALU)", .size = {1040, 600},
      .headers = {"Order #", "Client Site & Profile Spec", "Billable Sq-m (+Offcut)", "Total Glazing Fee", "Invoice #"},
      .familyPrefix = "glass_aluminum_fab_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGlassAluminumFabOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getGlassAluminumFabOrders, db, t); },
      .passing = [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(0); },
      .doneTitle = "Glazing Certified \u2014 ", .numberPrefix = "GLS-ALU-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Glazing Safety Gate Blocked",
@@ -1648,7 +1657,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "3D Printing, CNC Machining & Laser-Cutting Fab Bureau CAD Tolerance QC (CNC-FAB)", .size = {1040, 600},
      .headers = {"Job #", "Client & CAD Material Spec", "QC Sign-Off", "Total Fab Fee", "Invoice #"},
      .familyPrefix = "cnc_fab_bureau_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCncFabBureauJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getCncFabBureauJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Eng. W. Achieng \u00B7 \u00B10.05mm OK"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1662,7 +1671,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Dairy Chilling Plant Raw Milk Lactometer/Alcohol QC & Bulk Intake (DYR-CLG)", .size = {1020, 600},
      .headers = {"Intake #", "Supplier & Chiller Tank", "Lactometer SG", "Farmer Payout", "Chilled Bulk Liters"},
      .familyPrefix = "dairy_chilling_intakes_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDairyChillingIntakes, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getDairyChillingIntakes, db, t); },
      // The density box by its unset text: a pop-up form may place it after the other boxes.
      .passing = [](QDialog* d) {
          for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
@@ -1679,7 +1688,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1020, 600},
      .headers = {"Lot #", "Abattoir & Grade", "Accepted / Raw", "Butcher Payout", "Wet-Blue Stocked"},
      .familyPrefix = "tannery_hide_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTanneryHideLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getTanneryHideLots, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Wet-Blue Lot Taken In \u2014 ", .numberPrefix = "TNR-HID-", .doneDetail = "94 hides \u00B7 Paid ",
      .blockedTitle = "Tannery QC Blocked",
@@ -1691,7 +1700,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1020, 600},
      .headers = {"Batch #", "Brand & Pack Size", "Shrinkage %", "TDS Lab QC", "Cases Stocked"},
      .familyPrefix = "bottled_water_microplant_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBottledWaterBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getBottledWaterBatches, db, t); },
      .passing = [](QDialog* d) { inputs<QDoubleSpinBox>(d)[0]->setValue(110); },
      .doneTitle = "Water Batch Stocked \u2014 ", .numberPrefix = "BTL-WTR-", .doneDetail = "100 cases added",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured TDS Reading; nothing was saved.",
@@ -1701,7 +1710,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1020, 600},
      .headers = {"Batch #", "Formula & Strength", "Net Fill ml", "Pharmacist QA", "Units Stocked"},
      .familyPrefix = "compounding_gmp_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCompoundingGmpBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getCompoundingGmpBatches, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Pharm. A. Otieno (PPB 5521)")); },
      .doneTitle = "GMP Batch Released \u2014 ", .numberPrefix = "PHR-GMP-", .doneDetail = "190 units stocked",
      .blockedTitle = "GMP QA Blocked",
@@ -1712,7 +1721,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Statutory E-Invoicing / Fiscal QR Signature & Offline Queue Retry (FSC-QRY)", .size = {1020, 640},
      .headers = {"Queue #", "Invoice & Buyer", "Gross (Taxable + VAT)", "CU Signature Hash", "Transmission Status"},
      .familyPrefix = "statutory_fiscal_queue_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getStatutoryFiscalQueue, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getStatutoryFiscalQueue, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Fiscal Signed \u2014 ", .numberPrefix = "FSC-QRY-", .doneDetail = "CU-SIG-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2,
@@ -1722,7 +1731,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Clearing & Forwarding Container Demurrage & Port Disbursement File (CNF-JOB)", .size = {1020, 640},
      .headers = {"File #", "Importer & Container", "Dwell vs Free Days", "Port + Demurrage + Fee", "Status", "Action"},
      .familyPrefix = "clearing_forwarding_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getClearingForwardingJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getClearingForwardingJobs, db, t); },
      .passing = [](QDialog* d) { inputShowing(d, "Container # (e.g. MSKU9044120)")->setText(QStringLiteral("MSKU9044120")); },
      .doneTitle = "C&F File Opened \u2014 ", .numberPrefix = "CNF-JOB-", .doneDetail = "MSKU9044120",
      .blockedTitle = "C&F File Blocked",
@@ -1735,7 +1744,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Security Guarding, Manned Post Deployment & Monthly Billing (SEC-PST)", .size = {1000, 620},
      .headers = {"Post #", "Client Site", "Day + Night Guards", "Monthly Contract", "Last Billed"},
      .familyPrefix = "security_guard_post_contracts_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSecurityGuardPostContracts, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&WarehouseVault::getSecurityGuardPostContracts, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Guard Post Enrolled \u2014 ", .numberPrefix = "SEC-PST-", .doneDetail = "Harness Client Ltd",
      .blockedTitle = "Post Blocked",
@@ -1753,7 +1762,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Bond #", "Procuring Entity & Tender", "Issuing Bank", "Guarantee & Margin", "Expiry",
                  "Status / Release"},
      .familyPrefix = "tender_bond_guarantees_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTenderBondGuarantees, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getTenderBondGuarantees, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Tender Bond Logged \u2014 ", .numberPrefix = "TND-BND-", .doneDetail = "Harness Client Ltd",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3,
@@ -1764,7 +1773,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Property Rent Roll, CAM Service Charge & Escalation (PRP-RNT)", .size = {1020, 650},
      .headers = {"Unit Code", "Unit & Lessee Tenant", "Rent + CAM / Mo", "Escalation", "Last Billed", "Action"},
      .familyPrefix = "property_lease_units_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPropertyLeaseUnits, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getPropertyLeaseUnits, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Amani Pharmacy Ltd")); },
      .doneTitle = "Lease Unit Enrolled \u2014 ", .numberPrefix = "PRP-RNT-", .doneDetail = "Harness Client Ltd",
      .blockedTitle = "Lease Unit Blocked",
@@ -1780,7 +1789,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1060, 620},
      .headers = {"Order #", "Patient & Imaging Modality", "Co-Pay / Insurer", "Report Status", "Action"},
      .familyPrefix = "diagnostic_radiology_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getDiagnosticRadiologyOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getDiagnosticRadiologyOrders, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Dr. H. Harness")); },
      .doneTitle = "Scan Billed \u2014 ", .numberPrefix = "RAD-IMG-", .doneDetail = "Co-Pay RCP-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1, .clientJoin = "", .rowColumn = 4,
@@ -1792,7 +1801,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1020, 600},
      .headers = {"Batch #", "Shade & Formula", "Net Liters", "Flashpoint SDS", "20L Pails Stocked"},
      .familyPrefix = "chemical_paint_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getChemicalPaintBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getChemicalPaintBatches, db, t); },
      .passing = [](QDialog* d) {
          // The one box still unset, wherever a module view's pop-up places it.
          for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
@@ -1806,7 +1815,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)", .size = {1040, 600},
      .headers = {"Run #", "FMCG Brand & Carton Spec", "BRC/KEBS Cert", "Print Run Total", "Invoice #"},
      .familyPrefix = "packaging_print_run_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPackagingPrintRunOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getPackagingPrintRunOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-FOODPKG-2026-777"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1820,7 +1829,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)", .size = {1040, 600},
      .headers = {"NDT Cert #", "EPC Client & Pipeline Spec", "ASNT Inspector", "Welding + NDT Fee", "Invoice #"},
      .familyPrefix = "industrial_welding_ndt_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIndustrialWeldingNdtOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getIndustrialWeldingNdtOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ASNT-L2-UT/RT-2026-519"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1835,7 +1844,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)", .size = {1040, 600},
      .headers = {"Batch #", "Fish Farm & Species Grade", "Dissolved O2", "Hatchery Total", "Invoice #"},
      .familyPrefix = "aquaculture_hatchery_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAquacultureHatcheryBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getAquacultureHatcheryBatches, db, t); },
      .passing = [](QDialog* d) { catchFlowerReading(d, " mg/L O2", 6.8); },
      .doneTitle = "Fingerlings Dispatched \u2014 ", .numberPrefix = "AQP-FNG-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Dissolved O2; nothing was saved.",
@@ -1845,7 +1854,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Project #", "Farm & Drip/Fertigation Spec", "Emitter DU", "System Total", "Invoice #"},
      .familyPrefix = "precision_drip_irrigation_projects_",
      .stored = [](VaultDatabase& db, const QString& t) {
-         return countOf(&VaultDatabase::getPrecisionDripIrrigationProjects, db, t);
+         return countOf(&AgroVault::getPrecisionDripIrrigationProjects, db, t);
      },
      .passing = [](QDialog* d) {
          catchFlowerReading(d, "% DU", 93.5);
@@ -1859,7 +1868,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)", .size = {1040, 600},
      .headers = {"Batch #", "Client & GMP Dosage Form", "QP Release Ref", "Batch + Stability Fee", "Invoice #"},
      .familyPrefix = "pharma_gmp_contract_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getPharmaGmpContractBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getPharmaGmpContractBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("PPB-GMP-QP-2026-991"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1873,7 +1882,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)", .size = {1040, 600},
      .headers = {"Lot #", "Broker & CTC Tea Grade", "Moisture", "Auction + Tasting Fee", "Invoice #"},
      .familyPrefix = "tea_factory_auction_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTeaFactoryAuctionLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getTeaFactoryAuctionLots, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EATTA-MSA-BP1-2026-714"));
          catchFlowerReading(d, "% H2O", 2.9);
@@ -1884,7 +1893,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", .size = {1040, 600},
      .headers = {"Phyto Lot #", "EU Buyer & Cultivar Spec", "Core Temp", "Export FOB Fee", "Invoice #"},
      .familyPrefix = "flower_coldchain_export_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFlowerColdChainExportLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getFlowerColdChainExportLots, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-PHYTO-NBO-2026-639"));
          catchFlowerReading(d, " C", 2.6);
@@ -1895,7 +1904,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", .size = {1040, 600},
      .headers = {"Sugar Batch #", "Distributor & Cane Grade Spec", "Pol-Sucrose", "Mill Lot Fee", "Invoice #"},
      .familyPrefix = "sugar_mill_crushing_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSugarMillCrushingBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getSugarMillCrushingBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("AFA-SUG-POL-2026-447"));
          catchFlowerReading(d, "% Pol", 13.2);
@@ -1906,7 +1915,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)", .size = {1040, 600},
      .headers = {"Glass Lot #", "Bottler Client & Annealing Spec", "Burst Pressure", "Furnace Lot Fee", "Invoice #"},
      .familyPrefix = "glass_bottle_furnace_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGlassBottleFurnaceBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getGlassBottleFurnaceBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-GLS-BST-2026-518"));
          catchFlowerReading(d, " bar", 21.4);
@@ -1918,7 +1927,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)", .size = {1040, 600},
      .headers = {"Cotton Lot #", "Textile Mill & Bale Spec", "HVI Staple", "Lint Export Fee", "Invoice #"},
      .familyPrefix = "cotton_ginnery_export_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCottonGinneryExportLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getCottonGinneryExportLots, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("AFA-CTN-HVI-2026-412"));
          catchFlowerReading(d, " mm", 29.8);
@@ -1929,7 +1938,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)", .size = {1040, 600},
      .headers = {"Nut Lot #", "Export Buyer & Kernel Style Spec", "Peroxide PV", "Vacuum Export Fee", "Invoice #"},
      .familyPrefix = "nut_kernel_export_roast_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getNutKernelExportRoastLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getNutKernelExportRoastLots, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("AFA-NUT-PV5-2026-341"));
          catchFlowerReading(d, " meq/kg", 2.1);
@@ -1941,7 +1950,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Bottled Water Filling Line & KEBS 0-CFU Microbial Lab Gate (BTL-WTR)", .size = {1040, 600},
      .headers = {"Batch #", "Distributor & Bottle SKU", "Coliform CFU", "Pallet Batch Total", "Invoice #"},
      .familyPrefix = "bottled_water_filling_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBottledWaterFillingBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getBottledWaterFillingBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-SM-WTR-2026-8812"));
          catchFlowerReading(d, " CFU/100mL", 0);
@@ -1953,7 +1962,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Borehole Drilling, 24hr Pump-Test Yield & WRA Permit Gate (WTR-DRL)", .size = {1040, 600},
      .headers = {"Well #", "Client & Casing/Yield Spec", "WRA Permit", "Drilling + Pump Test", "Invoice #"},
      .familyPrefix = "borehole_drilling_projects_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBoreholeDrillingProjects, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getBoreholeDrillingProjects, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("WRA-DRL-NRB-2026-448"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -1967,7 +1976,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Hot-Dip Galvanizing & Powder-Coating ISO-1461 Micron QC Gate (>=85um) (GLV-CTN)", .size = {1040, 600},
      .headers = {"Batch #", "Fabricator & Steel Coating Spec", "Zinc Gauge", "Galv + Pickle Fee", "Invoice #"},
      .familyPrefix = "hot_dip_galvanizing_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getHotDipGalvanizingBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getHotDipGalvanizingBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("ISO1461-GLV-QC-2026-731"));
          catchFlowerReading(d, " um Zn", 96);
@@ -1979,7 +1988,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cold-Press Edible Oil Mill & Peroxide-Value QC Gate (<=10 meq/kg) (OIL-MIL)", .size = {1040, 600},
      .headers = {"Batch #", "Buyer & Cold-Press Oil Spec", "Peroxide PV", "Drums + Lab Fee", "Invoice #"},
      .familyPrefix = "edible_oil_mill_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEdibleOilMillBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getEdibleOilMillBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-OIL-PV-2026-609"));
          catchFlowerReading(d, " meq/kg", 4.2);
@@ -1991,7 +2000,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Precision Hybrid Seed Processing & KEPHIS Germination Gate (>=85%) (SED-HYB)", .size = {1040, 600},
      .headers = {"Lot #", "Agro-Dealer & Hybrid Variety", "Germination", "Lot + KEPHIS Fee", "Invoice #"},
      .familyPrefix = "certified_hybrid_seed_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCertifiedHybridSeedLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getCertifiedHybridSeedLots, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-SED-LOT-2026-883"));
          catchFlowerReading(d, "% Germ", 92.5);
@@ -2003,7 +2012,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Fortified Flour & Biscuit Mill KEBS Vitamin-A Assay Gate (FRT-FLR)", .size = {1040, 600},
      .headers = {"Batch #", "Distributor & Fortified Flour Spec", "KEBS Lot Seal", "Batch + Premix Fee", "Invoice #"},
      .familyPrefix = "fortified_flour_mill_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFortifiedFlourMillBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getFortifiedFlourMillBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-FRT-VITA-2026-339"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2018,7 +2027,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)", .size = {1040, 600},
      .headers = {"Ticket #", "Exporter & Cold Chamber", "Core Temp", "Total Cold Storage", "Invoice #"},
      .familyPrefix = "cold_storage_pallet_logs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getColdStoragePalletLogs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getColdStoragePalletLogs, db, t); },
      .passing = [](QDialog* d) { catchFlowerReading(d, " \u00B0C", -20.5); },
      .doneTitle = "Cold-Storage Billed \u2014 ", .numberPrefix = "CLD-PLT-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Not Measured", .blockedText = "Enter the measured Core Temp; nothing was saved.", .moneyColumn = 3},
@@ -2026,7 +2035,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)", .size = {1040, 600},
      .headers = {"Batch #", "Grower & Variety Spec", "KEPHIS Cert", "Order Total", "Invoice #"},
      .familyPrefix = "seedling_nursery_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSeedlingNurseryBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getSeedlingNurseryBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEPHIS-PHYTO-2026-812"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2039,7 +2048,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)", .size = {1040, 600},
      .headers = {"Silo Lot #", "Miller & Silo Tower", "Moisture / Aflatoxin", "Conditioning Fee", "Invoice #"},
      .familyPrefix = "grain_silo_conditioning_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGrainSiloConditioningLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getGrainSiloConditioningLots, db, t); },
      .passing = [](QDialog* d) {
          catchFlowerReading(d, "% moist", 12.8);
          catchFlowerReading(d, " ppb", 4.2);
@@ -2050,7 +2059,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)", .size = {1040, 600},
      .headers = {"Batch #", "Apparel Client & Pantone Shade", "AATCC Grade", "Mill Batch Fee", "Invoice #"},
      .familyPrefix = "textile_dye_house_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getTextileDyeHouseBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getTextileDyeHouseBatches, db, t); },
      // The grade box by its scale, 1 to 5, the only one that has it.
      .passing = [](QDialog* d) {
          for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
@@ -2066,7 +2075,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Auction House, Livestock Mart & Salvage Hammer Commission Desk (AUC-LOT)", .size = {980, 600},
      .headers = {"Lot #", "Seller & Lot Description", "Reserve Floor", "Hammer Price", "House Commission", "Action"},
      .familyPrefix = "auction_consignment_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAuctionConsignmentLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getAuctionConsignmentLots, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Lot Catalogued \u2014 ", .numberPrefix = "AUC-LOT-", .doneDetail = "Salvage Pickup / Boran Bull Lot",
      .blockedTitle = "Catalogue Blocked",
@@ -2076,7 +2085,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Solar EPC & Electrical Contractor CoC Sign-Off & Milestone Billing (EPC-SOL)", .size = {980, 600},
      .headers = {"EPC #", "Premises & Inverter", "Capacity", "Contract Value", "CoC Status", "Commissioning"},
      .familyPrefix = "solar_epc_coc_projects_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSolarEpcCocProjects, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getSolarEpcCocProjects, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "EPC Project Opened \u2014 ", .numberPrefix = "EPC-SOL-", .doneDetail = "Deposit INV-",
      .blockedTitle = "Solar EPC Blocked",
@@ -2087,7 +2096,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1020, 600},
      .headers = {"Manifest #", "Client & Skip Truck", "Swaps + Tipping", "NEMA Ticket", "Invoice"},
      .familyPrefix = "waste_skip_manifests_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWasteSkipManifests, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getWasteSkipManifests, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("LF-TICKET-0091")); },
      .doneTitle = "Skip Manifest Billed \u2014 ", .numberPrefix = "WST-SKP-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Waste Disposal Blocked",
@@ -2099,7 +2108,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1020, 600},
      .headers = {"Plot Sale #", "Buyer & Subdivision Beacon", "Paid / Agreed", "Balance Due", "Status", "Title Transfer"},
      .familyPrefix = "land_subdivision_plot_sales_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLandPlotSales, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getLandPlotSales, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Plot Booked \u2014 ", .numberPrefix = "LND-PLT-", .doneDetail = "Deposit RCP-",
      .blockedTitle = "Plot Sale Blocked",
@@ -2110,7 +2119,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Borehole Drilling, Hydrogeological Survey & Casing Depth Billing (DRL-BHL)", .size = {980, 600},
      .headers = {"Job #", "Client Site & Permit", "Depth & Casing", "Total Contract Value", "Tax Invoice"},
      .familyPrefix = "borehole_drilling_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBoreholeDrillingJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getBoreholeDrillingJobs, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Borehole Billed \u2014 ", .numberPrefix = "DRL-BHL-", .doneDetail = "Invoice INV-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3, .clientJoin = " ("},
@@ -2121,7 +2130,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
                  "Tax Invoice"},
      .familyPrefix = "fumigation_compliance_schedules_",
      .stored = [](VaultDatabase& db, const QString& t) {
-         return countOf(&VaultDatabase::getFumigationComplianceSchedules, db, t); },
+         return countOf(&WarehouseVault::getFumigationComplianceSchedules, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Certificate Issued \u2014 ", .numberPrefix = "FUM-CRT-", .doneDetail = "Invoice INV-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .clientJoin = " ("},
@@ -2131,7 +2140,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Cash-in-Transit (CIT) Sealed Vault Bag Manifest & Dual-Custody Gate (CIT-BAG)", .size = {980, 600},
      .headers = {"Manifest #", "Client & Seal #", "Declared Cash", "Tariff", "Custody Status", "Action"},
      .familyPrefix = "cit_bag_manifests_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCashInTransitBagManifests, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getCashInTransitBagManifests, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("SEAL-KE-10422"));
          inputs<QLineEdit>(d)[2]->setText(QStringLiteral("Sgt. Harness Otieno"));
@@ -2145,7 +2154,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Radio, TV & Digital Billboard Spot Schedule & Make-Good Airing Log (ADV-SPT)", .size = {980, 600},
      .headers = {"Campaign #", "Agency & Slot", "Booked Spots", "Aired + Make-Goods", "Status", "Action"},
      .familyPrefix = "advertising_spot_campaigns_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAdvertisingSpotCampaigns, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getAdvertisingSpotCampaigns, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Campaign Booked \u2014 ", .numberPrefix = "ADV-SPT-", .doneDetail = "Harness Client Ltd",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = -1, .rowColumn = 5,
@@ -2154,7 +2163,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Borehole Pump, Solar Inverter & Elevator Annual Maintenance Contract (AMC-SLA)", .size = {980, 600},
      .headers = {"AMC #", "Facility & Covered Asset", "Annual Fee", "Quarterly Visits", "SLA Compliance", "Action"},
      .familyPrefix = "equipment_amc_sla_contracts_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEquipmentAmcSlaContracts, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getEquipmentAmcSlaContracts, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "AMC Enrolled \u2014 ", .numberPrefix = "AMC-SLA-", .doneDetail = "Invoice INV-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .rowColumn = 5, .rowButton = "+ Log Visit",
@@ -2165,7 +2174,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "E-Waste Recycling & ITAD Certified Data-Wipe Serial Destruction Manifest (EWS-ITD)", .size = {1040, 600},
      .headers = {"Manifest #", "Corporate Client & Asset Lot", "NIST Wipe Cert", "ITAD Fee", "Invoice #"},
      .familyPrefix = "ewaste_itad_manifests_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEwasteItadManifests, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getEwasteItadManifests, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NIST-800-88-WIPE-2026"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2179,7 +2188,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "E-Mobility Battery-Swap Station Fleet Subscription & SOH% Safety Gate (EVB-SWP)", .size = {1040, 600},
      .headers = {"Swap #", "Fleet Account & Battery Pack", "Health (SOH%)", "Swap Billing", "Invoice #"},
      .familyPrefix = "ev_battery_swap_logs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEvBatterySwapLogs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getEvBatterySwapLogs, db, t); },
      .passing = [](QDialog* d) {
          // The one box still unset, wherever a module view's pop-up places it.
          for (QDoubleSpinBox* box : inputs<QDoubleSpinBox>(d))
@@ -2194,7 +2203,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Land Surveying, GIS Mapping & Cadastral Deed-Plan Beacon Certifier Desk (GIS-SRV)", .size = {1040, 600},
      .headers = {"Survey #", "Owner & Parcel LR", "ISK Surveyor Cert", "Survey + Deed Fee", "Invoice #"},
      .familyPrefix = "land_survey_deed_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getLandSurveyDeedJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getLandSurveyDeedJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Surv. J. Doe \u00B7 ISK-LS-402"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2207,7 +2216,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Metrology, Lab Scale & Industrial Instrument ISO-17025 Calibration Desk (MTR-CAL)", .size = {1040, 600},
      .headers = {"Cert #", "Client Lab & Instrument", "KEBS/NIST Ref", "Calibration Fee", "Invoice #"},
      .familyPrefix = "metrology_calibration_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMetrologyCalibrationJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getMetrologyCalibrationJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-ISO17025-2026-884"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2220,7 +2229,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Fire Suppression, Hydrant & Extinguisher Hydrostatic Test & Fire Cert Desk (FIR-EXT)", .size = {1040, 600},
      .headers = {"Cert #", "Premises Client & Equipment", "County Fire Cert", "Service Fee", "Invoice #"},
      .familyPrefix = "fire_safety_service_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFireSafetyServiceJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getFireSafetyServiceJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NCC-FIRE-2026-5521"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2233,7 +2242,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Biohazard / Medical Waste Autoclave Spore-Test & NEMA Destruction Desk (BIO-WST)", .size = {1040, 600},
      .headers = {"Manifest #", "Hospital & Bio-Waste Class", "NEMA Cert", "Treatment Fee", "Invoice #"},
      .familyPrefix = "biomedical_waste_autoclave_lots_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBiomedicalWasteLots, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getBiomedicalWasteLots, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NEMA-BIOWST-2026-309"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2246,7 +2255,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Environmental Water Quality & Effluent Lab Analysis & NEMA Limit Gate (ENV-LAB)", .size = {1040, 600},
      .headers = {"Lab Cert #", "Client Factory & Sample Suite", "Effluent pH", "Lab Fee", "Invoice #"},
      .familyPrefix = "environmental_water_lab_orders_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getEnvironmentalWaterLabOrders, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getEnvironmentalWaterLabOrders, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Chem. A. Sample \u00B7 NEMA-LAB-104"));
          // The one box still unset, wherever a module view's pop-up places it.
@@ -2262,7 +2271,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Geotechnical Soil Core Drilling, SPT Bearing Report & EBK Civil Engineer Gate (GEO-SPT)", .size = {1040, 600},
      .headers = {"Geo #", "Project & Borehole Core Spec", "EBK Engineer", "Survey + Lab Fee", "Invoice #"},
      .familyPrefix = "geotech_soil_core_jobs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getGeotechSoilCoreJobs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getGeotechSoilCoreJobs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Eng. A. Sample \u00B7 EBK-CE-3104"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2275,7 +2284,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Architectural, Structural & QS Design Milestone & BORAQS/NCA Gate (ARC-DSN)", .size = {1040, 600},
      .headers = {"Design #", "Developer & Drawing Stage", "BORAQS Stamp", "Milestone Fee", "Invoice #"},
      .familyPrefix = "architectural_design_milestones_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getArchitecturalDesignMilestones, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getArchitecturalDesignMilestones, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Arch. A. Sample \u00B7 BORAQS-A1092"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2289,7 +2298,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Precious Minerals Fire-Assay Lab & Chain-of-Custody Seal Gate (ASY-LAB)", .size = {1040, 600},
      .headers = {"Assay #", "Client & Fire-Assay Spec", "Chief Assayer", "Assay + Cert Fee", "Invoice #"},
      .familyPrefix = "mineral_assay_lab_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMineralAssayLabBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&HealthVault::getMineralAssayLabBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("MIN-ASY-CHIEF-2026-091"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2303,7 +2312,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Industrial Biogas Digester, Methane CHP & NEMA Gas-Leak Safety Gate (BIO-GAS)", .size = {1040, 600},
      .headers = {"Plant #", "Client & Digester/CHP Spec", "NEMA Ref", "Plant + CHP Total", "Invoice #"},
      .familyPrefix = "biogas_digester_plant_projects_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBiogasDigesterPlantProjects, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getBiogasDigesterPlantProjects, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NEMA-BIOGAS-2026-309"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2317,7 +2326,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Carbon Credit MRV Audit & Verra/Gold-Standard Vintage Registry Gate (CRB-MRV)", .size = {1040, 600},
      .headers = {"Batch #", "ESG Buyer & Vintage Spec", "Verra Serial", "Offset + MRV Total", "Invoice #"},
      .familyPrefix = "carbon_credit_mrv_batches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getCarbonCreditMrvBatches, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getCarbonCreditMrvBatches, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("VCS-KE-2026-0001-2500"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2334,7 +2343,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1020, 600},
      .headers = {"IPC #", "Employer & QS Certifier", "Net IPC Billed", "10% Retention", "Status", "DLP Release"},
      .familyPrefix = "building_contractor_ipcs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBuildingContractorIpcs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getBuildingContractorIpcs, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("QS Harness Surveyor \u00B7 BORAQS-7")); },
      .doneTitle = "IPC Certified \u2014 ", .numberPrefix = "BLD-IPC-", .doneDetail = "Net Invoice INV-",
      .blockedTitle = "QS IPC Blocked",
@@ -2344,7 +2353,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Quarry & Mining Ballast Crusher Weighbridge Tonnage Royalty Dispatch (QRY-BAL)", .size = {1020, 600},
      .headers = {"Ticket #", "Contractor & Tipper", "Net Tonnes", "Total (incl. Cess)", "Invoice"},
      .familyPrefix = "quarry_aggregate_dispatches_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getQuarryDispatchTickets, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getQuarryDispatchTickets, db, t); },
      .passing = [](QDialog* d) { inputs<QLineEdit>(d)[1]->setText(QStringLiteral("WM-CAL-HARNESS-1")); },
      .doneTitle = "Quarry Tipper Dispatched \u2014 ", .numberPrefix = "QRY-BAL-", .doneDetail = "Invoice INV-",
      .blockedTitle = "Quarry Dispatch Blocked",
@@ -2358,7 +2367,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .headers = {"Lease #", "Enterprise Tenant & Rack", "Uptime & SLA Credit", "Net Invoice", "Doc #"},
      .familyPrefix = "colocation_datacenter_leases_",
      .stored = [](VaultDatabase& db, const QString& t) {
-         return countOf(&VaultDatabase::getColocationDataCenterLeases, db, t); },
+         return countOf(&EnergyVault::getColocationDataCenterLeases, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Rack Lease Billed \u2014 ", .numberPrefix = "CLD-DTA-", .doneDetail = "Invoice INV-",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 3},
@@ -2367,7 +2376,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .size = {1040, 600},
      .headers = {"Service #", "Client Estate & Scope", "Supervisor Sign-Off", "Total Monthly Bill", "Invoice #"},
      .familyPrefix = "site_maintenance_dosing_logs_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSiteMaintenanceDosingLogs, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&WarehouseVault::getSiteMaintenanceDosingLogs, db, t); },
      .passing = [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Supervisor Harness \u00B7 NEMA-Site-OK"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2383,7 +2392,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Industrial Steam Boiler Lagging, Refractory & DOSH Vessel Gate (TRM-INS)", {1040, 600},
      {"Project #", "Plant & Lagging/Refractory Spec", "DOSH Cert", "Lagging + Hydro Fee", "Invoice #"},
      "thermal_boiler_lagging_projects_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getThermalBoilerLaggingProjects, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getThermalBoilerLaggingProjects, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("DOSH-PV-BLR-2026-812"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2395,7 +2404,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Commercial Apiary Raw Honey Extraction & KEBS Moisture Gate (<=20%) (APY-HNY)", {1040, 600},
      {"Batch #", "Buyer & Floral Pack Spec", "Moisture", "Honey + Lab Fee", "Invoice #"},
      "apiary_honey_extraction_batches_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getApiaryHoneyExtractionBatches, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&AgroVault::getApiaryHoneyExtractionBatches, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KEBS-HNY-HMF-2026-412"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(17.6);
@@ -2406,7 +2415,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)", {1040, 600},
      {"Plant #", "Client & RO/STP Capacity", "Permeate TDS", "Plant + Skid Total", "Invoice #"},
      "wastewater_ro_desal_plant_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getWastewaterRoDesalPlantJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getWastewaterRoDesalPlantJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NEMA-EFF-TDS-2026-715"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(280);
@@ -2417,7 +2426,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Commercial Asphalt Paving, Road Marking & MDD Compaction Gate (>=98%) (RDW-ASP)", {1040, 600},
      {"Section #", "Contractor & Asphalt Spec", "Proctor MDD", "Paving + Marking IPC", "Invoice #"},
      "asphalt_road_paving_sections_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getAsphaltRoadPavingSections, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getAsphaltRoadPavingSections, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KENHA-RE-COMP-2026-612"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(98.6);
@@ -2428,7 +2437,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Commercial Fire-Sprinkler, Hydrant & Hydrostatic Test Gate (>=14 Bar) (SPR-FIR)", {1040, 600},
      {"Job #", "Tower & Suppression Spec", "Hydro Test", "Zones + Pump Fee", "Invoice #"},
      "fire_sprinkler_commission_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFireSprinklerCommissionJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getFireSprinklerCommissionJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("NCC-FIRE-HYD-2026-845"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(15.5);
@@ -2439,7 +2448,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Commercial Port Marine Dredging & Bathymetric Depth Gate (>=14.0m) (MRN-DRG)", {1040, 600},
      {"Dredge #", "Port Client & Berth Spec", "Bathymetry", "Dredging + Survey", "Invoice #"},
      "marine_dredging_piling_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getMarineDredgingPilingJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getMarineDredgingPilingJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KPA-BATHY-15M-2026-218"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(15.2);
@@ -2450,7 +2459,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Subsea Fiber CLS Wavelength Lease & OTDR Loss Gate (<=0.22 dB/km) (SUB-CBL)", {1040, 600},
      {"CLS Lease #", "Carrier & Subsea Route Spec", "OTDR Loss", "100G + XC Lease", "Invoice #"},
      "subsea_cable_wavelength_leases_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getSubseaCableWavelengthLeases, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getSubseaCableWavelengthLeases, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("CAK-CLS-OTDR-2026-304"));
          inputs<QDoubleSpinBox>(d)[1]->setValue(0.18);
@@ -2461,7 +2470,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Railway Freight Locomotive Overhaul & KRC Ultrasonic NDT Gate (RLY-TRK)", {1040, 600},
      {"Loco Job #", "Rail Operator & Bogie Spec", "KRC Inspector", "Overhaul + NDT", "Invoice #"},
      "railway_locomotive_overhaul_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRailwayLocomotiveJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&TransportVault::getRailwayLocomotiveJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KRC-NDT-LOCO-2026-225"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2473,7 +2482,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Utility BESS & Rovez-Grid SCADA IEEE-1547 Anti-Islanding Gate (SMR-GRD)", {1040, 600},
      {"BESS Job #", "Utility & IEC-61850 SCADA Spec", "EPRA Witness", "MWh + SCADA Fee", "Invoice #"},
      "rovez_grid_bess_commission_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getRovezGridBessJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&EnergyVault::getRovezGridBessJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("EPRA-BESS-1547-2026-905"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2485,7 +2494,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      "Bridge Post-Tensioned Box-Girder & KeNHA Load-Deflection Gate (TNL-BRG)", {1040, 600},
      {"Bridge #", "Highway Client & Box-Girder Spec", "KeNHA Engineer", "Stressing + Load Fee", "Invoice #"},
      "bridge_post_tension_span_jobs_",
-     [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getBridgePostTensionJobs, db, t); },
+     [](VaultDatabase& db, const QString& t) { return countOf(&ConstructionVault::getBridgePostTensionJobs, db, t); },
      [](QDialog* d) {
          inputs<QLineEdit>(d)[1]->setText(QStringLiteral("KENHA-BRG-LDT-2026-718"));
          inputs<QComboBox>(d)[0]->setCurrentIndex(0);
@@ -2499,7 +2508,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Multi-Branch Franchise Royalty % & Brand Marketing Levy Desk (FRN-ROY)", .size = {980, 600},
      .headers = {"Contract #", "Franchisee Branch", "Gross Sales \u00B7 Rates", "Monthly Royalty + Levy", "Last Billed"},
      .familyPrefix = "franchise_royalty_contracts_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getFranchiseRoyaltyContracts, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getFranchiseRoyaltyContracts, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "Franchisee Enrolled \u2014 ", .numberPrefix = "FRN-ROY-", .doneDetail = "Harness Client Ltd",
      .blockedTitle = nullptr, .blockedText = nullptr, .moneyColumn = 2, .clientJoin = ""},
@@ -2507,7 +2516,7 @@ inline const BuiltDialog kBuiltDialogs[] = {
      .title = "Telecom & ISP Fiber-to-the-Home (FTTH) Router CPE & Bandwidth Billing (ISP-FBR)", .size = {980, 600},
      .headers = {"Account #", "Subscriber & ONT Serial", "Monthly Plan", "Link Status", "Last Billed", "Action"},
      .familyPrefix = "isp_fiber_subscribers_",
-     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&VaultDatabase::getIspFiberSubscribers, db, t); },
+     .stored = [](VaultDatabase& db, const QString& t) { return countOf(&ServicesVault::getIspFiberSubscribers, db, t); },
      .passing = [](QDialog*) {},
      .doneTitle = "FTTH Activated \u2014 ", .numberPrefix = "ISP-FBR-", .doneDetail = "Receipt RCP-",
      .blockedTitle = "FTTH Blocked",

@@ -10,8 +10,10 @@
 #include "../documents/DocumentsFixture.h"
 
 #include "core/Clock.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "ui/UiKit.h"
-#include "store/VaultDatabase.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -35,14 +37,14 @@ Folio checkIn(DocumentsFixture& f, const QString& room, const QString& guest)
     r.room_number = room;
     r.guest_full_name = guest;
     r.nightly_room_rate = 6500;
-    if (!f.whole().checkInHotelGuestFolio(DocumentsFixture::kTenant, r))
+    if (!faceOf<HospitalityVault>(f.whole()).checkInHotelGuestFolio(DocumentsFixture::kTenant, r))
         qWarning("not checked in");
     return r;
 }
 
 Folio storedCardFolio(DocumentsFixture& f, const QString& number)
 {
-    for (const Folio& r : f.whole().getHotelRoomFolios(DocumentsFixture::kTenant))
+    for (const Folio& r : faceOf<HospitalityVault>(f.whole()).getHotelRoomFolios(DocumentsFixture::kTenant))
         if (r.folio_number == number)
             return r;
     return Folio();
@@ -131,7 +133,8 @@ void finishedRow(DocumentsFixture& f, bool painted)
 {
     const Folio gone = checkIn(f, QStringLiteral("101"), QStringLiteral("Akinyi Otieno"));
     checkIn(f, QStringLiteral("102"), QStringLiteral("Baraka Mwangi"));
-    QVERIFY(f.whole().checkoutHotelGuestFolio(DocumentsFixture::kTenant, gone.id, QString(), nullptr));
+    QVERIFY(faceOf<HospitalityVault>(f.whole()).checkoutHotelGuestFolio(DocumentsFixture::kTenant, gone.id, QString(),
+                                                                        nullptr));
     inHotel(f, painted, [&](QDialog*, QTableView* t) {
         QCOMPARE(rowButtonTexts(t, 0, kAction, painted), (QStringList{kNight, kCheckout}));
         QCOMPARE(rowButtonTexts(t, 1, kAction, painted), QStringList());
@@ -179,8 +182,9 @@ void refused(DocumentsFixture& f, bool painted)
     const Folio r = checkIn(f, QStringLiteral("101"), QStringLiteral("Akinyi Otieno"));
     inHotel(f, painted, [&](QDialog* d, QTableView* t) {
         QString error;
-        QVERIFY(f.whole().checkoutHotelGuestFolio(DocumentsFixture::kTenant, r.id, QString(), nullptr, &error));
-        const QString stored = f.whole().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant);
+        QVERIFY(faceOf<HospitalityVault>(f.whole()).checkoutHotelGuestFolio(DocumentsFixture::kTenant, r.id, QString(),
+                                                                            nullptr, &error));
+        const QString stored = f.store().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant);
         QStringList asked;
         answerPrompts({QStringLiteral("1"), QStringLiteral("0")}, &asked);
         const QStringList toast = toastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kAction, kNight, painted)); });
@@ -188,7 +192,7 @@ void refused(DocumentsFixture& f, bool painted)
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(asked, QStringList());
         QCOMPARE(rowButtonTexts(t, 0, kAction, painted), QStringList());
-        QCOMPARE(f.whole().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant), stored);
+        QCOMPARE(f.store().getSecret(QStringLiteral("hotel_room_folios_") + DocumentsFixture::kTenant), stored);
     });
 }
 
@@ -211,9 +215,11 @@ void monthRunTwice(DocumentsFixture& f, bool)
         QCOMPARE(toastsAfter(d, [&] { run->click(); }),
                  (QStringList{title, "Generated 1 invoice(s) totaling KES 112,000.00"}));
         QCOMPARE(cardDeskPageRefreshes(), 1);
-        QCOMPARE(cellText(t, 0, 4), thisMonth() + QStringLiteral(" \u00B7 ") +
-                                        f.whole().getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0]
-                                            .last_invoice_doc_number);
+        QCOMPARE(cellText(t, 0, 4),
+                 thisMonth() + QStringLiteral(" \u00B7 ")
+                     + faceOf<WarehouseVault>(f.whole())
+                           .getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0]
+                           .last_invoice_doc_number);
         QCOMPARE(toastsAfter(d, [&] { run->click(); }),
                  (QStringList{QStringLiteral("Nothing to Bill (%1)").arg(thisMonth()),
                               QStringLiteral("Nothing is due for %1.").arg(thisMonth())}));
@@ -228,7 +234,7 @@ void monthRunUnreadable(DocumentsFixture& f, bool)
 {
     cardDeskPageRefreshes() = 0;
     const QString key = QString::fromUtf8(FamilyRegistry::securityGuardPostContracts.prefix) + DocumentsFixture::kTenant;
-    QVERIFY(f.whole().setSecret(key, QStringLiteral("{bad")));
+    QVERIFY(f.store().setSecret(key, QStringLiteral("{bad")));
     inGuardDesk(f, [&](QDialog* d, QTableView* t) {
         QTRY_VERIFY(toastTextsOn(d->window()).contains(QStringLiteral("Records unreadable")));
         QPushButton* run = static_cast<RegisterDialog*>(d)->headerButton();
@@ -237,7 +243,7 @@ void monthRunUnreadable(DocumentsFixture& f, bool)
         QCOMPARE(rowCount(t), 0);
     });
     QCOMPARE(cardDeskPageRefreshes(), 0);
-    QCOMPARE(f.whole().getSecret(key), QStringLiteral("{bad"));
+    QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
 }
 
 // The stay follows both boxes and is set as the desk opens.
@@ -278,7 +284,7 @@ void unreadableDate(DocumentsFixture& f, bool)
         R"([{"id":"f-1","tenant_id":"%1","folio_number":"HTL-FOL-0001","room_number":"101","status":"checked_in","created_at":"2026-13-01"},)"
         R"({"id":"f-2","tenant_id":"%1","folio_number":"HTL-FOL-0002","room_number":"102","status":"checked_in","created_at":"%2T08:00:00.000Z"}])")
                                .arg(DocumentsFixture::kTenant, today);
-    QVERIFY(f.whole().setSecret(QString::fromUtf8(FamilyRegistry::hotelRoomFolios.prefix) + DocumentsFixture::kTenant,
+    QVERIFY(f.store().setSecret(QString::fromUtf8(FamilyRegistry::hotelRoomFolios.prefix) + DocumentsFixture::kTenant,
                                 folios));
     inHotel(f, false, [&](QDialog*, QTableView* t) {
         QCOMPARE(rowCount(t), 2);
@@ -381,7 +387,7 @@ private slots:
         checkIn(f, QStringLiteral("102"), QStringLiteral("Baraka Mwangi"));
         SecurityGuardPostContract post;
         post.client_site_name = QStringLiteral("Sarit Centre Gate B");
-        QVERIFY(f.whole().enrollSecurityGuardPostContract(DocumentsFixture::kTenant, post));
+        QVERIFY(faceOf<WarehouseVault>(f.whole()).enrollSecurityGuardPostContract(DocumentsFixture::kTenant, post));
         if (roleViewOnly)
             QVERIFY(f.operateAs({{QStringLiteral("modules.use"), int(AccessLevel::ViewOnly)}}));
         f.page();
@@ -411,7 +417,10 @@ private slots:
                 runRecordRegister(s, &f.whole(), &f.page());
             });
         QVERIFY(shown);
-        QCOMPARE(f.whole().getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0].last_billed_year_month, QString());
+        QCOMPARE(faceOf<WarehouseVault>(f.whole())
+                     .getSecurityGuardPostContracts(DocumentsFixture::kTenant)[0]
+                     .last_billed_year_month,
+                 QString());
     }
 };
 

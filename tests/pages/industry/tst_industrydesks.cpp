@@ -5,9 +5,11 @@
 #include "../pos/PosFixture.h"
 #include "IndustryDialogDriver.h"
 #include "TestRegistry.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/health/AudiologyHearingAidOrder.h"
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/VsatSatelliteBackhaulJob.h"
-#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -26,7 +28,7 @@ const QString kLinkGate = QStringLiteral("VSAT RF Link-Margin Gate Blocked: Mini
 FinancialDocument deskReceipt(PosFixture& f, const QString& number)
 {
     FinancialDocument doc;
-    f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
+    f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
     return doc;
 }
 
@@ -66,14 +68,14 @@ private slots:
             lines[0]->setText(QStringLiteral("Mary Atieno"));
             QCOMPARE(press(d), (QStringList{"Audiology Calibration Gate Blocked", kAidGate}));
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QVERIFY(f.whole().getAudiologyHearingAidOrders(PosFixture::kTenant).empty());
+            QVERIFY(faceOf<HealthVault>(f.whole()).getAudiologyHearingAidOrders(PosFixture::kTenant).empty());
             QCOMPARE(rowCount(registerTable(d)), 0);
 
             selector->setCurrentIndex(0);
             QCOMPARE(selector->currentText(), QStringLiteral("Pure-Tone Audiogram OK \u2713"));
             lines[1]->setText(QStringLiteral(" KMPDC-AUD-CLIN-2026-418 "));
             const QStringList done = press(d);
-            const auto orders = f.whole().getAudiologyHearingAidOrders(PosFixture::kTenant);
+            const auto orders = faceOf<HealthVault>(f.whole()).getAudiologyHearingAidOrders(PosFixture::kTenant);
             QCOMPARE(orders.size(), std::size_t(1));
             QCOMPARE(done, (QStringList{"Hearing Aids Dispensed \u2014 AUD-HRG-0001",
                                         "Receipt " + orders[0].receipt_doc_number + receiptNotPrinted()}));
@@ -129,7 +131,7 @@ private slots:
             lines[1]->setText(reference);
             measure(box, margin);
             const QStringList shown = press(d);
-            const auto jobs = f.whole().getVsatSatelliteBackhaulJobs(PosFixture::kTenant);
+            const auto jobs = faceOf<ServicesVault>(f.whole()).getVsatSatelliteBackhaulJobs(PosFixture::kTenant);
             if (marginCell.isEmpty()) {
                 QCOMPARE(shown, toast);
                 QVERIFY(jobs.empty());
@@ -156,13 +158,15 @@ private slots:
         none.devices_dispensed = 0;
         FinancialDocument doc;
         QString error;
-        QVERIFY2(f.whole().verifyAudiogramAndBillHearingAid(PosFixture::kTenant, none, false, QString(), &doc, &error),
+        QVERIFY2(faceOf<HealthVault>(f.whole()).verifyAudiogramAndBillHearingAid(PosFixture::kTenant, none, false,
+                                                                                 QString(), &doc, &error),
                  qPrintable(error));
         VsatSatelliteBackhaulJob weak;
         weak.enterprise_or_mine_site_client = QStringLiteral("Lodwar Camp");
         weak.rf_link_margin_db = 5.0;
         weak.cak_frequency_license_ref = QStringLiteral("CAK-1");
-        QVERIFY(f.whole().verifyRfMarginAndBillVsat(PosFixture::kTenant, weak, false, QString(), &doc, &error));
+        QVERIFY(faceOf<ServicesVault>(f.whole()).verifyRfMarginAndBillVsat(PosFixture::kTenant, weak, false, QString(),
+                                                                           &doc, &error));
         inAidDesk(f, [&](QDialog* d) {
             // A stored count of 0 bills as one aid; no reference, no mark.
             QCOMPARE(cellText(registerTable(d), 0, 3), QStringLiteral("KES 140,000"));
@@ -170,9 +174,9 @@ private slots:
         });
         // The same record without its receipt number.
         const QString key = QStringLiteral("vsat_satellite_backhaul_jobs_") + PosFixture::kTenant;
-        QString stored = f.whole().getSecret(key);
+        QString stored = f.store().getSecret(key);
         stored.replace(weak.receipt_doc_number, QString());
-        QVERIFY(f.whole().setSecret(key, stored));
+        QVERIFY(f.store().setSecret(key, stored));
         inLinkDesk(f, [&](QDialog* d) {
             QCOMPARE(cellText(registerTable(d), 0, 2), QStringLiteral("5.0 dB (not verified)"));
             QCOMPARE(cellText(registerTable(d), 0, 4), QStringLiteral("\u2014"));
@@ -195,7 +199,7 @@ private slots:
             clearToastsOn(d->window());
             emit action->clicked();
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QVERIFY(f.whole().getAudiologyHearingAidOrders(PosFixture::kTenant).empty());
+            QVERIFY(faceOf<HealthVault>(f.whole()).getAudiologyHearingAidOrders(PosFixture::kTenant).empty());
             // Nothing can be typed into a cell.
             QCOMPARE(registerTable(d)->editTriggers(), QAbstractItemView::NoEditTriggers);
         });
@@ -206,7 +210,7 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         const QString key = QStringLiteral("audiology_hearing_aid_orders_") + PosFixture::kTenant;
-        QVERIFY(f.whole().setSecret(key, QStringLiteral("{bad")));
+        QVERIFY(f.store().setSecret(key, QStringLiteral("{bad")));
         inAidDesk(f, [&](QDialog* d) {
             QTRY_VERIFY(toastTextsOn(d->window()).contains(QStringLiteral("Records unreadable")));
             QVERIFY(toastTextsOn(d->window()).join(u' ').contains(QStringLiteral("audiology_hearing_aid_orders_")));
@@ -218,7 +222,7 @@ private slots:
                                             "Stored records could not be read (audiology_hearing_aid_orders_); "
                                             "nothing was changed."}));
         });
-        QCOMPARE(f.whole().getSecret(key), QStringLiteral("{bad"));
+        QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
     }
 };
 

@@ -16,7 +16,6 @@
 #include "store/ledger/LedgerAccountHelpers.h"
 
 #include "store/engine/FilePermissions.h"
-#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,9 +51,9 @@ public:
     {
         PosFixture shop;
         const QString data = QFileInfo(shop.dbPath()).path();
-        if (!shop.whole().open(data))
+        if (!shop.store().open(data))
             return false;
-        shop.whole().close();
+        shop.store().close();
         return copyFiles(QDir(data), QDir(folder.path()));
     }
     bool copyInto(const QString& data) const
@@ -173,7 +172,7 @@ class TstIndustryDialogHarness : public QObject
                 return nullptr;
             lookingShop = std::move(shop);
             lookingShopOf = QTest::currentTestFunction();
-            lookingShopWrites = lookingShop->whole().writeGeneration();
+            lookingShopWrites = lookingShop->store().writeGeneration();
         }
         return lookingShop.get();
     }
@@ -193,8 +192,7 @@ private slots:
         dropDeskAnswers();
         UiKit::clearArmedModuleHost();
         // A row that failed, or whose dialog wrote the shop, leaves it to no other row.
-        if (lookingShop
-            && (QTest::currentTestFailed() || lookingShop->whole().writeGeneration() != lookingShopWrites))
+        if (lookingShop && (QTest::currentTestFailed() || lookingShop->store().writeGeneration() != lookingShopWrites))
             lookingShop.reset();
     }
     void initTestCase() { QVERIFY(newStore().make()); }
@@ -320,9 +318,9 @@ private slots:
         const BuiltDialog& b = builtDialog(which);
         HarnessShop f;
         QVERIFY(f.open());
-        TenantConfig tenant = f.whole().tenantConfig();
+        TenantConfig tenant = f.store().tenantConfig();
         tenant.base_currency = baseCurrency;
-        QVERIFY(f.whole().saveTenantConfig(tenant));
+        QVERIFY(f.store().saveTenantConfig(tenant));
         inDialog(f, b, [&](QDialog* d) {
             typeClient(d);
             b.passing(d);
@@ -387,9 +385,9 @@ private slots:
             pay->setCurrentIndex(pay->count() - 1);
             const QString chosen = pay->currentText();
             QVERIFY(chosen != pay->itemText(0));
-            const qsizetype documents = f.whole().getDocuments(PosFixture::kTenant, QString()).size();
-            const qsizetype bills = f.whole().getExpensesAndBills(PosFixture::kTenant, QString()).size();
-            const qsizetype journals = f.whole().getJournalEntries(PosFixture::kTenant).size();
+            const qsizetype documents = f.store().getDocuments(PosFixture::kTenant, QString()).size();
+            const qsizetype bills = f.store().getExpensesAndBills(PosFixture::kTenant, QString()).size();
+            const qsizetype journals = f.store().getJournalEntries(PosFixture::kTenant).size();
             const QList<double> before = moneyBalances(f.whole());
             press(d);
             QCOMPARE(b.stored(f.whole(), PosFixture::kTenant), 1);
@@ -401,17 +399,17 @@ private slots:
                     QVERIFY2(qFuzzyCompare(1 + after[k], 1 + before[k]),
                              qPrintable(QStringLiteral("%1 moved %2 on %3").arg(codes[k]).arg(after[k] - before[k]).arg(chosen)));
             QStringList methods;
-            const QList<FinancialDocument> docs = f.whole().getDocuments(PosFixture::kTenant, QString());
+            const QList<FinancialDocument> docs = f.store().getDocuments(PosFixture::kTenant, QString());
             // (An invoice left unpaid, as an insurer's share, moves no money yet: no way to name.)
             for (qsizetype i = 0; i < docs.size() - documents; ++i)
                 if (docs[i].status != QLatin1String("unpaid"))
                     methods << docs[i].payment_method;
-            const QList<ExpenseBill> paid = f.whole().getExpensesAndBills(PosFixture::kTenant, QString());
+            const QList<ExpenseBill> paid = f.store().getExpensesAndBills(PosFixture::kTenant, QString());
             for (qsizetype i = 0; i < paid.size() - bills; ++i)
                 methods << paid[i].payment_method;
             // A journal (a cash margin paid out) moves the chosen way's own account.
             const QString account = cashAccountCodeForPaymentMethod(chosen);
-            const QList<JournalEntry> entries = f.whole().getJournalEntries(PosFixture::kTenant);
+            const QList<JournalEntry> entries = f.store().getJournalEntries(PosFixture::kTenant);
             for (qsizetype i = 0; i < entries.size() - journals; ++i)
                 for (const JournalLine& line : entries[i].lines)
                     if (QStringList{"1000", "1010", "1020"}.contains(line.account_code))
@@ -593,7 +591,7 @@ private slots:
             }
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 3);
-            before = QJsonDocument::fromJson(f.whole().getSecret(key).toUtf8()).array();
+            before = QJsonDocument::fromJson(f.store().getSecret(key).toUtf8()).array();
             QCOMPARE(before.size(), 3);
             QStringList answers;
             for (const char* a : b.rowAnswers)
@@ -610,7 +608,7 @@ private slots:
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QCOMPARE(rowCount(t), 3);
         });
-        const QJsonArray after = QJsonDocument::fromJson(f.whole().getSecret(key).toUtf8()).array();
+        const QJsonArray after = QJsonDocument::fromJson(f.store().getSecret(key).toUtf8()).array();
         QCOMPARE(after.size(), 3);
         QCOMPARE(after.at(0), before.at(0));
         QVERIFY(after.at(1) != before.at(1));
@@ -684,8 +682,8 @@ private slots:
             press(d);
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
-            QVERIFY(f.whole().setSecret(key, QStringLiteral("[]")));
-            const qsizetype documents = f.whole().getDocuments(PosFixture::kTenant, QString()).size();
+            QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
+            const qsizetype documents = f.store().getDocuments(PosFixture::kTenant, QString()).size();
             // A prompt or question that opened is left with Cancel, and fails the test.
             bool asked = false;
             const qsizetype waiting = pendingDeskAnswers().size();
@@ -702,9 +700,9 @@ private slots:
                                   "This record changed since the list was shown; the list has been refreshed."}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(rowCount(t), 0);
-            QCOMPARE(f.whole().getDocuments(PosFixture::kTenant, QString()).size(), documents);
+            QCOMPARE(f.store().getDocuments(PosFixture::kTenant, QString()).size(), documents);
         });
-        QCOMPARE(f.whole().getSecret(key), QStringLiteral("[]"));
+        QCOMPARE(f.store().getSecret(key), QStringLiteral("[]"));
     }
 
     // A row button under view-only is disabled with the host's tip, also on the fill made while
@@ -722,7 +720,7 @@ private slots:
             press(d);
         });
         const QString key = QString::fromUtf8(b.familyPrefix) + PosFixture::kTenant;
-        const QString stored = f.whole().getSecret(key);
+        const QString stored = f.store().getSecret(key);
         QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
         f.pages(); // made before the host is armed
         const QString button = QString::fromUtf8(b.rowButton);
@@ -743,7 +741,7 @@ private slots:
             },
             [&] { b.open(f.pages()); }, true);
         QVERIFY(shown);
-        QCOMPARE(f.whole().getSecret(key), stored);
+        QCOMPARE(f.store().getSecret(key), stored);
     }
 
     // A stored list that cannot be read opens empty with the warning naming its key, and is
@@ -756,7 +754,7 @@ private slots:
         HarnessShop f;
         QVERIFY(f.open());
         const QString key = QString::fromUtf8(b.familyPrefix) + PosFixture::kTenant;
-        QVERIFY(f.whole().setSecret(key, QStringLiteral("{bad")));
+        QVERIFY(f.store().setSecret(key, QStringLiteral("{bad")));
         inDialog(f, b, [&](QDialog* d) {
             QTRY_VERIFY(toastTextsOn(d->window()).contains(QStringLiteral("Records unreadable")));
             QVERIFY(toastTextsOn(d->window()).join(u' ').contains(QString::fromUtf8(b.familyPrefix)));
@@ -769,7 +767,7 @@ private slots:
                                          : QStringLiteral("Stored records could not be read (%1); nothing was changed.")
                                                .arg(QString::fromUtf8(b.familyPrefix)));
         });
-        QCOMPARE(f.whole().getSecret(key), QStringLiteral("{bad"));
+        QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
     }
 };
 

@@ -9,7 +9,6 @@
 #include "CallLog.h"
 #include "pages/pos/industry/VerifyBillDesk.h"
 #include "pages/pos/industry/health/AudiologyHearingAidDesk.h"
-#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

@@ -235,7 +235,7 @@ private slots:
                 pay->setCurrentIndex(pay->count() - 1);
             if (nextDay) {
                 ZReportRecord day = LiveRegisterState::read(&f.whole(), -1, QString(), QString());
-                QVERIFY(f.whole().saveZReport(day, false));
+                QVERIFY(f.store().saveZReport(day, false));
                 sealed = moneyBalances(f.whole());
                 Clock::setFixedNow(Clock::nowUtc().addDays(1));
             }

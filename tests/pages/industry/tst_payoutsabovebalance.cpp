@@ -7,11 +7,12 @@
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/LedgerAccountHelpers.h"
 #include "ui/registers/PayoutQuestion.h"
-#include "store/VaultDatabase.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -45,7 +46,7 @@ bool fund(VaultCore& store, const QString& code, double amount)
 }
 
 // An amount as the question and the notice write it, the figure held to its currency.
-QString kes(double amount)
+QString askedKes(double amount)
 {
     return moneyText(amount, {.currency = QStringLiteral("KES")}).replace(u' ', QChar(0x00A0));
 }
@@ -121,72 +122,78 @@ private slots:
         QVERIFY(fund(f.whole(), account, funded));
         const bool onForm = button.isEmpty();
         QString asked;
-        inDeskDialog(QString::fromUtf8(b->title), [&](QDialog* d) {
-            typeClient(d);
-            b->passing(d);
-            QComboBox* pay = payList(d);
-            if (onForm) {
-                QVERIFY(pay);
-                pay->setCurrentText(chosen);
-                QCOMPARE(pay->currentText(), chosen);
-            } else {
-                press(d);
-                QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), 1);
-            }
-            const QList<double> before = moneyBalances(f.whole());
-            const int storedBefore = b->stored(f.whole(), PosFixture::kTenant);
-            // On a laptop's screen, as a cashier sees the question and the notice after it.
-            const QString shot = QString::fromLatin1(QTest::currentDataTag()).toLower().replace(QRegularExpression("[^a-z0-9]+"), "-");
-            d->move(0, 0);
-            d->resize(1366, 768);
-            answerWhen<QMessageBox>([&](QMessageBox* box) {
-                QCOMPARE(shotOf(box, QStringLiteral("payout-question-%1.png").arg(shot), 50), QString());
-                asked = box->objectName() == QLatin1String(PayoutQuestion::kObjectName) ? box->text() : box->objectName();
-                // Enter on the question is No.
-                QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
-                box->button(answer ? QMessageBox::Yes : QMessageBox::No)->click();
-            });
-            clearToastsOn(d->window());
-            if (onForm) {
-                formAction(d)->click();
-            } else {
-                answerPrompts(lead + QStringList{chosen}, nullptr);
-                QVERIFY(pressRowButton(registerTable(d), 0, column, shownText(button), false));
-            }
-            QCoreApplication::processEvents();
-            QCOMPARE(shotOf(d, QStringLiteral("payout-notice-%1.png").arg(shot), 150), QString());
-            const QStringList toast = toastTextsOn(d->window());
-            const QList<double> after = moneyBalances(f.whole());
-            QCOMPARE(!asked.isEmpty(), asks);
-            if (asks && !answer) {
-                QCOMPARE(after, before);
-                QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), storedBefore);
-                QVERIFY2(newestToastIsWarningOn(d->window()), qPrintable(toast.join(u'|')));
-                QCOMPARE(toast.value(0), QStringLiteral("Not Paid"));
-                QVERIFY2(toast.value(1).contains(kes(funded)), qPrintable(toast.join(u'|')));
-                QVERIFY2(asked.contains(kes(funded)), qPrintable(asked));
-                return;
-            }
-            QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(toast.join(u'|')));
-            const double paid = before[at] - after[at];
-            QVERIFY2(paid > 0.005, qPrintable(QString::number(paid)));
-            // Only the chosen way's account pays.
-            for (qsizetype i = 0; i < kMoneyAccounts.size(); ++i)
-                if (i != at)
-                    QCOMPARE(after[i], before[i]);
-            QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), storedBefore + (onForm ? 1 : 0));
-            // The notice ends with the account's balance only when the payout took it below 0.
-            const QString below = QStringLiteral("%1 now holds %2:\u00A0below\u00A00.")
-                                      .arg(accountName(f.whole(), account), kes(after[at]));
-            QCOMPARE(toast.value(1).endsWith(QStringLiteral("\n") + below), asks);
-            QVERIFY2(asks || !toast.value(1).contains(QStringLiteral("below")), qPrintable(toast.value(1)));
-            if (!asks)
-                return;
-            // Both figures in the question, and the balance the payout leaves.
-            QVERIFY2(asked.contains(kes(funded)) && asked.contains(kes(paid))
-                         && asked.contains(QStringLiteral("which leaves ") + kes(funded - paid)),
-                     qPrintable(asked));
-        }, [&] { b->open(f.pages()); });
+        inDeskDialog(
+            QString::fromUtf8(b->title),
+            [&](QDialog* d) {
+                typeClient(d);
+                b->passing(d);
+                QComboBox* pay = payList(d);
+                if (onForm) {
+                    QVERIFY(pay);
+                    pay->setCurrentText(chosen);
+                    QCOMPARE(pay->currentText(), chosen);
+                } else {
+                    press(d);
+                    QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), 1);
+                }
+                const QList<double> before = moneyBalances(f.whole());
+                const int storedBefore = b->stored(f.whole(), PosFixture::kTenant);
+                // On a laptop's screen, as a cashier sees the question and the notice after it.
+                const QString shot = QString::fromLatin1(QTest::currentDataTag())
+                                         .toLower()
+                                         .replace(QRegularExpression("[^a-z0-9]+"), "-");
+                d->move(0, 0);
+                d->resize(1366, 768);
+                answerWhen<QMessageBox>([&](QMessageBox* box) {
+                    QCOMPARE(shotOf(box, QStringLiteral("payout-question-%1.png").arg(shot), 50), QString());
+                    asked = box->objectName() == QLatin1String(PayoutQuestion::kObjectName) ? box->text()
+                                                                                            : box->objectName();
+                    // Enter on the question is No.
+                    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                    box->button(answer ? QMessageBox::Yes : QMessageBox::No)->click();
+                });
+                clearToastsOn(d->window());
+                if (onForm) {
+                    formAction(d)->click();
+                } else {
+                    answerPrompts(lead + QStringList{chosen}, nullptr);
+                    QVERIFY(pressRowButton(registerTable(d), 0, column, shownText(button), false));
+                }
+                QCoreApplication::processEvents();
+                QCOMPARE(shotOf(d, QStringLiteral("payout-notice-%1.png").arg(shot), 150), QString());
+                const QStringList toast = toastTextsOn(d->window());
+                const QList<double> after = moneyBalances(f.whole());
+                QCOMPARE(!asked.isEmpty(), asks);
+                if (asks && !answer) {
+                    QCOMPARE(after, before);
+                    QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), storedBefore);
+                    QVERIFY2(newestToastIsWarningOn(d->window()), qPrintable(toast.join(u'|')));
+                    QCOMPARE(toast.value(0), QStringLiteral("Not Paid"));
+                    QVERIFY2(toast.value(1).contains(askedKes(funded)), qPrintable(toast.join(u'|')));
+                    QVERIFY2(asked.contains(askedKes(funded)), qPrintable(asked));
+                    return;
+                }
+                QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(toast.join(u'|')));
+                const double paid = before[at] - after[at];
+                QVERIFY2(paid > 0.005, qPrintable(QString::number(paid)));
+                // Only the chosen way's account pays.
+                for (qsizetype i = 0; i < kMoneyAccounts.size(); ++i)
+                    if (i != at)
+                        QCOMPARE(after[i], before[i]);
+                QCOMPARE(b->stored(f.whole(), PosFixture::kTenant), storedBefore + (onForm ? 1 : 0));
+                // The notice ends with the account's balance only when the payout took it below 0.
+                const QString below = QStringLiteral("%1 now holds %2:\u00A0below\u00A00.")
+                                          .arg(accountName(f.whole(), account), askedKes(after[at]));
+                QCOMPARE(toast.value(1).endsWith(QStringLiteral("\n") + below), asks);
+                QVERIFY2(asks || !toast.value(1).contains(QStringLiteral("below")), qPrintable(toast.value(1)));
+                if (!asks)
+                    return;
+                // Both figures in the question, and the balance the payout leaves.
+                QVERIFY2(asked.contains(askedKes(funded)) && asked.contains(askedKes(paid))
+                             && asked.contains(QStringLiteral("which leaves ") + askedKes(funded - paid)),
+                         qPrintable(asked));
+            },
+            [&] { b->open(f.pages()); });
     }
 };
 

@@ -13,7 +13,6 @@
 #include "ui/registers/RegisterFormDialog.h"
 #include "ui/registers/RegisterRowActions.h"
 #include "ui/registers/RegisterTableModel.h"
-#include "store/VaultDatabase.h"
 
 #include <QPointer>
 #include <QScopeGuard>

@@ -6,7 +6,6 @@
 #include "RawSqlite.h"
 
 #include "pages/inventory/CategoryManagerDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -140,7 +139,7 @@ private slots:
         QVERIFY(m.rows().contains("      \u21B3  Cakes|Subcategory of Bakery|0 items"));
         QCOMPARE(m.add->text(), QStringLiteral("  + Add Subcategory")); // the parent stays chosen
         Category cakes;
-        for (const Category& c : f.whole().getCategories(InventoryFixture::kTenant))
+        for (const Category& c : f.store().getCategories(InventoryFixture::kTenant))
             if (c.name == QLatin1String("Cakes"))
                 cakes = c;
         QCOMPARE(cakes.color, QStringLiteral("#E11D48"));
@@ -157,7 +156,7 @@ private slots:
         m.name->setText("   ");
         m.add->click();
         QTRY_VERIFY(m.name->hasFocus());
-        QVERIFY(f.whole().getCategories(InventoryFixture::kTenant).isEmpty());
+        QVERIFY(f.store().getCategories(InventoryFixture::kTenant).isEmpty());
     }
 
     // Editing a main category takes it out of the parent list; a subcategory moved to the top
@@ -187,7 +186,7 @@ private slots:
         QCOMPARE(m.rows(), (QStringList{"  Drinks|Main Category|1 item", "  Food|Main Category|0 items",
                                         "  Sodas|Main Category|2 items", "      \u21B3  Diet|Subcategory of Sodas|1 item"}));
         Category stored;
-        QVERIFY(f.whole().findCategory(InventoryFixture::kTenant, tree.soda.id, &stored));
+        QVERIFY(f.store().findCategory(InventoryFixture::kTenant, tree.soda.id, &stored));
         QCOMPARE(stored.parent_id, QString());
         QCOMPARE(stored.color, QStringLiteral("#0EA5E9"));
     }
@@ -211,10 +210,10 @@ private slots:
         QCOMPARE(m.rows(), (QStringList{"  Food|Main Category|0 items", "  Soda|Main Category|2 items",
                                         "      \u21B3  Diet|Subcategory of Soda|1 item"}));
         int uncategorised = 0;
-        for (const InventoryItem& it : f.whole().getInventoryItems(InventoryFixture::kTenant, true))
+        for (const InventoryItem& it : f.store().getInventoryItems(InventoryFixture::kTenant, true))
             uncategorised += it.category_id.isEmpty() ? 1 : 0;
         QCOMPARE(uncategorised, 1); // Water
-        QCOMPARE(f.whole().getInventoryItems(InventoryFixture::kTenant, true).size(), 3);
+        QCOMPARE(f.store().getInventoryItems(InventoryFixture::kTenant, true).size(), 3);
     }
 
     void aRefusedChangeShowsNotSaved_data()

@@ -9,7 +9,6 @@
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "store/counter/FxRate.h"
 #include "ui/widgets/EmptyStateWidget.h"
-#include "store/VaultDatabase.h"
 
 #include <QStackedWidget>
 #include <QtTest/QTest>
@@ -121,7 +120,7 @@ private slots:
         QCOMPARE(a.categoryFilter()->currentData().toString(), shop.soda.id);
         QVERIFY(a.rowNames().contains("Sprite"));
         // A category that goes falls back to all of them.
-        QVERIFY(f.whole().deleteCategory(InventoryFixture::kTenant, shop.soda.id, false));
+        QVERIFY(f.store().deleteCategory(InventoryFixture::kTenant, shop.soda.id, false));
         f.settle();
         QCOMPARE(a.categoryFilter()->currentIndex(), 0);
         QCOMPARE(a.rowNames().size(), 6);
@@ -270,7 +269,7 @@ private slots:
             f.item("Matoke Bunch", 5400, [](InventoryItem& it) { it.currency = QStringLiteral("UGX"); });
         if (!rate.isEmpty()) {
             const QStringList parts = rate.split(u' ');
-            QVERIFY(f.whole().upsertFxRate(FxRate{parts.at(0), parts.at(1), parts.at(2).toDouble(), QString()}));
+            QVERIFY(f.store().upsertFxRate(FxRate{parts.at(0), parts.at(1), parts.at(2).toDouble(), QString()}));
         }
         f.page().refresh();
         InventoryPageTestAccess& a = f.a();
@@ -297,7 +296,7 @@ private slots:
         stack.setCurrentWidget(other);
         for (int i = 0; i < 5; ++i)
             f.item(QStringLiteral("Item %1").arg(i));
-        emit f.whole().permissionsChanged();
+        emit f.store().permissionsChanged();
         f.settle();
         QCOMPARE(a.refreshes(), 1);
         QCOMPARE(a.rowNames(), QStringList{"Bread"});
@@ -307,7 +306,7 @@ private slots:
         QCOMPARE(a.rowNames().size(), 6);
         // On show, a burst within one turn of the event loop is one refresh.
         for (int i = 0; i < 4; ++i)
-            emit f.whole().dataChanged();
+            emit f.store().dataChanged();
         f.settle();
         QCOMPARE(a.refreshes(), 3);
     }

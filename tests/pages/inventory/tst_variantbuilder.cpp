@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "core/BarcodeGenerator.h"
-#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -158,7 +157,7 @@ private slots:
         QCOMPARE(rowStock(p, 1)->value(), 5.0);
         p->addVariantRow(); // left without a name: dropped on save
         d.save();
-        const QList<InventoryItem> items = f->whole().getInventoryItems(f->kTenant, false);
+        const QList<InventoryItem> items = f->store().getInventoryItems(f->kTenant, false);
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.first().variants.size(), 2);
         QCOMPARE(items.first().stock_qty, 8.0);
@@ -172,7 +171,7 @@ private slots:
         a.name()->setText(QStringLiteral("Cap"));
         a.variable()->setChecked(true);
         d.save();
-        QVERIFY(f->whole().getInventoryItems(f->kTenant, false).first().variants.isEmpty());
+        QVERIFY(f->store().getInventoryItems(f->kTenant, false).first().variants.isEmpty());
     }
 
     void loadedVariantKeepsItsWholesaleValues()

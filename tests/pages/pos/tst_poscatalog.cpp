@@ -9,7 +9,6 @@
 #include "store/items/Category.h"
 #include "store/staff/StaffMember.h"
 #include "ui/tables/TableViewStack.h"
-#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -46,7 +45,7 @@ void categoriesOfTheShop(PosFixture& f)
                               {"c-diet", PosFixture::kTenant, "Diet", "#4F46E5", "c-sodas"},
                               {"c-home", PosFixture::kTenant, "Home", "#4F46E5", ""}};
     for (const Category& c : all)
-        QVERIFY(f.whole().upsertCategory(c, false));
+        QVERIFY(f.store().upsertCategory(c, false));
     f.item("Juice", 120, [](InventoryItem& i) { i.category_id = "c-drinks"; });
     f.item("Cola", 80, [](InventoryItem& i) { i.category_id = "c-sodas"; });
     f.item("Cola Zero", 85, [](InventoryItem& i) { i.category_id = "c-diet"; });
@@ -307,7 +306,7 @@ private slots:
         QSignalSpy reloads(a.categoryCombo()->model(), &QAbstractItemModel::rowsRemoved);
         f.item("Butter", 320); // announces a change itself
         for (int i = 0; i < 999; ++i)
-            emit f.whole().dataChanged();
+            emit f.store().dataChanged();
         QCOMPARE(reloads.count(), 0);
         QCOMPARE(a.catalogNames(), QStringList{"Bread"});
         QCoreApplication::processEvents();
@@ -414,8 +413,8 @@ private slots:
         away.name = "Away";
         away.status = "on_leave";
         for (const StaffMember& m : {jane, otieno, away})
-            QVERIFY(f.whole().upsertStaffMember(m, false));
-        f.whole().setActiveOperatorStaffId("s-otieno");
+            QVERIFY(f.store().upsertStaffMember(m, false));
+        f.store().setActiveOperatorStaffId("s-otieno");
         PosPageTestAccess& a = f.a();
         QStringList reps;
         for (int i = 0; i < a.salesRepCombo()->count(); ++i)
@@ -431,8 +430,8 @@ private slots:
         QCOMPARE(a.catalogNames(), (QStringList{"Cola", "Cola Zero"}));
 
         jane.status = "inactive";
-        QVERIFY(f.whole().upsertStaffMember(jane, false));
-        QVERIFY(f.whole().deleteCategory(PosFixture::kTenant, "c-sodas", false));
+        QVERIFY(f.store().upsertStaffMember(jane, false));
+        QVERIFY(f.store().deleteCategory(PosFixture::kTenant, "c-sodas", false));
         f.page().reloadCatalog();
         QCOMPARE(a.salesRepCombo()->currentIndex(), 0);
         QCOMPARE(a.categoryCombo()->currentIndex(), 0);

@@ -5,10 +5,10 @@
 #include "TestRegistry.h"
 
 #include "pages/customers/CustomersPage.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/sales/PosCartItem.h"
-#include "store/VaultDatabase.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -60,14 +60,14 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         saveRates(f.whole(), spend, value);
-        QCOMPARE(f.whole().getSecret("loyalty_spend_per_point"), QString::number(spend, 'f', 2));
+        QCOMPARE(f.store().getSecret("loyalty_spend_per_point"), QString::number(spend, 'f', 2));
 
         Customer regular;
-        regular.id = VaultDatabase::newUuid();
+        regular.id = VaultCore::newUuid();
         regular.tenant_id = PosFixture::kTenant;
         regular.name = "Regular Buyer";
         regular.phone = "0711000222";
-        QVERIFY(f.whole().upsertCustomer(regular, false));
+        QVERIFY(f.store().upsertCustomer(regular, false));
         const InventoryItem rice = f.item("Rice", 100, [](InventoryItem& i) { i.is_taxable = false; });
         PosCartItem line;
         line.item = rice;
@@ -77,9 +77,9 @@ private slots:
         sale.payment_method = "Cash";
         sale.metadata = QString::fromUtf8(QJsonDocument(QJsonObject{{"customer_id", regular.id}}).toJson(QJsonDocument::Compact));
         QString error;
-        QVERIFY2(f.whole().completePosSale(sale, {line}, &error), qPrintable(error));
+        QVERIFY2(f.store().completePosSale(sale, {line}, &error), qPrintable(error));
         Customer after;
-        QVERIFY(f.whole().findCustomerById(PosFixture::kTenant, regular.id, &after));
+        QVERIFY(f.store().findCustomerById(PosFixture::kTenant, regular.id, &after));
         QTEST(after.loyalty_points, "earned");
 
         const InventoryItem cloth = f.item("Kitenge", 150, [](InventoryItem& i) { i.is_taxable = false; });

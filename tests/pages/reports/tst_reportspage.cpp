@@ -114,7 +114,7 @@ private slots:
         auto page = std::make_unique<ReportsPage>(&f->whole(), nullptr);
         page->resize(1366, 768);
         for (int i = 0; i < 3; ++i)
-            emit f->whole().dataChanged();
+            emit f->store().dataChanged();
         QCoreApplication::processEvents();
         QVERIFY(page->findChildren<QPushButton*>().isEmpty());
         if (show) {
@@ -406,12 +406,12 @@ private slots:
     void themeChoiceIsStored()
     {
         auto page = makePage();
-        QCOMPARE(f->whole().getSecret("report_theme_style", "unset"), QStringLiteral("unset"));
+        QCOMPARE(f->store().getSecret("report_theme_style", "unset"), QStringLiteral("unset"));
         auto* themes = page->findChild<QComboBox*>("ReportThemePicker");
         QCOMPARE(themes->currentData().toString(), QStringLiteral("navy_gold"));
         const int before = page->buildCount();
         themes->setCurrentIndex(themes->findData("crimson"));
-        QCOMPARE(f->whole().getSecret("report_theme_style"), QStringLiteral("crimson"));
+        QCOMPARE(f->store().getSecret("report_theme_style"), QStringLiteral("crimson"));
         QCOMPARE(page->currentDocument().themeKey, QStringLiteral("crimson"));
         QCOMPARE(page->buildCount(), before + 1);
         // A new page starts on the stored theme.
@@ -448,9 +448,9 @@ private slots:
         answerFileDialog(path);
         page->findChild<QPushButton*>("ReportLogoButton")->click();
         QCOMPARE(toastTextsOn(page.get()), toast);
-        const QString stored = f->whole().tenantConfig().business_logo_base64;
+        const QString stored = f->store().tenantConfig().business_logo_base64;
         QCOMPARE(stored.isEmpty(), !validImage);
-        QCOMPARE(f->whole().getSecret("business_logo_base64"), stored);
+        QCOMPARE(f->store().getSecret("business_logo_base64"), stored);
         QCOMPARE(page->currentDocument().logoBase64, stored);
         QCOMPARE(page->buildCount(), before + (validImage ? 1 : 0));
     }
@@ -564,7 +564,7 @@ private slots:
             page->hide();
         const int before = page->buildCount();
         for (int i = 0; i < 10; ++i)
-            emit f->whole().dataChanged();
+            emit f->store().dataChanged();
         QCOMPARE(page->buildCount(), before);
         QCoreApplication::processEvents();
         QTest::qWait(20);

@@ -177,7 +177,7 @@ private slots:
         Theme::apply(*qApp, dark);
         if (view == "sealed_z") {
             ZReportRecord z = TypesetReportEngine::computeLiveRegisterState(&f.whole(), 0, QString(), QString());
-            QVERIFY(f.whole().saveZReport(z, false));
+            QVERIFY(f.store().saveZReport(z, false));
         }
         const ReportKind statement = view == "profit_and_loss" ? ReportKind::ProfitAndLoss
             : view == "balance_sheet"                          ? ReportKind::BalanceSheet
@@ -232,14 +232,14 @@ private slots:
     {
         ReportsShotsFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().ensureDefaultRolesAndDepartments(QStringLiteral("tenant-report-shots")));
+        QVERIFY(f.store().ensureDefaultRolesAndDepartments(QStringLiteral("tenant-report-shots")));
         QVERIFY(ShopOperators::operateAsSeeded(f.whole(), QStringLiteral("tenant-report-shots"), "storekeeper",
                                                QStringLiteral("Brian Otieno")));
         ReportFilterParams request;
         request.kind = ReportKind::InventoryValuation;
         const TypesetDocument d = TypesetReportEngine::buildReport(&f.whole(), request);
         QCOMPARE(d.preparedBy, QStringLiteral("Brian Otieno (Storekeeper)"));
-        QVERIFY(!d.preparedBy.contains(f.whole().userProfile().name));
+        QVERIFY(!d.preparedBy.contains(f.store().userProfile().name));
         ReportsPage page(&f.whole(), nullptr);
         page.resize(QSize(1118, 690));
         page.show();

@@ -146,9 +146,9 @@ private slots:
     {
         QFETCH(QString, role);
         QFETCH(bool, opens);
-        UserProfile profile = f->whole().userProfile();
+        UserProfile profile = f->store().userProfile();
         profile.role = role;
-        QVERIFY(f->whole().saveUserProfile(profile));
+        QVERIFY(f->store().saveUserProfile(profile));
         auto page = makePage();
         auto* button = page->findChild<QPushButton*>("ReportAuditButton");
         QCOMPARE(button->isVisibleTo(page.get()), opens);
@@ -203,7 +203,7 @@ private slots:
     void hashesAndColours()
     {
         QVERIFY(f->seedKinds());
-        const QList<SecurityAuditEvent> events = f->whole().getSecurityAuditLog(kAuditTenant, 10);
+        const QList<SecurityAuditEvent> events = f->store().getSecurityAuditLog(kAuditTenant, 10);
         auto page = makePage();
         withViewer(*page, [&](SecurityAuditLogDialog* d) {
             auto* table = d->findChild<QTableWidget*>("AuditTable");

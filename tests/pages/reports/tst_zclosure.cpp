@@ -165,7 +165,7 @@ private slots:
             QPushButton* seal = zClosureButtonNamed(d, QStringLiteral("  Seal Official Z-0001"));
             QVERIFY(seal->isDefault());
             seal->click();
-            refusedStillOpen = d->isVisible() && f->whole().getZReports(kClosureTenant).empty();
+            refusedStillOpen = d->isVisible() && f->store().getZReports(kClosureTenant).empty();
             refusal = toastTextsOn(d);
             counted->setText(QStringLiteral("0"));
             seal->click();
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(refusedStillOpen);
         QCOMPARE(refusal, (QStringList{"Cash Not Counted",
                                        "Count the cash in the drawer and type the total before sealing."}));
-        const std::vector<ZReportRecord> stored = f->whole().getZReports(kClosureTenant);
+        const std::vector<ZReportRecord> stored = f->store().getZReports(kClosureTenant);
         QCOMPARE(int(stored.size()), 1);
         QCOMPARE(stored.front().counted_cash, 0.0);
         QCOMPARE(stored.front().variance_cash, -400.0);
@@ -196,17 +196,18 @@ private slots:
         QFETCH(double, payIn);
         QFETCH(QString, other);
         QFETCH(QString, expected);
-        QVERIFY(f->whole().setOpeningFloatAmount(1000));
+        QVERIFY(f->store().setOpeningFloatAmount(1000));
         QVERIFY(f->sell(QStringLiteral("RCP-1"), 9556));
         QString error;
-        QVERIFY2(f->whole().upsertExpenseBill(makeDrawerExpense(kClosureTenant, "Rubis Fuel", "6300", 2000), true, &error),
-                 qPrintable(error));
+        QVERIFY2(
+            f->store().upsertExpenseBill(makeDrawerExpense(kClosureTenant, "Rubis Fuel", "6300", 2000), true, &error),
+            qPrintable(error));
         if (payIn > 0) {
             CashDrawerMovement topUp;
             topUp.movement_type = QLatin1String(CashDrawerMovement::kCashIn);
             topUp.amount = payIn;
             topUp.reason = QStringLiteral("Float top-up");
-            QVERIFY(f->whole().recordCashDrawerMovement(kClosureTenant, topUp));
+            QVERIFY(f->store().recordCashDrawerMovement(kClosureTenant, topUp));
         }
         ZReportRecord shown = TypesetReportEngine::computeLiveRegisterState(&f->whole(), -1, QString(), QString());
         ZClosureDialog dialog(&f->whole(), shown, QStringLiteral("Amina Wanjiru"));
@@ -256,7 +257,7 @@ private slots:
                      (QStringList{"Restricted action", "Your role cannot issue End-of-Day Z-Reports."}));
             QVERIFY(newestToastIsWarningOn(page.get()));
         }
-        QVERIFY(f->whole().getZReports(kClosureTenant).empty());
+        QVERIFY(f->store().getZReports(kClosureTenant).empty());
     }
 
     // The header button by the role's two keys.
@@ -324,7 +325,7 @@ private slots:
         });
         page->onRunZClosureWizard();
         QCOMPARE(closer, QStringLiteral("Amina Wanjiru"));
-        const std::vector<ZReportRecord> stored = f->whole().getZReports(kClosureTenant);
+        const std::vector<ZReportRecord> stored = f->store().getZReports(kClosureTenant);
         QCOMPARE(int(stored.size()), 1);
         const ZReportRecord& z = stored.front();
         QCOMPARE(z.z_number, QStringLiteral("Z-0001"));
@@ -332,7 +333,7 @@ private slots:
         QCOMPARE(z.variance_cash, 390.0 - z.expected_cash);
         QCOMPARE(z.notes, QStringLiteral("Banked at noon"));
         QCOMPARE(z.closed_by, QStringLiteral("Amina Wanjiru"));
-        QCOMPARE(f->whole().openingFloatAmount(), 750.0);
+        QCOMPARE(f->store().openingFloatAmount(), 750.0);
         QCOMPARE(sealed.size(), 1);
         QCOMPARE(sealed.first().first().toString(), QStringLiteral("Z-0001"));
         QCOMPARE(page->currentKind(), ReportKind::ZReport);
@@ -374,7 +375,7 @@ private slots:
             // The count was made against the old figures: now 500 short of the new expected cash.
             QVERIFY2(d->findChild<QLabel*>("ZDrawerVariance")->text().startsWith(QStringLiteral("SHORT KES 500.00")),
                      qPrintable(d->findChild<QLabel*>("ZDrawerVariance")->text()));
-            QVERIFY(f->whole().getZReports(kClosureTenant).empty());
+            QVERIFY(f->store().getZReports(kClosureTenant).empty());
             seal->click();
         });
         page->onRunZClosureWizard();
@@ -382,7 +383,7 @@ private slots:
         QCOMPARE(afterFirst, (QStringList{"Figures changed",
                                           "Sales were recorded while you counted. Check the figures and seal again."}));
         QCOMPARE(txAfterFirst, QStringLiteral("2"));
-        const std::vector<ZReportRecord> stored = f->whole().getZReports(kClosureTenant);
+        const std::vector<ZReportRecord> stored = f->store().getZReports(kClosureTenant);
         QCOMPARE(int(stored.size()), 1);
         QCOMPARE(stored.front().tx_count, 2);
         QCOMPARE(stored.front().cash_sales, 500.0);
@@ -393,8 +394,8 @@ private slots:
     void aRefusedSealChangesNothing()
     {
         ZReportRecord first = TypesetReportEngine::computeLiveRegisterState(&f->whole(), 0, QString(), QString());
-        QVERIFY(f->whole().saveZReport(first, false));
-        QVERIFY(f->whole().setOpeningFloatAmount(1200));
+        QVERIFY(f->store().saveZReport(first, false));
+        QVERIFY(f->store().setOpeningFloatAmount(1200));
         {
             RawSqlite raw(f->dbPath());
             QVERIFY(raw.exec("UPDATE z_reports SET payload_enc = 'garbage{'"));
@@ -413,8 +414,8 @@ private slots:
         QCOMPARE(toast.value(0), QStringLiteral("Not saved"));
         QVERIFY2(toast.value(1).contains(QStringLiteral("cannot be read")), qPrintable(toast.join(u'|')));
         QVERIFY(newestToastIsWarningOn(page.get()));
-        QCOMPARE(int(f->whole().getZReports(kClosureTenant).size()), 1);
-        QCOMPARE(f->whole().openingFloatAmount(), 1200.0);
+        QCOMPARE(int(f->store().getZReports(kClosureTenant).size()), 1);
+        QCOMPARE(f->store().openingFloatAmount(), 1200.0);
         QCOMPARE(sealed.size(), 0);
         QCOMPARE(page->currentKind(), ReportKind::XReport);
         QCOMPARE(page->buildCount(), builds);

@@ -119,11 +119,11 @@ private slots:
     {
         SettingsFixture f;
         QVERIFY(f.open());
-        const QString before = f.whole().getSecret("integration_daraja_mpesa", "<none>");
+        const QString before = f.store().getSecret("integration_daraja_mpesa", "<none>");
         f.find<QLineEdit>("DarajaCallbackUrl")->setText("http://shop.example/callback");
         f.page().saveBusinessAndAppSettings();
         QCOMPARE(f.toasts(), (QStringList{"Not saved", "The Daraja callback URL must start with https://."}));
-        QCOMPARE(f.whole().getSecret("integration_daraja_mpesa", "<none>"), before);
+        QCOMPARE(f.store().getSecret("integration_daraja_mpesa", "<none>"), before);
     }
 
     // A channel switched off sends nothing and says so.
@@ -179,14 +179,14 @@ private slots:
         QVERIFY(paystack.listen());
         SettingsFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setSecret("paystack_api_base_url", paystack.baseUrl()));
+        QVERIFY(f.store().setSecret("paystack_api_base_url", paystack.baseUrl()));
         SettingsFixture::pick(f.find<QComboBox>("MpesaProvider"), "daraja");
         QVERIFY(f.gateway->setActiveMpesaProvider("daraja"));
         f.dropPage();
         SettingsFixture::pick(f.find<QComboBox>("MpesaProvider"), "paystack");
         f.find<QLineEdit>("PaystackPublicKey")->setText("pk_test_0123456789abcdef");
         f.find<QLineEdit>("PaystackSecretKey")->setText("sk_test_0123456789abcdef");
-        const QString recordBefore = f.whole().getSecret("integration_paystack", "<none>");
+        const QString recordBefore = f.store().getSecret("integration_paystack", "<none>");
         f.page().verifyAndActivateMpesaStk();
         f.page().verifyAndActivateMpesaStk(); // while the first check runs
         QTRY_VERIFY(f.toasts().contains(passed ? "M-Pesa STK Activated" : "Verification Failed"));
@@ -202,7 +202,7 @@ private slots:
         } else {
             QCOMPARE(f.find<QLabel>("MpesaLastResult")->text(),
                      QStringLiteral("Invalid Paystack Secret Key (authentication rejected by Paystack)."));
-            QCOMPARE(f.whole().getSecret("integration_paystack", "<none>"), recordBefore);
+            QCOMPARE(f.store().getSecret("integration_paystack", "<none>"), recordBefore);
             QCOMPARE(f.gateway->activeMpesaProvider(), QStringLiteral("daraja"));
         }
     }
@@ -221,8 +221,8 @@ private slots:
         QVERIFY(daraja.listen());
         SettingsFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setSecret("daraja_sandbox_base_url", daraja.baseUrl()));
-        QVERIFY(f.whole().setSecret("daraja_live_base_url", "https://127.0.0.1:9"));
+        QVERIFY(f.store().setSecret("daraja_sandbox_base_url", daraja.baseUrl()));
+        QVERIFY(f.store().setSecret("daraja_live_base_url", "https://127.0.0.1:9"));
         SettingsFixture::pick(f.find<QComboBox>("MpesaProvider"), "daraja");
         f.find<QCheckBox>("DarajaSandbox")->setChecked(true);
         f.find<QLineEdit>("DarajaConsumerKey")->setText("ck-sandbox-1");
@@ -266,7 +266,7 @@ private slots:
         SettingsFixture f;
         QVERIFY(f.open());
         f.api->setBaseUrl(cloud.baseUrl());
-        QVERIFY(f.whole().setAuthToken(token));
+        QVERIFY(f.store().setAuthToken(token));
         f.find<QLineEdit>("SmsUsername")->setText("duka-mama");
         f.find<QLineEdit>("SmsApiKey")->setText("mspace-key-77");
         f.page().saveBusinessAndAppSettings();
@@ -297,8 +297,8 @@ private slots:
         QFETCH(QString, opened);
         SettingsFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setAuthToken(QString())); // no cloud relay either
-        QVERIFY(f.whole().setSecret("whatsapp_chat_base_url", "http://127.0.0.1:9/chat"));
+        QVERIFY(f.store().setAuthToken(QString())); // no cloud relay either
+        QVERIFY(f.store().setSecret("whatsapp_chat_base_url", "http://127.0.0.1:9/chat"));
         f.page().reloadFromDatabase();
         f.find<ModernToggle>(qPrintable(channel + "Enabled"))->setChecked(true);
         f.page().saveBusinessAndAppSettings();
@@ -385,9 +385,9 @@ private slots:
             seen << l->text();
         for (QPlainTextEdit* t : f.page().findChildren<QPlainTextEdit*>())
             seen << t->toPlainText();
-        for (const SyncOutboxEntry& e : f.whole().getOutboxEntries(QString(), false))
+        for (const SyncOutboxEntry& e : f.store().getOutboxEntries(QString(), false))
             seen << e.payload;
-        for (const SecurityAuditEvent& e : f.whole().getSecurityAuditLog(QString(), 500))
+        for (const SecurityAuditEvent& e : f.store().getSecurityAuditLog(QString(), 500))
             seen << e.summary;
         const QString all = seen.join('\n');
         for (const QString& secret : secrets)

@@ -14,6 +14,7 @@
 
 #include "services/ApiClient.h"
 #include "services/EmpNumberGenerator.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QCheckBox>
@@ -58,9 +59,9 @@ private slots:
         QCOMPARE(f.find<QComboBox>("BusinessCurrency")->currentData().toString(), currency);
         f.page().saveBusinessAndAppSettings();
         QVERIFY(f.toasts().contains("Settings saved"));
-        QCOMPARE(f.whole().tenantConfig().country_code, code);
-        QCOMPARE(f.whole().tenantConfig().base_currency, currency);
-        QCOMPARE(f.whole().getSecret("business_country"), AppLocale::profileForCountry(code).name);
+        QCOMPARE(f.store().tenantConfig().country_code, code);
+        QCOMPARE(f.store().tenantConfig().base_currency, currency);
+        QCOMPARE(f.store().getSecret("business_country"), AppLocale::profileForCountry(code).name);
         QCOMPARE(changed.count(), 1);
         // Saving again without a change announces nothing.
         f.page().saveBusinessAndAppSettings();
@@ -71,7 +72,7 @@ private slots:
     {
         SettingsFixture f;
         QVERIFY(f.open());
-        QSignalSpy storeChanged(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy storeChanged(&f.whole(), &VaultCore::dataChanged);
         f.find<QLineEdit>("BusinessName")->setText("  Mama Mboga Stores ");
         f.find<QLineEdit>("BusinessAddress")->setText("Moi Avenue 12");
         f.find<QLineEdit>("BusinessCity")->setText("Mombasa");
@@ -84,14 +85,14 @@ private slots:
         QCOMPARE(storeChanged.count(), 1); // one announcement for the whole save
         const BusinessProfile p = BusinessProfile::load(&f.whole());
         QCOMPARE(p.name, QStringLiteral("Mama Mboga Stores"));
-        QCOMPARE(f.whole().getSecret("business_address"), QStringLiteral("Moi Avenue 12"));
-        QCOMPARE(f.whole().getSecret("business_city"), QStringLiteral("Mombasa"));
-        QCOMPARE(f.whole().getSecret("business_tax_id"), QStringLiteral("P051234567X"));
-        QCOMPARE(f.whole().getSecret("business_tax_pin"), QStringLiteral("P051234567X"));
-        QCOMPARE(f.whole().getSecret("receipt_footer"), QStringLiteral("Karibu tena!"));
-        QCOMPARE(f.whole().getSecret("app_language"), QStringLiteral("sw"));
-        QCOMPARE(f.whole().tenantConfig().language, QStringLiteral("sw"));
-        QCOMPARE(f.whole().getSecret("api_base_url"), QStringLiteral("https://cloud.example.com/api"));
+        QCOMPARE(f.store().getSecret("business_address"), QStringLiteral("Moi Avenue 12"));
+        QCOMPARE(f.store().getSecret("business_city"), QStringLiteral("Mombasa"));
+        QCOMPARE(f.store().getSecret("business_tax_id"), QStringLiteral("P051234567X"));
+        QCOMPARE(f.store().getSecret("business_tax_pin"), QStringLiteral("P051234567X"));
+        QCOMPARE(f.store().getSecret("receipt_footer"), QStringLiteral("Karibu tena!"));
+        QCOMPARE(f.store().getSecret("app_language"), QStringLiteral("sw"));
+        QCOMPARE(f.store().tenantConfig().language, QStringLiteral("sw"));
+        QCOMPARE(f.store().getSecret("api_base_url"), QStringLiteral("https://cloud.example.com/api"));
     }
 
     void badBusinessInputIsRefused_data()
@@ -111,14 +112,14 @@ private slots:
         QFETCH(QString, message);
         SettingsFixture f;
         QVERIFY(f.open());
-        const QString before = f.whole().getSecret("tenant_config");
+        const QString before = f.store().getSecret("tenant_config");
         f.find<QLineEdit>("BusinessName")->setText(name);
         f.find<QLineEdit>("BusinessCloudUrl")->setText(url);
         f.find<QLineEdit>("BusinessCity")->setText("Kisumu");
         f.page().saveBusinessAndAppSettings();
         QCOMPARE(f.toasts(), (QStringList{"Not saved", message}));
-        QCOMPARE(f.whole().getSecret("tenant_config"), before);
-        QVERIFY(f.whole().getSecret("business_city").isEmpty());
+        QCOMPARE(f.store().getSecret("tenant_config"), before);
+        QVERIFY(f.store().getSecret("business_city").isEmpty());
     }
 
     void logoMustBeAPicture()
@@ -132,7 +133,7 @@ private slots:
         QVERIFY(image.save(good));
         QVERIFY(f.page().loadLogoFromFile(good));
         f.page().saveBusinessAndAppSettings();
-        const QString stored = f.whole().getSecret("business_logo_base64");
+        const QString stored = f.store().getSecret("business_logo_base64");
         QVERIFY(stored.startsWith("data:image/png;base64,"));
         const QImage back = QImage::fromData(QByteArray::fromBase64(stored.mid(22).toLatin1()));
         QCOMPARE(back.size(), QSize(280, 140)); // scaled down as product pictures are
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(!f.page().loadLogoFromFile(text.fileName()));
         QVERIFY(f.toasts().contains("Logo not loaded"));
         f.page().saveBusinessAndAppSettings();
-        QCOMPARE(f.whole().getSecret("business_logo_base64"), stored);
+        QCOMPARE(f.store().getSecret("business_logo_base64"), stored);
     }
 
     void screenLockPin_data()
@@ -167,11 +168,11 @@ private slots:
         QSignalSpy lock(&f.page(), &SettingsPage::lockSettingsChanged);
         QCOMPARE(f.page().setScreenLockPin(pin, repeat), stored);
         QCOMPARE(lock.count(), stored ? 1 : 0);
-        const QString hash = f.whole().getSecret("vault_pin_hash");
+        const QString hash = f.store().getSecret("vault_pin_hash");
         QCOMPARE(hash.isEmpty(), !stored);
-        QCOMPARE(f.whole().getSecret("lock_enabled"), stored ? QStringLiteral("true") : QString());
+        QCOMPARE(f.store().getSecret("lock_enabled"), stored ? QStringLiteral("true") : QString());
         QVERIFY(!hash.contains(pin));
-        QVERIFY(!f.whole().getSecret("vault_pin_hash").contains(pin));
+        QVERIFY(!f.store().getSecret("vault_pin_hash").contains(pin));
         if (!stored)
             return;
         // The real lock opens with it.
@@ -185,7 +186,7 @@ private slots:
         overlay.tryUnlock();
         QTRY_VERIFY(!overlay.isLocked());
         // No PIN text in the outbox or the audit log.
-        for (const SyncOutboxEntry& e : f.whole().getOutboxEntries(QString(), false))
+        for (const SyncOutboxEntry& e : f.store().getOutboxEntries(QString(), false))
             QVERIFY(!e.payload.contains(pin));
     }
 
@@ -197,7 +198,7 @@ private slots:
         f.find<ModernToggle>("SecurityLockOn")->setChecked(true);
         f.page().saveSecuritySettings(); // no PIN yet: the overlay could never lock
         QVERIFY(f.toasts().contains("Not saved"));
-        QVERIFY(f.whole().getSecret("lock_enabled").isEmpty());
+        QVERIFY(f.store().getSecret("lock_enabled").isEmpty());
         QVERIFY(f.page().setScreenLockPin("2580", "2580"));
         lock.clear();
         f.find<QSpinBox>("SecurityLockMinutes")->setValue(0);
@@ -205,8 +206,8 @@ private slots:
         QCOMPARE(lock.count(), 0);
         f.find<QSpinBox>("SecurityLockMinutes")->setValue(12);
         f.page().saveSecuritySettings();
-        QCOMPARE(f.whole().getSecret("lock_minutes"), QStringLiteral("12"));
-        QCOMPARE(f.whole().getSecret("lock_enabled"), QStringLiteral("true"));
+        QCOMPARE(f.store().getSecret("lock_minutes"), QStringLiteral("12"));
+        QCOMPARE(f.store().getSecret("lock_enabled"), QStringLiteral("true"));
         QCOMPARE(lock.count(), 1);
     }
 
@@ -217,12 +218,12 @@ private slots:
         QSignalSpy theme(&f.page(), &SettingsPage::themeChanged);
         f.page().setDarkModeChecked(true);
         QCOMPARE(theme.count(), 0);
-        QCOMPARE(f.whole().getSecret("dark_mode"), QString());
+        QCOMPARE(f.store().getSecret("dark_mode"), QString());
         f.page().setDarkModeChecked(false);
         f.find<ModernToggle>("SecurityDarkMode")->click();
         QCOMPARE(theme.count(), 1);
         QCOMPARE(theme.first().first().toBool(), true);
-        QCOMPARE(f.whole().getSecret("dark_mode"), QStringLiteral("true"));
+        QCOMPARE(f.store().getSecret("dark_mode"), QStringLiteral("true"));
     }
 
     void modulePacks()

@@ -8,6 +8,7 @@
 #include "ToastReader.h"
 
 #include "core/PermissionMatrix.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
@@ -112,7 +113,7 @@ inline bool saveShopDocument(VaultDatabase& db, const QString& tenant, const QSt
                              double total, const QString& createdAt, const QString& metadata = QString())
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.local_uuid = d.id;
     d.tenant_id = tenant;
     d.doc_type = type;

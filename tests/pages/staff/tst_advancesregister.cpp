@@ -10,7 +10,6 @@
 #include "TestRegistry.h"
 
 #include "pages/staff/registers/StaffAdvancesDialog.h"
-#include "store/VaultDatabase.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/finance/StaffSalaryAdvance.h"
 

@@ -16,7 +16,6 @@
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +70,7 @@ bool withCount(StaffFixture& f, const std::function<void(QDialog*)>& body)
 
 void setFloat(StaffFixture& f, const QString& amount)
 {
-    QVERIFY(f.whole().setSecret(QStringLiteral("register_opening_float_") + StaffFixture::kTenant, amount));
+    QVERIFY(f.store().setSecret(QStringLiteral("register_opening_float_") + StaffFixture::kTenant, amount));
 }
 
 QString summaryOf(const QString& counted, const QString& expected, const QString& status, const QString& variance)
@@ -122,7 +121,7 @@ private slots:
             CountForm form = countFormOf(d);
             QVERIFY(form.cashier && form.supervisor && form.summary && form.record);
             QCOMPARE(form.pieces.size(), 10);
-            QCOMPARE(form.cashier->text(), f.whole().activeOperatorDisplayName());
+            QCOMPARE(form.cashier->text(), f.store().activeOperatorDisplayName());
             QCOMPARE(form.pieces.front()->maximum(), 100000);
             QCOMPARE(form.summary->text(), summaryOf("0.00", "1,000.50", "SHORT", "-1,000.50"));
             form.pieces[0]->setValue(1);
@@ -135,14 +134,14 @@ private slots:
             QCOMPARE(cellText(t, 0, 0), QStringLiteral("CSH-CNT-0001"));
             QVERIFY(cellBold(t, 0, 0));
             QCOMPARE(cellText(t, 0, 1),
-                     f.whole().activeOperatorDisplayName() + QStringLiteral(" \u2192 Shift Supervisor"));
+                     f.store().activeOperatorDisplayName() + QStringLiteral(" \u2192 Shift Supervisor"));
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("KES 1,000.00"));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 1,000.50"));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("SHORT (KES -0.50)"));
             QCOMPARE(cellColour(t, 0, 4), QColor(QStringLiteral("#DC2626")));
             QVERIFY(pdfButton(t, 0));
             // Half a unit short is no warning.
-            const QList<SecurityAuditEvent> events = f.whole().getSecurityAuditLog(StaffFixture::kTenant, 20);
+            const QList<SecurityAuditEvent> events = f.store().getSecurityAuditLog(StaffFixture::kTenant, 20);
             const auto event = std::find_if(events.cbegin(), events.cend(), [](const SecurityAuditEvent& e) {
                 return e.event_type == QLatin1String("shift_cash_count");
             });
@@ -189,9 +188,9 @@ private slots:
     {
         StaffFixture f;
         QVERIFY(f.open());
-        TenantConfig shop = f.whole().tenantConfig();
+        TenantConfig shop = f.store().tenantConfig();
         shop.name = QStringLiteral("Duka <Bora> & Co");
-        QVERIFY(f.whole().saveTenantConfig(shop));
+        QVERIFY(f.store().saveTenantConfig(shop));
         setFloat(f, QStringLiteral("2100"));
         QVERIFY(withCount(f, [&](QDialog* d) {
             CountForm form = countFormOf(d);
@@ -204,7 +203,7 @@ private slots:
             form.record->click();
         }));
         shop.base_currency = QStringLiteral("UGX");
-        QVERIFY(f.whole().saveTenantConfig(shop));
+        QVERIFY(f.store().saveTenantConfig(shop));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("handover.pdf"));
         QString proposed;
@@ -262,7 +261,7 @@ private slots:
         StaffFixture f;
         QVERIFY(f.open());
         ShiftCashDenominationCount c;
-        QVERIFY(f.whole().recordShiftCashDenominationCount(StaffFixture::kTenant, c));
+        QVERIFY(f.store().recordShiftCashDenominationCount(StaffFixture::kTenant, c));
         QTemporaryDir dir;
         QFile notAFolder(dir.filePath(QStringLiteral("locked")));
         QVERIFY(notAFolder.open(QIODevice::WriteOnly));
@@ -306,7 +305,7 @@ private slots:
             c.n500 = k.n500;
             c.n100 = k.n100;
             c.c1 = k.c1;
-            QVERIFY(f.whole().recordShiftCashDenominationCount(StaffFixture::kTenant, c));
+            QVERIFY(f.store().recordShiftCashDenominationCount(StaffFixture::kTenant, c));
         }
         QVERIFY(withCount(f, [&](QDialog* d) {
             countFormOf(d).pieces[0]->setValue(12);
@@ -324,7 +323,7 @@ private slots:
         QVERIFY(f.open());
         checkRegisterRight(f, QStringLiteral("staff.attendance"), level, opens, writes, kCountTitle,
                            &StaffPage::openShiftCashCountDialog, [](QDialog* d) { return countFormOf(d).record; });
-        QCOMPARE(f.whole().getShiftCashCounts(StaffFixture::kTenant).size(), std::size_t(writes ? 1 : 0));
+        QCOMPARE(f.store().getShiftCashCounts(StaffFixture::kTenant).size(), std::size_t(writes ? 1 : 0));
     }
 };
 

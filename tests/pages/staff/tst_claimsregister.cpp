@@ -12,7 +12,6 @@
 #include "TestRegistry.h"
 
 #include "pages/staff/registers/StaffExpenseClaimsDialog.h"
-#include "store/VaultDatabase.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/StaffExpenseClaim.h"
 #include "store/ledger/ExpenseBill.h"

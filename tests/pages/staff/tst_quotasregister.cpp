@@ -9,7 +9,6 @@
 
 #include "pages/staff/registers/SalesQuotasDialog.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -146,7 +145,7 @@ private slots:
             form.accelerator->setValue(0);
             form.save->click();
             double pct = -1;
-            QCOMPARE(f.whole().getStaffMonthlyQuota(StaffFixture::kTenant, achieng.id, "2026-03", &pct), 120000.0);
+            QCOMPARE(f.store().getStaffMonthlyQuota(StaffFixture::kTenant, achieng.id, "2026-03", &pct), 120000.0);
             QCOMPARE(pct, 0.0);
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("KES 120,000.00"));
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("+0.00 bonus \u2192 KES 7,500.00"));
@@ -169,7 +168,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 1), QStringLiteral("No Quota Set"));
             QCOMPARE(cellText(t, 1, 2), QStringLiteral("KES 0.00"));
             form.save->click();
-            QCOMPARE(f.whole().getStaffMonthlyQuota(StaffFixture::kTenant, baraka.id, "2026-02"), 10000.0);
+            QCOMPARE(f.store().getStaffMonthlyQuota(StaffFixture::kTenant, baraka.id, "2026-02"), 10000.0);
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("50.0%"));
             // Nothing in the form was cleared.
             QCOMPARE(form.member->currentIndex(), 1);
@@ -187,12 +186,12 @@ private slots:
         f.member(QStringLiteral("Achieng Odhiambo"));
         const QString key = QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant;
         QVERIFY(withQuotas(f, [&](QDialog* d) {
-            QVERIFY(f.whole().setSecret(key, QStringLiteral("{\"2026-03:")));
+            QVERIFY(f.store().setSecret(key, QStringLiteral("{\"2026-03:")));
             clearToastsOn(d);
             quotaFormOf(d).save->click();
             QCOMPARE(toastTextsOn(d), QStringList({"Not saved", "The change could not be stored."}));
         }));
-        QCOMPARE(f.whole().getSecret(key), QStringLiteral("{\"2026-03:"));
+        QCOMPARE(f.store().getSecret(key), QStringLiteral("{\"2026-03:"));
     }
 
     // No team members: the register opens with nobody to choose and the save does nothing.
@@ -208,7 +207,7 @@ private slots:
             form.save->click();
             QCOMPARE(toastTextsOn(d), QStringList());
         }));
-        QCOMPARE(f.whole().getSecret(QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant), QString());
+        QCOMPARE(f.store().getSecret(QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant), QString());
     }
 
     void lookAtItAsAUserWould_data() { addRegisterSizes(QStringLiteral("quotas_register")); }
@@ -227,8 +226,8 @@ private slots:
         QVERIFY(sale(f, achieng, 150000, QStringLiteral("2026-03-05T10:00:00.000Z")));
         QVERIFY(sale(f, baraka, 64000, QStringLiteral("2026-03-06T10:00:00.000Z")));
         QVERIFY(sale(f, chebet, 12500, QStringLiteral("2026-03-07T10:00:00.000Z")));
-        QVERIFY(f.whole().setStaffMonthlyQuota(StaffFixture::kTenant, achieng.id, "2026-03", 100000, 2.5));
-        QVERIFY(f.whole().setStaffMonthlyQuota(StaffFixture::kTenant, baraka.id, "2026-03", 100000, 5));
+        QVERIFY(f.store().setStaffMonthlyQuota(StaffFixture::kTenant, achieng.id, "2026-03", 100000, 2.5));
+        QVERIFY(f.store().setStaffMonthlyQuota(StaffFixture::kTenant, baraka.id, "2026-03", 100000, 5));
         QVERIFY(withQuotas(f, [&](QDialog* d) { lookAtRegister(d, size, file); }));
     }
 
@@ -242,7 +241,7 @@ private slots:
         QVERIFY(f.open());
         checkRegisterRight(f, QStringLiteral("staff.payroll"), level, opens, writes, kQuotasTitle,
                            &StaffPage::openSalesQuotasDialog, [](QDialog* d) { return quotaFormOf(d).save; });
-        QCOMPARE(f.whole().getSecret(QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant).isEmpty(), !writes);
+        QCOMPARE(f.store().getSecret(QStringLiteral("staff_sales_quotas_") + StaffFixture::kTenant).isEmpty(), !writes);
     }
 };
 

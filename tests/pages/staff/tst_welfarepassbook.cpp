@@ -8,7 +8,6 @@
 #include "StaffFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/ChamaWelfareEntry.h"
 
 #include <QComboBox>

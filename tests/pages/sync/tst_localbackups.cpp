@@ -135,7 +135,7 @@ private slots:
         CloudPageFixture f;
         QVERIFY(f.open());
         if (folderSet)
-            QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), folder));
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), folder));
         QVERIFY(ShopOperators::operateAs(f.whole(), CloudPageFixture::kTenant,
                                          {{QStringLiteral("sync.backups"), AccessLevel(level)}}));
         SyncVaultPageTestAccess& a = f.a();
@@ -188,7 +188,7 @@ private slots:
         const bool refused = newestToastIsWarningOn(&f.page());
         QCOMPARE(chooserOpened, (operation == QLatin1String("choose") || !folderSet) && !refused ? 1 : 0);
         if (operation == QLatin1String("password"))
-            QCOMPARE(f.whole().getSecret(QStringLiteral("backup_passphrase"), QString()),
+            QCOMPARE(f.store().getSecret(QStringLiteral("backup_passphrase"), QString()),
                      refused ? QString() : QStringLiteral("kifaru-7"));
         if (files == 1 && operation == QLatin1String("now"))
             QVERIFY(autoBackups(folder).first().endsWith(QStringLiteral("_manual.bkp")));
@@ -213,17 +213,17 @@ private slots:
         CloudPageFixture f;
         QVERIFY(f.open());
         if (stored != QLatin1String("-"))
-            QVERIFY(f.whole().setSecret(QStringLiteral("backup_schedule_seconds"), stored));
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), stored));
         SyncVaultPageTestAccess& a = f.a();
         a.answerFolderDialog(dir.path());
         f.page().chooseSafeBackupFolder();
-        QCOMPARE(f.whole().getSecret(QStringLiteral("backup_safe_dir"), QString()), dir.path());
-        QCOMPARE(f.whole().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), after);
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_safe_dir"), QString()), dir.path());
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), after);
         QCOMPARE(a.folderLine()->text(), dir.path()); // the page shows it at once
         // A cancelled chooser changes nothing.
         a.answerFolderDialog(QString());
         f.page().chooseSafeBackupFolder();
-        QCOMPARE(f.whole().getSecret(QStringLiteral("backup_safe_dir"), QString()), dir.path());
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_safe_dir"), QString()), dir.path());
     }
 
     void passwordDialog_data()
@@ -264,7 +264,7 @@ private slots:
             QCOMPARE(seen.at(2), QStringLiteral("Type the password again:"));
             QCOMPARE(seen.at(3), QString()); // the second entry starts empty
         }
-        QCOMPARE(f.whole().getSecret(QStringLiteral("backup_passphrase"), QString()), nowStored);
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_passphrase"), QString()), nowStored);
         const QStringList toasts = toastTextsOn(&f.page());
         QCOMPARE(toasts.value(0), toast);
         for (const QString& t : toasts)
@@ -281,7 +281,7 @@ private slots:
         file.close();
         CloudPageFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), notAFolder + QStringLiteral("/Backups")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), notAFolder + QStringLiteral("/Backups")));
         f.a();
         QString title;
         QString text;
@@ -296,7 +296,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Safe-Folder Backup Failed"));
         QVERIFY2(text.contains(notAFolder), qPrintable(text));
         QVERIFY(toastTextsOn(&f.page()).isEmpty());
-        QCOMPARE(f.whole().getSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("-")), QStringLiteral("-"));
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("-")),
+                 QStringLiteral("-"));
     }
 
     void openFolder()
@@ -308,7 +309,8 @@ private slots:
         QVERIFY(f.open());
         f.page().openSafeBackupFolder(); // none set: nothing
         QCOMPARE(desktop.urls().size(), 0);
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), QStringLiteral("  ") + folder + QStringLiteral(" ")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"),
+                                    QStringLiteral("  ") + folder + QStringLiteral(" ")));
         f.page().openSafeBackupFolder();
         QCOMPARE(desktop.urls(), QList<QUrl>{QUrl::fromLocalFile(folder)});
         QVERIFY(QDir(folder).exists()); // made with its parents
@@ -331,14 +333,14 @@ private slots:
         auto* check = static_cast<QCheckBox*>(a.control(box));
         clearToastsOn(&f.page());
         check->setChecked(!check->isChecked());
-        QCOMPARE(f.whole().getSecret(key, QString()), check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(f.store().getSecret(key, QString()), check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         check->setChecked(!check->isChecked());
-        QCOMPARE(f.whole().getSecret(key, QString()), check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(f.store().getSecret(key, QString()), check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         QVERIFY(toastTextsOn(&f.page()).isEmpty());
-        QVERIFY(f.whole().setSecret(key, QStringLiteral("true"))); // counts as off, and the fill stores nothing
+        QVERIFY(f.store().setSecret(key, QStringLiteral("true"))); // counts as off, and the fill stores nothing
         f.page().refresh();
         QVERIFY(!check->isChecked());
-        QCOMPARE(f.whole().getSecret(key, QString()), QStringLiteral("true"));
+        QCOMPARE(f.store().getSecret(key, QString()), QStringLiteral("true"));
     }
 
     // The five-minute check over the clock: each step moves it, checks, and counts the safe-folder
@@ -377,10 +379,10 @@ private slots:
         QTemporaryDir dir;
         CloudPageFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_schedule_seconds"), schedule));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_last_local_epoch"), epoch(lastLocal)));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_last_cloud_epoch"), epoch(lastCloud)));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), schedule));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_last_local_epoch"), epoch(lastLocal)));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_last_cloud_epoch"), epoch(lastCloud)));
         f.page();
         // The safe-folder backup is written before the upload starts.
         QList<int> filesAtUpload;
@@ -398,7 +400,7 @@ private slots:
             QCOMPARE(uploadTriggers(f), QStringList(uploads.at(i), QStringLiteral("auto_daily")));
             // The check wrote the latest safe-folder backup's time (the schedule starts anew there).
             if (i > 0 && files.at(i) > files.at(i - 1))
-                QCOMPARE(f.whole().getSecret(QStringLiteral("backup_last_local_epoch"), QString()), epoch(steps.at(i)));
+                QCOMPARE(f.store().getSecret(QStringLiteral("backup_last_local_epoch"), QString()), epoch(steps.at(i)));
             f.cloud.server().clearRequests();
             f.cloud.answer(CloudBackupStandIn::Kind::Upload, Reply::json(500, {{"success", false}})); // keeps it due
         }
@@ -415,14 +417,15 @@ private slots:
         file.close();
         CloudPageFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("0")));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), blocked + QStringLiteral("/Backups")));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("0")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), blocked + QStringLiteral("/Backups")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
         f.page();
         clearToastsOn(&f.page());
         f.page().checkAndRunScheduledBackups();
-        QCOMPARE(f.whole().getSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("-")), QStringLiteral("-"));
-        QCOMPARE(f.whole().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), QStringLiteral("3600"));
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_last_local_epoch"), QStringLiteral("-")),
+                 QStringLiteral("-"));
+        QCOMPARE(f.store().getSecret(QStringLiteral("backup_schedule_seconds"), QString()), QStringLiteral("3600"));
         QVERIFY(toastTextsOn(&f.page()).isEmpty()); // background work says nothing
         QVERIFY(QFile::remove(blocked));
         Clock::setFixedNow(at(300));
@@ -436,10 +439,10 @@ private slots:
         QTemporaryDir dir;
         CloudPageFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
         f.page();
-        f.whole().close();
+        f.store().close();
         f.page().checkAndRunScheduledBackups();
         f.page().runEventTriggeredBackups(QStringLiteral("zreport_Z-0001"), true, false);
         QCOMPARE(autoBackups(dir.path()).size(), 0);
@@ -487,22 +490,23 @@ private slots:
         CloudPageFixture f;
         QVERIFY(f.open());
         if (folder == QLatin1String("ok"))
-            QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
         if (folder == QLatin1String("blocked")) {
             QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
             QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("x") == 1);
             blocker.close();
-            QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), blocker.fileName() + QStringLiteral("/Backups")));
+            QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"),
+                                        blocker.fileName() + QStringLiteral("/Backups")));
         }
         const QList<QPair<QString, QString>> settings{{QStringLiteral("backup_on_zreport"), onZReport},
                                                       {QStringLiteral("backup_on_exit"), onExit},
                                                       {QStringLiteral("cloud_backup_auto_upload"), autoUpload}};
         for (const auto& [key, value] : settings)
             if (value != QLatin1String("-"))
-                QVERIFY(f.whole().setSecret(key, value));
+                QVERIFY(f.store().setSecret(key, value));
         SyncVaultPageTestAccess& a = f.a();
         // Stored behind the page's back: only a refresh shows it.
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_local_retention"), QStringLiteral("45")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_local_retention"), QStringLiteral("45")));
         clearToastsOn(&f.page());
         bool toldFailed = !failed;
         const QString told = f.page().runEventTriggeredBackups(trigger, zReport, !zReport, &toldFailed);
@@ -525,9 +529,9 @@ private slots:
         QTemporaryDir dir;
         CloudPageFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
-        QVERIFY(f.whole().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
-        QVERIFY(f.whole().setSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("0")));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), dir.path()));
+        QVERIFY(f.store().setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("3600")));
+        QVERIFY(f.store().setSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("0")));
         SyncVaultPage page(&f.whole(), nullptr);
         page.checkAndRunScheduledBackups();
         page.runEventTriggeredBackups(QStringLiteral("app_exit"), false, true);

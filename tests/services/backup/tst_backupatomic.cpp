@@ -1,11 +1,12 @@
 // A restore changes everything or nothing: a write made to fail at the 500th document, a process
 // killed while it writes, a recovery point that cannot be made. The recovery point exists before
 // the first write, and a restore of 20,000 records announces itself once, after the commit.
-#include "TestRegistry.h"
-#include "StoreFixture.h"
 #include "BackupSeed.h"
 #include "ChildKill.h"
 #include "FaultVfs.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QRandomGenerator>
@@ -123,7 +124,7 @@ private slots:
                 FaultVfs::arm(1, FaultVfs::Write, true); // the disk fails from here on
         });
         const QByteArray before = storeDigest(f.whole());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QString error;
         QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, QString(), &error), -1);
         QVERIFY(FaultVfs::fired());
@@ -207,7 +208,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QByteArray before = storeDigest(f.whole());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QString error;
         QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, QString(), &error), -1);
         QCOMPARE(error, QStringLiteral("A recovery point could not be made; nothing was restored."));
@@ -220,11 +221,11 @@ private slots:
         StoreFixture f(kAtomicNow);
         QVERIFY(f.openAs(kAtomicTenant));
         const QByteArray backup = vaultSealed(f.whole(), largeBackup(5000, 5000, 10000));
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
-        QSignalSpy permissions(&f.whole(), &VaultDatabase::permissionsChanged);
-        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy permissions(&f.whole(), &VaultCore::permissionsChanged);
+        QSignalSpy committed(&f.whole(), &VaultCore::vaultCommitted);
         qsizetype documentsSeen = -1;
-        connect(&f.whole(), &VaultDatabase::dataChanged, this,
+        connect(&f.whole(), &VaultCore::dataChanged, this,
                 [&] { documentsSeen = f->getDocuments(kAtomicTenant, QString()).size(); });
         QString error;
         QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, QString(), &error), 20000);

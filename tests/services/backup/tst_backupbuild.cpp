@@ -6,8 +6,9 @@
 #include "BackupSeed.h"
 
 #include "core/Clock.h"
-#include "store/backup/BackupFamilyStores.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/backup/BackupFamilyStores.h"
 
 #include <QSignalSpy>
 
@@ -114,8 +115,8 @@ private slots:
     {
         StoreFixture f(kBuildNow);
         QVERIFY(f.openAs(kBuildTenant));
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy committed(&f.whole(), &VaultCore::vaultCommitted);
         const QByteArray before = storeDigest(f.whole());
         QByteArray out("earlier bytes");
         QString error = QStringLiteral("an older message");

@@ -2,9 +2,10 @@
 // few bytes, a payload that is no JSON object and sections that hold one id twice. Each gives -1
 // with its exact text (a file cut short says so, apart from a wrong password or a changed byte),
 // writes nothing, takes no recovery point and sends no signal.
-#include "TestRegistry.h"
-#include "StoreFixture.h"
 #include "BackupSeed.h"
+#include "StoreFixture.h"
+#include "TestRegistry.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QSignalSpy>
@@ -177,9 +178,9 @@ private slots:
         }
         const QByteArray before = storeDigest(*target);
         const QStringList snapshots = snapshotState(targetDir);
-        QSignalSpy changed(target, &VaultDatabase::dataChanged);
-        QSignalSpy permissions(target, &VaultDatabase::permissionsChanged);
-        QSignalSpy committed(target, &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(target, &VaultCore::dataChanged);
+        QSignalSpy permissions(target, &VaultCore::permissionsChanged);
+        QSignalSpy committed(target, &VaultCore::vaultCommitted);
         QString error = QStringLiteral("untouched");
         QCOMPARE(BackupService::restoreEncryptedBackupBytes(*target, backup, passphrase, &error), -1);
         QCOMPARE(error, text);

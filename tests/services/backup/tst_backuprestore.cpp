@@ -7,10 +7,14 @@
 #include "TestRegistry.h"
 
 #include "services/backup/BackupRecordJson.h"
-#include "store/backup/BackupFamilyStores.h"
-#include "store/families/industry/agro/PaygoAssetTokenAccount.h"
-#include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/backup/BackupFamilyStores.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/PaygoAssetTokenAccount.h"
+#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -192,7 +196,9 @@ private slots:
             e.taxable_amount = 1000;
             e.vat_amount = 160;
             e.created_at = QStringLiteral("2026-03-01T10:00:00.000Z");
-            return db.enqueueOrSignFiscalInvoice(kShop, e, false, nullptr) ? e.control_unit_signature_hash : QString();
+            return faceOf<ServicesVault>(db).enqueueOrSignFiscalInvoice(kShop, e, false, nullptr)
+                ? e.control_unit_signature_hash
+                : QString();
         };
         StoreFixture before(kRestoreNow);
         QVERIFY(openFresh(before, kShop));
@@ -201,7 +207,7 @@ private slots:
         kit.customer_name = QStringLiteral("Achieng");
         kit.device_serial_number = QStringLiteral("AB12");
         kit.amount_paid_to_date = 3000;
-        QVERIFY(before.whole().enrollPaygoAssetAccount(kShop, kit, QString(), nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(before.whole()).enrollPaygoAssetAccount(kShop, kit, QString(), nullptr, nullptr));
         QByteArray bytes;
         QString error;
         QVERIFY2(BackupService::buildEncryptedBackupBytes(before.whole(), kPassword, &bytes, &error), qPrintable(error));
@@ -217,7 +223,8 @@ private slots:
         QCOMPARE(signedCode(after.whole()), code);
         QCOMPARE(mintPaygoToken(kShop, QStringLiteral("AB12"), false, 3000, after->getSecret(key).toUtf8()),
                  kit.last_generated_unlock_token);
-        QCOMPARE(after.whole().getPaygoAssetAccounts(kShop).front().last_generated_unlock_token, kit.last_generated_unlock_token);
+        QCOMPARE(faceOf<AgroVault>(after.whole()).getPaygoAssetAccounts(kShop).front().last_generated_unlock_token,
+                 kit.last_generated_unlock_token);
     }
 
     void sameBackupTwiceKeepsOneCopy()
@@ -342,11 +349,11 @@ private slots:
         const auto give = [](VaultDatabase& db, int count, QStringList* journalIds, QStringList* expenseIds) {
             for (int i = 0; i < count; ++i) {
                 JournalEntry e;
-                e.id = VaultDatabase::newUuid();
+                e.id = VaultCore::newUuid();
                 e.tenant_id = kShop;
                 e.lines = {JournalLine{"1000", "Cash", 50, 0, ""}, JournalLine{"3000", "Equity", 0, 50, ""}};
                 ExpenseBill b;
-                b.id = VaultDatabase::newUuid();
+                b.id = VaultCore::newUuid();
                 b.tenant_id = kShop;
                 b.record_type = QStringLiteral("expense");
                 b.vendor_name = QStringLiteral("Kenya Power");

@@ -10,10 +10,11 @@
 #include "core/Clock.h"
 #include "services/backup/BackupRecordJson.h"
 #include "services/backup/PayloadDeflater.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
 #include "store/engine/CryptoVault.h"
-#include "store/VaultDatabase.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -395,8 +396,8 @@ private slots:
         // The store already holds these records: a restore that went ahead would rewrite them.
         const QByteArray before = storeDigest(f.whole());
         const QStringList snapshots = snapshotState(f.dataDir());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy committed(&f.whole(), &VaultCore::vaultCommitted);
         QString error = QStringLiteral("untouched");
         QCOMPARE(BackupService::restoreBackupFile(f.whole(), path, kStreamsPassword, &error), -1);
         QCOMPARE(error, text);

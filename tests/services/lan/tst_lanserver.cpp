@@ -189,10 +189,10 @@ private slots:
         QCOMPARE(qgetenv("ZUVENIKA_LOOPBACK_ONLY"), QByteArray("1"));
         f = std::make_unique<StoreFixture>(kServerMorning);
         QVERIFY(f->openAs("t1"));
-        TenantConfig config = f->whole().tenantConfig();
+        TenantConfig config = f->store().tenantConfig();
         config.name = QStringLiteral("Duka Bora");
-        QVERIFY(f->whole().saveTenantConfig(config));
-        key = f->whole().monitorPairingToken();
+        QVERIFY(f->store().saveTenantConfig(config));
+        key = f->store().monitorPairingToken();
         QVERIFY(!key.isEmpty());
         LanInterfaces::setStandIn(std::vector<LanInterface>{});
         server = std::make_unique<LanSyncServer>(&f->whole());
@@ -241,7 +241,7 @@ private slots:
             QSKIP("curl is not installed (scripts/install-deps.sh installs it)");
         for (QString& a : args)
             a.replace("%KEY%", key);
-        const QByteArray page = LanSyncServer::buildQueueDisplayPage(f->whole().tenantConfig(), key).toUtf8();
+        const QByteArray page = LanSyncServer::buildQueueDisplayPage(f->store().tenantConfig(), key).toUtf8();
         expected.replace("%LENGTH%", QByteArray::number(page.size())).replace("%PAGE%", page);
         QProcess p;
         p.start(curl, QStringList{"-sS", "-i", "--path-as-is", "--noproxy", "*"} + args + QStringList{base() + path});
@@ -487,7 +487,7 @@ private slots:
     void rotationRefusesTheOldKeyAtOnce()
     {
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 200);
-        const QString fresh = f->whole().rotateMonitorPairingToken();
+        const QString fresh = f->store().rotateMonitorPairingToken();
         QVERIFY(!fresh.isEmpty() && fresh != key);
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 401);
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(fresh))), 200);
@@ -509,7 +509,7 @@ private slots:
         const QByteArray wrong = keyHeader(QString(key.size(), u'z'));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(statusOf(get("/api/lan/queue", wrong)), 401);
-        const QString good = rotate ? f->whole().rotateMonitorPairingToken() : key;
+        const QString good = rotate ? f->store().rotateMonitorPairingToken() : key;
         QVERIFY(!good.isEmpty());
         // The old display's three polls (or three more wrong keys) before it gives up.
         const QByteArray stale = rotate ? keyHeader(key) : wrong;
@@ -521,7 +521,7 @@ private slots:
     void aClosedStoreRefusesEveryKey()
     {
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 200);
-        f->whole().close();
+        f->store().close();
         QCOMPARE(statusOf(get("/api/lan/queue", keyHeader(key))), 401);
         QCOMPARE(bodyOf(get("/ping", keyHeader(key))).value("authenticated"), QJsonValue(false));
     }
@@ -695,7 +695,7 @@ private slots:
         QSignalSpy queue(server.get(), &LanSyncServer::queueUpdated);
         QSignalSpy cluster(server.get(), &LanSyncServer::clusterUpdated);
         QSignalSpy iot(server.get(), &LanSyncServer::iotUpdated);
-        const quint64 writesBefore = f->whole().writeGeneration();
+        const quint64 writesBefore = f->store().writeGeneration();
 
         const Reply withCapture = call(method, path, body, captureKey);
         if (captureRoute) {
@@ -708,7 +708,7 @@ private slots:
             QCOMPARE(withCapture.body, unpaired.body);
             QCOMPARE(connected.count(), 0);
             QCOMPARE(capture.count() + queue.count() + cluster.count() + iot.count(), 0);
-            QCOMPARE(f->whole().writeGeneration(), writesBefore);
+            QCOMPARE(f->store().writeGeneration(), writesBefore);
         }
         // The pairing key opens every route as before.
         QVERIFY(call(method, path, body, key).status != 401);
@@ -726,7 +726,7 @@ private slots:
         QVERIFY(!bodyOf(get("/api/lan/ping", keyHeader(key))).contains("capture_paired"));
         // A new pairing key makes a new capture key: the old one pairs nothing more.
         const QString old = LanSyncServer::captureKeyForToken(key);
-        const QString fresh = f->whole().rotateMonitorPairingToken();
+        const QString fresh = f->store().rotateMonitorPairingToken();
         QCOMPARE(call("POST", "/api/lan/capture", "{}", old).status, 401);
         QCOMPARE(call("POST", "/api/lan/capture", "{}", LanSyncServer::captureKeyForToken(fresh)).status, 200);
     }
@@ -1159,7 +1159,7 @@ private slots:
     void aRestartKeepsThePort()
     {
         server.reset();
-        QVERIFY(f->whole().removeSecret(QLatin1String(LanSyncServer::kKeptPortSetting)));
+        QVERIFY(f->store().removeSecret(QLatin1String(LanSyncServer::kKeptPortSetting)));
         const quint16 first = FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried);
         QVERIFY(first);
         auto blocker = std::make_unique<QTcpServer>();
@@ -1170,7 +1170,7 @@ private slots:
             QCOMPARE(before.port(), quint16(first + 1));
             QCOMPARE(before.movedFromPort(), quint16(0)); // nothing was handed out before
         }
-        QCOMPARE(f->whole().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first + 1));
+        QCOMPARE(f->store().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first + 1));
         blocker.reset();
         {
             LanSyncServer restarted(&f->whole());
@@ -1186,7 +1186,7 @@ private slots:
         QVERIFY(moved.start(first));
         QCOMPARE(moved.port(), first);
         QCOMPARE(moved.movedFromPort(), quint16(first + 1));
-        QCOMPARE(f->whole().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first));
+        QCOMPARE(f->store().getSecret(QLatin1String(LanSyncServer::kKeptPortSetting)), QString::number(first));
     }
 
     // The snapshot is built once for each state of the shop and served from memory: polls of an
@@ -1207,7 +1207,7 @@ private slots:
         // A ticket issued: the edge store writes a setting, with no signal of the store.
         EdgeEcosystemStore::issueQueueTicket(&f->whole(), "General", "Amina");
         QCOMPARE(snapshot().value("kpis").toObject().value("queue_waiting_count").toInt(), 1);
-        QVERIFY(f->whole().setSecret("dark_mode", "true"));
+        QVERIFY(f->store().setSecret("dark_mode", "true"));
         QCOMPARE(snapshot().value("theme").toString(), QStringLiteral("dark"));
         QCOMPARE(server->snapshotBuilds(), before + 3);
         // The next second: its clock texts, nothing built.

@@ -252,7 +252,7 @@ private slots:
     void crashBetweenTwoChangesThenResend()
     {
         const QString dir = f->dataDir();
-        f->whole().close();
+        f->store().close();
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), selfArguments({"--crash-child", dir}));
         QVERIFY(child.waitForFinished(60000));
@@ -280,7 +280,7 @@ private slots:
         const QJsonArray batch{stockChange("maziwa", 2),
                                phoneChange("attendance", "check_in", {{"id", "att-2"}, {"opening_float", 300}})};
         QCOMPARE(LanSyncServer::applyMobileMutations(nullptr, batch), 0);
-        f->whole().close();
+        f->store().close();
         QCOMPARE(LanSyncServer::applyMobileMutations(db, batch), 0);
         QVERIFY(f->reopen());
         db = &f->whole();

@@ -12,9 +12,10 @@
 #include "StoreFixture.h"
 #include "VaultDatabaseTestAccess.h"
 #include "core/Clock.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/items/BomComponent.h"
 #include "store/items/ProductVariant.h"
-#include "store/VaultDatabase.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -35,7 +36,7 @@ const QString kTenant = QStringLiteral("tenant-import");
 Customer importedCustomer(const QString& name, const QString& phone = QString(), const QString& email = QString())
 {
     Customer c;
-    c.id = VaultDatabase::newUuid();
+    c.id = VaultCore::newUuid();
     c.name = name;
     c.phone = phone;
     c.email = email;
@@ -45,7 +46,7 @@ Customer importedCustomer(const QString& name, const QString& phone = QString(),
 InventoryItem importedItem(const QString& sku, const QString& name, double price, double cost = 0)
 {
     InventoryItem i;
-    i.id = VaultDatabase::newUuid();
+    i.id = VaultCore::newUuid();
     i.sku = sku;
     i.name = name;
     i.unit_price = price;
@@ -56,7 +57,7 @@ InventoryItem importedItem(const QString& sku, const QString& name, double price
 LedgerAccount importedAccount(const QString& code, const QString& name, double opening)
 {
     LedgerAccount a;
-    a.id = VaultDatabase::newUuid();
+    a.id = VaultCore::newUuid();
     a.code = code;
     a.name = name;
     a.account_type = QStringLiteral("Asset");
@@ -70,7 +71,7 @@ FinancialDocument importedDocument(const QString& number, const QString& custome
                                    const QString& day = QStringLiteral("2026-05-02"))
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.doc_type = type;
     d.doc_number = number;
     d.status = QStringLiteral("sent");
@@ -91,7 +92,7 @@ FinancialDocument importedDocument(const QString& number, const QString& custome
 ExpenseBill importedBill(const QString& ref, double total, const QString& paidFrom = QStringLiteral("1010"))
 {
     ExpenseBill b;
-    b.id = VaultDatabase::newUuid();
+    b.id = VaultCore::newUuid();
     b.record_type = QStringLiteral("expense");
     b.ref_number = ref;
     b.vendor_name = QStringLiteral("Kenya Power");
@@ -106,7 +107,7 @@ ExpenseBill importedBill(const QString& ref, double total, const QString& paidFr
 JournalEntry importedJournal(const QString& number, double debit, double credit, int lines = 2)
 {
     JournalEntry e;
-    e.id = VaultDatabase::newUuid();
+    e.id = VaultCore::newUuid();
     e.entry_number = number;
     e.entry_date = QStringLiteral("2026-05-04");
     e.source = QStringLiteral("bank_feed");
@@ -474,8 +475,8 @@ private slots:
                 FaultVfs::arm(1, FaultVfs::Write, true); // the disk fails from here on
         });
         const QByteArray before = backuptest::storeDigest(f.whole());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy committed(&f.whole(), &VaultCore::vaultCommitted);
         const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QVERIFY(FaultVfs::fired());
         FaultVfs::disarm();
@@ -521,8 +522,8 @@ private slots:
     {
         StoreFixture f(kCommitNow);
         QVERIFY(f.openAs(kTenant));
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&f.whole(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy committed(&f.whole(), &VaultCore::vaultCommitted);
         const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(
             f.whole(), largeBatch(10, 5000, 5000, 8000, 1000, 990), QuickBooksImportOptions());
         QVERIFY2(s.errorText.isEmpty(), qPrintable(s.errorText));
@@ -545,7 +546,7 @@ private slots:
         batch.customers[1].id = QStringLiteral("shared-id");
         batch.customers[1].name = QStringLiteral("Someone Else");
         const QByteArray before = backuptest::storeDigest(f.whole());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         const QuickBooksImportSummary s = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QCOMPARE(s.errorText, QStringLiteral("Nothing was imported: The customer shared-id belongs to another "
                                              "business; nothing was saved."));
@@ -662,7 +663,7 @@ private slots:
             Clock::setFixedNow(kCommitNow.addDays(3));
         const QuickBooksImportBatch second = scenario == 0 ? first : read();
         const QByteArray before = backuptest::storeDigest(f.whole());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         const QuickBooksImportSummary two = QuickBooksImporter::commitBatch(f.whole(), second, QuickBooksImportOptions());
         Clock::setFixedNow(kCommitNow);
         QVERIFY2(two.errorText.isEmpty(), qPrintable(two.errorText));
@@ -707,7 +708,7 @@ private slots:
         } else {
             for (const QString& phone : {QStringLiteral("0700"), QStringLiteral("0711")}) {
                 Vendor v;
-                v.id = VaultDatabase::newUuid();
+                v.id = VaultCore::newUuid();
                 v.tenant_id = kTenant;
                 v.name = name;
                 v.phone = phone;
@@ -715,7 +716,7 @@ private slots:
             }
             for (const QString& email : {QString(), mail}) {
                 Vendor v;
-                v.id = VaultDatabase::newUuid();
+                v.id = VaultCore::newUuid();
                 v.name = name;
                 v.phone = QStringLiteral("0711");
                 v.email = email;
@@ -744,7 +745,7 @@ private slots:
         const QString name = QStringLiteral("Quarter Widget");
         for (double price : {99.0, 101.0}) {
             InventoryItem stored = importedItem(sku, name, price);
-            stored.id = VaultDatabase::newUuid();
+            stored.id = VaultCore::newUuid();
             stored.tenant_id = kTenant;
             QVERIFY(f->upsertInventoryItem(stored, false));
         }
@@ -827,7 +828,7 @@ private slots:
         QCOMPARE(numbers, (QStringList{"42=Earlier Customer", "QBO-INV-1001=Earlier Customer",
                                        "QBO-INV-1002=Earlier Customer", "QBO-INV-1003=Jane"}));
         // Committed again (read afresh: new ids), the renumbered invoice is found as imported.
-        batch.documents[0].id = VaultDatabase::newUuid();
+        batch.documents[0].id = VaultCore::newUuid();
         const QuickBooksImportSummary again = QuickBooksImporter::commitBatch(f.whole(), batch, QuickBooksImportOptions());
         QCOMPARE(countsOf(again), (QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 1}));
     }

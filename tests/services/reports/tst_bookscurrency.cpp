@@ -10,6 +10,7 @@
 #include "services/reports/ReportFilterParams.h"
 #include "services/reports/TypesetDocument.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
@@ -58,7 +59,7 @@ QMap<QString, QStringList> wholeStoreRows(const QString& path)
 FinancialDocument lodgeInvoiceOf(const QString& currency, double amount)
 {
     FinancialDocument doc;
-    doc.id = VaultDatabase::newUuid();
+    doc.id = VaultCore::newUuid();
     doc.tenant_id = kLodgeTenant;
     doc.doc_type = QStringLiteral("invoice");
     doc.doc_number = QStringLiteral("INV-USD-1");
@@ -93,7 +94,7 @@ InventoryItem lodgeTent(double stock, double cost)
 bool twoTentsReceived(VaultDatabase& store, const QString& currency, double unitCost, QString* error)
 {
     FinancialDocument order;
-    order.id = VaultDatabase::newUuid();
+    order.id = VaultCore::newUuid();
     order.tenant_id = kLodgeTenant;
     order.doc_type = QStringLiteral("purchase_order");
     order.doc_number = QStringLiteral("PO-") + currency + QStringLiteral("-1");

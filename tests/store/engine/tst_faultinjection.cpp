@@ -169,9 +169,9 @@ private slots:
             FaultVfs::disarm();
             lost = sqlite3_get_autocommit(c) != 0;
             // The rest of the writer: a plain statement and a nested writer.
-            static_cast<void>(t.whole().enqueueOutboxUnlocked("local-default-tenant", "department", "lost-0", "",
+            static_cast<void>(t.store().enqueueOutboxUnlocked("local-default-tenant", "department", "lost-0", "",
                                                               "upsert", QJsonObject{{"id", "lost-0"}}));
-            static_cast<void>(t.whole().setSecret("last_department", "lost-0"));
+            static_cast<void>(t.store().setSecret("last_department", "lost-0"));
             return true;
         }, &error);
         QVERIFY(fired);

@@ -9,16 +9,17 @@
 #include "TempStore.h"
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
-#include "store/sales/CartLine.h"
+#include "store/common/StatementGuard.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentNumbering.h"
-#include "store/ledger/ExpenseBill.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/stock/GrnReceiveLine.h"
-#include "store/sales/PosCartItem.h"
-#include "store/common/StatementGuard.h"
+#include "store/ledger/ExpenseBill.h"
 #include "store/ledger/Vendor.h"
+#include "store/sales/CartLine.h"
+#include "store/sales/PosCartItem.h"
+#include "store/stock/GrnReceiveLine.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -240,7 +241,7 @@ struct Shop
 
 InventoryItem saved(VaultDatabase& db, InventoryItem it)
 {
-    it.id = VaultDatabase::newUuid();
+    it.id = VaultCore::newUuid();
     it.tenant_id = kFaultTenant;
     it.is_taxable = false; // round totals, so that the loyalty points are plain to work out
     if (!db.upsertInventoryItem(it, false))
@@ -311,7 +312,7 @@ StoreOperation posSale()
         bread.bom_components = {c};
         s.bread = saved(db, bread);
         s.soap = saved(db, named("Soap", 35, 1000));
-        s.regular.id = VaultDatabase::newUuid();
+        s.regular.id = VaultCore::newUuid();
         s.regular.tenant_id = kFaultTenant;
         s.regular.name = "Regular Buyer";
         s.regular.phone = "0712345678";
@@ -333,7 +334,7 @@ StoreOperation posSale()
         if (!db.savePosCartDraft(QList<PosCartItem>(s.sale.cart.begin(), s.sale.cart.end()), s.regular.name,
                                  s.regular.phone, "Cash"))
             qFatal("could not save the cart draft");
-        s.sale.docId = VaultDatabase::newUuid();
+        s.sale.docId = VaultCore::newUuid();
         s.sale.number = db.nextDocumentNumber(kFaultTenant, "receipt");
     };
     op.run = [](Shop& s, QString* error) {
@@ -419,7 +420,7 @@ StoreOperation goodsReceipt()
         VaultDatabase& db = s.db();
         Shop::Delivery& d = s.delivery;
         d.order = FinancialDocument();
-        d.order.id = VaultDatabase::newUuid();
+        d.order.id = VaultCore::newUuid();
         d.order.local_uuid = d.order.id;
         d.order.tenant_id = kFaultTenant;
         d.order.doc_type = "purchase_order";

@@ -6,10 +6,11 @@
 #include "RawSqlite.h"
 #include "TempStore.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/InventoryItem.h"
 #include "store/sales/PosCartItem.h"
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -325,7 +326,7 @@ private slots:
         QVERIFY(t.open());
         for (int i = 0; i < kItems; ++i) {
             InventoryItem item;
-            item.id = VaultDatabase::newUuid();
+            item.id = VaultCore::newUuid();
             item.tenant_id = kTillTenant;
             item.name = QStringLiteral("Item %1").arg(i);
             item.unit_price = 10 + i;

@@ -1,9 +1,10 @@
 // Opening, schema, migrations, file modes, damage and recovery, locked files, the missing key file.
-#include "TestRegistry.h"
 #include "RawSqlite.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
+#include "TestRegistry.h"
 #include "VaultDatabaseTestAccess.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/common/StatementGuard.h"
 #include "store/customers/Customer.h"
@@ -382,7 +383,7 @@ private slots:
     {
         TempStore t;
         QVERIFY(t.open());
-        QSignalSpy changed(&t.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&t.whole(), &VaultCore::dataChanged);
         const bool ok = VaultDatabaseTestAccess::writeTransaction(t.whole(), [&] {
             t->enqueueOutboxUnlocked("tenant-a", "document", "d1", "", "create", QJsonObject{{"n", 1}});
             StatementGuard q(VaultDatabaseTestAccess::connection(t.whole()),
@@ -660,11 +661,11 @@ private slots:
 
     void ids()
     {
-        const QString id = VaultDatabase::newUuid();
+        const QString id = VaultCore::newUuid();
         QCOMPARE(id.size(), 36);
         QVERIFY(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")
                     .match(id).hasMatch());
-        QVERIFY(id != VaultDatabase::newUuid());
+        QVERIFY(id != VaultCore::newUuid());
         QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$)")
                     .match(VaultDatabase::nowIsoUtc()).hasMatch());
     }

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/reports/PickingListEntry.h"
 
@@ -48,7 +49,7 @@ private slots:
 
     void settingAndClearing()
     {
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         db().setItemBinLocation("", "i1", "  A1-R2-S3 ");
         QCOMPARE(map().value("i1").toString(), QStringLiteral("A1-R2-S3"));
         QCOMPARE(stored(db(), "i1").bin_location, QStringLiteral("A1-R2-S3"));

@@ -11,7 +11,9 @@
 #include "TestRegistry.h"
 #include "industry/IndustryConformance.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/customers/Customer.h"
 #include "store/customers/CustomerMembershipPass.h"
@@ -39,6 +41,7 @@
 #include "store/families/industry/ChamaWelfareEntry.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/industry/PartnerEquityDistribution.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
 #include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
@@ -58,6 +61,7 @@
 #include "store/families/industry/construction/BuildingContractorIpcCert.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
 #include "store/families/industry/construction/CncFabBureauJobOrder.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 #include "store/families/industry/construction/EwasteItadManifest.h"
 #include "store/families/industry/construction/LandSubdivisionPlotSale.h"
@@ -70,6 +74,7 @@
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
 #include "store/families/industry/energy/BulkTankDipReconciliation.h"
 #include "store/families/industry/energy/ColocationDataCenterLease.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 #include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
 #include "store/families/industry/energy/GlassAluminumFabOrder.h"
@@ -83,6 +88,7 @@
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
 #include "store/families/industry/health/DiagnosticRadiologyOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 #include "store/families/industry/health/PediatricTherapyIepPlan.h"
 #include "store/families/industry/health/PhysioRehabCarePlan.h"
@@ -95,6 +101,7 @@
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
 #include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 #include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
@@ -104,12 +111,14 @@
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
 #include "store/families/industry/services/PrintingPressJobEstimate.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
 #include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
 #include "store/families/industry/transport/SafariVesselTourManifest.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
@@ -117,6 +126,7 @@
 #include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
 #include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
@@ -641,7 +651,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.setItemBinLocations(t, {{QStringLiteral("i1"), QStringLiteral("A%1").arg(n)}});
           }),
           {}}},
-        {"warehouse_locations_", fromDescription(kWarehouseLocations, &VaultDatabase::upsertWarehouseLocation)},
+        {"warehouse_locations_", fromDescription(kWarehouseLocations, &VaultCore::upsertWarehouseLocation)},
         {"warehouse_stock_",
          {silent([t](VaultDatabase& db, int n) { db.setLocationStockQty(t, "loc-1", "i1", n); }), {}}},
         {"landed_cost_shipments_",
@@ -700,7 +710,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.checkinEquipmentRental(t, id, 0, QString(), nullptr, nullptr);
           }}},
         {"project_contracts_",
-         fromDescription(kProjectContracts, &VaultDatabase::upsertProjectContract,
+         fromDescription(kProjectContracts, &VaultCore::upsertProjectContract,
                          [t](VaultDatabase& db, const QString& id) {
                              return db.billProjectMilestoneIpc(t, id, "IPC 1", 1000, nullptr, nullptr);
                          })},
@@ -724,9 +734,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               c.annual_fee = 12000;
               return db.enrollAmcServiceContract(t, c, true, nullptr);
           }),
-          [t](VaultDatabase& db, const QString& id) {
-              return db.completeAmcPreventiveVisit(t, id, "", nullptr);
-          }}},
+          [t](VaultDatabase& db, const QString& id) { return db.completeAmcPreventiveVisit(t, id, "", nullptr); }}},
         {"utility_sub_meters_",
          {answers([t](VaultDatabase& db, int n) {
               UtilitySubMeterReading r;
@@ -737,10 +745,9 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"post_dated_cheques_",
-         fromDescription(kPostDatedCheques, &VaultDatabase::upsertPostDatedCheque,
-                         [t](VaultDatabase& db, const QString& id) {
-                             return db.clearPostDatedCheque(t, id, nullptr);
-                         })},
+         fromDescription(
+             kPostDatedCheques, &VaultCore::upsertPostDatedCheque,
+             [t](VaultDatabase& db, const QString& id) { return db.clearPostDatedCheque(t, id, nullptr); })},
         {"recurring_schedules_",
          {answers([t](VaultDatabase& db, int) {
               RecurringInvoiceSchedule s;
@@ -766,7 +773,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"fixed_assets_",
-         fromDescription(kFixedAssets, &VaultDatabase::upsertFixedAsset,
+         fromDescription(kFixedAssets, &VaultCore::upsertFixedAsset,
                          [t](VaultDatabase& db, const QString& id) { return db.deleteFixedAsset(t, id); })},
         {"monthly_budgets_",
          {silent([t](VaultDatabase& db, int n) {
@@ -800,25 +807,24 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               s.bids = {bid};
               return db.upsertSupplierRfq(t, s);
           }),
-          [t](VaultDatabase& db, const QString& id) {
-              return db.awardSupplierRfqToLpo(t, id, -1, nullptr, nullptr);
-          }}},
+          [t](VaultDatabase& db, const QString& id) { return db.awardSupplierRfqToLpo(t, id, -1, nullptr, nullptr); }}},
         {"external_outwork_orders_",
-         fromDescription(kExternalOutworkOrders, &VaultDatabase::upsertExternalOutworkOrder,
-                         [t](VaultDatabase& db, const QString& id) {
-                             return db.receiveOutworkAndPostVendorBill(t, id, nullptr);
-                         })},
-        {"fleet_vehicle_logs_", fromDescription(kFleetVehicleLogs, &VaultDatabase::recordFleetVehicleLog)},
+         fromDescription(
+             kExternalOutworkOrders, &VaultCore::upsertExternalOutworkOrder,
+             [t](VaultDatabase& db, const QString& id) { return db.receiveOutworkAndPostVendorBill(t, id, nullptr); })},
+        {"fleet_vehicle_logs_", fromDescription(kFleetVehicleLogs, &VaultCore::recordFleetVehicleLog)},
         {"external_referral_payouts_",
-         fromDescription(kExternalReferralPayouts, &VaultDatabase::logExternalReferralCommission,
+         fromDescription(kExternalReferralPayouts, &VaultCore::logExternalReferralCommission,
                          [t](VaultDatabase& db, const QString& id) {
                              return db.settleExternalReferralPayout(t, id, "Cash", nullptr);
                          })},
         {"staff_sales_quotas_",
-         {answers([t](VaultDatabase& db, int n) { return db.setStaffMonthlyQuota(t, "s1", kConformanceMonth, 1000 * n, 5); }),
+         {answers([t](VaultDatabase& db, int n) {
+              return db.setStaffMonthlyQuota(t, "s1", kConformanceMonth, 1000 * n, 5);
+          }),
           {}}},
         {"business_loan_facilities_",
-         fromDescription(kBusinessLoanFacilities, &VaultDatabase::registerBusinessLoanDisbursement,
+         fromDescription(kBusinessLoanFacilities, &VaultCore::registerBusinessLoanDisbursement,
                          [t](VaultDatabase& db, const QString& id) {
                              return db.recordLoanInstallmentRepayment(t, id, "Cash", nullptr, nullptr, nullptr);
                          })},
@@ -841,7 +847,7 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"staff_expense_claims_",
-         fromDescription(kStaffExpenseClaims, &VaultDatabase::submitStaffExpenseClaim,
+         fromDescription(kStaffExpenseClaims, &VaultCore::submitStaffExpenseClaim,
                          [t](VaultDatabase& db, const QString& id) {
                              return db.approveAndReimburseClaim(t, id, "Cash", nullptr);
                          })},
@@ -871,24 +877,25 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         {"deferred_revenue_schedules_",
-         fromDescription(kDeferredRevenueSchedules, &VaultDatabase::recordUpfrontCustomerRetainer,
+         fromDescription(kDeferredRevenueSchedules, &VaultCore::recordUpfrontCustomerRetainer,
                          [t](VaultDatabase& db, const QString& id) {
                              return db.recognizeDeferredRevenueSlice(t, id, 0, nullptr, nullptr);
                          })},
-        {"chama_welfare_ledger_", fromDescription(kChamaWelfareLedger, &VaultDatabase::recordChamaWelfareTransaction)},
+        {"chama_welfare_ledger_", fromDescription(kChamaWelfareLedger, &VaultCore::recordChamaWelfareTransaction)},
         {"car_wash_bay_tickets_",
-         {industryDriver("car_wash_bay_tickets_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.completeCarWashBayCheckout(t, id, "Cash", nullptr, nullptr, nullptr);
+         {industryDriver("car_wash_bay_tickets_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).completeCarWashBayCheckout(t, id, "Cash", nullptr, nullptr, nullptr);
           }}},
-        {"fx_bureau_counter_deals_",
-         fromDescription(kFxBureauCounterDeals, &VaultDatabase::executeFxBureauCounterDeal)},
+        {"fx_bureau_counter_deals_", fromDescription(kFxBureauCounterDeals, &VaultCore::executeFxBureauCounterDeal)},
         {"quarry_blasting_operation_jobs_", {industryDriver("quarry_blasting_operation_jobs_", t)}},
         {"audiology_hearing_aid_orders_", {industryDriver("audiology_hearing_aid_orders_", t)}},
         {"vsat_satellite_backhaul_jobs_", {industryDriver("vsat_satellite_backhaul_jobs_", t)}},
         {"readymix_concrete_tickets_", {industryDriver("readymix_concrete_tickets_", t)}},
         {"hotel_room_folios_",
-         {industryDriver("hotel_room_folios_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.checkoutHotelGuestFolio(t, id, "Cash", nullptr, nullptr);
+         {industryDriver("hotel_room_folios_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).checkoutHotelGuestFolio(t, id, "Cash", nullptr, nullptr);
           }}},
         {"academy_fee_enrollments_",
          {answers([t](VaultDatabase& db, int n) {
@@ -903,75 +910,97 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return db.recordAcademyFeeInstallment(t, id, 100, "Cash", "", nullptr);
           }}},
         {"tender_bond_guarantees_",
-         {industryDriver("tender_bond_guarantees_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.releaseTenderBondGuarantee(t, id, nullptr);
+         {industryDriver("tender_bond_guarantees_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<ConstructionVault>(db).releaseTenderBondGuarantee(t, id, nullptr);
           }}},
         {"dimensional_cut_orders_", {industryDriver("dimensional_cut_orders_", t)}},
         {"collateral_pledge_tickets_",
-         {industryDriver("collateral_pledge_tickets_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.redeemOrForfeitPledgeTicket(t, id, "redeem", "Cash", nullptr, nullptr);
+         {industryDriver("collateral_pledge_tickets_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<WarehouseVault>(db).redeemOrForfeitPledgeTicket(t, id, "redeem", "Cash", nullptr, nullptr);
           }}},
         {"bakery_kitchen_yield_batches_",
-         {industryDriver("bakery_kitchen_yield_batches_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.applyBakeryEveningMarkdownOrClose(t, id, "day_closed", 5, nullptr);
+         {industryDriver("bakery_kitchen_yield_batches_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<AgroVault>(db).applyBakeryEveningMarkdownOrClose(t, id, "day_closed", 5, nullptr);
           }}},
         {"cooperative_weighments_",
-         {industryDriver("cooperative_weighments_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.settleCooperativeFarmerPayout(t, id, "Cash", nullptr, nullptr);
+         {industryDriver("cooperative_weighments_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<AgroVault>(db).settleCooperativeFarmerPayout(t, id, "Cash", nullptr, nullptr);
           }}},
         {"prepaid_session_punch_passes_",
-         {industryDriver("prepaid_session_punch_passes_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.redeemPrepaidSessionPunch(t, id, "Lead Therapist", nullptr, nullptr);
+         {industryDriver("prepaid_session_punch_passes_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).redeemPrepaidSessionPunch(t, id, "Lead Therapist", nullptr, nullptr);
           }}},
         {"equipment_runtime_meter_logs_", {industryDriver("equipment_runtime_meter_logs_", t)}},
         {"clearing_forwarding_jobs_",
-         {industryDriver("clearing_forwarding_jobs_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.clearAndBillContainerJob(t, id, 20, nullptr, nullptr);
+         {industryDriver("clearing_forwarding_jobs_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).clearAndBillContainerJob(t, id, 20, nullptr, nullptr);
           }}},
         {"funeral_parlour_cases_",
-         {industryDriver("funeral_parlour_cases_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.recordFuneralContributionOrRelease(t, id, 1000, false, "Cash", nullptr, nullptr);
+         {industryDriver("funeral_parlour_cases_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).recordFuneralContributionOrRelease(t, id, 1000, false, "Cash",
+                                                                                     nullptr, nullptr);
           }}},
         {"school_booklist_quotes_",
-         {industryDriver("school_booklist_quotes_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.convertSchoolBooklistToSale(t, id, "Cash", nullptr, nullptr);
+         {industryDriver("school_booklist_quotes_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).convertSchoolBooklistToSale(t, id, "Cash", nullptr, nullptr);
           }}},
         {"weighbridge_tonnage_tickets_", {industryDriver("weighbridge_tonnage_tickets_", t)}},
         {"printing_press_estimates_",
-         {industryDriver("printing_press_estimates_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.approveOrBillPrintingPressJob(t, id, "approve_proof", "Cash", nullptr, nullptr);
+         {industryDriver("printing_press_estimates_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<ServicesVault>(db).approveOrBillPrintingPressJob(t, id, "approve_proof", "Cash", nullptr,
+                                                                             nullptr);
           }}},
         {"third_party_storage_lots_",
-         {industryDriver("third_party_storage_lots_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.releaseAndBillThirdPartyStorageLot(t, id, 10, nullptr, nullptr);
+         {industryDriver("third_party_storage_lots_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<AgroVault>(db).releaseAndBillThirdPartyStorageLot(t, id, 10, nullptr, nullptr);
           }}},
         {"driving_practical_logbooks_",
-         {industryDriver("driving_practical_logbooks_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.logPracticalLessonsOrClearExam(t, id, 5, 1000, false, "Cash", nullptr, nullptr);
+         {industryDriver("driving_practical_logbooks_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).logPracticalLessonsOrClearExam(t, id, 5, 1000, false, "Cash", nullptr,
+                                                                                 nullptr);
           }}},
         {"consignment_in_batches_",
-         {industryDriver("consignment_in_batches_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);
+         {industryDriver("consignment_in_batches_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<WarehouseVault>(db).settleConsignmentInSoldUnits(t, id, 1, "Cash", nullptr, nullptr);
           }}},
         {"laundry_garment_tickets_",
-         {industryDriver("laundry_garment_tickets_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.advanceLaundryTicketStatus(t, id, "collected", "R4", "Cash", nullptr, nullptr);
+         {industryDriver("laundry_garment_tickets_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).advanceLaundryTicketStatus(t, id, "collected", "R4", "Cash", nullptr,
+                                                                             nullptr);
           }}},
         {"cargo_parcel_waybills_",
-         {industryDriver("cargo_parcel_waybills_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.updateCargoWaybillStatus(t, id, "arrived_hub", nullptr);
+         {industryDriver("cargo_parcel_waybills_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<TransportVault>(db).updateCargoWaybillStatus(t, id, "arrived_hub", nullptr);
           }}},
         {"banquet_event_orders_",
-         {industryDriver("banquet_event_orders_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.settleBanquetEventBalance(t, id, "Cash", nullptr);
+         {industryDriver("banquet_event_orders_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).settleBanquetEventBalance(t, id, "Cash", nullptr);
           }}},
         {"property_lease_units_",
-         {industryDriver("property_lease_units_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.applyAnnualLeaseEscalation(t, id, nullptr);
+         {industryDriver("property_lease_units_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<ConstructionVault>(db).applyAnnualLeaseEscalation(t, id, nullptr);
           }}},
         {"tailoring_fitting_cards_",
-         {industryDriver("tailoring_fitting_cards_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.advanceOrCollectTailoringCard(t, id, "collected", "Cash", nullptr, nullptr);
+         {industryDriver("tailoring_fitting_cards_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).advanceOrCollectTailoringCard(t, id, "collected", "Cash", nullptr,
+                                                                                nullptr);
           }}},
         {"prepaid_submeter_vends_", {industryDriver("prepaid_submeter_vends_", t)}},
         {"floriculture_export_batches_", {industryDriver("floriculture_export_batches_", t)}},
@@ -992,24 +1021,33 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"franchise_royalty_contracts_", {industryDriver("franchise_royalty_contracts_", t), {}}},
         {"isp_fiber_subscribers_", {industryDriver("isp_fiber_subscribers_", t), {}}},
         {"gym_cowork_access_passes_",
-         {industryDriver("gym_cowork_access_passes_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.freezeExtendOrCheckGymTurnstile(t, id, 7, false, QDate(2026, 3, 15), nullptr);
+         {industryDriver("gym_cowork_access_passes_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).freezeExtendOrCheckGymTurnstile(t, id, 7, false, QDate(2026, 3, 15),
+                                                                                  nullptr);
           }}},
         {"equipment_amc_sla_contracts_",
-         {industryDriver("equipment_amc_sla_contracts_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.logAmcPreventiveVisitOrCallout(t, id, true, 2.0, nullptr);
+         {industryDriver("equipment_amc_sla_contracts_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<EnergyVault>(db).logAmcPreventiveVisitOrCallout(t, id, true, 2.0, nullptr);
           }}},
         {"student_hostel_allocations_",
-         {industryDriver("student_hostel_allocations_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.clearHostelRoomAndSettleCaution(t, id, "Hostel Warden", 1200, "M-Pesa", nullptr, nullptr);
+         {industryDriver("student_hostel_allocations_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).clearHostelRoomAndSettleCaution(t, id, "Hostel Warden", 1200,
+                                                                                  "M-Pesa", nullptr, nullptr);
           }}},
         {"land_subdivision_plot_sales_",
-         {industryDriver("land_subdivision_plot_sales_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.recordPlotInstallmentOrTransferTitleDeed(t, id, 1000, "", "", false, "Cash", nullptr, nullptr);
+         {industryDriver("land_subdivision_plot_sales_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<ConstructionVault>(db).recordPlotInstallmentOrTransferTitleDeed(t, id, 1000, "", "", false,
+                                                                                            "Cash", nullptr, nullptr);
           }}},
         {"event_ticketing_campaigns_",
-         {industryDriver("event_ticketing_campaigns_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.sellAndRedeemEventTicketsOrSettlePromoter(t, id, 4, 6, 10, true, "M-Pesa", nullptr, nullptr);
+         {industryDriver("event_ticketing_campaigns_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).sellAndRedeemEventTicketsOrSettlePromoter(t, id, 4, 6, 10, true,
+                                                                                            "M-Pesa", nullptr, nullptr);
           }}},
         {"stock_transfers_",
          {answers([t](VaultDatabase& db, int) {
@@ -1044,28 +1082,36 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"cold_chain_temp_logs_", {industryDriver("cold_chain_temp_logs_", t), {}}},
         {"regulated_prescriptions_",
          {industryDriver("regulated_prescriptions_", t),
-          [t](VaultDatabase& db, const QString& id) { return db.dispensePrescriptionRefill(t, id, nullptr); }}},
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).dispensePrescriptionRefill(t, id, nullptr);
+          }}},
         {"bulk_tank_dip_logs_", {industryDriver("bulk_tank_dip_logs_", t), {}}},
         {"serialized_cylinder_fleet_",
-         {industryDriver("serialized_cylinder_fleet_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.dispatchOrReturnCylinderVessel(t, id, "dispatch_customer", "Kamau Gas", nullptr);
+         {industryDriver("serialized_cylinder_fleet_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<EnergyVault>(db).dispatchOrReturnCylinderVessel(t, id, "dispatch_customer", "Kamau Gas",
+                                                                            nullptr);
           }}},
         {"veterinary_vaccination_cards_", {industryDriver("veterinary_vaccination_cards_", t), {}}},
         {"statutory_fiscal_queue_", {industryDriver("statutory_fiscal_queue_", t), {}}},
         {"paygo_asset_accounts_",
-         {industryDriver("paygo_asset_accounts_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.topUpPaygoInstallmentAndMintToken(t, id, 500, "Cash", nullptr, nullptr, nullptr);
+         {industryDriver("paygo_asset_accounts_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<AgroVault>(db).topUpPaygoInstallmentAndMintToken(t, id, 500, "Cash", nullptr, nullptr,
+                                                                             nullptr);
           }}},
         // The families that pay suppliers and take goods into stock.
         {"sawmill_kiln_batches_",
-         {industryDriver("sawmill_kiln_batches_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.updateKilnMoistureOrReleaseToYard(t, id, 11.5, true, nullptr);
+         {industryDriver("sawmill_kiln_batches_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<AgroVault>(db).updateKilnMoistureOrReleaseToYard(t, id, 11.5, true, nullptr);
           }}},
         {"scrap_metal_tickets_", {industryDriver("scrap_metal_tickets_", t)}},
         {"grain_milling_runs_", {industryDriver("grain_milling_runs_", t)}},
         {"factory_produce_grading_tickets_",
-         {industryDriver("factory_produce_grading_tickets_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.settleFactoryGrowerBonus(t, id, "Cash", nullptr, nullptr);
+         {industryDriver("factory_produce_grading_tickets_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<AgroVault>(db).settleFactoryGrowerBonus(t, id, "Cash", nullptr, nullptr);
           }}},
         {"livestock_feedlot_batches_", {industryDriver("livestock_feedlot_batches_", t)}},
         {"fishery_catch_landings_", {industryDriver("fishery_catch_landings_", t)}},
@@ -1074,24 +1120,34 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"dairy_chilling_intakes_", {industryDriver("dairy_chilling_intakes_", t)}},
         // The families opened and then released against a sign-off, a custody or a quality check.
         {"optical_refraction_lab_orders_",
-         {industryDriver("optical_refraction_lab_orders_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.verifyLensQcAndDispenseEyewear(t, id, true, 8500, "Cash", nullptr, nullptr);
+         {industryDriver("optical_refraction_lab_orders_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).verifyLensQcAndDispenseEyewear(t, id, true, 8500, "Cash", nullptr,
+                                                                            nullptr);
           }}},
         {"cit_bag_manifests_",
-         {industryDriver("cit_bag_manifests_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.verifyDualCustodyVaultBagAndBill(t, id, "Chief Vault Officer", 2500000, false, nullptr, nullptr);
+         {industryDriver("cit_bag_manifests_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<TransportVault>(db).verifyDualCustodyVaultBagAndBill(t, id, "Chief Vault Officer", 2500000,
+                                                                                 false, nullptr, nullptr);
           }}},
         {"bonded_customs_warehouse_lots_",
-         {industryDriver("bonded_customs_warehouse_lots_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.releasePartialExBondCargoAndBill(t, id, 50, "EXB-DUTY-PAID", nullptr, nullptr);
+         {industryDriver("bonded_customs_warehouse_lots_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<TransportVault>(db).releasePartialExBondCargoAndBill(t, id, 50, "EXB-DUTY-PAID", nullptr,
+                                                                                 nullptr);
           }}},
         {"diagnostic_lab_specimens_",
-         {industryDriver("diagnostic_lab_specimens_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.enterLabResultAndReleaseSignedReport(t, id, 5.4, "Lab Technologist", nullptr);
+         {industryDriver("diagnostic_lab_specimens_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).enterLabResultAndReleaseSignedReport(t, id, 5.4, "Lab Technologist",
+                                                                                  nullptr);
           }}},
         {"advertising_spot_campaigns_",
-         {industryDriver("advertising_spot_campaigns_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.logAiringAndBillAdvertisingCampaign(t, id, 20, 0, true, nullptr, nullptr);
+         {industryDriver("advertising_spot_campaigns_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<ServicesVault>(db).logAiringAndBillAdvertisingCampaign(t, id, 20, 0, true, nullptr,
+                                                                                   nullptr);
           }}},
         // The families invoiced once their gate is met.
         {"ev_battery_swap_logs_", {industryDriver("ev_battery_swap_logs_", t)}},
@@ -1102,25 +1158,33 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"fire_safety_service_jobs_", {industryDriver("fire_safety_service_jobs_", t)}},
         {"grain_silo_conditioning_lots_", {industryDriver("grain_silo_conditioning_lots_", t)}},
         {"auction_consignment_lots_",
-         {industryDriver("auction_consignment_lots_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.knockDownHammerAndSettleLot(t, id, "Winning Floor Bidder", 575000, "M-Pesa", nullptr, nullptr);
+         {industryDriver("auction_consignment_lots_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<AgroVault>(db).knockDownHammerAndSettleLot(t, id, "Winning Floor Bidder", 575000, "M-Pesa",
+                                                                       nullptr, nullptr);
           }}},
         {"solar_epc_coc_projects_",
-         {industryDriver("solar_epc_coc_projects_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.certifySolarCocAndBillCommissioning(t, id, "COC-2026-118", "Eng. Achieng", nullptr, nullptr);
+         {industryDriver("solar_epc_coc_projects_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<EnergyVault>(db).certifySolarCocAndBillCommissioning(t, id, "COC-2026-118", "Eng. Achieng",
+                                                                                 nullptr, nullptr);
           }}},
         {"studio_gear_rentals_",
-         {industryDriver("studio_gear_rentals_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.returnStudioGearAndSettleCharges(t, id, 1, 2000, "M-Pesa", nullptr, nullptr);
+         {industryDriver("studio_gear_rentals_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HospitalityVault>(db).returnStudioGearAndSettleCharges(t, id, 1, 2000, "M-Pesa", nullptr,
+                                                                                   nullptr);
           }}},
         {"medical_ward_admissions_",
-         {industryDriver("medical_ward_admissions_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.dischargeWardPatientAndClearBill(t, id, 4, 24000, 8000, "Attending Clinician", "cash_receipt",
-                                                         "M-Pesa", nullptr, nullptr);
+         {industryDriver("medical_ward_admissions_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).dischargeWardPatientAndClearBill(
+                  t, id, 4, 24000, 8000, "Attending Clinician", "cash_receipt", "M-Pesa", nullptr, nullptr);
           }}},
         {"building_contractor_ipcs_",
-         {industryDriver("building_contractor_ipcs_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.releaseDlpRetentionAndBill(t, id, "DLP-CERT-2026", nullptr, nullptr);
+         {industryDriver("building_contractor_ipcs_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<ConstructionVault>(db).releaseDlpRetentionAndBill(t, id, "DLP-CERT-2026", nullptr, nullptr);
           }}},
         {"quarry_aggregate_dispatches_", {industryDriver("quarry_aggregate_dispatches_", t)}},
         {"advocate_client_trust_matters_", {industryDriver("advocate_client_trust_matters_", t)}},
@@ -1176,16 +1240,20 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"craft_brewery_excise_batches_", {industryDriver("craft_brewery_excise_batches_", t)}},
         // The clinical plans billed to two payers, each with its later step.
         {"physio_rehab_care_plans_",
-         {industryDriver("physio_rehab_care_plans_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.logPhysioSessionRomProgress(t, id, "ROM +10 deg flexion", nullptr);
+         {industryDriver("physio_rehab_care_plans_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).logPhysioSessionRomProgress(t, id, "ROM +10 deg flexion", nullptr);
           }}},
         {"diagnostic_radiology_orders_",
-         {industryDriver("diagnostic_radiology_orders_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.releaseRadiologistSignedReport(t, id, "Dr. A. Mwangi · KMPDC-7731", nullptr);
+         {industryDriver("diagnostic_radiology_orders_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).releaseRadiologistSignedReport(t, id, "Dr. A. Mwangi · KMPDC-7731",
+                                                                            nullptr);
           }}},
         {"pediatric_therapy_iep_plans_",
-         {industryDriver("pediatric_therapy_iep_plans_", t), [t](VaultDatabase& db, const QString& id) {
-              return db.logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
+         {industryDriver("pediatric_therapy_iep_plans_", t),
+          [t](VaultDatabase& db, const QString& id) {
+              return faceOf<HealthVault>(db).logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
         {"precision_drip_irrigation_projects_", {industryDriver("precision_drip_irrigation_projects_", t)}},
         {"sworn_translation_notary_jobs_", {industryDriver("sworn_translation_notary_jobs_", t)}},
@@ -1460,13 +1528,13 @@ private slots:
     {
         t = std::make_unique<RowStore>(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC), [](StoreFixture& s) {
             QVERIFY(s.openAs(kConformanceTenant));
-            QVERIFY(s.whole().upsertInventoryItem(makeItem(kConformanceTenant, "i1", "Flour", 50, 100, 60), false));
-            QVERIFY(s.whole().upsertInventoryItem(makeItem(kConformanceTenant, "fin", "Bread", 0, 200, 0), false));
+            QVERIFY(s.store().upsertInventoryItem(makeItem(kConformanceTenant, "i1", "Flour", 50, 100, 60), false));
+            QVERIFY(s.store().upsertInventoryItem(makeItem(kConformanceTenant, "fin", "Bread", 0, 200, 0), false));
             Customer c;
             c.id = QStringLiteral("c1");
             c.tenant_id = kConformanceTenant;
             c.name = QStringLiteral("Achieng");
-            QVERIFY(s.whole().upsertCustomer(c, false));
+            QVERIFY(s.store().upsertCustomer(c, false));
         });
     }
     void cleanup()
@@ -1610,7 +1678,7 @@ private slots:
                                               "RAISE(ABORT, 'fault'); END;")
                                    .arg(table, when)));
             const QByteArray before = everything();
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             const std::optional<bool> done = driver.create(db(), 3);
             QVERIFY2(!done.value_or(false), qPrintable("a failed write in " + table + " was reported as done"));
             QVERIFY2(everything() == before, qPrintable("a failed write in " + table + " left changes behind"));
@@ -1686,8 +1754,8 @@ private slots:
         fetchFamily();
         if (!driver.create)
             QSKIP("the family has no operation of its own that writes it");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         make(1);
         QCOMPARE(changed.count(), family->quiet ? 0 : 1);
         QVERIFY2(committed.count() <= 1, qPrintable(QString::number(committed.count()) + " notices"));
@@ -1711,8 +1779,8 @@ private slots:
         QFETCH(QString, notice);
         const NoticeCase& c = kNoticeCases[operation];
         const QString id = c.setup ? c.setup(db()) : QString();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         QVERIFY(c.run(db(), id));
         QCOMPARE(changed.count(), 1);
         QStringList notices;

@@ -2,6 +2,7 @@
 
 #include "store/VaultCore.h"
 #include "store/families/counter/CustomerWalletLedgerEntry.h"
+#include "store/frame/FamilyFields.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyMap.h"
 #include "store/frame/FamilyRegistry.h"

@@ -6,10 +6,11 @@
 // leaves each record with the evidence the user chose or typed, refuses what the store refuses
 // without changing anything, and marks every stored record as it stands.
 // Each member's test file in the sector folders runs only its own rows of these cases.
+#include "../../industry/IndustryDialogDriver.h"
+#include "../DocumentsFixture.h"
 #include "MemberRows.h"
 #include "TestRegistry.h"
-#include "../DocumentsFixture.h"
-#include "../../industry/IndustryDialogDriver.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 
 #include <QJsonArray>
@@ -182,7 +183,7 @@ inline void cwsFillPassing(QDialog* d, const CwsRegister& r, double reading, con
 
 inline QString cwsStoredText(DocumentsFixture& f, const CwsRegister& r)
 {
-    return f.whole().getSecret(QString::fromUtf8(r.key) + DocumentsFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(r.key) + DocumentsFixture::kTenant);
 }
 
 inline QJsonArray cwsStored(DocumentsFixture& f, const CwsRegister& r)
@@ -408,7 +409,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoice only from the register itself.
-        QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
         inCwsRegister(f, reg, [&](QDialog* d) {
             cwsFillPassing(d, reg, reg.measuredStart, reference);
             if (quantity >= 0)
@@ -428,7 +429,8 @@ private slots:
             QCOMPARE(toast, (QStringList{QString::fromUtf8(reg.doneTitle) + number, QStringLiteral("Invoice ") + invoice}));
 
             FinancialDocument doc;
-            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
+            QVERIFY(
+                f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
             QCOMPARE(doc.customer_name, QStringLiteral("Nairobi Client Ltd"));
             QCOMPARE(QString::number(doc.grand_total, 'f', 0), QString(amount).remove(u','));
@@ -681,8 +683,9 @@ private slots:
         QJsonParseError parsed;
         const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
         QCOMPARE(parsed.error, QJsonParseError::NoError);
-        QVERIFY(f.whole().setSecret(QString::fromUtf8(reg.key) + DocumentsFixture::kTenant,
-                                    QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
+        QVERIFY(
+            f.store().setSecret(QString::fromUtf8(reg.key) + DocumentsFixture::kTenant,
+                                QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
         inCwsRegister(f, reg, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);

@@ -22,8 +22,14 @@
 #include "store/families/industry/transport/MarineDredgingPilingJob.h"
 #include "store/families/industry/transport/RailwayLocomotiveOverhaulJob.h"
 
-#include "store/frame/FamilyList.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/transport/TransportVault.h"
+#include "store/frame/FamilyList.h"
 
 #include <QtTest/QTest>
 
@@ -113,7 +119,7 @@ inline void certifyReading(R& r, bool passes)
 }
 
 using Lagging = ThermalBoilerLaggingProject;
-using Honey = ApiaryHoneyExportBatch;
+using HoneyExport = ApiaryHoneyExportBatch;
 using RoPlant = WastewaterRoDesalPlantJob;
 using Paving = AsphaltRoadPavingSection;
 using Blast = QuarryBlastingOperationJob;
@@ -133,7 +139,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "required before handover.",
      "Enter factory/plant client and valid thermal lagging sq-meter rate.",
      "Rockwool 100mm + Aluminum Cladding + Firebrick Lining", "DOSH-PV-BLR-2026-812 \u2713", "KES 1,100,000",
-     &certifyStoredOf<Lagging, &VaultDatabase::getThermalBoilerLaggingProjects, &Lagging::dosh_boiler_cert_ref,
+     &certifyStoredOf<Lagging, &AgroVault::getThermalBoilerLaggingProjects, &Lagging::dosh_boiler_cert_ref,
                       &Lagging::insulated_area_sqm>,
      &certifySeedOf<Lagging, kThermalBoilerLaggingProjects, &Lagging::lagging_project_number,
                     &Lagging::dosh_boiler_cert_ref,
@@ -145,10 +151,10 @@ const CertifyRegister kCertifyRegisters[] = {
      "required before dispatch.",
      "Enter honey buyer/export packer and valid per-kilogram batch rate.",
      "Baringo Acacia Raw Honey \u00B7 25kg Food-Grade Drums", "17.6% \u2713", "KES 358,000",
-     &certifyStoredOf<Honey, &VaultDatabase::getApiaryHoneyExtractionBatches, &Honey::antibiotic_free_kebs_cert_ref,
-                      &Honey::net_kilograms_packed>,
-     &certifySeedOf<Honey, kApiaryHoneyExportBatches, &Honey::honey_batch_number, &Honey::antibiotic_free_kebs_cert_ref,
-                    &certifyReading<Honey, &Honey::moisture_percent, 18.0, 21.0>>},
+     &certifyStoredOf<HoneyExport, &AgroVault::getApiaryHoneyExtractionBatches, &HoneyExport::antibiotic_free_kebs_cert_ref,
+                      &HoneyExport::net_kilograms_packed>,
+     &certifySeedOf<HoneyExport, kApiaryHoneyExportBatches, &HoneyExport::honey_batch_number, &HoneyExport::antibiotic_free_kebs_cert_ref,
+                    &certifyReading<HoneyExport, &HoneyExport::moisture_percent, 18.0, 21.0>>},
     {"STP-DES", &DocumentsPage::openWastewaterRoPlantDialog,
      "Industrial Wastewater STP, RO Desalination & NEMA TDS Gate (<=500 ppm) (STP-DES)", "NEMA-EFF-TDS-2026-715",
      "Permeate TDS", 280, "RO/STP Commissioned \u2014 ", "NEMA Effluent / Permeate TDS Gate Blocked",
@@ -156,7 +162,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "required before handover.",
      "Enter resort/industrial park client and valid RO/STP plant capacity rate.",
      "100 m\u00B3/day Brackish RO Skid + MBBR Wastewater STP", "280 ppm \u2713", "KES 3,650,000",
-     &certifyStoredOf<RoPlant, &VaultDatabase::getWastewaterRoDesalPlantJobs, &RoPlant::nema_effluent_compliance_ref,
+     &certifyStoredOf<RoPlant, &EnergyVault::getWastewaterRoDesalPlantJobs, &RoPlant::nema_effluent_compliance_ref,
                       &RoPlant::capacity_m3_per_day>,
      &certifySeedOf<RoPlant, kWastewaterRoDesalPlantJobs, &RoPlant::plant_commission_number,
                     &RoPlant::nema_effluent_compliance_ref, &certifyReading<RoPlant, &RoPlant::permeate_tds_ppm, 300.0, 620.0>>},
@@ -167,7 +173,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "reference are required before IPC billing.",
      "Enter road authority/contractor and valid sq-meter asphalt paving rate.",
      "50mm Hot-Mix Asphalt Concrete + Thermoplastic Markings", "98.6% \u2713", "KES 8,000,000",
-     &certifyStoredOf<Paving, &VaultDatabase::getAsphaltRoadPavingSections, &Paving::resident_engineer_sign_off_ref,
+     &certifyStoredOf<Paving, &ConstructionVault::getAsphaltRoadPavingSections, &Paving::resident_engineer_sign_off_ref,
                       &Paving::paved_area_sqm>,
      &certifySeedOf<Paving, kAsphaltRoadPavingSections, &Paving::road_section_number,
                     &Paving::resident_engineer_sign_off_ref,
@@ -179,7 +185,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "reference are required before billing.",
      "Enter quarry/mine operator and valid emulsion blasting rate.",
      "85 Blast Holes \u00B7 1,400 kg Bulk Emulsion + Non-El Detonators", "7.8 mm/s \u2713", "KES 750,000",
-     &certifyStoredOf<Blast, &VaultDatabase::getQuarryBlastingOperationJobs, &Blast::licensed_blaster_permit_ref,
+     &certifyStoredOf<Blast, &ConstructionVault::getQuarryBlastingOperationJobs, &Blast::licensed_blaster_permit_ref,
                       &Blast::emulsion_kg_detonated>,
      &certifySeedOf<Blast, kQuarryBlastingOperationJobs, &Blast::blast_job_number, &Blast::licensed_blaster_permit_ref,
                     &certifyReading<Blast, &Blast::peak_vibration_mm_per_sec, 8.0, 15.0>>},
@@ -190,7 +196,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "required before commissioning.",
      "Enter commercial tower/mall client and valid fire-sprinkler commissioning fee.",
      "8-Floor Wet Riser + 180 Sprinkler Heads + FM-200 Server Room", "15.5 bar \u2713", "KES 1,850,000",
-     &certifyStoredOf<Sprinkler, &VaultDatabase::getFireSprinklerCommissionJobs, &Sprinkler::county_fire_marshal_cert_ref,
+     &certifyStoredOf<Sprinkler, &EnergyVault::getFireSprinklerCommissionJobs, &Sprinkler::county_fire_marshal_cert_ref,
                       &Sprinkler::suppression_zones_commissioned>,
      &certifySeedOf<Sprinkler, kFireSprinklerCommissionJobs, &Sprinkler::sprinkler_job_number,
                     &Sprinkler::county_fire_marshal_cert_ref,
@@ -202,7 +208,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "ref are required before invoicing.",
      "Enter port authority/terminal client and valid marine dredging volume rate.",
      "Berth 19 Cutter-Suction Dredging (-15.0m CD) + Sheet Piling", "-15.2m CD \u2713", "KES 5400000",
-     &certifyStoredOf<Dredging, &VaultDatabase::getMarineDredgingPilingJobs, &Dredging::kpa_hydrographer_cert_ref,
+     &certifyStoredOf<Dredging, &TransportVault::getMarineDredgingPilingJobs, &Dredging::kpa_hydrographer_cert_ref,
                       &Dredging::cubic_meters_dredged>,
      &certifySeedOf<Dredging, kMarineDredgingPilingJobs, &Dredging::dredging_job_number,
                     &Dredging::kpa_hydrographer_cert_ref,
@@ -214,7 +220,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "ref are required before wavelength turn-up.",
      "Enter carrier/hyperscaler client and valid 100G wavelength lease rate.",
      "Mombasa CLS to Fujairah 100G DWDM Protected Wavelength + Cross-Connect", "0.18 dB/km \u2713", "KES 2100000",
-     &certifyStoredOf<Subsea, &VaultDatabase::getSubseaCableWavelengthLeases, &Subsea::cak_landing_station_cert_ref,
+     &certifyStoredOf<Subsea, &ServicesVault::getSubseaCableWavelengthLeases, &Subsea::cak_landing_station_cert_ref,
                       &Subsea::wavelengths_leased>,
      &certifySeedOf<Subsea, kSubseaCableWavelengthLeases, &Subsea::wavelength_lease_number,
                     &Subsea::cak_landing_station_cert_ref,
@@ -227,7 +233,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "Enter rail freight operator client and valid locomotive overhaul rate.",
      "DF8B 3,300kW Freight Loco \u00B7 6-Axle Bogie Ultrasonic NDT + Brake Overhaul", "KRC-NDT-LOCO-2026-225 \u2713",
      "KES 2300000",
-     &certifyStoredOf<Loco, &VaultDatabase::getRailwayLocomotiveJobs, &Loco::krc_rolling_stock_inspector_ref,
+     &certifyStoredOf<Loco, &TransportVault::getRailwayLocomotiveJobs, &Loco::krc_rolling_stock_inspector_ref,
                       &Loco::axles_overhauled>,
      &certifySeedOf<Loco, kRailwayLocomotiveOverhaulJobs, &Loco::loco_job_number, &Loco::krc_rolling_stock_inspector_ref,
                     &certifySigned<Loco, &Loco::ultrasonic_ndt_and_krc_signed>>},
@@ -239,7 +245,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "Enter grid utility/industrial park client and valid BESS MWh rate.",
      "20 MWh LFP Grid-Scale BESS + IEC-61850 SCADA + IEEE-1547 Protection", "EPRA-BESS-1547-2026-905 \u2713",
      "KES 5600000",
-     &certifyStoredOf<Bess, &VaultDatabase::getRovezGridBessJobs, &Bess::epra_grid_witness_cert_ref,
+     &certifyStoredOf<Bess, &EnergyVault::getRovezGridBessJobs, &Bess::epra_grid_witness_cert_ref,
                       &Bess::megawatt_hours_commissioned>,
      &certifySeedOf<Bess, kRovezGridBessJobs, &Bess::bess_job_number, &Bess::epra_grid_witness_cert_ref,
                     &certifySigned<Bess, &Bess::ieee1547_anti_islanding_signed>>},
@@ -251,7 +257,7 @@ const CertifyRegister kCertifyRegisters[] = {
      "Enter highway authority/EPC client and valid bridge span stressing rate.",
      "45m Precast Box-Girder Span \u00B7 24 Post-Tensioned Strands + Static Load Test", "KENHA-BRG-LDT-2026-718 \u2713",
      "KES 4800000",
-     &certifyStoredOf<Span, &VaultDatabase::getBridgePostTensionJobs, &Span::kenha_resident_engineer_ref,
+     &certifyStoredOf<Span, &ConstructionVault::getBridgePostTensionJobs, &Span::kenha_resident_engineer_ref,
                       &Span::spans_stressed_count>,
      &certifySeedOf<Span, kBridgePostTensionJobs, &Span::bridge_span_job_number, &Span::kenha_resident_engineer_ref,
                     &certifySigned<Span, &Span::load_deflection_and_kenha_signed>>},
@@ -337,7 +343,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoice only from the register itself.
-        QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
         inCertifyRegister(f, r, [&](QDialog* d) {
             const CertifyForm form(d);
             QCOMPARE(form.reference->text(), QString());
@@ -358,8 +364,8 @@ private slots:
             QCOMPARE(stored.reference, QString::fromUtf8(r.sample));
 
             FinancialDocument invoice;
-            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
-                                                   stored.invoice, &invoice));
+            QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), stored.invoice,
+                                                   &invoice));
             QCOMPARE(invoice.status, QStringLiteral("unpaid"));
             f.page().applyPresetFilter(QStringLiteral("invoice"), QStringLiteral("unpaid"));
             f.a().settle();
@@ -524,7 +530,7 @@ private slots:
             QCOMPARE(s.quantity, stored);
             QCOMPARE(cellText(registerTable(d), 0, 3), money);
             FinancialDocument invoice;
-            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), s.invoice,
+            QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), s.invoice,
                                                    &invoice));
             QCOMPARE(QStringLiteral("KES ") + QString::number(invoice.grand_total, 'f', 0), QString(money).remove(u','));
         });

@@ -13,8 +13,13 @@
 #include "store/families/industry/energy/ColocationDataCenterLease.h"
 #include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
 
-#include "ui/registers/RegisterFormDialog.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
+#include "ui/registers/RegisterFormDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -52,7 +57,7 @@ const QString kCqcdBehind = QStringLiteral("INV-BEHIND-9");
 inline void cqcdOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
 {
     f.a();
-    QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
     const CqcdInfo& r = kCqcdRegisters[which];
     inDeskDialog(QString::fromUtf8(r.title), [&](QDialog* d) { act(d, registerTable(d)); },
                  [&] { (f.page().*r.open)(); });
@@ -60,7 +65,7 @@ inline void cqcdOpen(DocumentsFixture& f, int which, const std::function<void(QD
 
 inline QString cqcdStored(DocumentsFixture& f, int which)
 {
-    return f.whole().getSecret(QString::fromUtf8(kCqcdRegisters[which].prefix) + DocumentsFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(kCqcdRegisters[which].prefix) + DocumentsFixture::kTenant);
 }
 
 // The newest record's invoice, and the evidence it keeps (the reference its gate read).
@@ -70,17 +75,17 @@ inline QStringList cqcdNewest(DocumentsFixture& f, int which)
     VaultDatabase& db = f.whole();
     switch (which) {
     case CqcdIpc: {
-        const BuildingContractorIpcCert r = db.getBuildingContractorIpcs(t).at(0);
+        const BuildingContractorIpcCert r = faceOf<ConstructionVault>(db).getBuildingContractorIpcs(t).at(0);
         return {r.ipc_invoice_doc, r.qs_certifier_name_and_reg};
     }
     case CqcdQuarry: {
-        const QuarryAggregateDispatchTicket r = db.getQuarryDispatchTickets(t).at(0);
+        const QuarryAggregateDispatchTicket r = faceOf<ConstructionVault>(db).getQuarryDispatchTickets(t).at(0);
         return {r.invoice_doc_number, r.weighbridge_cert_ref};
     }
     case CqcdColo:
-        return {db.getColocationDataCenterLeases(t).at(0).invoice_doc_number, QString()};
+        return {faceOf<EnergyVault>(db).getColocationDataCenterLeases(t).at(0).invoice_doc_number, QString()};
     default: {
-        const SiteMaintenanceDosingContract r = db.getSiteMaintenanceDosingLogs(t).at(0);
+        const SiteMaintenanceDosingContract r = faceOf<WarehouseVault>(db).getSiteMaintenanceDosingLogs(t).at(0);
         return {r.invoice_doc_number, r.supervisor_site_sign_off};
     }
     }
@@ -124,7 +129,7 @@ inline bool cqcdPageRefreshed(DocumentsFixture& f)
 inline bool cqcdOwed(DocumentsFixture& f, const QString& invoice, double total, FinancialDocument* doc = nullptr)
 {
     FinancialDocument found;
-    if (!f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &found))
+    if (!f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &found))
         return false;
     if (doc)
         *doc = found;
@@ -346,7 +351,8 @@ private slots:
             c.client_employer_name = QStringLiteral("Kilimani Towers Ltd");
             c.qs_certifier_name_and_reg = QStringLiteral("QS Jane Mwangi");
             c.retention_percent = figure;
-            QVERIFY(f.whole().certifyAndInvoiceBuildingIpc(tenant, c, true, nullptr, nullptr));
+            QVERIFY(
+                faceOf<ConstructionVault>(f.whole()).certifyAndInvoiceBuildingIpc(tenant, c, true, nullptr, nullptr));
         } else if (which == CqcdColo) {
             ColocationDataCenterLease l;
             l.enterprise_tenant_name = QStringLiteral("Savannah Cloud Ltd");
@@ -356,13 +362,14 @@ private slots:
                 l.sla_breach_credit_percent = figure;
                 l.measured_uptime_percent = 99.90;
             }
-            QVERIFY(f.whole().billColocationRackAndSlaUptime(tenant, l, nullptr, nullptr));
+            QVERIFY(faceOf<EnergyVault>(f.whole()).billColocationRackAndSlaUptime(tenant, l, nullptr, nullptr));
         } else {
             // Stored with the gate switched off, as an older import was.
             SiteMaintenanceDosingContract v;
             v.client_estate_or_hotel = QStringLiteral("Lakeview Hotel");
             v.supervisor_site_sign_off = QStringLiteral("Sup. M. Njeri");
-            QVERIFY(f.whole().logMaintenanceDosingAndInvoice(tenant, v, false, nullptr, nullptr));
+            QVERIFY(
+                faceOf<WarehouseVault>(f.whole()).logMaintenanceDosingAndInvoice(tenant, v, false, nullptr, nullptr));
         }
         cqcdOpen(f, which, [&](QDialog*, QTableView* t) {
             QCOMPARE(rowCount(t), 1);

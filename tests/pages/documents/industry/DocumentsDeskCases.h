@@ -9,11 +9,16 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "ui/registers/RegisterDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QInputDialog>
 #include <QJsonArray>
@@ -96,7 +101,7 @@ inline ClearingForwardingDemurrageJob fcgOpenFile(DocumentsFixture& f)
     j.container_number = QStringLiteral("MSKU9044120");
     j.recoverable_port_disbursements = 145000;
     j.agency_clearing_fee = 35000;
-    if (!f.whole().openClearingForwardingJob(DocumentsFixture::kTenant, j))
+    if (!faceOf<HealthVault>(f.whole()).openClearingForwardingJob(DocumentsFixture::kTenant, j))
         qWarning("file not opened");
     return j;
 }
@@ -105,7 +110,7 @@ inline SecurityGuardPostContract fcgEnrol(DocumentsFixture& f, const QString& si
 {
     SecurityGuardPostContract p;
     p.client_site_name = site;
-    if (!f.whole().enrollSecurityGuardPostContract(DocumentsFixture::kTenant, p))
+    if (!faceOf<WarehouseVault>(f.whole()).enrollSecurityGuardPostContract(DocumentsFixture::kTenant, p))
         qWarning("post not enrolled");
     return p;
 }
@@ -113,20 +118,21 @@ inline SecurityGuardPostContract fcgEnrol(DocumentsFixture& f, const QString& si
 // Gives the stored post of that site another status, as a contract suspended elsewhere would be.
 inline void fcgSetPostStatus(DocumentsFixture& f, const QString& site, const QString& status)
 {
-    QJsonArray list = QJsonDocument::fromJson(f.whole().getSecret(fcgKey(FcgGuard)).toUtf8()).array();
+    QJsonArray list = QJsonDocument::fromJson(f.store().getSecret(fcgKey(FcgGuard)).toUtf8()).array();
     for (int i = 0; i < list.size(); ++i) {
         QJsonObject o = list[i].toObject();
         if (o.value(QStringLiteral("client_site_name")).toString() == site)
             o.insert(QStringLiteral("status"), status);
         list[i] = o;
     }
-    if (!f.whole().setSecret(fcgKey(FcgGuard), QString::fromUtf8(QJsonDocument(list).toJson())))
+    if (!f.store().setSecret(fcgKey(FcgGuard), QString::fromUtf8(QJsonDocument(list).toJson())))
         qWarning("status not set");
 }
 
 inline SecurityGuardPostContract fcgPostOf(DocumentsFixture& f, const QString& site)
 {
-    for (const SecurityGuardPostContract& p : f.whole().getSecurityGuardPostContracts(DocumentsFixture::kTenant))
+    for (const SecurityGuardPostContract& p :
+         faceOf<WarehouseVault>(f.whole()).getSecurityGuardPostContracts(DocumentsFixture::kTenant))
         if (p.client_site_name == site)
             return p;
     return {};
@@ -257,15 +263,18 @@ private slots:
             StatutoryFiscalQueueEntry signedNow;
             signedNow.invoice_doc_number = QStringLiteral("INV-0001");
             signedNow.taxable_amount = 1000;
-            QVERIFY(f.whole().enqueueOrSignFiscalInvoice(DocumentsFixture::kTenant, signedNow, false));
+            QVERIFY(faceOf<ServicesVault>(f.whole()).enqueueOrSignFiscalInvoice(DocumentsFixture::kTenant, signedNow,
+                                                                                false));
             StatutoryFiscalQueueEntry queued;
             queued.taxable_amount = 1000;
             queued.invoice_doc_number = QStringLiteral("INV-0002");
-            QVERIFY(f.whole().enqueueOrSignFiscalInvoice(DocumentsFixture::kTenant, queued, true));
+            QVERIFY(
+                faceOf<ServicesVault>(f.whole()).enqueueOrSignFiscalInvoice(DocumentsFixture::kTenant, queued, true));
         } else {
             // One billed this month already, one suspended, and the one the run is for.
             fcgEnrol(f, QStringLiteral("Gate A"));
-            QVERIFY(f.whole().billSecurityGuardPostsMonth(DocumentsFixture::kTenant, fcgThisMonth()));
+            QVERIFY(faceOf<WarehouseVault>(f.whole()).billSecurityGuardPostsMonth(DocumentsFixture::kTenant,
+                                                                                  fcgThisMonth()));
             billedBefore = fcgPostOf(f, QStringLiteral("Gate A")).last_invoice_doc_number;
             fcgEnrol(f, QStringLiteral("Gate S"));
             fcgSetPostStatus(f, QStringLiteral("Gate S"), QStringLiteral("suspended"));
@@ -273,7 +282,7 @@ private slots:
         }
         f.a();
         // The page hears of the invoices only from the desk itself.
-        QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
         fcgOpen(f, desk, [&](QDialog* d, QTableView* t) {
             QPushButton* run = static_cast<RegisterDialog*>(d)->headerButton();
             QCOMPARE(fcgToastsAfter(d, [&] { run->click(); }), (QStringList{title, first}));
@@ -291,14 +300,15 @@ private slots:
                 f.a().settle();
                 QVERIFY(f.a().numbers().contains(b.last_invoice_doc_number));
                 FinancialDocument doc;
-                QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
+                QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
                                                        b.last_invoice_doc_number, &doc));
                 QCOMPARE(doc.status, QStringLiteral("unpaid"));
             }
             QCOMPARE(fcgToastsAfter(d, [&] { run->click(); }), (QStringList{secondTitle, second}));
         });
         if (desk == FcgFiscal)
-            for (const StatutoryFiscalQueueEntry& e : f.whole().getStatutoryFiscalQueue(DocumentsFixture::kTenant))
+            for (const StatutoryFiscalQueueEntry& e :
+                 faceOf<ServicesVault>(f.whole()).getStatutoryFiscalQueue(DocumentsFixture::kTenant))
                 QCOMPARE(e.status, QStringLiteral("signed_local"));
         else
             QVERIFY(fcgPostOf(f, QStringLiteral("Gate S")).last_billed_year_month.isEmpty());
@@ -320,7 +330,7 @@ private slots:
         QFETCH(QStringList, toast);
         DocumentsFixture f;
         QVERIFY(f.open());
-        QVERIFY(f.whole().setSecret(fcgKey(desk), QStringLiteral("{bad")));
+        QVERIFY(f.store().setSecret(fcgKey(desk), QStringLiteral("{bad")));
         fcgOpen(f, desk, [&](QDialog* d, QTableView* t) {
             QTRY_VERIFY(toastTextsOn(d->window()).contains(QStringLiteral("Records unreadable")));
             QPushButton* run = static_cast<RegisterDialog*>(d)->headerButton();
@@ -328,7 +338,7 @@ private slots:
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(rowCount(t), 0);
         });
-        QCOMPARE(f.whole().getSecret(fcgKey(desk)), QStringLiteral("{bad"));
+        QCOMPARE(f.store().getSecret(fcgKey(desk)), QStringLiteral("{bad"));
     }
 
     // A refused form: the desk's blocked title with the family's text, nothing stored, every input
@@ -366,7 +376,7 @@ private slots:
             QCOMPARE(formAsShown(d), before);
             QCOMPARE(rowCount(t), 0);
         });
-        QVERIFY(f.whole().getSecret(fcgKey(desk)).isEmpty() || f.whole().getSecret(fcgKey(desk)) == "[]");
+        QVERIFY(f.store().getSecret(fcgKey(desk)).isEmpty() || f.store().getSecret(fcgKey(desk)) == "[]");
     }
 };
 

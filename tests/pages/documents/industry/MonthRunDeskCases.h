@@ -10,11 +10,14 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "ui/registers/RegisterDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 
@@ -88,7 +91,7 @@ inline FranchiseRoyaltyContract ffEnrolBranch(DocumentsFixture& f, const QString
     FranchiseRoyaltyContract c;
     c.franchisee_branch_name = branch;
     c.reported_monthly_gross_sales = 1500000;
-    if (!f.whole().enrollOrUpdateFranchiseRoyaltyContract(DocumentsFixture::kTenant, c))
+    if (!faceOf<ServicesVault>(f.whole()).enrollOrUpdateFranchiseRoyaltyContract(DocumentsFixture::kTenant, c))
         qWarning("contract not enrolled");
     return c;
 }
@@ -97,14 +100,16 @@ inline IspFiberSubscriberAccount ffActivate(DocumentsFixture& f, const QString& 
 {
     IspFiberSubscriberAccount a;
     a.subscriber_name = name;
-    if (!f.whole().enrollIspFiberSubscriber(DocumentsFixture::kTenant, a, QStringLiteral("M-Pesa")))
+    if (!faceOf<ServicesVault>(f.whole()).enrollIspFiberSubscriber(DocumentsFixture::kTenant, a,
+                                                                   QStringLiteral("M-Pesa")))
         qWarning("subscriber not activated");
     return a;
 }
 
 inline IspFiberSubscriberAccount ffSubscriber(DocumentsFixture& f, const QString& name)
 {
-    for (const IspFiberSubscriberAccount& a : f.whole().getIspFiberSubscribers(DocumentsFixture::kTenant))
+    for (const IspFiberSubscriberAccount& a :
+         faceOf<ServicesVault>(f.whole()).getIspFiberSubscribers(DocumentsFixture::kTenant))
         if (a.subscriber_name == name)
             return a;
     return {};
@@ -116,7 +121,8 @@ inline bool ffSeed(DocumentsFixture& f, int desk)
     if (desk == FfFranchise)
         return !ffEnrolBranch(f, QStringLiteral("Westlands Branch")).id.isEmpty();
     const IspFiberSubscriberAccount held = ffActivate(f, QStringLiteral("Apt 3B"));
-    return f.whole().billIspSubscribersOrToggleSuspension(DocumentsFixture::kTenant, QString(), held.id, true)
+    return faceOf<ServicesVault>(f.whole()).billIspSubscribersOrToggleSuspension(DocumentsFixture::kTenant, QString(),
+                                                                                 held.id, true)
         && !ffActivate(f, QStringLiteral("Westlands Branch")).id.isEmpty();
 }
 
@@ -124,7 +130,7 @@ inline bool ffSeed(DocumentsFixture& f, int desk)
 inline void ffQuietPage(DocumentsFixture& f)
 {
     f.a();
-    QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
 }
 
 } // namespace month_run_desk_cases
@@ -190,13 +196,13 @@ private slots:
                 document = ffSubscriber(f, QStringLiteral("Westlands Branch")).initial_deposit_receipt_doc;
                 QCOMPARE(toast.value(1), "Receipt " + document + receiptNotPrinted());
                 FinancialDocument receipt;
-                QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("receipt"), document,
+                QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("receipt"), document,
                                                        &receipt));
                 QCOMPARE(receipt.grand_total, 7500.0);
                 QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
                 QCOMPARE(receipt.status, QStringLiteral("paid"));
             } else if (desk == FfMetered) {
-                document = f.whole().getUtilitySubMeterReadings(DocumentsFixture::kTenant)[0].invoice_doc_number;
+                document = f.store().getUtilitySubMeterReadings(DocumentsFixture::kTenant)[0].invoice_doc_number;
             } else {
                 QCOMPARE(toast.value(1), QStringLiteral("Westlands Branch"));
             }
@@ -267,7 +273,9 @@ private slots:
             QVERIFY(!newestToastIsWarningOn(d->window()));
             QString invoice;
             if (desk == FfFranchise)
-                invoice = f.whole().getFranchiseRoyaltyContracts(DocumentsFixture::kTenant)[0].last_invoice_doc_number;
+                invoice = faceOf<ServicesVault>(f.whole())
+                              .getFranchiseRoyaltyContracts(DocumentsFixture::kTenant)[0]
+                              .last_invoice_doc_number;
             else
                 invoice = ffSubscriber(f, QStringLiteral("Westlands Branch")).last_invoice_doc_number;
             QVERIFY(!invoice.isEmpty());
@@ -280,7 +288,8 @@ private slots:
             f.a().settle();
             QVERIFY(f.a().numbers().contains(invoice));
             FinancialDocument doc;
-            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
+            QVERIFY(
+                f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
             QCOMPARE(ffToastsAfter(d, [&] { ffRun(d, desk)->click(); }),
                      (QStringList{QStringLiteral("Nothing to Bill (%1)").arg(ffMonth()),
@@ -320,7 +329,7 @@ private slots:
         ffOpen(f, desk, [&](QDialog* d, QTableView* t) {
             QCOMPARE(rowCount(t), 1);
             const QStringList before = cellsAsShown(t);
-            QVERIFY(f.whole().setSecret(ffKey(desk), QStringLiteral("{bad")));
+            QVERIFY(f.store().setSecret(ffKey(desk), QStringLiteral("{bad")));
             f.doc(QStringLiteral("INV-OTHER-1"), QStringLiteral("invoice"), QStringLiteral("unpaid"), 500, 1);
             QCOMPARE(ffToastsAfter(d, [&] {
                          if (toggle)
@@ -334,7 +343,7 @@ private slots:
             f.a().settle();
             QCOMPARE(f.a().numbers(), listed);
         });
-        QCOMPARE(f.whole().getSecret(ffKey(desk)), QStringLiteral("{bad"));
+        QCOMPARE(f.store().getSecret(ffKey(desk)), QStringLiteral("{bad"));
     }
 
     // A form the family refuses: its text under the desk's blocked title, nothing stored, every
@@ -371,7 +380,7 @@ private slots:
             QCOMPARE(formAsShown(d), before);
             QCOMPARE(rowCount(t), 0);
         });
-        const QString stored = f.whole().getSecret(ffKey(desk));
+        const QString stored = f.store().getSecret(ffKey(desk));
         QVERIFY2(stored.isEmpty() || stored == QLatin1String("[]"), qPrintable(stored));
     }
 
@@ -437,7 +446,7 @@ private slots:
         DocumentsFixture f;
         QVERIFY(f.open());
         QVERIFY(ffSeed(f, desk));
-        const QString stored = f.whole().getSecret(ffKey(desk));
+        const QString stored = f.store().getSecret(ffKey(desk));
         QVERIFY(f.operateAs({{QStringLiteral("modules.use"), int(AccessLevel::ViewOnly)}}));
         const QString tip = QString::fromUtf8(UiKit::kViewOnlyButtonTip);
         ffOpen(f, desk, [&](QDialog* d, QTableView* t) {
@@ -465,7 +474,7 @@ private slots:
             // A click that reaches the run anyway changes nothing.
             emit ffRun(d, desk)->clicked();
         });
-        QCOMPARE(f.whole().getSecret(ffKey(desk)), stored);
+        QCOMPARE(f.store().getSecret(ffKey(desk)), stored);
     }
 };
 

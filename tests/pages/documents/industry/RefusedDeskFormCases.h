@@ -10,9 +10,10 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
-#include "store/VaultDatabase.h"
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
@@ -79,7 +80,7 @@ inline TenderBondGuaranteeRecord storedBond(DocumentsFixture& f, const QString& 
     b.guarantee_amount = 750000;
     b.cash_margin_held = 75000;
     b.expiry_date = expiry;
-    if (!f.whole().registerTenderBondGuarantee(DocumentsFixture::kTenant, b, 0.0))
+    if (!faceOf<ConstructionVault>(f.whole()).registerTenderBondGuarantee(DocumentsFixture::kTenant, b, 0.0))
         qWarning("bond not registered");
     return b;
 }
@@ -91,14 +92,14 @@ inline PropertyLeaseUnitRecord enrolledUnit(DocumentsFixture& f, const QString& 
     u.lessee_tenant_name = QStringLiteral("Amani Pharmacy Ltd");
     u.monthly_base_rent = 65000;
     u.monthly_cam_service_charge = 8500;
-    if (!f.whole().enrollPropertyLeaseUnit(DocumentsFixture::kTenant, u))
+    if (!faceOf<ConstructionVault>(f.whole()).enrollPropertyLeaseUnit(DocumentsFixture::kTenant, u))
         qWarning("unit not enrolled");
     return u;
 }
 
 inline std::vector<PropertyLeaseUnitRecord> leaseUnits(DocumentsFixture& f)
 {
-    return f.whole().getPropertyLeaseUnits(DocumentsFixture::kTenant);
+    return faceOf<ConstructionVault>(f.whole()).getPropertyLeaseUnits(DocumentsFixture::kTenant);
 }
 
 inline QLabel* totalLineOf(QDialog* d)
@@ -151,7 +152,7 @@ private slots:
             inRentRollDesk(f, check);
         else
             inTenderBondDesk(f, check);
-        QVERIFY(f.whole().getTenderBondGuarantees(DocumentsFixture::kTenant).empty());
+        QVERIFY(faceOf<ConstructionVault>(f.whole()).getTenderBondGuarantees(DocumentsFixture::kTenant).empty());
         QVERIFY(leaseUnits(f).empty());
     }
 

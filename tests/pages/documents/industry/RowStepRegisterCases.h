@@ -10,13 +10,18 @@
 #include "MemberRows.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/LandSubdivisionPlotSale.h"
 #include "store/families/industry/construction/WasteSkipDisposalManifest.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/SolarEpcCocProject.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormFields.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,7 +73,7 @@ inline void asspOpen(DocumentsFixture& f, int which, const std::function<void(QD
 
 inline QString asspStored(DocumentsFixture& f, int which)
 {
-    return f.whole().getSecret(QString::fromUtf8(asspShape(which).prefix) + DocumentsFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(asspShape(which).prefix) + DocumentsFixture::kTenant);
 }
 
 inline int asspCount(DocumentsFixture& f, int which)
@@ -112,7 +117,7 @@ inline QStringList asspPassing(int which)
 // A document of the tenant stored behind the page's back: it lists only once the page refreshes.
 inline void asspMarker(DocumentsFixture& f, const QString& number)
 {
-    QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
     f.doc(number, QStringLiteral("invoice"), QStringLiteral("unpaid"), 10, 1);
 }
 
@@ -128,7 +133,7 @@ const QString kAsspRowMark = QStringLiteral("MARK-0002");
 inline FinancialDocument asspDocument(DocumentsFixture& f, const QString& type, const QString& number)
 {
     FinancialDocument doc;
-    if (!f.whole().findDocumentByNumber(DocumentsFixture::kTenant, type, number, &doc))
+    if (!f.store().findDocumentByNumber(DocumentsFixture::kTenant, type, number, &doc))
         doc.doc_number = QStringLiteral("missing ") + number;
     return doc;
 }
@@ -479,15 +484,15 @@ private slots:
             const QString id = asspNewest(f, which).value("id").toString();
             const QString tenant = DocumentsFixture::kTenant;
             if (which == AsspAuction)
-                QVERIFY(f.whole().knockDownHammerAndSettleLot(tenant, id, QStringLiteral("Floor Bidder"), 510000,
-                                                              QStringLiteral("Cash")));
+                QVERIFY(faceOf<AgroVault>(f.whole()).knockDownHammerAndSettleLot(
+                    tenant, id, QStringLiteral("Floor Bidder"), 510000, QStringLiteral("Cash")));
             else if (which == AsspSolar)
-                QVERIFY(f.whole().certifySolarCocAndBillCommissioning(tenant, id, QStringLiteral("COC-0042"),
-                                                                      QStringLiteral("Eng. P. Wanjiru")));
+                QVERIFY(faceOf<EnergyVault>(f.whole()).certifySolarCocAndBillCommissioning(
+                    tenant, id, QStringLiteral("COC-0042"), QStringLiteral("Eng. P. Wanjiru")));
             else
-                QVERIFY(f.whole().recordPlotInstallmentOrTransferTitleDeed(tenant, id, 500000, QStringLiteral("SRV-BCN-77"),
-                                                                           QStringLiteral("DEED-0007"), true,
-                                                                           QStringLiteral("Bank Transfer")));
+                QVERIFY(faceOf<ConstructionVault>(f.whole()).recordPlotInstallmentOrTransferTitleDeed(
+                    tenant, id, 500000, QStringLiteral("SRV-BCN-77"), QStringLiteral("DEED-0007"), true,
+                    QStringLiteral("Bank Transfer")));
             const QString stored = asspStored(f, which);
             const QStringList cells = cellsAsShown(t);
             QStringList seen;

@@ -9,13 +9,19 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentAmcSlaContract.h"
 #include "store/families/industry/services/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "ui/registers/RegisterFormDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QLabel>
 #include <QtTest/QTest>
@@ -52,7 +58,7 @@ const QString kSbrBehind = QStringLiteral("INV-BEHIND-1");
 inline void sbrOpen(DocumentsFixture& f, int which, const std::function<void(QDialog*, QTableView*)>& act)
 {
     f.a();
-    QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
     const SbrInfo& r = kSbrRegisters[which];
     inDeskDialog(QString::fromUtf8(r.title), [&](QDialog* d) { act(d, registerTable(d)); },
                  [&] { (f.page().*r.open)(); });
@@ -60,7 +66,7 @@ inline void sbrOpen(DocumentsFixture& f, int which, const std::function<void(QDi
 
 inline QString sbrStored(DocumentsFixture& f, int which)
 {
-    return f.whole().getSecret(QString::fromUtf8(kSbrRegisters[which].prefix) + DocumentsFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(kSbrRegisters[which].prefix) + DocumentsFixture::kTenant);
 }
 
 // The invoice of the newest record, none where it has not been billed.
@@ -70,15 +76,15 @@ inline QString sbrNewestInvoice(DocumentsFixture& f, int which)
     VaultDatabase& db = f.whole();
     switch (which) {
     case SbrBorehole:
-        return db.getBoreholeDrillingJobs(t).at(0).invoice_doc_number;
+        return faceOf<EnergyVault>(db).getBoreholeDrillingJobs(t).at(0).invoice_doc_number;
     case SbrFumigation:
-        return db.getFumigationComplianceSchedules(t).at(0).last_invoice_doc_number;
+        return faceOf<WarehouseVault>(db).getFumigationComplianceSchedules(t).at(0).last_invoice_doc_number;
     case SbrCit:
-        return db.getCashInTransitBagManifests(t).at(0).invoice_doc_number;
+        return faceOf<TransportVault>(db).getCashInTransitBagManifests(t).at(0).invoice_doc_number;
     case SbrSpots:
-        return db.getAdvertisingSpotCampaigns(t).at(0).invoice_doc_number;
+        return faceOf<ServicesVault>(db).getAdvertisingSpotCampaigns(t).at(0).invoice_doc_number;
     default:
-        return db.getEquipmentAmcSlaContracts(t).at(0).invoice_doc_number;
+        return faceOf<EnergyVault>(db).getEquipmentAmcSlaContracts(t).at(0).invoice_doc_number;
     }
 }
 
@@ -115,7 +121,7 @@ inline bool sbrPageRefreshed(DocumentsFixture& f)
 inline bool sbrOwed(DocumentsFixture& f, const QString& invoice, double total)
 {
     FinancialDocument doc;
-    return f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc)
+    return f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc)
         && doc.status == QLatin1String("unpaid") && qFuzzyCompare(doc.grand_total, total)
         && f.a().numbers().contains(invoice);
 }
@@ -416,7 +422,8 @@ private slots:
         });
         // The bag keeps the officer and the count as the vault entered them, trimmed.
         const CashInTransitBagManifest bag = which == SbrCit
-            ? f.whole().getCashInTransitBagManifests(DocumentsFixture::kTenant).at(0) : CashInTransitBagManifest{};
+            ? faceOf<TransportVault>(f.whole()).getCashInTransitBagManifests(DocumentsFixture::kTenant).at(0)
+            : CashInTransitBagManifest{};
         if (which == SbrCit && bag.status != QLatin1String("in_transit_sealed")) {
             QCOMPARE(bag.receiving_vault_officer, answers[0].trimmed());
             QCOMPARE(bag.verified_vault_count_amount, answers[1].toDouble());

@@ -8,11 +8,14 @@
 #include "../InventoryFixture.h"
 
 #include "pages/inventory/InventoryPage.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/DairyChillingMilkIntake.h"
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 #include <QSpinBox>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -58,7 +61,7 @@ inline void inDtwcRegister(InventoryFixture& f, const QString& code, const std::
 
 inline QString dtwcStored(InventoryFixture& f, const QString& code)
 {
-    return f.whole().getSecret(QString::fromUtf8(dtwcRegister(code).key) + InventoryFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(dtwcRegister(code).key) + InventoryFixture::kTenant);
 }
 
 // Types the texts into the line edits, the counts into the whole-number boxes and the values into
@@ -113,9 +116,11 @@ inline QString dtwcVoucher(InventoryFixture& f, const QString& code)
 {
     const QString tenant = InventoryFixture::kTenant;
     if (code == QLatin1String("DYR-CLG"))
-        return dtwcNewest(f.whole().getDairyChillingIntakes(tenant), &DairyChillingMilkIntake::payout_voucher_ref);
+        return dtwcNewest(faceOf<AgroVault>(f.whole()).getDairyChillingIntakes(tenant),
+                          &DairyChillingMilkIntake::payout_voucher_ref);
     if (code == QLatin1String("TNR-HID"))
-        return dtwcNewest(f.whole().getTanneryHideLots(tenant), &TanneryHideCuringLot::payout_voucher_ref);
+        return dtwcNewest(faceOf<AgroVault>(f.whole()).getTanneryHideLots(tenant),
+                          &TanneryHideCuringLot::payout_voucher_ref);
     return QString();
 }
 
@@ -124,12 +129,16 @@ inline bool dtwcAttested(InventoryFixture& f, const QString& code)
 {
     const QString tenant = InventoryFixture::kTenant;
     if (code == QLatin1String("DYR-CLG"))
-        return dtwcNewest(f.whole().getDairyChillingIntakes(tenant), &DairyChillingMilkIntake::alcohol_clot_test_passed);
+        return dtwcNewest(faceOf<AgroVault>(f.whole()).getDairyChillingIntakes(tenant),
+                          &DairyChillingMilkIntake::alcohol_clot_test_passed);
     if (code == QLatin1String("TNR-HID"))
-        return dtwcNewest(f.whole().getTanneryHideLots(tenant), &TanneryHideCuringLot::salt_curing_brine_verified);
+        return dtwcNewest(faceOf<AgroVault>(f.whole()).getTanneryHideLots(tenant),
+                          &TanneryHideCuringLot::salt_curing_brine_verified);
     if (code == QLatin1String("BTL-WTR"))
-        return dtwcNewest(f.whole().getBottledWaterBatches(tenant), &BottledWaterMicroPlantBatch::ozone_micro_lab_passed);
-    return dtwcNewest(f.whole().getCompoundingGmpBatches(tenant), &CompoundingGmpFormulationBatch::gmp_stability_passed);
+        return dtwcNewest(faceOf<HealthVault>(f.whole()).getBottledWaterBatches(tenant),
+                          &BottledWaterMicroPlantBatch::ozone_micro_lab_passed);
+    return dtwcNewest(faceOf<HealthVault>(f.whole()).getCompoundingGmpBatches(tenant),
+                      &CompoundingGmpFormulationBatch::gmp_stability_passed);
 }
 
 // An intake with its readings typed: the check its button attests stored true, the reckoning

@@ -10,8 +10,13 @@
 #include "store/families/industry/health/PackagingPrintRunOrder.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/documents/FinancialDocument.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/health/HealthVault.h"
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -57,34 +62,34 @@ const PwhdRegister kPwhdRegisters[] = {
     {"Corrugated Carton, Flexo Label & Food-Grade Packaging Print QC Gate (PKG-MNF)",
      &InventoryPage::openPackagingPrintRunDialog, "packaging_print_run_orders_",
      [](VaultDatabase& db) {
-         const auto l = db.getPackagingPrintRunOrders(InventoryFixture::kTenant);
+         const auto l = faceOf<HealthVault>(db).getPackagingPrintRunOrders(InventoryFixture::kTenant);
          return l.empty() ? QString() : l[0].invoice_doc_number;
      },
      [](VaultDatabase& db) {
-         const auto l = db.getPackagingPrintRunOrders(InventoryFixture::kTenant);
+         const auto l = faceOf<HealthVault>(db).getPackagingPrintRunOrders(InventoryFixture::kTenant);
          return l.empty() ? QString() : l[0].brc_kebs_packaging_cert_ref;
      }},
     {"Industrial Pipeline Welding & ASME Level-II Radiographic NDT QC Gate (NDT-WLD)",
      &InventoryPage::openIndustrialWeldingNdtDialog, "industrial_welding_ndt_orders_",
      [](VaultDatabase& db) {
-         const auto l = db.getIndustrialWeldingNdtOrders(InventoryFixture::kTenant);
+         const auto l = faceOf<ConstructionVault>(db).getIndustrialWeldingNdtOrders(InventoryFixture::kTenant);
          return l.empty() ? QString() : l[0].invoice_doc_number;
      },
      [](VaultDatabase& db) {
-         const auto l = db.getIndustrialWeldingNdtOrders(InventoryFixture::kTenant);
+         const auto l = faceOf<ConstructionVault>(db).getIndustrialWeldingNdtOrders(InventoryFixture::kTenant);
          return l.empty() ? QString() : l[0].asme_ndt_inspector_ref;
      }},
     {"Aquaculture Tilapia/Catfish Hatchery Fingerling Grading & O2 QC Gate (AQP-FNG)",
      &InventoryPage::openAquacultureHatcheryDialog, "aquaculture_hatchery_batches_",
      [](VaultDatabase& db) {
-         const auto l = db.getAquacultureHatcheryBatches(InventoryFixture::kTenant);
+         const auto l = faceOf<AgroVault>(db).getAquacultureHatcheryBatches(InventoryFixture::kTenant);
          return l.empty() ? QString() : l[0].invoice_doc_number;
      },
      nullptr},
     {"Precision Drip Irrigation, Fertigation & Pressure-Uniformity Gate (IRR-DRP)",
      &InventoryPage::openDripIrrigationSystemDialog, "precision_drip_irrigation_projects_",
      [](VaultDatabase& db) {
-         const auto l = db.getPrecisionDripIrrigationProjects(InventoryFixture::kTenant);
+         const auto l = faceOf<AgroVault>(db).getPrecisionDripIrrigationProjects(InventoryFixture::kTenant);
          return l.empty() ? QString() : l[0].invoice_doc_number;
      },
      nullptr},
@@ -98,7 +103,7 @@ inline void inPwhdRegister(InventoryFixture& f, int which, const std::function<v
 
 inline QString pwhdStored(InventoryFixture& f, int which)
 {
-    return f.whole().getSecret(QString::fromUtf8(kPwhdRegisters[which].key) + InventoryFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(kPwhdRegisters[which].key) + InventoryFixture::kTenant);
 }
 
 // The form filled as a user would, left to right: the line edits' texts (null: as opened), the
@@ -215,8 +220,8 @@ inline void anInvoiceIsIssuedCheck()
         QCOMPARE(reg.reference(f.whole()), texts[1].trimmed());
     // Owed, as the documents page's unpaid invoices list it.
     FinancialDocument doc;
-    QVERIFY(f.whole().findDocumentByNumber(InventoryFixture::kTenant, QStringLiteral("invoice"),
-                                           reg.invoice(f.whole()), &doc));
+    QVERIFY(f.store().findDocumentByNumber(InventoryFixture::kTenant, QStringLiteral("invoice"), reg.invoice(f.whole()),
+                                           &doc));
     QCOMPARE(doc.status, QStringLiteral("unpaid"));
     QCOMPARE(doc.grand_total, total);
 }
@@ -282,13 +287,13 @@ inline void aRefusalChangesNothingCheck()
     f.page();
     const QString tenant = InventoryFixture::kTenant;
     const QString before = pwhdStored(f, which);
-    const int documentsBefore = int(f.whole().getNewestDocuments(tenant, 10).size());
+    const int documentsBefore = int(f.store().getNewestDocuments(tenant, 10).size());
     inPwhdRegister(f, which, [&](QDialog* d) {
         pwhdFill(d, texts, numbers, signOff);
         const QStringList held = pwhdInputs(d);
         QTableView* t = registerTable(d);
         QSignalSpy resets(t->model(), &QAbstractItemModel::modelReset);
-        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
         const int refreshes = f.a().refreshes();
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
@@ -299,7 +304,7 @@ inline void aRefusalChangesNothingCheck()
         QCOMPARE(f.a().refreshes(), refreshes);
     });
     QCOMPARE(pwhdStored(f, which), before);
-    QCOMPARE(int(f.whole().getNewestDocuments(tenant, 10).size()), documentsBefore);
+    QCOMPARE(int(f.store().getNewestDocuments(tenant, 10).size()), documentsBefore);
 }
 
 // A record stored without its check passed (a caller with the gate switched off) is never
@@ -325,27 +330,27 @@ inline void marksStateWhatTheRecordHoldsCheck()
         PackagingPrintRunOrder r;
         r.fmcg_brand_client = QStringLiteral("Savannah Foods Ltd");
         r.brc_kebs_packaging_cert_ref = QStringLiteral("KEBS-FOODPKG-2026-600");
-        stored = f.whole().verifyFoodGradeAndInvoicePrintRun(tenant, r, false, &invoice, &error);
+        stored = faceOf<HealthVault>(f.whole()).verifyFoodGradeAndInvoicePrintRun(tenant, r, false, &invoice, &error);
         break;
     }
     case Weld: {
         IndustrialWeldingNdtOrder r;
         r.epc_contractor_client = QStringLiteral("Rift Valley EPC");
         r.level_two_ndt_passed = true;
-        stored = f.whole().verifyNdtAndInvoiceWeldOrder(tenant, r, false, &invoice, &error);
+        stored = faceOf<ConstructionVault>(f.whole()).verifyNdtAndInvoiceWeldOrder(tenant, r, false, &invoice, &error);
         break;
     }
     case Hatchery: {
         AquacultureHatcheryBatch r;
         r.fish_farmer_or_cage_client = QStringLiteral("Lake Victoria Cages");
         r.dissolved_oxygen_mg_per_l = 4.2;
-        stored = f.whole().verifyOxygenAndInvoiceFingerlings(tenant, r, false, &invoice, &error);
+        stored = faceOf<AgroVault>(f.whole()).verifyOxygenAndInvoiceFingerlings(tenant, r, false, &invoice, &error);
         break;
     }
     default: {
         PrecisionDripIrrigationProject r;
         r.farm_or_greenhouse_client = QStringLiteral("Naivasha Greenhouses");
-        stored = f.whole().verifyUniformityAndInvoiceIrrigation(tenant, r, false, &invoice, &error);
+        stored = faceOf<AgroVault>(f.whole()).verifyUniformityAndInvoiceIrrigation(tenant, r, false, &invoice, &error);
         break;
     }
     }

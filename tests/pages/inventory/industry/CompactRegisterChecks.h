@@ -6,16 +6,20 @@
 #include "../../industry/IndustryDialogDriver.h"
 #include "../InventoryFixture.h"
 
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/FactoryProduceGradingTicket.h"
 #include "store/families/industry/agro/LivestockFeedlotFcrBatch.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
 #include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/frame/FamilyList.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -55,7 +59,7 @@ inline int compactInvoiceLines(VaultDatabase& db, const QString& number)
 // The newest hire as its toast and row show it, with its invoice's lines counted.
 inline QStringList compactHireShown(VaultDatabase& db, const char* total)
 {
-    const auto h = db.getHeavyPlantHireContracts(compactTenant()).at(0);
+    const auto h = faceOf<TransportVault>(db).getHeavyPlantHireContracts(compactTenant()).at(0);
     return QStringList{"Plant Hire Invoiced \u2014 CRN-HIR-0001", "Invoice " + h.invoice_doc_number,
                        "Kenya Rural Roads \u00B7 CAT 320D Excavator \u00B7 KHMA-552C", "40.0 hrs", QString::fromUtf8(total),
                        "\u2713 " + h.invoice_doc_number, QString::number(compactInvoiceLines(db, h.invoice_doc_number))};
@@ -64,7 +68,7 @@ inline QStringList compactHireShown(VaultDatabase& db, const char* total)
 const CompactCase kCompactCases[] = {
     {&kScrapTitle, [](InventoryPage& p) { p.openScrapMetalWeighInDialog(); }, "Juma Scrap Collectors", [](QDialog*) {},
      [](VaultDatabase& db) {
-         const auto t = db.getScrapMetalWeighInTickets(compactTenant()).at(0);
+         const auto t = faceOf<ConstructionVault>(db).getScrapMetalWeighInTickets(compactTenant()).at(0);
          return QStringList{"Scrap Paid \u2014 SCR-BUY-0001", "Voucher " + t.expense_voucher_ref + " + Stock Taken In",
                             "Juma Scrap Collectors \u00B7 Bright Copper Wire", "100.0 \u2192 95.0 kg (-5.0%)",
                             "KES 76,000.00", "\u2713 " + t.expense_voucher_ref,
@@ -74,7 +78,7 @@ const CompactCase kCompactCases[] = {
     {&kGradingTitle, [](InventoryPage& p) { p.openFactoryProduceGradingDialog(); }, "Wanjiku Smallholding",
      [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(1); },
      [](VaultDatabase& db) {
-         const auto t = db.getFactoryProduceGradingTickets(compactTenant()).at(0);
+         const auto t = faceOf<AgroVault>(db).getFactoryProduceGradingTickets(compactTenant()).at(0);
          return QStringList{"Produce Graded \u2014 FAC-GRD-0001", "Advance " + t.advance_voucher_ref,
                             "Wanjiku Smallholding \u00B7 AA Parchment Coffee", "184.0 kg", "KES 4,416", "KES 3,312",
                             "Pay Bonus", QString::number(t.accrued_bonus_pool_per_net_kg)};
@@ -82,7 +86,7 @@ const CompactCase kCompactCases[] = {
      true},
     {&kFeedlotTitle, [](InventoryPage& p) { p.openLivestockFeedlotFcrDialog(); }, "Broiler House B", [](QDialog*) {},
      [](VaultDatabase& db) {
-         const auto b = db.getLivestockFeedlotBatches(compactTenant()).at(0);
+         const auto b = faceOf<AgroVault>(db).getLivestockFeedlotBatches(compactTenant()).at(0);
          return QStringList{"Flock Harvested \u2014 LVS-FCR-0001", "FCR 1.82 \u00B7 Stock Taken In", "Broiler House B",
                             "485 / 500 (3.0% mort)", "1.82 FCR", "\u2713 733.3 kg taken in (72 % dressing)", b.status};
      },
@@ -90,7 +94,7 @@ const CompactCase kCompactCases[] = {
     {&kBondTitle, [](InventoryPage& p) { p.openBondedCustomsWarehouseDialog(); }, "Mombasa Steel Importers",
      [](QDialog*) {},
      [](VaultDatabase& db) {
-         const auto l = db.getBondedCustomsWarehouseLots(compactTenant()).at(0);
+         const auto l = faceOf<TransportVault>(db).getBondedCustomsWarehouseLots(compactTenant()).at(0);
          return QStringList{"Bond Entry Registered \u2014 BND-WHS-0001", "C-2026-MSA-44109",
                             "Mombasa Steel Importers (C-2026-MSA-44109)", "200.0 / 200.0", "KES 840,000",
                             "Under customs bond", "Ex-Bond 50u", QString::number(l.released_ex_bond_units)};
@@ -145,7 +149,9 @@ inline BondedCustomsWarehouseLot compactBondedLot(InventoryFixture& f)
 {
     BondedCustomsWarehouseLot lot;
     lot.importer_name = QStringLiteral("Mombasa Steel Importers");
-    if (!f.open() || !f.whole().registerBondedCustomsWarehouseLot(InventoryFixture::kTenant, lot, nullptr))
+    if (!f.open()
+        || !faceOf<TransportVault>(f.whole()).registerBondedCustomsWarehouseLot(InventoryFixture::kTenant, lot,
+                                                                                nullptr))
         lot.id.clear();
     return lot;
 }
@@ -237,11 +243,11 @@ inline void aRefusedMainActionChangesNothingCheck()
         QCOMPARE(registerTable(d)->model()->rowCount(), 0);
         QCOMPARE(f.a().refreshes(), refreshes);
     });
-    QVERIFY(f.whole().getScrapMetalWeighInTickets(InventoryFixture::kTenant).empty());
-    QVERIFY(f.whole().getFactoryProduceGradingTickets(InventoryFixture::kTenant).empty());
-    QVERIFY(f.whole().getLivestockFeedlotBatches(InventoryFixture::kTenant).empty());
-    QVERIFY(f.whole().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).empty());
-    QVERIFY(f.whole().getHeavyPlantHireContracts(InventoryFixture::kTenant).empty());
+    QVERIFY(faceOf<ConstructionVault>(f.whole()).getScrapMetalWeighInTickets(InventoryFixture::kTenant).empty());
+    QVERIFY(faceOf<AgroVault>(f.whole()).getFactoryProduceGradingTickets(InventoryFixture::kTenant).empty());
+    QVERIFY(faceOf<AgroVault>(f.whole()).getLivestockFeedlotBatches(InventoryFixture::kTenant).empty());
+    QVERIFY(faceOf<TransportVault>(f.whole()).getBondedCustomsWarehouseLots(InventoryFixture::kTenant).empty());
+    QVERIFY(faceOf<TransportVault>(f.whole()).getHeavyPlantHireContracts(InventoryFixture::kTenant).empty());
 }
 
 } // namespace zuvenika::test::compact

@@ -5,14 +5,16 @@
 #include "../InventoryFixture.h"
 
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
 #include "store/families/industry/energy/SerializedCylinderAssetRecord.h"
 #include "store/frame/FamilyList.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -54,13 +56,13 @@ inline QString crwFiveYearsOn()
 
 inline CrwVessel crwVessel(InventoryFixture& f)
 {
-    const auto fleet = f.whole().getSerializedCylinderFleet(InventoryFixture::kTenant);
+    const auto fleet = faceOf<EnergyVault>(f.whole()).getSerializedCylinderFleet(InventoryFixture::kTenant);
     return fleet.empty() ? CrwVessel() : fleet.front();
 }
 
 inline QString crwFleet(InventoryFixture& f)
 {
-    return f.whole().getSecret(QStringLiteral("serialized_cylinder_fleet_") + InventoryFixture::kTenant);
+    return f.store().getSecret(QStringLiteral("serialized_cylinder_fleet_") + InventoryFixture::kTenant);
 }
 
 // Changes the stored vessel as another till would, behind the open register's back.

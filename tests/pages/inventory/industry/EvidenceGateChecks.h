@@ -9,7 +9,11 @@
 #include "pages/inventory/industry/energy/GlassAluminumFabRegister.h"
 #include "pages/inventory/industry/warehouse/CraftBreweryRegister.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 #include <QtTest/QTest>
 
@@ -48,16 +52,24 @@ struct BgcOpened
 };
 const BgcOpened kBgcOpened[] = {
     {kBgcBreweryTitle, &InventoryPage::openCraftBreweryBatchesDialog,
-     [](InventoryFixture& f) { return bgcCount(&VaultDatabase::getCraftBreweryBatches, f); },
+     [](InventoryFixture& f) { return bgcCount(&WarehouseVault::getCraftBreweryBatches, f); },
      [](InventoryFixture&) { return QString(); }},
     {kBgcGlazingTitle, &InventoryPage::openGlassAluminumFabDialog,
-     [](InventoryFixture& f) { return bgcCount(&VaultDatabase::getGlassAluminumFabOrders, f); },
+     [](InventoryFixture& f) { return bgcCount(&EnergyVault::getGlassAluminumFabOrders, f); },
      [](InventoryFixture& f) {
-         return f.whole().getGlassAluminumFabOrders(InventoryFixture::kTenant).front().invoice_doc_number;
+         return faceOf<EnergyVault>(f.whole())
+             .getGlassAluminumFabOrders(InventoryFixture::kTenant)
+             .front()
+             .invoice_doc_number;
      }},
     {kBgcCncTitle, &InventoryPage::openCncFabBureauDialog,
-     [](InventoryFixture& f) { return bgcCount(&VaultDatabase::getCncFabBureauJobs, f); },
-     [](InventoryFixture& f) { return f.whole().getCncFabBureauJobs(InventoryFixture::kTenant).front().invoice_doc_number; }},
+     [](InventoryFixture& f) { return bgcCount(&ConstructionVault::getCncFabBureauJobs, f); },
+     [](InventoryFixture& f) {
+         return faceOf<ConstructionVault>(f.whole())
+             .getCncFabBureauJobs(InventoryFixture::kTenant)
+             .front()
+             .invoice_doc_number;
+     }},
 };
 
 inline void inBgcRegister(InventoryFixture& f, BgcRegister which, const std::function<void(QDialog*)>& act)
@@ -144,8 +156,8 @@ inline void actionStoresOrRefusesCheck()
     f.page();
     const BgcRegister reg = BgcRegister(which);
     const QString tenant = InventoryFixture::kTenant;
-    const int itemsBefore = int(f.whole().getInventoryItems(tenant, false).size());
-    const int documentsBefore = int(f.whole().getNewestDocuments(tenant, 10).size());
+    const int itemsBefore = int(f.store().getInventoryItems(tenant, false).size());
+    const int documentsBefore = int(f.store().getNewestDocuments(tenant, 10).size());
     inBgcRegister(f, reg, [&](QDialog* d) {
         bgcFill(d, texts, numbers, signOff);
         const QStringList filled = formAsShown(d);
@@ -161,8 +173,8 @@ inline void actionStoresOrRefusesCheck()
             if (signOff >= 0)
                 QCOMPARE(inputs<QComboBox>(d)[0]->currentIndex(), signOff);
             QCOMPARE(f.a().refreshes(), refreshes);
-            QCOMPARE(int(f.whole().getInventoryItems(tenant, false).size()), itemsBefore);
-            QCOMPARE(int(f.whole().getNewestDocuments(tenant, 10).size()), documentsBefore);
+            QCOMPARE(int(f.store().getInventoryItems(tenant, false).size()), itemsBefore);
+            QCOMPARE(int(f.store().getNewestDocuments(tenant, 10).size()), documentsBefore);
             return;
         }
         QCOMPARE(kBgcOpened[which].stored(f), 1);
@@ -181,10 +193,10 @@ inline void actionStoresOrRefusesCheck()
             QCOMPARE(c->currentIndex(), 1);
         QCOMPARE(f.a().refreshes(), refreshes + 1);
         if (reg == BgcRegister::Brewery) {
-            QCOMPARE(int(f.whole().getInventoryItems(tenant, false).size()), itemsBefore + 1);
+            QCOMPARE(int(f.store().getInventoryItems(tenant, false).size()), itemsBefore + 1);
         } else {
             // The invoice is due, not paid.
-            const QList<FinancialDocument> docs = f.whole().getNewestDocuments(tenant, 1);
+            const QList<FinancialDocument> docs = f.store().getNewestDocuments(tenant, 1);
             QCOMPARE(docs.size(), 1);
             QCOMPARE(docs[0].doc_number, invoice);
             QCOMPARE(docs[0].status, QStringLiteral("unpaid"));
@@ -214,13 +226,16 @@ inline void marksStateWhatTheRecordHoldsCheck()
     QString error;
     if (reg == BgcRegister::Brewery) {
         CraftBreweryExciseBatch b;
-        QVERIFY2(f.whole().stampExciseAndRackBreweryBatch(tenant, b, false, &error), qPrintable(error));
+        QVERIFY2(faceOf<WarehouseVault>(f.whole()).stampExciseAndRackBreweryBatch(tenant, b, false, &error),
+                 qPrintable(error));
     } else {
         CncFabBureauJobOrder j;
         j.client_or_engineer_name = QStringLiteral("Rift Robotics");
         j.qc_inspector_sign_off = QStringLiteral("Eng. P. Otieno");
         FinancialDocument invoice;
-        QVERIFY2(f.whole().inspectToleranceAndInvoiceCncJob(tenant, j, false, &invoice, &error), qPrintable(error));
+        QVERIFY2(
+            faceOf<ConstructionVault>(f.whole()).inspectToleranceAndInvoiceCncJob(tenant, j, false, &invoice, &error),
+            qPrintable(error));
     }
     inBgcRegister(f, reg, [&](QDialog* d) {
         QTableView* t = registerTable(d);

@@ -6,9 +6,11 @@
 #include "store/families/industry/health/DiagnosticRadiologyOrder.h"
 
 #include "pages/inventory/InventoryPage.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/health/HealthVault.h"
 #include <QtTest/QTest>
 
 namespace zuvenika::test::gate_register {
@@ -32,9 +34,9 @@ inline void inRadPntRegister(InventoryFixture& f, const QString& code, const std
 
 inline QString radPntStored(InventoryFixture& f, const QString& code)
 {
-    return f.whole().getSecret(QString::fromUtf8(code == QLatin1String("RAD-IMG") ? "diagnostic_radiology_orders_"
-                                                                                   : "chemical_paint_batches_")
-                               + InventoryFixture::kTenant);
+    return f.store().getSecret(
+        QString::fromUtf8(code == QLatin1String("RAD-IMG") ? "diagnostic_radiology_orders_" : "chemical_paint_batches_")
+        + InventoryFixture::kTenant);
 }
 
 // The first line edit takes `text` (a null text leaves it); the number boxes the values, left to
@@ -106,15 +108,15 @@ inline void writeShowsItsReckoning()
     });
     const QString tenant = InventoryFixture::kTenant;
     if (radiology) {
-        const auto orders = f.whole().getDiagnosticRadiologyOrders(tenant);
+        const auto orders = faceOf<HealthVault>(f.whole()).getDiagnosticRadiologyOrders(tenant);
         QVERIFY(!orders[0].report_released);
         QVERIFY(orders[0].radiologist_sign_off_ref.isEmpty());
-        const QList<FinancialDocument> claims = f.whole().getDocuments(tenant, "invoice");
+        const QList<FinancialDocument> claims = f.store().getDocuments(tenant, "invoice");
         QCOMPARE(claims.size(), 1);
         QCOMPARE(claims[0].doc_number, orders[0].insurer_claim_invoice_doc);
         QCOMPARE(claims[0].status, QStringLiteral("unpaid"));
     } else {
-        const auto batches = f.whole().getChemicalPaintBatches(tenant);
+        const auto batches = faceOf<ConstructionVault>(f.whole()).getChemicalPaintBatches(tenant);
         QVERIFY(batches[0].sds_safety_sheet_verified);
         QCOMPARE(batches[0].flashpoint_celsius, numbers[1]);
     }
@@ -143,7 +145,8 @@ inline void refusalChangesNothing()
     if (rows > 0) {
         ChemicalPaintBlendingBatch earlier;
         earlier.sds_safety_sheet_verified = true;
-        QVERIFY(f.whole().blendVerifySdsAndStockPaintBatch(InventoryFixture::kTenant, earlier, true));
+        QVERIFY(faceOf<ConstructionVault>(f.whole()).blendVerifySdsAndStockPaintBatch(InventoryFixture::kTenant,
+                                                                                      earlier, true));
     }
     f.page();
     const QString before = radPntStored(f, code);

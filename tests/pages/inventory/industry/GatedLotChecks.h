@@ -14,8 +14,12 @@
 #include "pages/inventory/industry/construction/GlassBottleFurnaceRegister.h"
 #include "pages/inventory/industry/health/PharmaGmpContractRegister.h"
 #include "pages/inventory/industry/health/SugarMillCrushingRegister.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -52,31 +56,31 @@ struct GateLotRegister
 const GateLotRegister kGateLotRegisters[] = {
     {"PHR-GMP", "GMP Pharmaceutical Contract Manufacturing & PPB QP Release Gate (PHR-GMP)",
      "pharma_gmp_contract_batches_", &InventoryPage::openPharmaGmpBatchDialog,
-     &gateLotNewest<PharmaGmpContractBatch, &VaultDatabase::getPharmaGmpContractBatches,
+     &gateLotNewest<PharmaGmpContractBatch, &HealthVault::getPharmaGmpContractBatches,
                     &PharmaGmpContractBatch::qualified_person_release_ref>},
     {"TEA-FCT", "Commercial Tea Factory Mombasa Auction Grading & Moisture Gate (<=3.5%) (TEA-FCT)",
      "tea_factory_auction_lots_", &InventoryPage::openTeaFactoryAuctionDialog,
-     &gateLotNewest<TeaFactoryAuctionLot, &VaultDatabase::getTeaFactoryAuctionLots,
+     &gateLotNewest<TeaFactoryAuctionLot, &AgroVault::getTeaFactoryAuctionLots,
                     &TeaFactoryAuctionLot::tea_taster_cup_grade_ref>},
     {"ROS-PHY", "Cut-Flower Export Cold-Chain (<=4.0C) & KEPHIS Phyto Gate (ROS-PHY)", "flower_coldchain_export_lots_",
      &InventoryPage::openFlowerColdChainExportDialog,
-     &gateLotNewest<FlowerColdChainExportLot, &VaultDatabase::getFlowerColdChainExportLots,
+     &gateLotNewest<FlowerColdChainExportLot, &AgroVault::getFlowerColdChainExportLots,
                     &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref>},
     {"SUG-MIL", "Sugar Mill Cane Crushing & Pol-Sucrose (>=11.5%) Lab Gate (SUG-MIL)", "sugar_mill_crushing_batches_",
      &InventoryPage::openSugarMillCrushingDialog,
-     &gateLotNewest<SugarMillCrushingBatch, &VaultDatabase::getSugarMillCrushingBatches,
+     &gateLotNewest<SugarMillCrushingBatch, &HealthVault::getSugarMillCrushingBatches,
                     &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref>},
     {"GLS-BOT", "Glass Bottle Furnace Annealing & Burst Pressure QC Gate (>=18.0 bar) (GLS-BOT)",
      "glass_bottle_furnace_batches_", &InventoryPage::openGlassBottleFurnaceDialog,
-     &gateLotNewest<GlassBottleFurnaceBatch, &VaultDatabase::getGlassBottleFurnaceBatches,
+     &gateLotNewest<GlassBottleFurnaceBatch, &ConstructionVault::getGlassBottleFurnaceBatches,
                     &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref>},
     {"CTN-GIN", "Cotton Ginnery HVI Staple-Length (>=28.0mm) & Bale Export Gate (CTN-GIN)",
      "cotton_ginnery_export_lots_", &InventoryPage::openCottonGinneryExportDialog,
-     &gateLotNewest<CottonGinneryExportLot, &VaultDatabase::getCottonGinneryExportLots,
+     &gateLotNewest<CottonGinneryExportLot, &AgroVault::getCottonGinneryExportLots,
                     &CottonGinneryExportLot::afa_fibre_directorate_ref>},
     {"CAS-NUT", "Cashew & Macadamia Kernel Peroxide (<=5.0 meq/kg) Export Gate (CAS-NUT)",
      "nut_kernel_export_roast_lots_", &InventoryPage::openNutKernelRoastExportDialog,
-     &gateLotNewest<NutKernelExportRoastLot, &VaultDatabase::getNutKernelExportRoastLots,
+     &gateLotNewest<NutKernelExportRoastLot, &AgroVault::getNutKernelExportRoastLots,
                     &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref>}};
 
 inline const GateLotRegister& gateLotRegister(const QString& code)
@@ -93,7 +97,7 @@ inline void inGateLotRegister(InventoryFixture& f, const QString& code, const st
 
 inline QString gateLotStored(InventoryFixture& f, const QString& code)
 {
-    return f.whole().getSecret(QString::fromUtf8(gateLotRegister(code).key) + InventoryFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(gateLotRegister(code).key) + InventoryFixture::kTenant);
 }
 
 // The form filled as a user would: the client and the reference (a null text leaves its input as
@@ -184,7 +188,7 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          b.pharma_distributor_or_hospital = QStringLiteral("Kenyatta Hospital Pharmacy");
          b.blister_packs_released = 40;
          b.qualified_person_release_ref = QStringLiteral("PPB-GMP-QP-2026-100");
-         return gateLotStoreUngated<PharmaGmpContractBatch, &VaultDatabase::verifyQpAndInvoicePharmaGmp>(db, b);
+         return gateLotStoreUngated<PharmaGmpContractBatch, &HealthVault::verifyQpAndInvoicePharmaGmp>(db, b);
      },
      {"PPB-GMP-QP-2026-100 (not verified)", "KES 156500"}},
     {"TEA-FCT six kilograms, too moist",
@@ -195,7 +199,7 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          l.net_kilograms_graded = 6;
          l.fired_moisture_percent = 4.2;
          l.tea_taster_cup_grade_ref = QStringLiteral("EATTA-MSA-BP1-2026-001");
-         return gateLotStoreUngated<TeaFactoryAuctionLot, &VaultDatabase::verifyMoistureAndInvoiceTeaLot>(db, l);
+         return gateLotStoreUngated<TeaFactoryAuctionLot, &AgroVault::verifyMoistureAndInvoiceTeaLot>(db, l);
      },
      {"4.2% (not verified)", "KES 75600"}},
     {"ROS-PHY one carton, no certificate",
@@ -204,8 +208,7 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          FlowerColdChainExportLot l;
          l.eu_auction_or_air_freight_buyer = QStringLiteral("Aalsmeer Auction");
          l.export_cartons_packed = 1;
-         return gateLotStoreUngated<FlowerColdChainExportLot, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot>(db,
-                                                                                                                  l);
+         return gateLotStoreUngated<FlowerColdChainExportLot, &AgroVault::verifyColdChainAndInvoiceFlowerLot>(db, l);
      },
      {"2.6 C (not verified)", "KES 74800"}},
     {"SUG-MIL three bags, low pol",
@@ -216,7 +219,7 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          b.fifty_kg_bags_produced = 3;
          b.pol_sucrose_percent = 10.8;
          b.afa_sugar_directorate_cert_ref = QStringLiteral("AFA-SUG-POL-2026-002");
-         return gateLotStoreUngated<SugarMillCrushingBatch, &VaultDatabase::verifyPolSucroseAndInvoiceSugar>(db, b);
+         return gateLotStoreUngated<SugarMillCrushingBatch, &HealthVault::verifyPolSucroseAndInvoiceSugar>(db, b);
      },
      {"10.8% Pol (not verified)", "KES 98600"}},
     {"GLS-BOT weak bottles",
@@ -226,7 +229,8 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          b.beverage_bottler_client = QStringLiteral("Lakeside Brewers");
          b.internal_burst_pressure_bar = 16.5;
          b.kebs_glass_quality_cert_ref = QStringLiteral("KEBS-GLS-BST-2026-002");
-         return gateLotStoreUngated<GlassBottleFurnaceBatch, &VaultDatabase::verifyBurstPressureAndInvoiceGlass>(db, b);
+         return gateLotStoreUngated<GlassBottleFurnaceBatch, &ConstructionVault::verifyBurstPressureAndInvoiceGlass>(db,
+                                                                                                                     b);
      },
      {"16.5 bar (not verified)", "KES 2800000"}},
     {"CTN-GIN one bale, short staple",
@@ -237,7 +241,7 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          l.bales_dispatched = 1;
          l.staple_length_mm = 26;
          l.afa_fibre_directorate_ref = QStringLiteral("AFA-CTN-HVI-2026-002");
-         return gateLotStoreUngated<CottonGinneryExportLot, &VaultDatabase::verifyStapleAndInvoiceCottonLot>(db, l);
+         return gateLotStoreUngated<CottonGinneryExportLot, &AgroVault::verifyStapleAndInvoiceCottonLot>(db, l);
      },
      {"26.0 mm (not verified)", "KES 134000"}},
     {"CAS-NUT rancid",
@@ -247,7 +251,7 @@ const GateLotStoredCase kGateLotStoredCases[] = {
          l.export_roaster_or_retail_buyer = QStringLiteral("Hamburg Nut Importers");
          l.peroxide_value_meq_kg = 5.2;
          l.afa_nuts_directorate_cert_ref = QStringLiteral("AFA-NUT-PV5-2026-002");
-         return gateLotStoreUngated<NutKernelExportRoastLot, &VaultDatabase::verifyPeroxideAndInvoiceNutLot>(db, l);
+         return gateLotStoreUngated<NutKernelExportRoastLot, &AgroVault::verifyPeroxideAndInvoiceNutLot>(db, l);
      },
      {"5.2 meq/kg (not verified)", "KES 3900000"}},
 };
@@ -395,7 +399,7 @@ inline void theCheckGivenInvoicesCheck()
         QCOMPARE(gateLotInputs(d), after);
         QCOMPARE(f.a().refreshes(), refreshes + 1);
         // The invoice is due, as the documents page's unpaid filter finds it, for the amount shown.
-        const QList<FinancialDocument> docs = f.whole().getNewestDocuments(tenant, 1);
+        const QList<FinancialDocument> docs = f.store().getNewestDocuments(tenant, 1);
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0].doc_number, invoice);
         QCOMPARE(docs[0].doc_type, QStringLiteral("invoice"));
@@ -429,12 +433,12 @@ inline void aRefusalChangesNothingCheck()
     QVERIFY(f.open());
     f.page();
     const QString before = gateLotStored(f, code);
-    const int documentsBefore = int(f.whole().getNewestDocuments(InventoryFixture::kTenant, 10).size());
+    const int documentsBefore = int(f.store().getNewestDocuments(InventoryFixture::kTenant, 10).size());
     inGateLotRegister(f, code, [&](QDialog* d) {
         gateLotType(d, client, reference, kGateLotKeep, reading, signOff);
         const QStringList typed = gateLotInputs(d);
         const int refreshes = f.a().refreshes();
-        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(rowCount(registerTable(d)), 0);
@@ -443,7 +447,7 @@ inline void aRefusalChangesNothingCheck()
         QCOMPARE(changes.count(), 0);
     });
     QCOMPARE(gateLotStored(f, code), before);
-    QCOMPARE(int(f.whole().getNewestDocuments(InventoryFixture::kTenant, 10).size()), documentsBefore);
+    QCOMPARE(int(f.store().getNewestDocuments(InventoryFixture::kTenant, 10).size()), documentsBefore);
 }
 
 // A record stored short of its check (by a caller with the gate switched off) shows its

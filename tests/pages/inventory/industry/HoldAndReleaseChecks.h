@@ -10,10 +10,11 @@
 #include "pages/inventory/industry/agro/KilnBatchesRegister.h"
 #include "pages/inventory/industry/agro/StorageBillingRegister.h"
 #include "pages/inventory/industry/agro/VaccinationCardsRegister.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QScopeGuard>
 #include <QtTest/QTest>
@@ -46,11 +47,11 @@ inline int vskStoredCount(InventoryFixture& f, VskRegister which)
     const QString t = InventoryFixture::kTenant;
     switch (which) {
     case VskRegister::Vaccination:
-        return int(f.whole().getVeterinaryVaccinationCards(t).size());
+        return int(faceOf<AgroVault>(f.whole()).getVeterinaryVaccinationCards(t).size());
     case VskRegister::Storage:
-        return int(f.whole().getThirdPartyStorageLots(t).size());
+        return int(faceOf<AgroVault>(f.whole()).getThirdPartyStorageLots(t).size());
     case VskRegister::Kiln:
-        return int(f.whole().getSawmillKilnBatches(t).size());
+        return int(faceOf<AgroVault>(f.whole()).getSawmillKilnBatches(t).size());
     }
     return -1;
 }
@@ -60,9 +61,9 @@ inline QString vskNewestDocument(InventoryFixture& f, VskRegister which)
 {
     const QString t = InventoryFixture::kTenant;
     if (which == VskRegister::Vaccination)
-        return f.whole().getVeterinaryVaccinationCards(t).front().receipt_doc_number;
+        return faceOf<AgroVault>(f.whole()).getVeterinaryVaccinationCards(t).front().receipt_doc_number;
     if (which == VskRegister::Storage)
-        return f.whole().getThirdPartyStorageLots(t).front().billed_invoice_number;
+        return faceOf<AgroVault>(f.whole()).getThirdPartyStorageLots(t).front().billed_invoice_number;
     return QString();
 }
 
@@ -173,7 +174,7 @@ inline void rowButtonsFollowViewOnlyCheck()
         vskLoadBatch(f);
     const QString key = reg == VskRegister::Storage ? QStringLiteral("third_party_storage_lots_")
                                                     : QStringLiteral("sawmill_kiln_batches_");
-    const QString stored = f.whole().getSecret(key + InventoryFixture::kTenant);
+    const QString stored = f.store().getSecret(key + InventoryFixture::kTenant);
     QVERIFY(!stored.isEmpty());
     QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
     const QString tip = QString::fromUtf8(UiKit::kViewOnlyButtonTip);
@@ -195,7 +196,7 @@ inline void rowButtonsFollowViewOnlyCheck()
         },
         true);
     QVERIFY(shown);
-    QCOMPARE(f.whole().getSecret(key + InventoryFixture::kTenant), stored);
+    QCOMPARE(f.store().getSecret(key + InventoryFixture::kTenant), stored);
 }
 
 } // namespace zuvenika::test::vsk

@@ -10,8 +10,11 @@
 #include "store/families/industry/health/GrainSiloConditioningLot.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/health/HealthVault.h"
 #include <QComboBox>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -57,28 +60,40 @@ struct CnsdRegister
 const CnsdRegister kCnsdRegisters[] = {
     {"CLD-PLT", "Commercial Cold-Storage & Blast-Freezer Pallet-Day Billing & Core-Temp Gate (CLD-PLT)",
      &InventoryPage::openColdStoragePalletDialog, "cold_storage_pallet_logs_",
-     [](VaultDatabase& db) { return int(db.getColdStoragePalletLogs(InventoryFixture::kTenant).size()); },
-     [](VaultDatabase& db) { return cnsdInvoice(db.getColdStoragePalletLogs(InventoryFixture::kTenant)); },
      [](VaultDatabase& db) {
-         const auto list = db.getColdStoragePalletLogs(InventoryFixture::kTenant);
+         return int(faceOf<ConstructionVault>(db).getColdStoragePalletLogs(InventoryFixture::kTenant).size());
+     },
+     [](VaultDatabase& db) {
+         return cnsdInvoice(faceOf<ConstructionVault>(db).getColdStoragePalletLogs(InventoryFixture::kTenant));
+     },
+     [](VaultDatabase& db) {
+         const auto list = faceOf<ConstructionVault>(db).getColdStoragePalletLogs(InventoryFixture::kTenant);
          return list.empty() ? QString() : QString::number(list.front().core_temp_celsius, 'f', 2);
      }},
     {"NRS-GRW", "Commercial Greenhouse Seedling Nursery Tray Propagation & KEPHIS Phyto Gate (NRS-GRW)",
      &InventoryPage::openSeedlingNurseryDialog, "seedling_nursery_batches_",
-     [](VaultDatabase& db) { return int(db.getSeedlingNurseryBatches(InventoryFixture::kTenant).size()); },
-     [](VaultDatabase& db) { return cnsdInvoice(db.getSeedlingNurseryBatches(InventoryFixture::kTenant)); },
      [](VaultDatabase& db) {
-         const auto list = db.getSeedlingNurseryBatches(InventoryFixture::kTenant);
+         return int(faceOf<AgroVault>(db).getSeedlingNurseryBatches(InventoryFixture::kTenant).size());
+     },
+     [](VaultDatabase& db) {
+         return cnsdInvoice(faceOf<AgroVault>(db).getSeedlingNurseryBatches(InventoryFixture::kTenant));
+     },
+     [](VaultDatabase& db) {
+         const auto list = faceOf<AgroVault>(db).getSeedlingNurseryBatches(InventoryFixture::kTenant);
          if (list.empty())
              return QString();
          return list.front().kephis_phyto_cert_ref + (list.front().disease_free_qc_passed ? " passed" : " held");
      }},
     {"GRN-SLO", "Dry-Bulk Grain Silo Moisture Conditioning & Aflatoxin Lab Gate (<=10 ppb) (GRN-SLO)",
      &InventoryPage::openGrainSiloConditioningDialog, "grain_silo_conditioning_lots_",
-     [](VaultDatabase& db) { return int(db.getGrainSiloConditioningLots(InventoryFixture::kTenant).size()); },
-     [](VaultDatabase& db) { return cnsdInvoice(db.getGrainSiloConditioningLots(InventoryFixture::kTenant)); },
      [](VaultDatabase& db) {
-         const auto list = db.getGrainSiloConditioningLots(InventoryFixture::kTenant);
+         return int(faceOf<HealthVault>(db).getGrainSiloConditioningLots(InventoryFixture::kTenant).size());
+     },
+     [](VaultDatabase& db) {
+         return cnsdInvoice(faceOf<HealthVault>(db).getGrainSiloConditioningLots(InventoryFixture::kTenant));
+     },
+     [](VaultDatabase& db) {
+         const auto list = faceOf<HealthVault>(db).getGrainSiloConditioningLots(InventoryFixture::kTenant);
          if (list.empty())
              return QString();
          return QStringLiteral("%1 / %2").arg(list.front().final_moisture_percent, 0, 'f', 2)
@@ -86,10 +101,14 @@ const CnsdRegister kCnsdRegisters[] = {
      }},
     {"TXT-DYE", "Commercial Textile Dye-House & Fabric Mill AATCC Colorfastness QC Gate (TXT-DYE)",
      &InventoryPage::openTextileDyeHouseDialog, "textile_dye_house_batches_",
-     [](VaultDatabase& db) { return int(db.getTextileDyeHouseBatches(InventoryFixture::kTenant).size()); },
-     [](VaultDatabase& db) { return cnsdInvoice(db.getTextileDyeHouseBatches(InventoryFixture::kTenant)); },
      [](VaultDatabase& db) {
-         const auto list = db.getTextileDyeHouseBatches(InventoryFixture::kTenant);
+         return int(faceOf<AgroVault>(db).getTextileDyeHouseBatches(InventoryFixture::kTenant).size());
+     },
+     [](VaultDatabase& db) {
+         return cnsdInvoice(faceOf<AgroVault>(db).getTextileDyeHouseBatches(InventoryFixture::kTenant));
+     },
+     [](VaultDatabase& db) {
+         const auto list = faceOf<AgroVault>(db).getTextileDyeHouseBatches(InventoryFixture::kTenant);
          return list.empty() ? QString() : QString::number(list.front().aatcc_wash_colorfastness_grade, 'f', 2);
      }},
 };
@@ -139,7 +158,7 @@ inline QStringList cnsdSignOffs(QDialog* d)
 
 inline QString cnsdStored(InventoryFixture& f, const QString& code)
 {
-    return f.whole().getSecret(QString::fromUtf8(cnsdRegister(code).key) + InventoryFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(cnsdRegister(code).key) + InventoryFixture::kTenant);
 }
 
 // Records the family stores with its gate switched off, for the marks a failed check shows.
@@ -154,22 +173,22 @@ inline void cnsdStoreUnchecked(InventoryFixture& f, const QString& code)
         ColdStoragePalletBillingLog l;
         l.exporter_or_food_client = QStringLiteral("Mombasa Reefers");
         l.core_temp_celsius = -12;
-        stored = db.verifyCoreTempAndBillColdStorage(tenant, l, false, &invoice, &error);
+        stored = faceOf<ConstructionVault>(db).verifyCoreTempAndBillColdStorage(tenant, l, false, &invoice, &error);
     } else if (code == QLatin1String("NRS-GRW")) {
         SeedlingNurseryTrayBatch b;
         b.commercial_grower_name = QStringLiteral("Naivasha Greens");
         b.kephis_phyto_cert_ref = QStringLiteral("KEPHIS-PHYTO-2026-900");
-        stored = db.certifyPhytoAndInvoiceSeedlings(tenant, b, false, &invoice, &error);
+        stored = faceOf<AgroVault>(db).certifyPhytoAndInvoiceSeedlings(tenant, b, false, &invoice, &error);
     } else if (code == QLatin1String("GRN-SLO")) {
         GrainSiloConditioningLot l;
         l.miller_or_trader_client = QStringLiteral("Eldoret Millers");
         l.final_moisture_percent = 14.2;
-        stored = db.verifyLabAndBillGrainSiloLot(tenant, l, false, &invoice, &error);
+        stored = faceOf<HealthVault>(db).verifyLabAndBillGrainSiloLot(tenant, l, false, &invoice, &error);
     } else {
         TextileDyeHouseMillBatch b;
         b.garment_buyer_or_apparel_client = QStringLiteral("Athi River Apparel");
         b.aatcc_wash_colorfastness_grade = 3;
-        stored = db.verifyColorfastAndInvoiceDyeBatch(tenant, b, false, &invoice, &error);
+        stored = faceOf<AgroVault>(db).verifyColorfastAndInvoiceDyeBatch(tenant, b, false, &invoice, &error);
     }
     QVERIFY2(stored, qPrintable(error));
 }
@@ -251,7 +270,7 @@ inline void anInvoiceStoresWhatWasTypedCheck()
     });
     QCOMPARE(reg.evidence(f.whole()), evidence);
     // Owed until paid: listed by the documents page's unpaid invoices.
-    const QList<FinancialDocument> docs = f.whole().getNewestDocuments(tenant, 1);
+    const QList<FinancialDocument> docs = f.store().getNewestDocuments(tenant, 1);
     QCOMPARE(docs.size(), 1);
     QCOMPARE(docs[0].doc_type, QStringLiteral("invoice"));
     QCOMPARE(docs[0].status, QStringLiteral("unpaid"));
@@ -282,7 +301,7 @@ inline void aRefusalChangesNothingCheck()
     f.page();
     const QString tenant = InventoryFixture::kTenant;
     const QString before = cnsdStored(f, code);
-    const int documentsBefore = int(f.whole().getNewestDocuments(tenant, 10).size());
+    const int documentsBefore = int(f.store().getNewestDocuments(tenant, 10).size());
     inCnsdRegister(f, code, [&](QDialog* d) {
         cnsdFill(d, texts, numbers, signOff);
         const QStringList filled = formAsShown(d);
@@ -296,7 +315,7 @@ inline void aRefusalChangesNothingCheck()
         QCOMPARE(f.a().refreshes(), refreshes);
     });
     QCOMPARE(cnsdStored(f, code), before);
-    QCOMPARE(int(f.whole().getNewestDocuments(tenant, 10).size()), documentsBefore);
+    QCOMPARE(int(f.store().getNewestDocuments(tenant, 10).size()), documentsBefore);
 }
 
 // A record stored without its check passed (a caller with the gate switched off) is never

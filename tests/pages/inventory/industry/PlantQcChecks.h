@@ -7,9 +7,12 @@
 #include "../InventoryFixture.h"
 
 #include "pages/inventory/InventoryPage.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/health/HealthVault.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,7 +106,7 @@ inline void inPlantQcRegister(InventoryFixture& f, int which, const std::functio
 
 inline QString plantQcStored(InventoryFixture& f, int which)
 {
-    return f.whole().getSecret(QString::fromUtf8(plantQc(which).key) + InventoryFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(plantQc(which).key) + InventoryFixture::kTenant);
 }
 
 inline QJsonObject plantQcNewest(InventoryFixture& f, int which)
@@ -226,7 +229,7 @@ inline void aDispatchInvoicesTheBatchCheck()
         BottledWaterMicroPlantBatch plant;
         plant.ozone_micro_lab_passed = true;
         plant.tds_lab_reading_ppm = 120;
-        QVERIFY(f.whole().qcReleaseAndStockWaterBatch(tenant, plant, true));
+        QVERIFY(faceOf<HealthVault>(f.whole()).qcReleaseAndStockWaterBatch(tenant, plant, true));
         QCOMPARE(plant.batch_number, QStringLiteral("BTL-WTR-0001"));
     }
     f.page();
@@ -265,9 +268,9 @@ inline void aDispatchInvoicesTheBatchCheck()
             QCOMPARE(checked, QJsonValue(true));
     });
     FinancialDocument doc;
-    QVERIFY(f.whole().findDocumentByNumber(tenant, QStringLiteral("invoice"),
-                                           plantQcNewest(f, which).value(QStringLiteral("invoice_doc_number")).toString(),
-                                           &doc));
+    QVERIFY(f.store().findDocumentByNumber(
+        tenant, QStringLiteral("invoice"),
+        plantQcNewest(f, which).value(QStringLiteral("invoice_doc_number")).toString(), &doc));
     QCOMPARE(doc.status, QStringLiteral("unpaid"));
     QCOMPARE(doc.grand_total, amount);
 }
@@ -305,15 +308,15 @@ inline void aRefusalChangesNothingCheck()
         QTableView* t = registerTable(d);
         const QStringList row = plantQcRow(t, 0);
         const QString stored = plantQcStored(f, which);
-        const int documents = int(f.whole().getNewestDocuments(tenant, 50).size());
-        const int audits = int(f.whole().getSecurityAuditLog(tenant, 500).size());
+        const int documents = int(f.store().getNewestDocuments(tenant, 50).size());
+        const int audits = int(f.store().getSecurityAuditLog(tenant, 500).size());
         const int refreshes = f.a().refreshes();
-        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(plantQcStored(f, which), stored);
-        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 50).size()), documents);
-        QCOMPARE(int(f.whole().getSecurityAuditLog(tenant, 500).size()), audits);
+        QCOMPARE(int(f.store().getNewestDocuments(tenant, 50).size()), documents);
+        QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 500).size()), audits);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(f.a().refreshes(), refreshes);
         QCOMPARE(rowCount(t), 1);
@@ -345,7 +348,7 @@ inline void marksStateWhatTheRecordHoldsCheck()
     o.insert(QStringLiteral("tenant_id"), InventoryFixture::kTenant);
     o.insert(QString::fromUtf8(plantQc(which).numberKey), QStringLiteral("OLD-0001"));
     o.insert(QStringLiteral("currency"), QStringLiteral("KES"));
-    QVERIFY(f.whole().setSecret(QString::fromUtf8(plantQc(which).key) + InventoryFixture::kTenant,
+    QVERIFY(f.store().setSecret(QString::fromUtf8(plantQc(which).key) + InventoryFixture::kTenant,
                                 QString::fromUtf8(QJsonDocument(QJsonArray{o}).toJson(QJsonDocument::Compact))));
     inPlantQcRegister(f, which, [&](QDialog* d) {
         QTableView* t = registerTable(d);

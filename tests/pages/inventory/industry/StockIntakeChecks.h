@@ -8,11 +8,15 @@
 #include "OutputReaders.h"
 #include "RecordingUrlHandler.h"
 #include "ShotsOut.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +53,7 @@ inline ColdChainTempLog coldChainStored(InventoryFixture& f, const QString& unit
     log.max_allowed_temp_c = max;
     log.recorded_temp_c = reading;
     log.corrective_action = note;
-    f.whole().recordColdChainTempLog(InventoryFixture::kTenant, log);
+    faceOf<WarehouseVault>(f.whole()).recordColdChainTempLog(InventoryFixture::kTenant, log);
     return log;
 }
 
@@ -93,18 +97,19 @@ inline void aRefusalChangesNothingCheck()
         batch.item_name = QStringLiteral("Carved Soapstone Bowl");
         batch.qty_received = 5;
         batch.supplier_payout_per_unit = 300;
-        QVERIFY(f.whole().receiveConsignmentInStock(InventoryFixture::kTenant, batch));
+        QVERIFY(faceOf<WarehouseVault>(f.whole()).receiveConsignmentInStock(InventoryFixture::kTenant, batch));
     }
     if (which == 2) {
         DimensionalCutOrderRecord order;
         order.material_name = QStringLiteral("18mm MDF Board");
         order.rate_per_unit = 900;
-        QVERIFY(f.whole().recordDimensionalCutOrder(InventoryFixture::kTenant, order, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<ConstructionVault>(f.whole()).recordDimensionalCutOrder(InventoryFixture::kTenant, order,
+                                                                               QStringLiteral("M-Pesa")));
     }
     const QString key = QString::fromUtf8(prefixes[which]) + InventoryFixture::kTenant;
-    const QString before = f.whole().getSecret(key);
+    const QString before = f.store().getSecret(key);
     int changes = 0;
-    QObject::connect(&f.whole(), &VaultDatabase::dataChanged, &f.whole(), [&changes] { ++changes; });
+    QObject::connect(&f.whole(), &VaultCore::dataChanged, &f.whole(), [&changes] { ++changes; });
     inRegister(f, titles[which], openers[which], [&](QDialog* d) {
         const QList<QLineEdit*> texts = inputs<QLineEdit>(d);
         if (which == 0 || which == 2)
@@ -139,7 +144,7 @@ inline void aRefusalChangesNothingCheck()
         // The row's button is the one it was: the table was not filled again.
         QCOMPARE(cellWidget(t, 0, 5), firstCell);
     });
-    QCOMPARE(f.whole().getSecret(key), before);
+    QCOMPARE(f.store().getSecret(key), before);
     QCOMPARE(changes, 0);
 }
 

@@ -8,13 +8,16 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/ProductTableModel.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
 #include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"
 #include "store/families/industry/energy/BulkTankDipReconciliation.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
-#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 #include <cmath>
@@ -55,7 +58,7 @@ inline void inTpbwRegister(InventoryFixture& f, const QString& code, const std::
 
 inline QString tpbwStored(InventoryFixture& f, const QString& code)
 {
-    return f.whole().getSecret(tpbwRegister(code).key + InventoryFixture::kTenant);
+    return f.store().getSecret(tpbwRegister(code).key + InventoryFixture::kTenant);
 }
 
 // Types the texts into the line edits and the numbers into the number boxes, left to right; a
@@ -135,12 +138,13 @@ inline void tpbwCloseElsewhere(InventoryFixture& f, const QString& code)
 {
     const QString tenant = InventoryFixture::kTenant;
     if (code == QLatin1String("PWN-PLG")) {
-        const auto list = f.whole().getCollateralPledgeTickets(tenant);
-        QVERIFY(f.whole().redeemOrForfeitPledgeTicket(tenant, list[0].id, QStringLiteral("redeem"),
-                                                      QStringLiteral("Cash"), nullptr, nullptr));
+        const auto list = faceOf<WarehouseVault>(f.whole()).getCollateralPledgeTickets(tenant);
+        QVERIFY(faceOf<WarehouseVault>(f.whole()).redeemOrForfeitPledgeTicket(
+            tenant, list[0].id, QStringLiteral("redeem"), QStringLiteral("Cash"), nullptr, nullptr));
     } else {
-        const auto list = f.whole().getCooperativeWeighments(tenant);
-        QVERIFY(f.whole().settleCooperativeFarmerPayout(tenant, list[0].id, QStringLiteral("Cash"), nullptr, nullptr));
+        const auto list = faceOf<AgroVault>(f.whole()).getCooperativeWeighments(tenant);
+        QVERIFY(faceOf<AgroVault>(f.whole()).settleCooperativeFarmerPayout(tenant, list[0].id, QStringLiteral("Cash"),
+                                                                           nullptr, nullptr));
     }
 }
 
@@ -188,21 +192,22 @@ inline void aStoredRecordShowsAsKeptCheck()
         b.actual_produced_units = 58;
         b.regular_selling_price = 220;
         b.evening_markdown_percent = seed == QLatin1String("markdown 120") ? 120 : 35;
-        QVERIFY(f.whole().logBakeryKitchenYieldBatch(tenant, b, nullptr));
+        QVERIFY(faceOf<AgroVault>(f.whole()).logBakeryKitchenYieldBatch(tenant, b, nullptr));
     } else if (code == QLatin1String("PWN-PLG")) {
         CollateralPledgeTicket t;
         t.pledgor_name = QStringLiteral("Amina");
         t.collateral_description = QStringLiteral("Gold Chain");
         t.principal_disbursed = 25000;
         t.storage_fee_amount = -500;
-        QVERIFY(f.whole().issueCollateralPledgeTicket(tenant, t, QStringLiteral("Cash"), nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(f.whole()).issueCollateralPledgeTicket(tenant, t, QStringLiteral("Cash"),
+                                                                              nullptr, nullptr));
     } else {
         CooperativeDailyWeighmentRecord w;
         w.farmer_name = QStringLiteral("Mary Njeri");
         w.morning_kg = 42.5;
         w.evening_kg = 37.5;
         w.agro_store_advance_deducted = -800;
-        QVERIFY(f.whole().recordCooperativeDailyWeighment(tenant, w, nullptr));
+        QVERIFY(faceOf<AgroVault>(f.whole()).recordCooperativeDailyWeighment(tenant, w, nullptr));
     }
     f.page();
     inTpbwRegister(f, code, [&](QDialog* d) { QCOMPARE(tpbwCells(registerTable(d), code), cells); });
@@ -243,7 +248,7 @@ inline void aWriteShowsItsReckoningCheck()
         CooperativeDailyWeighmentRecord w;
         w.farmer_name = QStringLiteral("Earlier Farmer %1").arg(i);
         w.morning_kg = 10;
-        QVERIFY(f.whole().recordCooperativeDailyWeighment(InventoryFixture::kTenant, w, nullptr));
+        QVERIFY(faceOf<AgroVault>(f.whole()).recordCooperativeDailyWeighment(InventoryFixture::kTenant, w, nullptr));
     }
     f.page();
     inTpbwRegister(f, code, [&](QDialog* d) {
@@ -266,11 +271,11 @@ inline void aWriteShowsItsReckoningCheck()
         QCOMPARE(f.a().refreshes() > refreshes, pageRefreshed);
     });
     if (code == QLatin1String("PWN-PLG")) {
-        const auto tickets = f.whole().getCollateralPledgeTickets(InventoryFixture::kTenant);
+        const auto tickets = faceOf<WarehouseVault>(f.whole()).getCollateralPledgeTickets(InventoryFixture::kTenant);
         QCOMPARE(tickets[0].appraised_market_value, tickets[0].principal_disbursed * 1.45);
     }
     if (code == QLatin1String("BKR-YLD")) {
-        const auto batches = f.whole().getBakeryKitchenYieldBatches(InventoryFixture::kTenant);
+        const auto batches = faceOf<AgroVault>(f.whole()).getBakeryKitchenYieldBatches(InventoryFixture::kTenant);
         QCOMPARE(batches[0].unit_production_cost, 99.0);
         QVERIFY(tpbwShownItem(f, QStringLiteral("Sourdough Loaf")));
         QCOMPARE(tpbwShownItem(f, QStringLiteral("Sourdough Loaf"))->stock_qty, 58.0);
@@ -373,7 +378,7 @@ inline void aRowActionClosesItsStepCheck()
                                         "Unsold units cleared to staff meals / donation:", "0"}));
         QString document;
         if (code == QLatin1String("AG-CUM"))
-            document = f.whole().getCooperativeWeighments(tenant)[0].settlement_bill_ref;
+            document = faceOf<AgroVault>(f.whole()).getCooperativeWeighments(tenant)[0].settlement_bill_ref;
         if (toast.isEmpty()) {
             QCOMPARE(shown, QStringList());
             QCOMPARE(tpbwStored(f, code), before);
@@ -390,14 +395,14 @@ inline void aRowActionClosesItsStepCheck()
             QCOMPARE(refreshedAtOnce > refreshes, pageRefreshed == 1);
     });
     if (code == QLatin1String("PWN-PLG")) {
-        const auto tickets = f.whole().getCollateralPledgeTickets(tenant);
+        const auto tickets = faceOf<WarehouseVault>(f.whole()).getCollateralPledgeTickets(tenant);
         QCOMPARE(tickets[0].status, status);
         item = QStringLiteral("Nikon D750 [Forfeited Pledge]");
     } else if (code == QLatin1String("BKR-YLD")) {
-        QCOMPARE(f.whole().getBakeryKitchenYieldBatches(tenant)[0].status, status);
+        QCOMPARE(faceOf<AgroVault>(f.whole()).getBakeryKitchenYieldBatches(tenant)[0].status, status);
         item = QStringLiteral("Sourdough Loaf");
     } else {
-        const auto records = f.whole().getCooperativeWeighments(tenant);
+        const auto records = faceOf<AgroVault>(f.whole()).getCooperativeWeighments(tenant);
         QCOMPARE(records[0].status, status);
         // A payout of nothing posts no bill, so the record names none.
         QCOMPARE(records[0].settlement_bill_ref.isEmpty(), cooperativeNetPayout(records[0]) <= 0.01);

@@ -6,11 +6,13 @@
 #include "../../industry/IndustryDialogDriver.h"
 #include "../InventoryFixture.h"
 
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 #include "store/families/industry/agro/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/agro/FisheryCatchLandingFilletBatch.h"
 #include "store/families/industry/agro/FloricultureExportPackBatch.h"
-#include "store/VaultDatabase.h"
 #include <QtTest/QTest>
 
 namespace zuvenika::test::cfch {
@@ -42,17 +44,17 @@ inline std::pair<std::size_t, QString> catchFlowerStored(InventoryFixture& f, in
     const QString& t = InventoryFixture::kTenant;
     switch (which) {
     case Fishery: {
-        const auto l = f.whole().getFisheryCatchLandings(t);
+        const auto l = faceOf<AgroVault>(f.whole()).getFisheryCatchLandings(t);
         return {l.size(), l.empty() ? QString() : l[0].payout_voucher_ref};
     }
     case Flowers: {
-        const auto l = f.whole().getFloricultureExportBatches(t);
+        const auto l = faceOf<AgroVault>(f.whole()).getFloricultureExportBatches(t);
         return {l.size(), l.empty() ? QString() : l[0].invoice_doc_number};
     }
     case Coffee:
-        return {f.whole().getCoffeeRoasteryBatches(t).size(), QString()};
+        return {faceOf<AgroVault>(f.whole()).getCoffeeRoasteryBatches(t).size(), QString()};
     default: {
-        const auto l = f.whole().getApiaryHoneyBatches(t);
+        const auto l = faceOf<AgroVault>(f.whole()).getApiaryHoneyBatches(t);
         return {l.size(), l.empty() ? QString() : l[0].payout_voucher_ref};
     }
     }
@@ -141,16 +143,18 @@ inline void aRecordIsStoredAndShownCheck()
             QCOMPARE(boxes[2]->text(), kCatchFlowerUnset);
     });
     if (which == Fishery)
-        QCOMPARE(f.whole().getFisheryCatchLandings(InventoryFixture::kTenant)[0].fillet_sell_price_per_kg,
-                 numbers[2] * 2.4);
+        QCOMPARE(
+            faceOf<AgroVault>(f.whole()).getFisheryCatchLandings(InventoryFixture::kTenant)[0].fillet_sell_price_per_kg,
+            numbers[2] * 2.4);
     if (which == Flowers) {
-        const auto batches = f.whole().getFloricultureExportBatches(InventoryFixture::kTenant);
+        const auto batches = faceOf<AgroVault>(f.whole()).getFloricultureExportBatches(InventoryFixture::kTenant);
         QCOMPARE(batches[0].stems_per_export_box, 200);
         QCOMPARE(batches[0].variety_and_length_grade, QStringLiteral("Red Naomi Roses \u00B7 60cm"));
     }
     if (which == Honey)
-        QCOMPARE(f.whole().getApiaryHoneyBatches(InventoryFixture::kTenant)[0].moisture_refractometer_pct,
-                 numbers[2]);
+        QCOMPARE(
+            faceOf<AgroVault>(f.whole()).getApiaryHoneyBatches(InventoryFixture::kTenant)[0].moisture_refractometer_pct,
+            numbers[2]);
 }
 
 // A refusal under the register's title with the store's or the form's own text: nothing is

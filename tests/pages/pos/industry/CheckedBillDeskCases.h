@@ -8,10 +8,15 @@
 // nobody verified, and the register says what each stored record holds.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
-#include "store/families/industry/agro/AgriDroneSprayMission.h"
-#include "store/families/industry/construction/OshSafetyTrainingCohort.h"
-#include "store/families/industry/health/SportsAcademyEnrollment.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgriDroneSprayMission.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/OshSafetyTrainingCohort.h"
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/SportsAcademyEnrollment.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,7 +68,7 @@ inline void inDaoDesk(PosFixture& f, const QString& code, const std::function<vo
 
 inline QString daoStored(PosFixture& f, const QString& code)
 {
-    return f.whole().getSecret(daoDesk(code).key + PosFixture::kTenant);
+    return f.store().getSecret(daoDesk(code).key + PosFixture::kTenant);
 }
 
 inline int daoCount(PosFixture& f, const QString& code)
@@ -166,7 +171,7 @@ inline QString daoNewestReceipt(PosFixture& f, const QString& code)
 
 inline FinancialDocument daoDocument(PosFixture& f, const QString& number)
 {
-    for (const FinancialDocument& doc : f.whole().getNewestDocuments(PosFixture::kTenant, 100))
+    for (const FinancialDocument& doc : f.store().getNewestDocuments(PosFixture::kTenant, 100))
         if (doc.doc_number == number)
             return doc;
     return {};
@@ -225,7 +230,8 @@ inline void daoFly(VaultDatabase& db, const QString& tenant, const QString& lice
     m.kcaa_rpa_pilot_license_ref = licence;
     m.airspace_cleared = cleared;
     m.acres_sprayed = acres;
-    QVERIFY(db.verifyRpaAndBillDroneMission(tenant, m, gate, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    QVERIFY(faceOf<AgroVault>(db).verifyRpaAndBillDroneMission(tenant, m, gate, QStringLiteral("M-Pesa"), nullptr,
+                                                               nullptr));
 }
 
 inline void daoEnrol(VaultDatabase& db, const QString& tenant, bool signed_, bool gate)
@@ -233,7 +239,8 @@ inline void daoEnrol(VaultDatabase& db, const QString& tenant, bool signed_, boo
     SportsAcademyEnrollment e;
     e.athlete_and_guardian_name = QStringLiteral("Amina Yusuf");
     e.medical_fitness_and_waiver_signed = signed_;
-    QVERIFY(db.verifyMedicalAndEnrollAthlete(tenant, e, gate, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    QVERIFY(faceOf<HealthVault>(db).verifyMedicalAndEnrollAthlete(tenant, e, gate, QStringLiteral("M-Pesa"), nullptr,
+                                                                  nullptr));
 }
 
 inline void daoCertify(VaultDatabase& db, const QString& tenant, const QString& accreditation, bool passed, bool gate,
@@ -245,7 +252,8 @@ inline void daoCertify(VaultDatabase& db, const QString& tenant, const QString& 
     c.practical_assessment_passed = passed;
     c.trainees_certified_count = trainees;
     c.fee_per_trainee = fee;
-    QVERIFY(db.certifyCohortAndBillOshTraining(tenant, c, gate, QStringLiteral("Bank Transfer"), nullptr, nullptr));
+    QVERIFY(faceOf<ConstructionVault>(db).certifyCohortAndBillOshTraining(
+        tenant, c, gate, QStringLiteral("Bank Transfer"), nullptr, nullptr));
 }
 
 // One record of the desk, verified.
@@ -435,16 +443,16 @@ inline void aRefusalChangesNothing()
         const QStringList lists = daoLists(d);
         QTableView* t = registerTable(d);
         const QString before = daoStored(f, desk);
-        const int documents = int(f.whole().getNewestDocuments(tenant, 100).size());
-        const int audited = int(f.whole().getSecurityAuditLog(tenant, 100).size());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
+        const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
         QCOMPARE(press(d), (QStringList{d0.refusedTitle, text == QLatin1String("<gate>") ? d0.gateText : text}));
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(daoStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 100).size()), documents);
-        QCOMPARE(int(f.whole().getSecurityAuditLog(tenant, 100).size()), audited);
+        QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
+        QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(daoTexts(d), texts);

@@ -5,15 +5,20 @@
 // patient and the insurer with its sessions signed off from the row against the note typed, a gift
 // receipted tax-exempt against its pledge with the balance shown as it is typed; each refusal the
 // store's text under the desk's own title, nothing changed.
-#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "NamedBox.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/PhysioRehabCarePlan.h"
 #include "store/families/industry/transport/RoadsideTowRecoveryDispatch.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "ui/registers/RegisterDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -54,12 +59,12 @@ inline void inTowPhysioDonorDesk(PosFixture& f, int desk, const std::function<vo
 
 inline QString towPhysioDonorStored(PosFixture& f, int desk)
 {
-    return f.whole().getSecret(QString::fromUtf8(kTowPhysioDonorShapes[desk].key) + PosFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(kTowPhysioDonorShapes[desk].key) + PosFixture::kTenant);
 }
 
 inline int towPhysioDonorDocuments(PosFixture& f)
 {
-    return int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size());
+    return int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
 }
 
 // The form as typed: the line edits, the lists' choices and the number boxes, each left to right.
@@ -180,7 +185,7 @@ inline void eachDeskStoresItsWorkedValues()
         const QStringList toast = press(d);
         QVERIFY2(!newestToastIsWarningOn(d->window()), qPrintable(toast.join(u'|')));
         // The receipt first, then the invoice: both are issued in the same instant.
-        QList<FinancialDocument> docs = f.whole().getNewestDocuments(PosFixture::kTenant, 10);
+        QList<FinancialDocument> docs = f.store().getNewestDocuments(PosFixture::kTenant, 10);
         std::stable_sort(docs.begin(), docs.end(), [](const FinancialDocument& a, const FinancialDocument& b) {
             return a.doc_type == QLatin1String("receipt") && b.doc_type != QLatin1String("receipt");
         });
@@ -211,13 +216,15 @@ inline void eachDeskStoresItsWorkedValues()
         QCOMPARE(TowPhysioDonorForm::of(d), kept);
     });
     if (desk == Tow) {
-        QCOMPARE(f.whole().getRoadsideTowDispatches(PosFixture::kTenant).at(0).currency, currency);
+        QCOMPARE(faceOf<TransportVault>(f.whole()).getRoadsideTowDispatches(PosFixture::kTenant).at(0).currency,
+                 currency);
     } else if (desk == Physio) {
-        const PhysioRehabCarePlan p = f.whole().getPhysioRehabCarePlans(PosFixture::kTenant).at(0);
+        const PhysioRehabCarePlan p = faceOf<HealthVault>(f.whole()).getPhysioRehabCarePlans(PosFixture::kTenant).at(0);
         QCOMPARE(p.currency, currency);
         QCOMPARE(p.latest_rom_progress_notes, QString());
     } else {
-        const ChurchNgoDonorLedgerEntry e = f.whole().getChurchNgoDonorEntries(PosFixture::kTenant).at(0);
+        const ChurchNgoDonorLedgerEntry e =
+            faceOf<ConstructionVault>(f.whole()).getChurchNgoDonorEntries(PosFixture::kTenant).at(0);
         QCOMPARE(e.currency, currency);
         QCOMPARE(e.restricted_fund, form.choices[1] == 0);
         QCOMPARE(e.tax_exempt_cert_ref, QString());
@@ -243,19 +250,19 @@ inline void aRefusalChangesNothing()
         const QString before = towPhysioDonorStored(f, desk);
         QVERIFY(!before.isEmpty());
         const int documents = towPhysioDonorDocuments(f);
-        const int audited = int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size());
+        const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
         const QString firstRow = cellText(registerTable(d), 0, 1);
         if (!form.texts.isEmpty())
             form.into(d);
         const TowPhysioDonorForm typed = TowPhysioDonorForm::of(d);
         const QString balance = desk == Donor ? donorBalanceLabel(d)->text() : QString();
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(towPhysioDonorStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(towPhysioDonorDocuments(f), documents);
-        QCOMPARE(int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
+        QCOMPARE(int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
         QCOMPARE(rowCount(registerTable(d)), 1);
         QCOMPARE(cellText(registerTable(d), 0, 1), firstRow);
         QCOMPARE(TowPhysioDonorForm::of(d), typed);

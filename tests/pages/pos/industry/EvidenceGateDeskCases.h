@@ -7,12 +7,18 @@
 // A refusal changes nothing.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/ElevatorLiftAmcContract.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/HvacPumpCommissioningJob.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/PediatricTherapyIepPlan.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/SignageLedFabOrder.h"
 #include "ui/registers/RegisterDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,8 +128,8 @@ inline QStringList therapySignageHvacLiftRows(QTableView* t)
 
 inline QList<FinancialDocument> therapySignageHvacLiftDocuments(PosFixture& f)
 {
-    return f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt"))
-        + f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("invoice"));
+    return f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt"))
+        + f.store().getDocuments(PosFixture::kTenant, QStringLiteral("invoice"));
 }
 
 inline FinancialDocument therapySignageHvacLiftDocument(PosFixture& f, const QString& number)
@@ -145,14 +151,16 @@ struct TherapySignageHvacLiftStored
 inline TherapySignageHvacLiftStored therapySignageHvacLiftNewest(PosFixture& f, int desk)
 {
     if (desk == SgnLedDesk) {
-        const SignageLedFabOrder o = f.whole().getSignageLedFabOrders(PosFixture::kTenant).at(0);
+        const SignageLedFabOrder o = faceOf<ServicesVault>(f.whole()).getSignageLedFabOrders(PosFixture::kTenant).at(0);
         return {o.receipt_doc_number, o.engineer_cert_ref, o.structural_wind_and_elec_signed};
     }
     if (desk == HvcCmsDesk) {
-        const HvacPumpCommissioningJob j = f.whole().getHvacPumpCommissionings(PosFixture::kTenant).at(0);
+        const HvacPumpCommissioningJob j =
+            faceOf<EnergyVault>(f.whole()).getHvacPumpCommissionings(PosFixture::kTenant).at(0);
         return {j.receipt_doc_number, j.commissioning_engineer_ref, j.load_test_amp_pressure_passed};
     }
-    const ElevatorLiftAmcContract c = f.whole().getElevatorLiftAmcContracts(PosFixture::kTenant).at(0);
+    const ElevatorLiftAmcContract c =
+        faceOf<ConstructionVault>(f.whole()).getElevatorLiftAmcContracts(PosFixture::kTenant).at(0);
     return {c.receipt_doc_number, c.dosh_inspection_cert_ref, c.safety_brakes_and_interlock_passed};
 }
 
@@ -191,7 +199,8 @@ inline void theEvidenceStartsUnset()
         // The note is the row's: a plan stored first gives the row its button.
         PediatricTherapyIepPlan plan;
         plan.child_and_therapy_track = QStringLiteral("Baraka Mwangi \u00B7 Speech & OT");
-        QVERIFY(f.whole().enrollPediatricIepAndSplitBill(PosFixture::kTenant, plan, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HealthVault>(f.whole()).enrollPediatricIepAndSplitBill(PosFixture::kTenant, plan,
+                                                                              QStringLiteral("M-Pesa")));
     }
     inTherapySignageHvacLift(f, desk, [&](QDialog* d) {
         QLineEdit* evidence = therapySignageHvacLiftEvidence(d, desk);
@@ -200,7 +209,7 @@ inline void theEvidenceStartsUnset()
         QCOMPARE(inputs<QLineEdit>(d).size(), 2);
         QCOMPARE(inputs<QLineEdit>(d).at(1), evidence);
         QTableView* t = registerTable(d);
-        const QString stored = f.whole().getSecret(therapySignageHvacLiftKey(desk));
+        const QString stored = f.store().getSecret(therapySignageHvacLiftKey(desk));
         if (desk == ThrIepDesk) {
             QCOMPARE(inputs<QComboBox>(d).size(), 0);
             QCOMPARE(pressRowReadToast(d, 0, kIepAction, kIepLogged),
@@ -219,7 +228,7 @@ inline void theEvidenceStartsUnset()
             QCOMPARE(rowCount(t), 0);
         }
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.whole().getSecret(therapySignageHvacLiftKey(desk)), stored);
+        QCOMPARE(f.store().getSecret(therapySignageHvacLiftKey(desk)), stored);
         QCOMPARE(evidence->text(), QString());
     });
 }
@@ -272,9 +281,9 @@ inline void aGatedBillShowsItsWorkedCells()
         QCOMPARE(therapySignageHvacLiftBox(d)->text(), boxShown);
         QCOMPARE(therapySignageHvacLiftSignOff(d)->currentIndex(), 1);
         therapySignageHvacLiftClient(d, desk)->setText(QStringLiteral("Quickmart Kilimani"));
-        const QString before = f.whole().getSecret(therapySignageHvacLiftKey(desk));
+        const QString before = f.store().getSecret(therapySignageHvacLiftKey(desk));
         QCOMPARE(press(d), (QStringList{kTherapySignageHvacLiftGateTitles[desk], kTherapySignageHvacLiftGates[desk]}));
-        QCOMPARE(f.whole().getSecret(therapySignageHvacLiftKey(desk)), before);
+        QCOMPARE(f.store().getSecret(therapySignageHvacLiftKey(desk)), before);
         QCOMPARE(rowCount(t), 1);
     });
 }
@@ -325,14 +334,14 @@ inline void refusalsChangeNothing()
         if (signOff >= 0)
             therapySignageHvacLiftSignOff(d)->setCurrentIndex(signOff);
         QTableView* t = registerTable(d);
-        const QString stored = f.whole().getSecret(therapySignageHvacLiftKey(desk));
+        const QString stored = f.store().getSecret(therapySignageHvacLiftKey(desk));
         const int documents = int(therapySignageHvacLiftDocuments(f).size());
         const QStringList form = therapySignageHvacLiftForm(d);
         const QStringList rows = therapySignageHvacLiftRows(t);
-        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.whole().getSecret(therapySignageHvacLiftKey(desk)), stored);
+        QCOMPARE(f.store().getSecret(therapySignageHvacLiftKey(desk)), stored);
         QCOMPARE(int(therapySignageHvacLiftDocuments(f).size()), documents);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(therapySignageHvacLiftForm(d), form);
@@ -376,32 +385,34 @@ inline void aRecordShowsOnlyTheEvidenceItHolds()
         o.brand_or_client_name = QStringLiteral("Another Caller Ltd");
         o.engineer_cert_ref = reference;
         o.structural_wind_and_elec_signed = flag;
-        QVERIFY(f.whole().certifyAndBillSignageOrder(tenant, o, false, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        QVERIFY(faceOf<ServicesVault>(f.whole()).certifyAndBillSignageOrder(tenant, o, false, QStringLiteral("M-Pesa"),
+                                                                            nullptr, nullptr));
         flagKey = "structural_wind_and_elec_signed";
     } else if (desk == HvcCmsDesk) {
         HvacPumpCommissioningJob j;
         j.site_client_name = QStringLiteral("Another Caller Ltd");
         j.commissioning_engineer_ref = reference;
         j.load_test_amp_pressure_passed = flag;
-        QVERIFY(f.whole().verifyLoadTestAndBillCommissioning(tenant, j, false, QStringLiteral("M-Pesa"), nullptr,
-                                                             nullptr));
+        QVERIFY(faceOf<EnergyVault>(f.whole()).verifyLoadTestAndBillCommissioning(
+            tenant, j, false, QStringLiteral("M-Pesa"), nullptr, nullptr));
         flagKey = "load_test_amp_pressure_passed";
     } else {
         ElevatorLiftAmcContract c;
         c.building_or_tower_name = QStringLiteral("Another Caller Ltd");
         c.dosh_inspection_cert_ref = reference;
         c.safety_brakes_and_interlock_passed = flag;
-        QVERIFY(f.whole().inspectDoshAndBillLiftAmc(tenant, c, false, QStringLiteral("M-Pesa"), nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(f.whole()).inspectDoshAndBillLiftAmc(
+            tenant, c, false, QStringLiteral("M-Pesa"), nullptr, nullptr));
         flagKey = "safety_brakes_and_interlock_passed";
     }
     const QString key = therapySignageHvacLiftKey(desk);
     if (dropKey) {
-        QJsonArray list = QJsonDocument::fromJson(f.whole().getSecret(key).toUtf8()).array();
+        QJsonArray list = QJsonDocument::fromJson(f.store().getSecret(key).toUtf8()).array();
         QJsonObject record = list.at(0).toObject();
         QVERIFY(record.contains(QLatin1String(flagKey)));
         record.remove(QLatin1String(flagKey));
         list[0] = record;
-        QVERIFY(f.whole().setSecret(key, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
+        QVERIFY(f.store().setSecret(key, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
     }
     inTherapySignageHvacLift(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);

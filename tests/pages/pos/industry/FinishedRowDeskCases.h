@@ -5,10 +5,12 @@
 // released; a container gated out on the release order typed, its demurrage beyond the free days
 // receipted; an event opened, its block sold and its promoter settled in one press.
 #include "../DeskFormDriver.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest/QTest>
@@ -50,7 +52,7 @@ inline void inHdeDesk(PosFixture& f, const QString& code, const std::function<vo
 
 inline QString hdeStored(PosFixture& f, const QString& code)
 {
-    return f.whole().getSecret(hdeDesk(code).key + PosFixture::kTenant);
+    return f.store().getSecret(hdeDesk(code).key + PosFixture::kTenant);
 }
 
 // The document numbers the newest record of a desk names, for the texts that show them.
@@ -58,16 +60,16 @@ inline QString hdeNewestDocument(PosFixture& f, const QString& code)
 {
     const QString tenant = PosFixture::kTenant;
     if (code == QLatin1String("HST-RM")) {
-        const auto list = f.whole().getStudentHostelAllocations(tenant);
+        const auto list = faceOf<HospitalityVault>(f.whole()).getStudentHostelAllocations(tenant);
         return list.empty() ? QString()
                             : (list[0].status == QLatin1String("cleared_checked_out") ? list[0].clearance_settlement_doc
                                                                                        : list[0].semester_invoice_doc);
     }
     if (code == QLatin1String("ICD-CNT")) {
-        const auto list = f.whole().getContainerDepotDemurrageStays(tenant);
+        const auto list = faceOf<TransportVault>(f.whole()).getContainerDepotDemurrageStays(tenant);
         return list.empty() ? QString() : list[0].receipt_doc_number;
     }
-    const auto list = f.whole().getEventTicketingCampaigns(tenant);
+    const auto list = faceOf<HospitalityVault>(f.whole()).getEventTicketingCampaigns(tenant);
     return list.empty() ? QString() : list[0].commission_receipt_doc;
 }
 
@@ -85,10 +87,10 @@ inline void hdeAllocate(VaultDatabase& db, const QString& tenant, double rent, d
     a.semester_rent_fee = rent;
     a.utilities_flat_fee = utilities;
     a.caution_deposit_held = caution;
-    QVERIFY(db.allocateHostelBedAndBillSemester(tenant, a, "M-Pesa"));
+    QVERIFY(faceOf<HospitalityVault>(db).allocateHostelBedAndBillSemester(tenant, a, "M-Pesa"));
     if (damage >= 0)
-        QVERIFY(db.clearHostelRoomAndSettleCaution(tenant, a.id, QStringLiteral("Hostel Warden"), damage,
-                                                   QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HospitalityVault>(db).clearHostelRoomAndSettleCaution(
+            tenant, a.id, QStringLiteral("Hostel Warden"), damage, QStringLiteral("M-Pesa")));
 }
 
 inline void hdeGateOut(VaultDatabase& db, const QString& tenant, int yard, int free, double reefer)
@@ -99,7 +101,7 @@ inline void hdeGateOut(VaultDatabase& db, const QString& tenant, int yard, int f
     s.free_storage_days_allowed = free;
     s.reefer_plugin_daily_fee = reefer;
     s.customs_release_order_ref = QStringLiteral("KRA-RO-1");
-    QVERIFY(db.releaseContainerAndBillDemurrage(tenant, s, true, QStringLiteral("M-Pesa")));
+    QVERIFY(faceOf<TransportVault>(db).releaseContainerAndBillDemurrage(tenant, s, true, QStringLiteral("M-Pesa")));
 }
 
 inline void hdeOpenEvent(VaultDatabase& db, const QString& tenant, double commission, bool settle)
@@ -107,9 +109,10 @@ inline void hdeOpenEvent(VaultDatabase& db, const QString& tenant, double commis
     EventTicketingCampaignLedger e;
     e.promoter_client_name = QStringLiteral("Sauti Promotions");
     e.platform_commission_percent = commission;
-    QVERIFY(db.createEventTicketingCampaign(tenant, e));
+    QVERIFY(faceOf<HospitalityVault>(db).createEventTicketingCampaign(tenant, e));
     if (settle)
-        QVERIFY(db.sellAndRedeemEventTicketsOrSettlePromoter(tenant, e.id, 4, 6, 10, true, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<HospitalityVault>(db).sellAndRedeemEventTicketsOrSettlePromoter(tenant, e.id, 4, 6, 10, true,
+                                                                                       QStringLiteral("M-Pesa")));
 }
 
 // One record of the desk at the form's defaults.
@@ -262,13 +265,13 @@ inline void aRowButtonFinishesItsOwnRecord()
         QString document;
         const QString tenant = PosFixture::kTenant;
         if (desk == QLatin1String("EVT-TKT")) {
-            const auto list = f.whole().getEventTicketingCampaigns(tenant);
+            const auto list = faceOf<HospitalityVault>(f.whole()).getEventTicketingCampaigns(tenant);
             document = list[1].commission_receipt_doc;
             QVERIFY(document.startsWith(QStringLiteral("RCP-")));
             QCOMPARE(list[0].status, QStringLiteral("selling_open"));
             QCOMPARE(list[2].status, QStringLiteral("selling_open"));
         } else {
-            const auto list = f.whole().getStudentHostelAllocations(tenant);
+            const auto list = faceOf<HospitalityVault>(f.whole()).getStudentHostelAllocations(tenant);
             QCOMPARE(list[1].warden_clearance_sign_off, QStringLiteral("Hostel Warden"));
             QCOMPARE(list[1].room_damage_deduction, 0.0);
             QCOMPARE(list[0].status, QStringLiteral("allocated_active"));
@@ -289,14 +292,18 @@ inline void aRowButtonFinishesItsOwnRecord()
         QCoreApplication::processEvents();
         const QStringList second = toastTextsOn(d->window());
         if (desk == QLatin1String("EVT-TKT")) {
-            QCOMPARE(second, (QStringList{toast[0], "Commission Receipt "
-                                                        + f.whole().getEventTicketingCampaigns(tenant)[2]
-                                                              .commission_receipt_doc
-                                          + receiptNotPrinted()}));
+            QCOMPARE(second,
+                     (QStringList{toast[0],
+                                  "Commission Receipt "
+                                      + faceOf<HospitalityVault>(f.whole())
+                                            .getEventTicketingCampaigns(tenant)[2]
+                                            .commission_receipt_doc
+                                      + receiptNotPrinted()}));
         } else {
-            const StudentHostelRoomAllocation third = f.whole().getStudentHostelAllocations(tenant)[2];
+            const StudentHostelRoomAllocation third =
+                faceOf<HospitalityVault>(f.whole()).getStudentHostelAllocations(tenant)[2];
             FinancialDocument refund;
-            QVERIFY(f.whole().findDocumentByNumber(tenant, QStringLiteral("credit_note"), third.caution_refund_doc,
+            QVERIFY(f.store().findDocumentByNumber(tenant, QStringLiteral("credit_note"), third.caution_refund_doc,
                                                    &refund));
             QCOMPARE(refund.grand_total, third.caution_deposit_held);
             QCOMPARE(second, (QStringList{toast[0], QString(toast[1]).replace("<note>", third.caution_refund_doc)}));
@@ -323,19 +330,19 @@ inline void aRowFinishedElsewhereIsRefused()
         const int last = columnCount(t) - 1;
         QCOMPARE(rowButtonTexts(t, 0, last, false), QStringList{button});
         if (desk == QLatin1String("HST-RM"))
-            QVERIFY(f.whole().clearHostelRoomAndSettleCaution(
-                tenant, f.whole().getStudentHostelAllocations(tenant)[0].id, QStringLiteral("Hostel Warden"), 0,
-                QStringLiteral("M-Pesa")));
+            QVERIFY(faceOf<HospitalityVault>(f.whole()).clearHostelRoomAndSettleCaution(
+                tenant, faceOf<HospitalityVault>(f.whole()).getStudentHostelAllocations(tenant)[0].id,
+                QStringLiteral("Hostel Warden"), 0, QStringLiteral("M-Pesa")));
         else
-            QVERIFY(f.whole().sellAndRedeemEventTicketsOrSettlePromoter(
-                tenant, f.whole().getEventTicketingCampaigns(tenant)[0].id, 4, 6, 10, true,
+            QVERIFY(faceOf<HospitalityVault>(f.whole()).sellAndRedeemEventTicketsOrSettlePromoter(
+                tenant, faceOf<HospitalityVault>(f.whole()).getEventTicketingCampaigns(tenant)[0].id, 4, 6, 10, true,
                 QStringLiteral("M-Pesa")));
         const QString settled = hdeStored(f, desk);
-        const int documents = int(f.whole().getNewestDocuments(tenant, 100).size());
+        const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
         QCOMPARE(pressRowReadToast(d, 0, last, button), recordChangedToast());
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(hdeStored(f, desk), settled);
-        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 100).size()), documents);
+        QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
         QCOMPARE(rowButtonTexts(t, 0, last, false), QStringList());
         QVERIFY(cellText(t, 0, last).startsWith(QStringLiteral("\u2713 ")));
     });

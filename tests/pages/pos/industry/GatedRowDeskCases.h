@@ -6,11 +6,14 @@
 // and its master stems released from its row under the sign-off typed at the moment of the click.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/hospitality/CarpetRugCleaningTicket.h"
 #include "store/families/industry/hospitality/GolfCountryClubTeeBooking.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
 #include "store/families/industry/hospitality/PetBoardingKennelStay.h"
-#include "store/VaultDatabase.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,32 +43,49 @@ std::vector<R> cgpsList(std::vector<R> (Face::*get)(const QString&) const, Vault
 inline CgpsDesk cgpsDesk(const QString& code)
 {
     if (code == QLatin1String("CRP-CLN"))
-        return {QStringLiteral("Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)"),
-                QStringLiteral("carpet_rug_cleaning_tickets_"), &PosPage::openCarpetRugCleaningDialog,
-                [](VaultDatabase& db) { return int(cgpsList(&VaultDatabase::getCarpetRugCleaningTickets, db).size()); },
-                [](VaultDatabase& db) { return cgpsList(&VaultDatabase::getCarpetRugCleaningTickets, db)[0].receipt_doc_number; },
-                [](VaultDatabase& db) {
-                    return cgpsList(&VaultDatabase::getCarpetRugCleaningTickets, db)[0].pre_wash_inspection_signed;
-                }};
+        return {
+            QStringLiteral("Carpet, Rug & Upholstery Sq-Ft Cleaning Studio & Pre-Inspection Gate (CRP-CLN)"),
+            QStringLiteral("carpet_rug_cleaning_tickets_"),
+            &PosPage::openCarpetRugCleaningDialog,
+            [](VaultDatabase& db) { return int(cgpsList(&HospitalityVault::getCarpetRugCleaningTickets, db).size()); },
+            [](VaultDatabase& db) {
+                return cgpsList(&HospitalityVault::getCarpetRugCleaningTickets, db)[0].receipt_doc_number;
+            },
+            [](VaultDatabase& db) {
+                return cgpsList(&HospitalityVault::getCarpetRugCleaningTickets, db)[0].pre_wash_inspection_signed;
+            }};
     if (code == QLatin1String("GLF-CLB"))
         return {QStringLiteral("Golf & Country Club Green-Fee, Caddie, Buggy & Handicap Desk (GLF-CLB)"),
-                QStringLiteral("golf_club_tee_bookings_"), &PosPage::openGolfCountryClubDialog,
-                [](VaultDatabase& db) { return int(cgpsList(&VaultDatabase::getGolfClubTeeBookings, db).size()); },
-                [](VaultDatabase& db) { return cgpsList(&VaultDatabase::getGolfClubTeeBookings, db)[0].receipt_doc_number; },
-                [](VaultDatabase& db) { return cgpsList(&VaultDatabase::getGolfClubTeeBookings, db)[0].handicap_card_verified; }};
-    if (code == QLatin1String("PET-BRD"))
-        return {QStringLiteral("Pet Boarding Kennel, Grooming Spa & Vaccination Clearance Gate (PET-BRD)"),
-                QStringLiteral("pet_boarding_kennel_stays_"), &PosPage::openPetBoardingKennelDialog,
-                [](VaultDatabase& db) { return int(cgpsList(&VaultDatabase::getPetBoardingKennelStays, db).size()); },
-                [](VaultDatabase& db) { return cgpsList(&VaultDatabase::getPetBoardingKennelStays, db)[0].receipt_doc_number; },
+                QStringLiteral("golf_club_tee_bookings_"),
+                &PosPage::openGolfCountryClubDialog,
+                [](VaultDatabase& db) { return int(cgpsList(&HospitalityVault::getGolfClubTeeBookings, db).size()); },
                 [](VaultDatabase& db) {
-                    return cgpsList(&VaultDatabase::getPetBoardingKennelStays, db)[0].vaccination_cert_verified;
+                    return cgpsList(&HospitalityVault::getGolfClubTeeBookings, db)[0].receipt_doc_number;
+                },
+                [](VaultDatabase& db) {
+                    return cgpsList(&HospitalityVault::getGolfClubTeeBookings, db)[0].handicap_card_verified;
                 }};
-    return {QStringLiteral("Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)"),
-            QStringLiteral("music_studio_sessions_"), &PosPage::openMusicStudioSessionsDialog,
-            [](VaultDatabase& db) { return int(cgpsList(&VaultDatabase::getMusicStudioSessions, db).size()); },
-            [](VaultDatabase& db) { return cgpsList(&VaultDatabase::getMusicStudioSessions, db)[0].receipt_doc_number; },
-            [](VaultDatabase& db) { return cgpsList(&VaultDatabase::getMusicStudioSessions, db)[0].master_stems_released; }};
+    if (code == QLatin1String("PET-BRD"))
+        return {
+            QStringLiteral("Pet Boarding Kennel, Grooming Spa & Vaccination Clearance Gate (PET-BRD)"),
+            QStringLiteral("pet_boarding_kennel_stays_"),
+            &PosPage::openPetBoardingKennelDialog,
+            [](VaultDatabase& db) { return int(cgpsList(&HospitalityVault::getPetBoardingKennelStays, db).size()); },
+            [](VaultDatabase& db) {
+                return cgpsList(&HospitalityVault::getPetBoardingKennelStays, db)[0].receipt_doc_number;
+            },
+            [](VaultDatabase& db) {
+                return cgpsList(&HospitalityVault::getPetBoardingKennelStays, db)[0].vaccination_cert_verified;
+            }};
+    return {
+        QStringLiteral("Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-STD)"),
+        QStringLiteral("music_studio_sessions_"),
+        &PosPage::openMusicStudioSessionsDialog,
+        [](VaultDatabase& db) { return int(cgpsList(&HospitalityVault::getMusicStudioSessions, db).size()); },
+        [](VaultDatabase& db) { return cgpsList(&HospitalityVault::getMusicStudioSessions, db)[0].receipt_doc_number; },
+        [](VaultDatabase& db) {
+            return cgpsList(&HospitalityVault::getMusicStudioSessions, db)[0].master_stems_released;
+        }};
 }
 
 inline void inCgpsDesk(PosFixture& f, const QString& code, const std::function<void(QDialog*)>& act)
@@ -76,7 +96,7 @@ inline void inCgpsDesk(PosFixture& f, const QString& code, const std::function<v
 
 inline QString cgpsStored(PosFixture& f, const QString& code)
 {
-    return f.whole().getSecret(cgpsDesk(code).key + PosFixture::kTenant);
+    return f.store().getSecret(cgpsDesk(code).key + PosFixture::kTenant);
 }
 
 inline const QString kCgpsSignOffSample = QStringLiteral("Artist Signed \u00B7 24-bit WAV Master OK");
@@ -135,21 +155,21 @@ inline void cgpsOneBilled(VaultDatabase& db, const QString& code)
         CarpetRugCleaningTicket t;
         t.client_name_and_phone = QStringLiteral("Amina Yusuf 0712 000 111");
         t.pre_wash_inspection_signed = true;
-        QVERIFY(db.intakeVerifyAndBillCarpetRug(tenant, t, true, mpesa, nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db).intakeVerifyAndBillCarpetRug(tenant, t, true, mpesa, nullptr, nullptr));
     } else if (code == QLatin1String("GLF-CLB")) {
         GolfCountryClubTeeBooking b;
         b.member_or_guest_name = QStringLiteral("Muthaiga Fourball");
         b.handicap_card_verified = true;
-        QVERIFY(db.checkInAndBillGolfTeeTime(tenant, b, true, mpesa, nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db).checkInAndBillGolfTeeTime(tenant, b, true, mpesa, nullptr, nullptr));
     } else if (code == QLatin1String("PET-BRD")) {
         PetBoardingKennelStay s;
         s.owner_and_pet_name = QStringLiteral("Wanjiru Mwangi \u00B7 Simba");
         s.vaccination_cert_verified = true;
-        QVERIFY(db.checkInAndBillPetBoarding(tenant, s, true, mpesa, nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db).checkInAndBillPetBoarding(tenant, s, true, mpesa, nullptr, nullptr));
     } else {
         MusicStudioSessionBooking s;
         s.artist_or_podcast_client = QStringLiteral("Sauti Sol Podcast");
-        QVERIFY(db.bookAndBillMusicStudioSession(tenant, s, mpesa, nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db).bookAndBillMusicStudioSession(tenant, s, mpesa, nullptr, nullptr));
     }
 }
 
@@ -248,7 +268,7 @@ inline void theDesksBillTheirWorkedAmounts()
         QCOMPARE(inputs<QDoubleSpinBox>(d)[0]->value(), count);
     });
     if (!cgpsGated(desk)) {
-        const auto sessions = f.whole().getMusicStudioSessions(PosFixture::kTenant);
+        const auto sessions = faceOf<HospitalityVault>(f.whole()).getMusicStudioSessions(PosFixture::kTenant);
         QCOMPARE(sessions[0].client_stem_sign_off_ref, QString());
         QVERIFY(!sessions[0].master_stems_released);
         QCOMPARE(sessions[0].session_hours_booked, count);
@@ -284,20 +304,20 @@ inline void aRefusalChangesNothing()
         if (!signOff.isNull())
             cgpsSignOff(d)->setText(signOff);
         if (gone)
-            QVERIFY(f.whole().setSecret(cgpsDesk(desk).key + tenant, QStringLiteral("[]")));
+            QVERIFY(f.store().setSecret(cgpsDesk(desk).key + tenant, QStringLiteral("[]")));
         const QStringList form = cgpsForm(d);
         QTableView* t = registerTable(d);
         const QString before = cgpsStored(f, desk);
-        const int documents = int(f.whole().getNewestDocuments(tenant, 100).size());
-        const int audited = int(f.whole().getSecurityAuditLog(tenant, 100).size());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
+        const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
         QCOMPARE(signOff.isNull() ? press(d) : pressRowReadToast(d, 0, 4, kCgpsRelease), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(cgpsStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 100).size()), documents);
-        QCOMPARE(int(f.whole().getSecurityAuditLog(tenant, 100).size()), audited);
+        QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
+        QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
         // A session gone is no refusal: the table is filled again, from the list as stored.
         if (gone) {
             QCOMPARE(rowCount(t), 0);
@@ -331,7 +351,7 @@ inline void theRegisterShowsTheStoredRecord()
     QJsonParseError parsed;
     const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
     QCOMPARE(parsed.error, QJsonParseError::NoError);
-    QVERIFY(f.whole().setSecret(cgpsDesk(desk).key + PosFixture::kTenant,
+    QVERIFY(f.store().setSecret(cgpsDesk(desk).key + PosFixture::kTenant,
                                 QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
     inCgpsDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);

@@ -6,10 +6,12 @@
 // both the lessons and the tuition are complete. A refused step says so.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QRegularExpression>
 #include <QtTest/QTest>
@@ -165,13 +167,13 @@ inline void aRefusedRowStepSaysWhy()
         else
             paygoEnrol(d, 36000, 6000);
         if (gone) {
-            QVERIFY(f.whole().setSecret(key, QStringLiteral("[]")));
+            QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
         } else {
-            const QString id = f.whole().getPaygoAssetAccounts(PosFixture::kTenant).at(0).id;
-            QVERIFY(f.whole().topUpPaygoInstallmentAndMintToken(PosFixture::kTenant, id, 30000,
-                                                                QStringLiteral("Cash")));
+            const QString id = faceOf<AgroVault>(f.whole()).getPaygoAssetAccounts(PosFixture::kTenant).at(0).id;
+            QVERIFY(faceOf<AgroVault>(f.whole()).topUpPaygoInstallmentAndMintToken(PosFixture::kTenant, id, 30000,
+                                                                                   QStringLiteral("Cash")));
         }
-        const QString before = f.whole().getSecret(key);
+        const QString before = f.store().getSecret(key);
         QTableView* t = registerTable(d);
         const QString shownPaid = cellText(t, 0, 2);
         PaygoPromptSeen seen;
@@ -179,7 +181,7 @@ inline void aRefusedRowStepSaysWhy()
             paygoAnswerPrompt(1000, &seen);
         QCOMPARE(pressRowReadToast(d, 0, 5, button), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.whole().getSecret(key), before);
+        QCOMPARE(f.store().getSecret(key), before);
         QCOMPARE(rowCount(t), rowsAfter);
         QCOMPARE(seen.title, QString());
         // A kit paid off shows what was paid, with no instalment left to take.

@@ -7,10 +7,13 @@
 // click. A step the store refuses says so and changes nothing.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/agro/GrainMillingTollAndBranRun.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/OpticalRefractionLabOrder.h"
 #include "ui/registers/RegisterDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,7 +73,7 @@ inline QLabel* millingOpticalLiveLine(QDialog* d, int desk)
 
 inline FinancialDocument millingOpticalReceipt(PosFixture& f, const QString& number)
 {
-    for (const FinancialDocument& doc : f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")))
+    for (const FinancialDocument& doc : f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")))
         if (doc.doc_number == number)
             return doc;
     return {};
@@ -78,7 +81,7 @@ inline FinancialDocument millingOpticalReceipt(PosFixture& f, const QString& num
 
 inline int millingOpticalReceipts(PosFixture& f)
 {
-    return int(f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
+    return int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
 }
 
 // Everything the form holds as typed: each line edit's text, each box's value, each list's entry.
@@ -195,7 +198,7 @@ inline void theLiveLineFollowsItsBoxes()
         QCOMPARE(line->text(), after);
         QCOMPARE(rowCount(registerTable(d)), 0);
     });
-    QCOMPARE(f.whole().getSecret(desk == MillingDesk ? kMillingKey : kOpticalKey), QString());
+    QCOMPARE(f.store().getSecret(desk == MillingDesk ? kMillingKey : kOpticalKey), QString());
 }
 inline void refusalsChangeNothing_columns()
 {
@@ -226,20 +229,21 @@ inline void refusalsChangeNothing()
         } else {
             typeOpticalOrder(d, 6000);
             press(d);
-            const QString id = f.whole().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0).id;
-            QVERIFY(f.whole().verifyLensQcAndDispenseEyewear(PosFixture::kTenant, id, true, 8500,
-                                                             QStringLiteral("Cash")));
+            const QString id =
+                faceOf<HealthVault>(f.whole()).getOpticalRefractionLabOrders(PosFixture::kTenant).at(0).id;
+            QVERIFY(faceOf<HealthVault>(f.whole()).verifyLensQcAndDispenseEyewear(PosFixture::kTenant, id, true, 8500,
+                                                                                  QStringLiteral("Cash")));
         }
-        const QString stored = f.whole().getSecret(key);
+        const QString stored = f.store().getSecret(key);
         const int receipts = millingOpticalReceipts(f);
         const QStringList form = millingOpticalForm(d);
         const QStringList rows = millingOpticalRows(t);
-        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
         const QStringList shown =
             refusal == 3 ? pressRowReadToast(d, 0, 5, QStringLiteral("Verify QC & Dispense")) : press(d);
         QCOMPARE(shown, toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.whole().getSecret(key), stored);
+        QCOMPARE(f.store().getSecret(key), stored);
         QCOMPARE(millingOpticalReceipts(f), receipts);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(millingOpticalForm(d), form);

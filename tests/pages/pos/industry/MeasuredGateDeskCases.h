@@ -143,19 +143,19 @@ inline void fttFillPassing(QDialog* d, const FttDesk& desk, double reading, cons
 
 inline QJsonArray fttStored(PosFixture& f, const FttDesk& desk)
 {
-    return QJsonDocument::fromJson(f.whole().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant).toUtf8())
+    return QJsonDocument::fromJson(f.store().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant).toUtf8())
         .array();
 }
 
 inline QString fttStoredText(PosFixture& f, const FttDesk& desk)
 {
-    return f.whole().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant);
 }
 
 inline FinancialDocument fttReceipt(PosFixture& f, const QString& number)
 {
     FinancialDocument doc;
-    f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
+    f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &doc);
     return doc;
 }
 
@@ -441,7 +441,7 @@ inline void theRegisterShowsTheStoredRecord()
     QJsonParseError parsed;
     const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
     QCOMPARE(parsed.error, QJsonParseError::NoError);
-    QVERIFY(f.whole().setSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant,
+    QVERIFY(f.store().setSecret(QString::fromUtf8(desk.key) + PosFixture::kTenant,
                                 QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
     inFttDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);

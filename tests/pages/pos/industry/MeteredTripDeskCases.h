@@ -6,11 +6,14 @@
 // typed, the water test attested by the button; a termly bus pass whose trip mode sets both
 // amounts, receipted by the mode of payment chosen and refused while the term is not paid in full.
 #include "../DeskFormDriver.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EvChargingStationSession.h"
 #include "store/families/industry/transport/AviationFboGroundHandlingTicket.h"
 #include "store/families/industry/transport/SchoolBusTransportPass.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,7 +54,7 @@ inline void inEabDesk(PosFixture& f, const QString& code, const std::function<vo
 
 inline QString eabStored(PosFixture& f, const QString& code)
 {
-    return f.whole().getSecret(eabDesk(code).key + PosFixture::kTenant);
+    return f.store().getSecret(eabDesk(code).key + PosFixture::kTenant);
 }
 
 // The newest stored record of the desk, as its list keeps it.
@@ -115,7 +118,7 @@ inline void eabCharge(VaultDatabase& db, const QString& tenant, double kwh, int 
     s.kwh_energy_delivered = kwh;
     s.idle_overstay_minutes = idle;
     s.idle_grace_minutes = grace;
-    QVERIFY(db.settleEvChargingSession(tenant, s, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    QVERIFY(faceOf<EnergyVault>(db).settleEvChargingSession(tenant, s, QStringLiteral("M-Pesa"), nullptr, nullptr));
 }
 
 inline void eabHandle(VaultDatabase& db, const QString& tenant, double litres, int nights)
@@ -126,7 +129,8 @@ inline void eabHandle(VaultDatabase& db, const QString& tenant, double litres, i
     t.hangar_parking_nights = nights;
     t.fuel_water_test_passed = true;
     t.caa_flight_plan_clearance_ref = QStringLiteral("KCAA-FP-1");
-    QVERIFY(db.clearAndBillAviationFboHandling(tenant, t, true, QStringLiteral("Bank Transfer"), nullptr, nullptr));
+    QVERIFY(faceOf<TransportVault>(db).clearAndBillAviationFboHandling(tenant, t, true, QStringLiteral("Bank Transfer"),
+                                                                       nullptr, nullptr));
 }
 
 // A pass stored with the gate as asked: off, a part payment is kept with its balance pending.
@@ -142,12 +146,13 @@ inline void eabPass(VaultDatabase& db, const QString& tenant, const char* mode, 
     // A pass in another currency is sold at a rate held for it.
     if (p.currency != QLatin1String("KES"))
         QVERIFY(db.upsertFxRate(FxRate{p.currency, QStringLiteral("KES"), 0.035, QString()}));
-    QVERIFY(db.issueSchoolBusPassAndVerifyBoarding(tenant, p, gate, QStringLiteral("M-Pesa"), nullptr, nullptr));
+    QVERIFY(faceOf<TransportVault>(db).issueSchoolBusPassAndVerifyBoarding(tenant, p, gate, QStringLiteral("M-Pesa"),
+                                                                           nullptr, nullptr));
 }
 
 inline QString eabNewestReceipt(PosFixture& f)
 {
-    const auto docs = f.whole().getNewestDocuments(PosFixture::kTenant, 1);
+    const auto docs = f.store().getNewestDocuments(PosFixture::kTenant, 1);
     return docs.isEmpty() ? QString() : docs.first().doc_number;
 }
 
@@ -225,7 +230,7 @@ inline void theFormsWorkedValuesAreStored()
         const QStringList shown = press(d);
         QTableView* t = registerTable(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        const auto docs = f.whole().getNewestDocuments(PosFixture::kTenant, 1);
+        const auto docs = f.store().getNewestDocuments(PosFixture::kTenant, 1);
         QCOMPARE(docs.size(), 1);
         const FinancialDocument& receipt = docs.first();
         QCOMPARE(shown, withReceiptNotice(deskWithDocument(toast, receipt.doc_number), receipt.doc_number));
@@ -300,6 +305,6 @@ inline void aSecondPressIsRefused()
         QCOMPARE(eabStored(f, desk), once);
         QCOMPARE(rowCount(registerTable(d)), 1);
     });
-    QCOMPARE(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size(), 1);
+    QCOMPARE(f.store().getNewestDocuments(PosFixture::kTenant, 100).size(), 1);
 }
 } // namespace zuvenika::test::metered_trip_cases

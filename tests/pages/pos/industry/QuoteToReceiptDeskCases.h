@@ -6,9 +6,13 @@
 // theirs leaving the stored list, the documents and the table as they were.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
 #include "store/families/industry/services/PrintingPressJobEstimate.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -75,7 +79,7 @@ constexpr int kBooklistPrintAction = 4;
 
 inline int receiptCount(PosFixture& f)
 {
-    return int(f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
+    return int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
 }
 
 inline void theFormBecomesTheRecord_columns()
@@ -115,12 +119,14 @@ inline void theFormBecomesTheRecord()
         QCOMPARE(booklistPrintNumbers(d), numbers);
     });
     if (desk == BooklistDesk) {
-        const SchoolBooklistBundleQuote q = f.whole().getSchoolBooklistQuotes(PosFixture::kTenant).at(0);
+        const SchoolBooklistBundleQuote q =
+            faceOf<HospitalityVault>(f.whole()).getSchoolBooklistQuotes(PosFixture::kTenant).at(0);
         QCOMPARE(q.full_bundle_price, numbers[2]);
         QCOMPARE(q.selected_payable_amount, numbers[2]);
         QCOMPARE(q.status, QStringLiteral("quoted"));
     } else {
-        const PrintingPressJobEstimate e = f.whole().getPrintingPressEstimates(PosFixture::kTenant).at(0);
+        const PrintingPressJobEstimate e =
+            faceOf<ServicesVault>(f.whole()).getPrintingPressEstimates(PosFixture::kTenant).at(0);
         QCOMPARE((QList<double>{e.quantity_or_sqft, e.rate_per_unit_or_sqft, e.plate_setup_and_finishing_fee}),
                  numbers);
         QCOMPARE(e.status, QStringLiteral("awaiting_proof"));
@@ -155,7 +161,7 @@ inline void aStoredRecordReadsAsItsRow()
         q.total_checklist_items = int(figures[1]);
         q.full_bundle_price = q.selected_payable_amount = figures[2];
         q.currency = currency;
-        QVERIFY(f.whole().createSchoolBooklistQuote(PosFixture::kTenant, q));
+        QVERIFY(faceOf<HospitalityVault>(f.whole()).createSchoolBooklistQuote(PosFixture::kTenant, q));
     } else {
         PrintingPressJobEstimate e;
         e.client_name = QStringLiteral("Nyeri Agrovet");
@@ -165,7 +171,7 @@ inline void aStoredRecordReadsAsItsRow()
         e.plate_setup_and_finishing_fee = figures[2];
         e.proof_approved = approved;
         e.currency = currency;
-        QVERIFY(f.whole().createPrintingPressEstimate(PosFixture::kTenant, e));
+        QVERIFY(faceOf<ServicesVault>(f.whole()).createPrintingPressEstimate(PosFixture::kTenant, e));
     }
     inBooklistPrintDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);
@@ -207,9 +213,14 @@ inline void aRowIsCarriedToItsEnd()
                 answerPrompts({method}, nullptr);
             last = pressRowReadToast(d, 0, kBooklistPrintAction, button, desk == PrintDesk);
         }
-        const QString receipt = desk == BooklistDesk
-            ? f.whole().getSchoolBooklistQuotes(PosFixture::kTenant).at(0).converted_doc_number
-            : f.whole().getPrintingPressEstimates(PosFixture::kTenant).at(0).invoice_or_receipt_number;
+        const QString receipt = desk == BooklistDesk ? faceOf<HospitalityVault>(f.whole())
+                                                           .getSchoolBooklistQuotes(PosFixture::kTenant)
+                                                           .at(0)
+                                                           .converted_doc_number
+                                                     : faceOf<ServicesVault>(f.whole())
+                                                           .getPrintingPressEstimates(PosFixture::kTenant)
+                                                           .at(0)
+                                                           .invoice_or_receipt_number;
         QStringList expected;
         for (const QString& text : toast)
             expected << (text.contains(QLatin1String("%1")) ? text.arg(receipt) : text);
@@ -225,7 +236,7 @@ inline void aRowIsCarriedToItsEnd()
         QVERIFY(!receipt.isEmpty());
         QCOMPARE(cellText(t, 0, kBooklistPrintAction), QStringLiteral("\u2713 ") + receipt);
         FinancialDocument paid;
-        QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), receipt, &paid));
+        QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), receipt, &paid));
         QCOMPARE(paid.payment_method, method);
         QCOMPARE(paid.grand_total, desk == BooklistDesk ? 14800.0 : 25100.0);
     });
@@ -254,28 +265,30 @@ inline void aRefusalChangesNothing()
         const QStringList offered = rowButtonTexts(t, 0, kBooklistPrintAction, desk == PrintDesk);
         QVERIFY(!offered.isEmpty());
         if (behind == QLatin1String("removed")) {
-            QVERIFY(f.whole().setSecret(key, QStringLiteral("[]")));
+            QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
         } else if (behind == QLatin1String("converted")) {
-            const QString id = f.whole().getSchoolBooklistQuotes(PosFixture::kTenant).at(0).id;
-            QVERIFY(f.whole().convertSchoolBooklistToSale(PosFixture::kTenant, id, QStringLiteral("Cash")));
+            const QString id =
+                faceOf<HospitalityVault>(f.whole()).getSchoolBooklistQuotes(PosFixture::kTenant).at(0).id;
+            QVERIFY(faceOf<HospitalityVault>(f.whole()).convertSchoolBooklistToSale(PosFixture::kTenant, id,
+                                                                                    QStringLiteral("Cash")));
         } else if (behind == QLatin1String("billed")) {
-            const QString id = f.whole().getPrintingPressEstimates(PosFixture::kTenant).at(0).id;
-            QVERIFY(f.whole().approveOrBillPrintingPressJob(PosFixture::kTenant, id,
-                                                            QStringLiteral("approve_proof"), QString()));
-            QVERIFY(f.whole().approveOrBillPrintingPressJob(PosFixture::kTenant, id,
-                                                            QStringLiteral("print_and_bill"), QString()));
+            const QString id = faceOf<ServicesVault>(f.whole()).getPrintingPressEstimates(PosFixture::kTenant).at(0).id;
+            QVERIFY(faceOf<ServicesVault>(f.whole()).approveOrBillPrintingPressJob(
+                PosFixture::kTenant, id, QStringLiteral("approve_proof"), QString()));
+            QVERIFY(faceOf<ServicesVault>(f.whole()).approveOrBillPrintingPressJob(
+                PosFixture::kTenant, id, QStringLiteral("print_and_bill"), QString()));
         }
         // A parent typed for the next quote, its grade left out.
         if (button.isEmpty())
             inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Grace Wanjiku"));
-        const QString before = f.whole().getSecret(key);
+        const QString before = f.store().getSecret(key);
         const int receipts = receiptCount(f);
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         const QStringList shown =
             button.isEmpty() ? press(d) : pressRowReadToast(d, 0, kBooklistPrintAction, button, desk == PrintDesk);
         QCOMPARE(shown, toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.whole().getSecret(key), before);
+        QCOMPARE(f.store().getSecret(key), before);
         QCOMPARE(receiptCount(f), receipts);
         QCOMPARE(changed.count(), 0);
         if (!behind.isEmpty()) {

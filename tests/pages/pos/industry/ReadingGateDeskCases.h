@@ -6,8 +6,8 @@
 // reading "not measured"), bills its worked amount on a receipt once the evidence is given, holds
 // each reading to its gate at the boundary, refuses without changing anything, and marks each
 // stored record as it stands.
-#include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
+#include "../PosFixture.h"
 #include "core/MoneyText.h"
 #include "pages/pos/industry/agro/CamelMilkSprayDryDesk.h"
 #include "pages/pos/industry/agro/EdibleOilRefineryDesk.h"
@@ -17,7 +17,12 @@
 #include "pages/pos/industry/health/CleanroomHepaValidationDesk.h"
 #include "pages/pos/industry/health/NuclearMedicinePetDesk.h"
 #include "pages/pos/industry/transport/AircraftMroCcheckDesk.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,8 +87,8 @@ inline const NtcDesk kNtcDesks[] = {
      &PosPage::openNuclearMedicinePetDialog, "KNRA-RAD-PET-2026-119", false, "KNRA Radiation Safety Gate Blocked",
      "KNRA Radiation Safety Gate Blocked: Calibrated MBq dose-calibrator assay and KNRA medical radiation physicist "
      "sign-off are required before isotope administration.", "Isotope Order Cleared \u2014 ",
-     &ntcCount<NuclearMedicineDoseOrder, &VaultDatabase::getNuclearMedicineDoseOrders>,
-     &ntcNewest<NuclearMedicineDoseOrder, &VaultDatabase::getNuclearMedicineDoseOrders,
+     &ntcCount<NuclearMedicineDoseOrder, &HealthVault::getNuclearMedicineDoseOrders>,
+     &ntcNewest<NuclearMedicineDoseOrder, &HealthVault::getNuclearMedicineDoseOrders,
                 &NuclearMedicineDoseOrder::isotope_order_number, &NuclearMedicineDoseOrder::knra_radiation_physicist_ref,
                 &NuclearMedicineDoseOrder::knra_assay_and_physicist_signed>},
     {"GEO-STM", "Geothermal Steam Wellhead Testing & EPRA Pressure Gate (>=12.0 bar) (GEO-STM)",
@@ -91,8 +96,8 @@ inline const NtcDesk kNtcDesks[] = {
      "Geothermal Wellhead Pressure Gate Blocked",
      "Geothermal Wellhead Pressure Gate Blocked: Stabilized wellhead steam pressure >= 12.0 bar and EPRA geothermal "
      "engineer ref are required before steam handover.", "Wellhead Steam Cleared \u2014 ",
-     &ntcCount<GeothermalWellheadServiceJob, &VaultDatabase::getGeothermalWellheadJobs>,
-     &ntcNewest<GeothermalWellheadServiceJob, &VaultDatabase::getGeothermalWellheadJobs,
+     &ntcCount<GeothermalWellheadServiceJob, &AgroVault::getGeothermalWellheadJobs>,
+     &ntcNewest<GeothermalWellheadServiceJob, &AgroVault::getGeothermalWellheadJobs,
                 &GeothermalWellheadServiceJob::wellhead_job_number,
                 &GeothermalWellheadServiceJob::epra_geothermal_engineer_ref,
                 &GeothermalWellheadServiceJob::wellhead_steam_pressure_bar>},
@@ -101,38 +106,38 @@ inline const NtcDesk kNtcDesks[] = {
      "Dairy Aflatoxin M1 Lab Gate Blocked",
      "Dairy Aflatoxin M1 Lab Gate Blocked: Aflatoxin M1 assay <= 0.05 ppb and KDB dairy export clearance ref are "
      "required before tin release.", "Milk Powder Cleared \u2014 ",
-     &ntcCount<CamelMilkSprayDryLot, &VaultDatabase::getCamelMilkSprayDryLots>,
-     &ntcNewest<CamelMilkSprayDryLot, &VaultDatabase::getCamelMilkSprayDryLots, &CamelMilkSprayDryLot::powder_lot_number,
+     &ntcCount<CamelMilkSprayDryLot, &AgroVault::getCamelMilkSprayDryLots>,
+     &ntcNewest<CamelMilkSprayDryLot, &AgroVault::getCamelMilkSprayDryLots, &CamelMilkSprayDryLot::powder_lot_number,
                 &CamelMilkSprayDryLot::kdb_dairy_export_cert_ref, &CamelMilkSprayDryLot::aflatoxin_m1_ppb>},
     {"HYD-TUR", "Small-Hydro Turbine Runner Overhaul & EPRA Grid-Sync Gate (HYD-TUR)", "small_hydro_turbine_jobs_",
      &PosPage::openSmallHydroTurbineDialog, "EPRA-HYD-SYNC-2026-391", false, "Small-Hydro EPRA Grid-Sync Gate Blocked",
      "Small-Hydro EPRA Grid-Sync Gate Blocked: Passed penstock hydrostatic pressure test and EPRA grid-sync "
      "commissioning ref are required before synchronizing.", "Hydro Plant Grid-Synced \u2014 ",
-     &ntcCount<SmallHydroTurbineJob, &VaultDatabase::getSmallHydroTurbineJobs>,
-     &ntcNewest<SmallHydroTurbineJob, &VaultDatabase::getSmallHydroTurbineJobs, &SmallHydroTurbineJob::hydro_job_number,
+     &ntcCount<SmallHydroTurbineJob, &EnergyVault::getSmallHydroTurbineJobs>,
+     &ntcNewest<SmallHydroTurbineJob, &EnergyVault::getSmallHydroTurbineJobs, &SmallHydroTurbineJob::hydro_job_number,
                 &SmallHydroTurbineJob::epra_hydro_commission_cert_ref, &SmallHydroTurbineJob::penstock_and_grid_sync_signed>},
     {"LNG-CRY", "Cryogenic LNG/LOX ISO-Tank Refill & EPRA PRV Safety Gate (LNG-CRY)", "cryogenic_gas_isotank_orders_",
      &PosPage::openCryogenicGasTankDialog, "EPRA-CRYO-PRV-2026-530", false, "Cryogenic EPRA PRV Safety Gate Blocked",
      "Cryogenic EPRA PRV Safety Gate Blocked: Calibrated pressure-relief valve (PRV) test and EPRA cryogenic gas "
      "safety ref are required before tank dispatch.", "Cryo ISO-Tank Dispatched \u2014 ",
-     &ntcCount<CryogenicGasIsoTankOrder, &VaultDatabase::getCryogenicGasIsoTankOrders>,
-     &ntcNewest<CryogenicGasIsoTankOrder, &VaultDatabase::getCryogenicGasIsoTankOrders,
+     &ntcCount<CryogenicGasIsoTankOrder, &EnergyVault::getCryogenicGasIsoTankOrders>,
+     &ntcNewest<CryogenicGasIsoTankOrder, &EnergyVault::getCryogenicGasIsoTankOrders,
                 &CryogenicGasIsoTankOrder::cryo_fill_order_number, &CryogenicGasIsoTankOrder::epra_cryo_safety_cert_ref,
                 &CryogenicGasIsoTankOrder::prv_relief_valve_and_epra_signed>},
     {"AIR-MRO", "Aircraft AMO/MRO C-Check Hangar & KCAA LAE CRS Release Gate (AIR-MRO)", "aircraft_mro_ccheck_orders_",
      &PosPage::openAircraftMroCcheckDialog, "KCAA-LAE-CRS-2026-884", false, "KCAA AMO/MRO Release Gate Blocked",
      "KCAA AMO/MRO Release Gate Blocked: Dual-inspection logbook closure and KCAA Licensed Aircraft Engineer (LAE) CRS "
      "sign-off are required before flight release.", "Aircraft CRS Released \u2014 ",
-     &ntcCount<AircraftMroCcheckOrder, &VaultDatabase::getAircraftMroCcheckOrders>,
-     &ntcNewest<AircraftMroCcheckOrder, &VaultDatabase::getAircraftMroCcheckOrders,
+     &ntcCount<AircraftMroCcheckOrder, &TransportVault::getAircraftMroCcheckOrders>,
+     &ntcNewest<AircraftMroCcheckOrder, &TransportVault::getAircraftMroCcheckOrders,
                 &AircraftMroCcheckOrder::mro_work_order_number, &AircraftMroCcheckOrder::kcaa_lae_license_cert_ref,
                 &AircraftMroCcheckOrder::kcaa_lae_crs_release_signed>},
     {"PLM-OLR", "Edible Cooking-Oil Refinery & FFA (<=0.15%) KEBS Gate (PLM-OLR)", "edible_oil_refinery_batches_",
      &PosPage::openEdibleOilRefineryDialog, "KEBS-OIL-FFA-2026-622", true, "Edible-Oil Refinery FFA Gate Blocked",
      "Edible-Oil Refinery FFA Gate Blocked: Free Fatty Acid (FFA) titration <= 0.15% and KEBS Vitamin-A fortification "
      "ref are required before tanker dispatch.", "Refined Oil Dispatched \u2014 ",
-     &ntcCount<EdibleOilRefineryBatch, &VaultDatabase::getEdibleOilRefineryBatches>,
-     &ntcNewest<EdibleOilRefineryBatch, &VaultDatabase::getEdibleOilRefineryBatches,
+     &ntcCount<EdibleOilRefineryBatch, &AgroVault::getEdibleOilRefineryBatches>,
+     &ntcNewest<EdibleOilRefineryBatch, &AgroVault::getEdibleOilRefineryBatches,
                 &EdibleOilRefineryBatch::refinery_batch_number, &EdibleOilRefineryBatch::kebs_fortification_cert_ref,
                 &EdibleOilRefineryBatch::free_fatty_acid_percent>},
     {"CLN-RMT", "ISO Class-7 Cleanroom HVAC & HEPA Particle-Count Gate (<=352k/m3) (CLN-RMT)",
@@ -140,8 +145,8 @@ inline const NtcDesk kNtcDesks[] = {
      "ISO-14644 Cleanroom Particle Gate Blocked",
      "ISO-14644 Cleanroom Particle Gate Blocked: Airborne 0.5um particle count <= 352,000/m3 and certified cleanroom "
      "validator ref are required before handover.", "Cleanroom Certified \u2014 ",
-     &ntcCount<CleanroomHepaValidationJob, &VaultDatabase::getCleanroomHepaValidationJobs>,
-     &ntcNewest<CleanroomHepaValidationJob, &VaultDatabase::getCleanroomHepaValidationJobs,
+     &ntcCount<CleanroomHepaValidationJob, &HealthVault::getCleanroomHepaValidationJobs>,
+     &ntcNewest<CleanroomHepaValidationJob, &HealthVault::getCleanroomHepaValidationJobs,
                 &CleanroomHepaValidationJob::cleanroom_cert_number, &CleanroomHepaValidationJob::iso14644_validator_cert_ref,
                 &CleanroomHepaValidationJob::particle_count_per_cubic_meter>},
 };
@@ -164,7 +169,7 @@ inline void inNtcDesk(PosFixture& f, const QString& code, const std::function<vo
 
 inline QString ntcStored(PosFixture& f, const QString& code)
 {
-    return f.whole().getSecret(QString::fromUtf8(ntcDesk(code).key) + PosFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(ntcDesk(code).key) + PosFixture::kTenant);
 }
 
 // The reading box of a measured desk: the last number box of its row.
@@ -340,7 +345,7 @@ inline void eachDeskBillsItsWorkedAmount()
         QCOMPARE(r.reference, QString::fromUtf8(desk0.sample));
         QCOMPARE(r.evidence, stored);
         FinancialDocument receipt;
-        QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), r.receipt, &receipt));
+        QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), r.receipt, &receipt));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
         QCOMPARE(receipt.payment_method, method);
         QCOMPARE(QStringLiteral("KES ") + moneyText(receipt.grand_total, {.decimals = 0}), amount);
@@ -412,7 +417,7 @@ inline void aReadingLeftUnsetIsRefused()
         inputs<QLineEdit>(d)[0]->setText(QStringLiteral("Kapa Oil Refineries"));
         inputs<QLineEdit>(d)[1]->setText(QString::fromUtf8(desk0.sample));
         const QStringList form = ntcForm(d);
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(press(d), unset);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(changed.count(), 0);
@@ -474,16 +479,16 @@ inline void aRefusalChangesNothing()
         const QStringList form = ntcForm(d);
         QTableView* t = registerTable(d);
         const QString before = ntcStored(f, desk);
-        const int documents = int(f.whole().getNewestDocuments(tenant, 100).size());
-        const int audited = int(f.whole().getSecurityAuditLog(tenant, 100).size());
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        const int documents = int(f.store().getNewestDocuments(tenant, 100).size());
+        const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QSignalSpy reset(t->model(), &QAbstractItemModel::modelReset);
         QCOMPARE(press(d), (QStringList{desk0.refusedTitle, text.isEmpty() ? QString::fromUtf8(desk0.gate) : text}));
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(ntcStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(int(f.whole().getNewestDocuments(tenant, 100).size()), documents);
-        QCOMPARE(int(f.whole().getSecurityAuditLog(tenant, 100).size()), audited);
+        QCOMPARE(int(f.store().getNewestDocuments(tenant, 100).size()), documents);
+        QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(ntcForm(d), form);
@@ -506,7 +511,7 @@ inline void theRegisterMarksTheStoredRecord()
     QJsonParseError parsed;
     const QJsonObject record = QJsonDocument::fromJson(stored.toUtf8(), &parsed).object();
     QCOMPARE(parsed.error, QJsonParseError::NoError);
-    QVERIFY(f.whole().setSecret(QString::fromUtf8(ntcDesk(desk).key) + PosFixture::kTenant,
+    QVERIFY(f.store().setSecret(QString::fromUtf8(ntcDesk(desk).key) + PosFixture::kTenant,
                                 QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))));
     inNtcDesk(f, desk, [&](QDialog* d) {
         QTableView* t = registerTable(d);

@@ -4,14 +4,19 @@
 // page and store: each opens on the form a clerk starts from, bills what is typed with the fixed
 // parts of the record the desk sets itself, shows the record in its own cells and the document in
 // its toast, and leaves everything as it was when the store refuses.
-#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "NamedBox.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "store/VaultDatabase.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -90,14 +95,17 @@ R rkaFirstOf(const std::vector<R>& list)
 inline RkaStored rkaNewest(VaultDatabase& db, int desk)
 {
     if (desk == RkaCod) {
-        const RiderCodRemittanceSheet s = rkaFirstOf(db.getRiderCodRemittances(PosFixture::kTenant));
+        const RiderCodRemittanceSheet s =
+            rkaFirstOf(faceOf<TransportVault>(db).getRiderCodRemittances(PosFixture::kTenant));
         return {s.remittance_number, s.delivery_fee_receipt_doc, {}};
     }
     if (desk == RkaKwh) {
-        const PrepaidSubMeterTokenVend v = rkaFirstOf(db.getPrepaidSubMeterTokenVends(PosFixture::kTenant));
+        const PrepaidSubMeterTokenVend v =
+            rkaFirstOf(faceOf<EnergyVault>(db).getPrepaidSubMeterTokenVends(PosFixture::kTenant));
         return {v.vend_number, v.receipt_doc_number, v.token_code_20_digit};
     }
-    const AmbulanceDispatchTransferCase c = rkaFirstOf(db.getAmbulanceDispatchCases(PosFixture::kTenant));
+    const AmbulanceDispatchTransferCase c =
+        rkaFirstOf(faceOf<HealthVault>(db).getAmbulanceDispatchCases(PosFixture::kTenant));
     return {c.dispatch_number, c.doc_number, {}};
 }
 
@@ -191,20 +199,23 @@ inline void aBillShowsItsWorkedValues()
     });
     // What the desk sets itself, beside the form.
     if (desk == RkaCod) {
-        const RiderCodRemittanceSheet s = rkaFirstOf(f.whole().getRiderCodRemittances(PosFixture::kTenant));
+        const RiderCodRemittanceSheet s =
+            rkaFirstOf(faceOf<TransportVault>(f.whole()).getRiderCodRemittances(PosFixture::kTenant));
         QCOMPARE(s.rider_cash_remitted, s.gross_cod_collected);
         QCOMPARE(s.gross_cod_collected, a);
         QCOMPARE(s.parcels_delivered_count, 12);
         QCOMPARE(s.currency, QStringLiteral("KES"));
     } else if (desk == RkaKwh) {
-        const PrepaidSubMeterTokenVend v = rkaFirstOf(f.whole().getPrepaidSubMeterTokenVends(PosFixture::kTenant));
+        const PrepaidSubMeterTokenVend v =
+            rkaFirstOf(faceOf<EnergyVault>(f.whole()).getPrepaidSubMeterTokenVends(PosFixture::kTenant));
         QCOMPARE(v.standing_charge_deducted, 150.0);
         QCOMPARE(v.rate_per_kwh, b);
         // Twenty digits in five groups of four, as the meter takes it.
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}(-\\d{4}){4}$")).match(v.token_code_20_digit).hasMatch(),
                  qPrintable(v.token_code_20_digit));
     } else {
-        const AmbulanceDispatchTransferCase c = rkaFirstOf(f.whole().getAmbulanceDispatchCases(PosFixture::kTenant));
+        const AmbulanceDispatchTransferCase c =
+            rkaFirstOf(faceOf<HealthVault>(f.whole()).getAmbulanceDispatchCases(PosFixture::kTenant));
         QCOMPARE(c.settlement_mode,
                  choice == 1 ? QStringLiteral("direct_patient_receipt") : QStringLiteral("insurer_preauth_invoice"));
         QCOMPARE(c.loaded_patient_km, a);
@@ -242,20 +253,20 @@ inline void aRefusalChangesNothing()
         QVERIFY(!press(d).isEmpty() && !newestToastIsWarningOn(d->window()));
         QCOMPARE(rowCount(t), 1);
         QVERIFY(refills.count() > 0); // the spy sees a fill when there is one
-        const QString stored = f.whole().getSecret(key);
+        const QString stored = f.store().getSecret(key);
         QVERIFY(!stored.isEmpty());
-        const int documents = int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size());
-        const int audited = int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size());
+        const int documents = int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
+        const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
         rkaType(d, first, second, a, b, -1);
         const QStringList typed = rkaFormValues(d);
         refills.clear();
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.whole().getSecret(key), stored);
+        QCOMPARE(f.store().getSecret(key), stored);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size()), documents);
-        QCOMPARE(int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
+        QCOMPARE(int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size()), documents);
+        QCOMPARE(int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
         QCOMPARE(refills.count(), 0);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(rkaFormValues(d), typed);

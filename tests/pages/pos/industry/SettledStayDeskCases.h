@@ -4,14 +4,18 @@
 // page and store: an exit billed by its tariff and receipted, a kit checked out against its deposit
 // and returned clean from its row, a patient admitted on a deposit and discharged from the row with
 // the bill settled; each refusal the store's text under the desk's own title, nothing changed.
-#include "NamedBox.h"
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "NamedBox.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 #include "store/families/industry/hospitality/CarParkBarrierTicket.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "store/VaultDatabase.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -44,7 +48,7 @@ inline void inCarParkGearWardDesk(PosFixture& f, int desk, const std::function<v
 
 inline QString carParkGearWardStored(PosFixture& f, int desk)
 {
-    return f.whole().getSecret(QString::fromUtf8(kCarParkGearWardShapes[desk].key) + PosFixture::kTenant);
+    return f.store().getSecret(QString::fromUtf8(kCarParkGearWardShapes[desk].key) + PosFixture::kTenant);
 }
 
 // The form row as typed: the line edits, the list's choice, then the number boxes left to right.
@@ -86,7 +90,7 @@ struct CarParkGearWardForm
 
 inline int carParkGearWardDocuments(PosFixture& f)
 {
-    return int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size());
+    return int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
 }
 
 inline void eachDeskOpensOnItsForm_columns()
@@ -164,7 +168,7 @@ inline void eachDeskStoresItsWorkedValues()
         form.into(d);
         const QStringList toast = press(d);
         QVERIFY(!newestToastIsWarningOn(d->window()));
-        const QList<FinancialDocument> docs = f.whole().getNewestDocuments(PosFixture::kTenant, 10);
+        const QList<FinancialDocument> docs = f.store().getNewestDocuments(PosFixture::kTenant, 10);
         QCOMPARE(docs.size(), billed > 0 ? 1 : 0);
         const QString doc = docs.isEmpty() ? QString() : docs[0].doc_number;
         if (billed > 0) {
@@ -186,12 +190,16 @@ inline void eachDeskStoresItsWorkedValues()
         QCOMPARE(CarParkGearWardForm::of(d), kept);
     });
     if (desk == CarPark)
-        QCOMPARE(f.whole().getCarParkBarrierTickets(PosFixture::kTenant).at(0).vehicle_plate_number,
+        QCOMPARE(faceOf<HospitalityVault>(f.whole())
+                     .getCarParkBarrierTickets(PosFixture::kTenant)
+                     .at(0)
+                     .vehicle_plate_number,
                  cells[0].section(QStringLiteral(" \u00B7 "), 0, 0));
     else if (desk == Ward)
-        QCOMPARE(f.whole().getMedicalWardAdmissions(PosFixture::kTenant).at(0).currency, currency);
+        QCOMPARE(faceOf<HealthVault>(f.whole()).getMedicalWardAdmissions(PosFixture::kTenant).at(0).currency, currency);
     else
-        QCOMPARE(f.whole().getStudioGearRentals(PosFixture::kTenant).at(0).currency, currency);
+        QCOMPARE(faceOf<HospitalityVault>(f.whole()).getStudioGearRentals(PosFixture::kTenant).at(0).currency,
+                 currency);
 }
 inline void aRefusalChangesNothing_columns()
 {
@@ -213,16 +221,16 @@ inline void aRefusalChangesNothing()
         const QString before = carParkGearWardStored(f, desk);
         QVERIFY(!before.isEmpty());
         const int documents = carParkGearWardDocuments(f);
-        const int audited = int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size());
+        const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
         const QString firstRow = cellText(registerTable(d), 0, 1);
         form.into(d);
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(carParkGearWardStored(f, desk), before);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(carParkGearWardDocuments(f), documents);
-        QCOMPARE(int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
+        QCOMPARE(int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
         QCOMPARE(rowCount(registerTable(d)), 1);
         QCOMPARE(cellText(registerTable(d), 0, 1), firstRow);
         QCOMPARE(CarParkGearWardForm::of(d), form);
@@ -269,11 +277,14 @@ inline void aRowButtonSettlesItsOwnRecord()
         QCOMPARE(carParkGearWardDocuments(f), documents + (billed > 0 ? 1 : 0) + (refunded > 0 ? 1 : 0));
         // The older record's settlement, as stored.
         const QString doc = desk == Ward
-            ? f.whole().getMedicalWardAdmissions(PosFixture::kTenant).at(1).discharge_settlement_doc
-            : f.whole().getStudioGearRentals(PosFixture::kTenant).at(1).settlement_doc_number;
+            ? faceOf<HealthVault>(f.whole())
+                  .getMedicalWardAdmissions(PosFixture::kTenant)
+                  .at(1)
+                  .discharge_settlement_doc
+            : faceOf<HospitalityVault>(f.whole()).getStudioGearRentals(PosFixture::kTenant).at(1).settlement_doc_number;
         if (billed > 0) {
             QVERIFY(doc.startsWith(QStringLiteral("RCP-")));
-            const QList<FinancialDocument> docs = f.whole().getNewestDocuments(PosFixture::kTenant, 10);
+            const QList<FinancialDocument> docs = f.store().getNewestDocuments(PosFixture::kTenant, 10);
             const auto issued = std::find_if(docs.begin(), docs.end(),
                                              [&doc](const FinancialDocument& x) { return x.doc_number == doc; });
             QVERIFY(issued != docs.end());
@@ -281,9 +292,10 @@ inline void aRowButtonSettlesItsOwnRecord()
         }
         QString note;
         if (refunded > 0) {
-            note = f.whole().getStudioGearRentals(PosFixture::kTenant).at(1).deposit_refund_doc;
+            note =
+                faceOf<HospitalityVault>(f.whole()).getStudioGearRentals(PosFixture::kTenant).at(1).deposit_refund_doc;
             FinancialDocument refund;
-            QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("credit_note"), note, &refund));
+            QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("credit_note"), note, &refund));
             QCOMPARE(refund.grand_total, refunded);
         }
         for (QString& s : toast)
@@ -321,7 +333,7 @@ inline void aSecondSettlementSaysTheRecordChanged()
         });
         const QString before = carParkGearWardStored(f, desk);
         const int documents = carParkGearWardDocuments(f);
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(pressRowReadToast(d, 0, 5, button), recordChangedToast());
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(carParkGearWardStored(f, desk), before);

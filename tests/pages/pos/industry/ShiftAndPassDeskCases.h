@@ -7,6 +7,7 @@
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "core/Clock.h"
+#include "store/VaultDatabase.h"
 #include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
 #include "store/outbox/SecurityAuditEvent.h"

@@ -6,11 +6,15 @@
 // its range and released under the pathologist typed at the desk. A refusal changes nothing.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/transport/SafariVesselTourManifest.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "ui/registers/RegisterDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
@@ -73,8 +77,8 @@ inline void setDentalManifestLabBox(QDialog* d, int field, double value)
 
 inline int dentalManifestLabDocuments(PosFixture& f)
 {
-    return int(f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size()
-               + f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("invoice")).size());
+    return int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size()
+               + f.store().getDocuments(PosFixture::kTenant, QStringLiteral("invoice")).size());
 }
 
 // A record typed and billed: the client, the boxes as given (a lab result below 0 left unmeasured).
@@ -96,15 +100,20 @@ inline void typeDentalManifestLab(QDialog* d, int desk, double first, double sec
 inline QString withDentalManifestLabDocs(QString text, PosFixture& f, int desk)
 {
     if (desk == DentalChartDesk) {
-        const DentalToothChartProcedure p = f.whole().getDentalToothChartProcedures(PosFixture::kTenant).at(0);
+        const DentalToothChartProcedure p =
+            faceOf<HealthVault>(f.whole()).getDentalToothChartProcedures(PosFixture::kTenant).at(0);
         return text.replace(QStringLiteral("{receipt}"), p.patient_copay_receipt_doc)
             .replace(QStringLiteral("{claim}"), p.insurer_claim_invoice_doc);
     }
     if (desk == VesselManifestDesk)
         return text.replace(QStringLiteral("{receipt}"),
-                            f.whole().getSafariVesselTourManifests(PosFixture::kTenant).at(0).receipt_doc_number);
-    return text.replace(QStringLiteral("{receipt}"),
-                        f.whole().getDiagnosticLabSpecimens(PosFixture::kTenant).at(0).receipt_doc_number);
+                            faceOf<TransportVault>(f.whole())
+                                .getSafariVesselTourManifests(PosFixture::kTenant)
+                                .at(0)
+                                .receipt_doc_number);
+    return text.replace(
+        QStringLiteral("{receipt}"),
+        faceOf<HealthVault>(f.whole()).getDiagnosticLabSpecimens(PosFixture::kTenant).at(0).receipt_doc_number);
 }
 
 inline void aBillShowsItsWorkedCells_columns()
@@ -180,14 +189,14 @@ inline void refusalsChangeNothing()
         typeDentalManifestLab(d, desk, first, second);
         inputShowing(d, kDentalManifestLabClients[desk])->setText(client);
         QTableView* t = registerTable(d);
-        const QString stored = f.whole().getSecret(dentalManifestLabKey(desk));
+        const QString stored = f.store().getSecret(dentalManifestLabKey(desk));
         const int documents = dentalManifestLabDocuments(f);
         const QStringList form = formAsShown(d);
         const QStringList rows = cellsAsShown(t);
-        QSignalSpy changes(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.whole().getSecret(dentalManifestLabKey(desk)), stored);
+        QCOMPARE(f.store().getSecret(dentalManifestLabKey(desk)), stored);
         QCOMPARE(dentalManifestLabDocuments(f), documents);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(formAsShown(d), form);

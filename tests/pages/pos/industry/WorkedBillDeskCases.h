@@ -7,12 +7,17 @@
 // for its party. Gate references start empty; a refusal changes nothing.
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
 #include "store/families/industry/services/AdvocateClientTrustMatter.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/transport/AirFreightAwbShipment.h"
 #include "store/families/industry/transport/MarinaYachtBerthStay.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "ui/registers/RegisterDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -83,7 +88,7 @@ inline void setAirMarinaLawLodgeBoxes(QDialog* d, const QList<double>& values)
 
 inline int airMarinaLawLodgeDocuments(PosFixture& f)
 {
-    return int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size());
+    return int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
 }
 
 // The newest stored record's document number and the gate evidence it holds, as the desk wrote
@@ -92,18 +97,18 @@ inline std::pair<QString, QString> airMarinaLawLodgeNewest(PosFixture& f, int de
 {
     const QString tenant = PosFixture::kTenant;
     if (desk == AirWaybillDesk) {
-        const AirFreightAwbShipment w = f.whole().getAirFreightAwbShipments(tenant).at(0);
+        const AirFreightAwbShipment w = faceOf<TransportVault>(f.whole()).getAirFreightAwbShipments(tenant).at(0);
         return {w.receipt_doc_number, w.xray_security_cleared ? QStringLiteral("screened") : QStringLiteral("unscreened")};
     }
     if (desk == MarinaBerthDesk) {
-        const MarinaYachtBerthStay s = f.whole().getMarinaYachtBerthStays(tenant).at(0);
+        const MarinaYachtBerthStay s = faceOf<TransportVault>(f.whole()).getMarinaYachtBerthStays(tenant).at(0);
         return {s.receipt_doc_number, s.harbor_master_clearance_ref};
     }
     if (desk == AdvocateTrustDesk) {
-        const AdvocateClientTrustMatter m = f.whole().getAdvocateTrustMatters(tenant).at(0);
+        const AdvocateClientTrustMatter m = faceOf<ServicesVault>(f.whole()).getAdvocateTrustMatters(tenant).at(0);
         return {m.fee_note_invoice_doc, m.advocate_name_and_lsk_pc_ref};
     }
-    return {f.whole().getSafariLodgeFolios(tenant).at(0).receipt_doc_number, QString()};
+    return {faceOf<HospitalityVault>(f.whole()).getSafariLodgeFolios(tenant).at(0).receipt_doc_number, QString()};
 }
 
 inline QString withAirMarinaLawLodgeDocument(QString text, const QString& document)
@@ -209,18 +214,18 @@ inline void refusalsChangeNothing()
         if (typed && !reference.isNull())
             typed->setText(reference);
         QTableView* t = registerTable(d);
-        const QString stored = f.whole().getSecret(airMarinaLawLodgeKey(desk));
+        const QString stored = f.store().getSecret(airMarinaLawLodgeKey(desk));
         const int documents = airMarinaLawLodgeDocuments(f);
-        const int audited = int(f.whole().getSecurityAuditLog(tenant, 100).size());
+        const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
         const QStringList form = formAsShown(d);
         const QStringList rows = cellsAsShown(t);
-        QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
         QSignalSpy refilled(t->model(), &QAbstractItemModel::modelReset);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
-        QCOMPARE(f.whole().getSecret(airMarinaLawLodgeKey(desk)), stored);
+        QCOMPARE(f.store().getSecret(airMarinaLawLodgeKey(desk)), stored);
         QCOMPARE(airMarinaLawLodgeDocuments(f), documents);
-        QCOMPARE(int(f.whole().getSecurityAuditLog(tenant, 100).size()), audited);
+        QCOMPARE(int(f.store().getSecurityAuditLog(tenant, 100).size()), audited);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(refilled.count(), 0);
         QCOMPARE(formAsShown(d), form);

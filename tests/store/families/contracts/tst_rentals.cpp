@@ -6,11 +6,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/ledger/StatementLine.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/ledger/StatementLine.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -103,7 +104,7 @@ private slots:
         EquipmentRentalContract c = hire("tent", 2, 500, 3, 1000);
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY2(db().checkoutEquipmentRental("", c, "Cash", &receipt, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1); // once, for the stock, the receipt and the register together
         QCOMPARE(c.rental_number, QStringLiteral("RNT-0001"));
@@ -310,7 +311,7 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         EquipmentRentalContract c = hire("tent", 2, 500, 3, 1000);
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!db().checkoutEquipmentRental("", c, "Cash", nullptr, &error));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
@@ -45,7 +46,7 @@ class TstDeliveryDispatches : public QObject
     FinancialDocument invoice(double total)
     {
         FinancialDocument doc;
-        doc.id = VaultDatabase::newUuid();
+        doc.id = VaultCore::newUuid();
         doc.local_uuid = doc.id;
         doc.tenant_id = "t1";
         doc.doc_type = "invoice";
@@ -212,7 +213,7 @@ private slots:
             order.doc_id = link;
             QVERIFY(db().upsertDeliveryDispatch("t1", order));
             const QByteArray before = db().getSecret("delivery_dispatches_t1").toUtf8();
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             FinancialDocument doc;
             QVERIFY(!db().markDeliveryDeliveredAndSettleCod("t1", order.id, "Cash", "", &doc));
             QCOMPARE(db().getSecret("delivery_dispatches_t1").toUtf8(), before);

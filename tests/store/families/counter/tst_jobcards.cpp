@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/ServiceJobCard.h"
@@ -70,7 +71,7 @@ private slots:
     void numbersAndUpsertInPlace()
     {
         ServiceJobCard first = cardFor("Kamau", "Laptop");
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         QVERIFY(db().upsertServiceJobCard("", first, false));
         QCOMPARE(first.job_number, QStringLiteral("JOB-0001"));
         QCOMPARE(first.tenant_id, QStringLiteral("t1"));

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/LayawayRecord.h"
@@ -87,8 +88,8 @@ private slots:
         LayawayRecord plan = planOf({layawayLine(QString(), 2, price)}, total);
         plan.created_at = "2020-01-01T00:00:00.000Z";
         plan.due_date = "2026-06-30";
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(db().createLayawayPlan("", plan, deposit, " Cash ", " QX12 "));
 
         QCOMPARE(plan.plan_number, QStringLiteral("LPP-0001"));
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(r.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(db().getLayawayRecords("t1")[0].status, QStringLiteral("active"));
 
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         QVERIFY(db().recordLayawayInstallment("t1", plan.id, 900, "Cash", "", &r));
         QCOMPARE(r.grand_total, 500.0);
         QCOMPARE(r.notes, QStringLiteral("Final Lipa Pole Pole Clearance & Goods Release — LPP-0001"));

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/finance/BudgetVarianceLine.h"
 #include "store/ledger/ExpenseBill.h"
@@ -87,7 +88,7 @@ private slots:
         QFETCH(double, amount);
         QFETCH(QString, key);
         QFETCH(QString, stored);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         db().setMonthlyAccountBudget("t1", month, code, amount, false);
         QCOMPARE(db().getSecret(key), stored);
         QCOMPARE(changed.count(), stored.isEmpty() ? 0 : 1);

@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
@@ -167,7 +168,7 @@ private slots:
     {
         PostDatedChequeRecord c = saved(12000);
         FinancialDocument receipt;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(db().clearPostDatedCheque("t1", c.id, &receipt));
         QCOMPARE(receipt.doc_type, QStringLiteral("receipt"));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
@@ -298,7 +299,7 @@ private slots:
         const PostDatedChequeRecord c = saved(12000);
         const QString value = rawValue(t->dbPath(), "post_dated_cheques_t1");
         QVERIFY(breakTable(t->dbPath(), "documents"));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!db().clearPostDatedCheque("t1", c.id, nullptr));
         QCOMPARE(rawValue(t->dbPath(), "post_dated_cheques_t1"), value);
         QCOMPARE(stored(c.id).status, QStringLiteral("pending"));

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(storeRecords(db(), "recurring_schedules_t1", QList<RecurringInvoiceSchedule>{s}, recurringScheduleToJson));
         const QString value = rawValue(t->dbPath(), "recurring_schedules_t1");
         QList<QString> numbers = {"untouched"};
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QCOMPARE(db().runDueRecurringInvoices("", QDate(2024, 1, 31), &numbers), 0);
         QCOMPARE(numbers, QList<QString>{"untouched"});
         QCOMPARE(rawValue(t->dbPath(), "recurring_schedules_t1"), value);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "store/VaultDatabase.h"
 // A verify-and-bill record as a desk or register sends it, for the families' own tests.
 #include "../StockFamilyChecks.h"
 #include "LedgerBalances.h"
 
 #include "store/families/industry/IndustryPolicy.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
@@ -144,7 +145,7 @@ void checkFailedBillKeepsNothing(VaultDatabase& db, typename P::Record r, const 
 {
     FinancialDocument out;
     QString error;
-    QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+    QSignalSpy changed(&db, &VaultCore::dataChanged);
     QVERIFY(!P::bill(db, r, true, &out, &error));
     QCOMPARE(error, failure);
     QVERIFY(out.id.isEmpty());
@@ -163,7 +164,7 @@ void billFirstRecord(VaultDatabase& db, typename P::Record& r, const QString& me
 {
     FinancialDocument out;
     QString error;
-    QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+    QSignalSpy changed(&db, &VaultCore::dataChanged);
     QVERIFY2(P::bill(db, r, gate, method, &out, &error), qPrintable(error));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
@@ -315,7 +316,7 @@ void checkRefusedBill(VaultDatabase& db, typename P::Record& r, bool byGate)
     if (byGate)
         QVERIFY(!industry::passes(P::policy().gate, r));
     QString error;
-    QSignalSpy changed(&db, &VaultDatabase::dataChanged);
+    QSignalSpy changed(&db, &VaultCore::dataChanged);
     QVERIFY(!P::bill(db, r, true, nullptr, &error));
     QCOMPARE(error, QString::fromUtf8(byGate ? P::policy().gate.text : P::policy().firstCheck));
     QVERIFY(error.contains(QLatin1String(byGate ? "Gate Blocked:" : "Enter ")));

@@ -2,12 +2,16 @@
 
 // The default batches of the production families with each check passed and signed, as a user
 // who saw them pass would send them, released into stock with no method named.
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 #include <QString>
 
@@ -34,11 +38,12 @@ struct CheckedStockBatches
     // The five released in turn; false, with the first refusal, at the first that is refused.
     bool releaseAll(VaultDatabase& db, const QString& tenant, QString* error)
     {
-        return db.qcReleaseAndStockWaterBatch(tenant, water, true, error)
-            && db.gradeHidesPayButcherAndIntakeWetBlue(tenant, hides, true, QString(), nullptr, error)
-            && db.releaseGmpFormulationAndStockUnits(tenant, serum, true, error)
-            && db.blendVerifySdsAndStockPaintBatch(tenant, paint, true, error)
-            && db.stampExciseAndRackBreweryBatch(tenant, beer, true, error);
+        return faceOf<HealthVault>(db).qcReleaseAndStockWaterBatch(tenant, water, true, error)
+            && faceOf<AgroVault>(db).gradeHidesPayButcherAndIntakeWetBlue(tenant, hides, true, QString(), nullptr,
+                                                                          error)
+            && faceOf<HealthVault>(db).releaseGmpFormulationAndStockUnits(tenant, serum, true, error)
+            && faceOf<ConstructionVault>(db).blendVerifySdsAndStockPaintBatch(tenant, paint, true, error)
+            && faceOf<WarehouseVault>(db).stampExciseAndRackBreweryBatch(tenant, beer, true, error);
     }
 };
 

@@ -1,5 +1,3 @@
 #include "CounterJobCases.h"
 
 #include "moc_CounterJobCases.cpp"
-
-#include "store/VaultDatabase.h"

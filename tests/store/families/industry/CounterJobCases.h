@@ -8,6 +8,8 @@
 #include "CheckedRecords.h"
 #include "StoreFixture.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
 #include "store/families/industry/energy/EvChargingStationSession.h"
@@ -21,7 +23,6 @@
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -215,7 +216,7 @@ private slots:
             FinancialDocument out;
             out.doc_number = QStringLiteral("UNTOUCHED");
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY2(P::bill(db(), r, false, QString(), &out, &error), qPrintable(error));
             QCOMPARE(out.doc_number, QStringLiteral("UNTOUCHED"));
             QVERIFY(out.id.isEmpty());
@@ -254,7 +255,7 @@ private slots:
             if (byGate)
                 QVERIFY(!industry::passesGate(r));
             QString why;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &why));
             QCOMPARE(why, error);
             using R = typename P::Record;
@@ -357,7 +358,7 @@ private slots:
             auto r = counterRecord<P>({});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, QString(), &out, &error));
             QCOMPARE(error, failure);
             QVERIFY(out.id.isEmpty());

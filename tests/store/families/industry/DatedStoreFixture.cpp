@@ -1,5 +1,3 @@
 #include "DatedStoreFixture.h"
 
 #include "moc_DatedStoreFixture.cpp"
-
-#include "store/VaultDatabase.h"

@@ -3,8 +3,6 @@
 // families' checks and of the group tests that sum over them.
 #include "StoreFixture.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QObject>
 
 #include <memory>

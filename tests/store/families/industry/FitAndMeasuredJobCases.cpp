@@ -1,5 +1,3 @@
 #include "FitAndMeasuredJobCases.h"
 
 #include "moc_FitAndMeasuredJobCases.cpp"
-
-#include "store/VaultDatabase.h"

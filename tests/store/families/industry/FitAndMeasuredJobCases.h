@@ -13,6 +13,8 @@
 #include "IndustryJobValues.h"
 #include "StoreFixture.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
 #include "store/families/industry/agro/CertifiedHybridSeedLot.h"
@@ -29,7 +31,6 @@
 #include "store/families/industry/transport/ArmoredVipCitAssignment.h"
 #include "store/families/industry/transport/ForensicLitigationEngagement.h"
 #include "store/families/industry/transport/YachtSlipwayDryDockJob.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -194,7 +195,7 @@ private slots:
         QFETCH(QString, failure);
         QVERIFY(breakTable(t->dbPath(), table));
         onFitDockOrMeasuredJob(code, [&]<typename P>(P) {
-            QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+            QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
             checkFailedBillKeepsNothing<P>(db(), checkedRecord(P::policy(), {}), failure);
             QCOMPARE(committed.count(), 0);
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());

@@ -1,6 +1,15 @@
 #include "IndustryConformance.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/energy/EnergyVault.h"
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
+#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/transport/TransportVault.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 namespace zuvenika::test {
 
@@ -222,20 +231,20 @@ const QHash<QString, IndustryFamily>& industryFamilies()
 {
     static const QHash<QString, IndustryFamily> families{
         {"quarry_blasting_operation_jobs_",
-         industryFamily(industry::kQuarryBlastPolicy, &VaultDatabase::verifySeismoAndInvoiceQuarryBlast)},
+         industryFamily(industry::kQuarryBlastPolicy, &ConstructionVault::verifySeismoAndInvoiceQuarryBlast)},
         {"audiology_hearing_aid_orders_",
-         industryFamily(industry::kHearingAidPolicy, &VaultDatabase::verifyAudiogramAndBillHearingAid)},
+         industryFamily(industry::kHearingAidPolicy, &HealthVault::verifyAudiogramAndBillHearingAid)},
         {"vsat_satellite_backhaul_jobs_",
-         industryFamily(industry::kVsatLinkPolicy, &VaultDatabase::verifyRfMarginAndBillVsat)},
+         industryFamily(industry::kVsatLinkPolicy, &ServicesVault::verifyRfMarginAndBillVsat)},
         {"readymix_concrete_tickets_",
-         industryFamily(industry::kReadyMixPolicy, &VaultDatabase::dispatchReadyMixBatchWithSlumpGate)},
+         industryFamily(industry::kReadyMixPolicy, &ConstructionVault::dispatchReadyMixBatchWithSlumpGate)},
         {"consignment_in_batches_",
          industryFamilyWithoutDocument(industry::kConsignmentInPolicy,
                                        [](VaultDatabase& db, const QString& tenant, ConsignmentInBatch& b,
                                           QString* error) {
                                            if (b.qty_received == 0)
                                                b.qty_received = 24, b.supplier_payout_per_unit = 250;
-                                           return db.receiveConsignmentInStock(tenant, b, error);
+                                           return faceOf<WarehouseVault>(db).receiveConsignmentInStock(tenant, b, error);
                                        })},
         {"tender_bond_guarantees_",
          industryFamilyWithoutDocument(industry::kTenderBondPolicy,
@@ -243,7 +252,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            if (b.guarantee_amount == 0)
                                                b.guarantee_amount = 500000;
-                                           return db.registerTenderBondGuarantee(tenant, b, 2500, nullptr, error);
+                                           return faceOf<ConstructionVault>(db).registerTenderBondGuarantee(tenant, b, 2500, nullptr, error);
                                        })},
         {"dimensional_cut_orders_",
          industryFamilyCalling(industry::kDimensionalCutPolicy,
@@ -253,7 +262,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                        c.material_name = QStringLiteral("6mm Clear Glass");
                                    if (c.rate_per_unit == 0 && !c.customer_name.isEmpty())
                                        c.rate_per_unit = 1000;
-                                   return db.recordDimensionalCutOrder(tenant, c, "", out, error);
+                                   return faceOf<ConstructionVault>(db).recordDimensionalCutOrder(tenant, c, "", out, error);
                                })},
         {"collateral_pledge_tickets_",
          industryFamilyWithoutDocument(industry::kPledgeTicketPolicy,
@@ -261,19 +270,19 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            if (p.principal_disbursed == 0 && !p.pledgor_name.isEmpty())
                                                p.principal_disbursed = 1000, p.collateral_description = "Gold Ring";
-                                           return db.issueCollateralPledgeTicket(tenant, p, "Cash", nullptr, error);
+                                           return faceOf<WarehouseVault>(db).issueCollateralPledgeTicket(tenant, p, "Cash", nullptr, error);
                                        })},
         {"bakery_kitchen_yield_batches_",
          industryFamilyWithoutDocument(industry::kBakeryYieldPolicy,
                                        [](VaultDatabase& db, const QString& tenant, BakeryKitchenYieldBatch& b,
-                                          QString* error) { return db.logBakeryKitchenYieldBatch(tenant, b, error); })},
+                                          QString* error) { return faceOf<AgroVault>(db).logBakeryKitchenYieldBatch(tenant, b, error); })},
         {"car_wash_bay_tickets_",
          industryFamilyWithoutDocument(industry::kCarWashPolicy,
                                        [](VaultDatabase& db, const QString& tenant, CarWashBayQueueTicket& w,
                                           QString* error) {
                                            if (w.package_price == 0 && !w.vehicle_plate_number.isEmpty())
                                                w.package_price = 1500;
-                                           return db.intakeCarWashBayTicket(tenant, w, error);
+                                           return faceOf<HospitalityVault>(db).intakeCarWashBayTicket(tenant, w, error);
                                        })},
         {"cooperative_weighments_",
          industryFamilyWithoutDocument(industry::kCooperativeWeighmentPolicy,
@@ -281,7 +290,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                           CooperativeDailyWeighmentRecord& w, QString* error) {
                                            if (w.morning_kg == 0 && !w.farmer_name.isEmpty())
                                                w.morning_kg = 7.5, w.evening_kg = 5;
-                                           return db.recordCooperativeDailyWeighment(tenant, w, error);
+                                           return faceOf<AgroVault>(db).recordCooperativeDailyWeighment(tenant, w, error);
                                        })},
         {"prepaid_session_punch_passes_",
          industryFamilyCalling(industry::kPunchPassPolicy,
@@ -289,14 +298,14 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    if (p.package_price_paid == 0 && !p.client_name.isEmpty())
                                        p.package_price_paid = 3000, p.package_title = "Deep Tissue x6";
-                                   return db.sellPrepaidSessionPunchPass(tenant, p, "", out, error);
+                                   return faceOf<HealthVault>(db).sellPrepaidSessionPunchPass(tenant, p, "", out, error);
                                })},
         {"equipment_runtime_meter_logs_",
          industryFamilyWithoutDocument(industry::kRuntimeMeterPolicy,
                                        [](VaultDatabase& db, const QString& tenant, EquipmentRuntimeMeterLog& l,
                                           QString* error) {
                                            l.maintenance_expense_amount = 18000;
-                                           return db.recordEquipmentRuntimeMeterLog(tenant, l, true, 250, nullptr,
+                                           return faceOf<EnergyVault>(db).recordEquipmentRuntimeMeterLog(tenant, l, true, 250, nullptr,
                                                                                     error);
                                        })},
         {"academy_fee_enrollments_",
@@ -322,7 +331,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    if (folio.deposit_paid == 0)
                                        folio.deposit_paid = 1000;
-                                   return db.checkInHotelGuestFolio(tenant, folio, error)
+                                   return faceOf<HospitalityVault>(db).checkInHotelGuestFolio(tenant, folio, error)
                                        && (!out || db.findDocumentByNumber(folio.tenant_id, "receipt",
                                                                            folio.deposit_receipt_number, out));
                                })},
@@ -332,13 +341,13 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    if (g.total_charge == 0 && !g.customer_name.isEmpty())
                                        g.total_charge = 1500, g.deposit_paid = 500;
-                                   return db.intakeLaundryGarmentTicket(tenant, g, "", out, error);
+                                   return faceOf<HospitalityVault>(db).intakeLaundryGarmentTicket(tenant, g, "", out, error);
                                })},
         {"cargo_parcel_waybills_",
          industryFamilyCalling(industry::kCargoWaybillPolicy,
                                [](VaultDatabase& db, const QString& tenant, CargoParcelWaybill& w, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.dispatchCargoParcelWaybill(tenant, w, "", out, error);
+                                   return faceOf<TransportVault>(db).dispatchCargoParcelWaybill(tenant, w, "", out, error);
                                })},
         {"banquet_event_orders_",
          industryFamilyCalling(industry::kBanquetOrderPolicy,
@@ -346,7 +355,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    if (o.deposit_paid == 0 && !o.client_or_org_name.isEmpty())
                                        o.deposit_paid = 50000;
-                                   return db.bookBanquetEventOrder(tenant, o, "Cash", out, error);
+                                   return faceOf<HospitalityVault>(db).bookBanquetEventOrder(tenant, o, "Cash", out, error);
                                })},
         {"fx_bureau_counter_deals_",
          industryFamilyCalling(industry::kFxBureauDealPolicy,
@@ -362,7 +371,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            if (u.monthly_base_rent == 0 && !u.lessee_tenant_name.isEmpty())
                                                u.monthly_base_rent = 20000, u.monthly_cam_service_charge = 3500;
-                                           return db.enrollPropertyLeaseUnit(tenant, u, error);
+                                           return faceOf<ConstructionVault>(db).enrollPropertyLeaseUnit(tenant, u, error);
                                        })},
         // A card's create receipts its deposit, held for the client.
         {"tailoring_fitting_cards_",
@@ -371,7 +380,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    if (c.agreed_tailoring_price == 0 && !c.client_name.isEmpty())
                                        c.agreed_tailoring_price = 10000, c.deposit_paid = 4000;
-                                   return db.createTailoringFittingCard(tenant, c, error)
+                                   return faceOf<HospitalityVault>(db).createTailoringFittingCard(tenant, c, error)
                                        && (!out || db.findDocumentByNumber(c.tenant_id, "receipt",
                                                                            c.deposit_receipt_number, out));
                                })},
@@ -379,32 +388,32 @@ const QHash<QString, IndustryFamily>& industryFamilies()
         {"clearing_forwarding_jobs_",
          industryFamilyWithoutDocument(industry::kClearingForwardingPolicy,
                                        [](VaultDatabase& db, const QString& tenant, ClearingForwardingDemurrageJob& j,
-                                          QString* error) { return db.openClearingForwardingJob(tenant, j, error); })},
+                                          QString* error) { return faceOf<HealthVault>(db).openClearingForwardingJob(tenant, j, error); })},
         {"funeral_parlour_cases_",
          industryFamilyWithoutDocument(industry::kFuneralCasePolicy,
                                        [](VaultDatabase& db, const QString& tenant, FuneralParlourCaseRecord& c,
-                                          QString* error) { return db.intakeFuneralParlourCase(tenant, c, error); })},
+                                          QString* error) { return faceOf<HospitalityVault>(db).intakeFuneralParlourCase(tenant, c, error); })},
         {"school_booklist_quotes_",
          industryFamilyWithoutDocument(industry::kBooklistQuotePolicy,
                                        [](VaultDatabase& db, const QString& tenant, SchoolBooklistBundleQuote& q,
-                                          QString* error) { return db.createSchoolBooklistQuote(tenant, q, error); })},
+                                          QString* error) { return faceOf<HospitalityVault>(db).createSchoolBooklistQuote(tenant, q, error); })},
         {"weighbridge_tonnage_tickets_",
          industryFamilyCalling(industry::kWeighbridgeTicketPolicy,
                                [](VaultDatabase& db, const QString& tenant, WeighbridgeTonnageTicket& w, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.issueWeighbridgeTonnageTicket(tenant, w, "", out, error);
+                                   return faceOf<ConstructionVault>(db).issueWeighbridgeTonnageTicket(tenant, w, "", out, error);
                                })},
         {"printing_press_estimates_",
          industryFamilyWithoutDocument(industry::kPrintingEstimatePolicy,
                                        [](VaultDatabase& db, const QString& tenant, PrintingPressJobEstimate& e,
-                                          QString* error) { return db.createPrintingPressEstimate(tenant, e, error); })},
+                                          QString* error) { return faceOf<ServicesVault>(db).createPrintingPressEstimate(tenant, e, error); })},
         {"third_party_storage_lots_",
          industryFamilyWithoutDocument(industry::kStorageLotPolicy,
                                        [](VaultDatabase& db, const QString& tenant, ThirdPartyPalletStorageLot& l,
                                           QString* error) {
                                            if (l.commodity_description.isEmpty())
                                                l.commodity_description = QStringLiteral("Maize Bags");
-                                           return db.intakeThirdPartyStorageLot(tenant, l, error);
+                                           return faceOf<AgroVault>(db).intakeThirdPartyStorageLot(tenant, l, error);
                                        })},
         // An enrolment posts a document only for a deposit.
         {"driving_practical_logbooks_",
@@ -413,7 +422,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    if (c.tuition_paid_to_date == 0)
                                        c.tuition_paid_to_date = 5000;
-                                   return db.enrollDrivingLearnerLogbook(tenant, c, "", out, error);
+                                   return faceOf<HospitalityVault>(db).enrollDrivingLearnerLogbook(tenant, c, "", out, error);
                                })},
         // The families billed in one step.
         // The default shift is a whole one; one with no water metered is refused.
@@ -421,7 +430,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
          refusedWith(industryFamilyCalling(industry::kWaterKioskShiftPolicy,
                                            [](VaultDatabase& db, const QString& tenant, WaterKioskAndBowserShiftLog& s,
                                               bool, FinancialDocument* out, QString* error) {
-                                               return db.reconcileWaterKioskAndBowserShift(tenant, s, "", out, error);
+                                               return faceOf<EnergyVault>(db).reconcileWaterKioskAndBowserShift(tenant, s, "", out, error);
                                            }),
                      {{"closing_meter_cubic_m", WaterKioskAndBowserShiftLog().opening_meter_cubic_m}})},
         // Kept as still drilling, as the frame's tables ask of a create; billing has its own test.
@@ -429,13 +438,13 @@ const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyWithoutDocument(industry::kBoreholeDrillingPolicy,
                                        [](VaultDatabase& db, const QString& tenant, BoreholeDrillingDepthJob& j,
                                           QString* error) {
-                                           return db.openOrBillBoreholeDrillingJob(tenant, j, false, nullptr, error);
+                                           return faceOf<EnergyVault>(db).openOrBillBoreholeDrillingJob(tenant, j, false, nullptr, error);
                                        })},
         {"fumigation_compliance_schedules_",
          industryFamilyCalling(industry::kFumigationCertificatePolicy,
                                [](VaultDatabase& db, const QString& tenant, FumigationComplianceSchedule& s, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.issueFumigationCertificateAndInvoice(tenant, s, QDate(), out, error);
+                                   return faceOf<WarehouseVault>(db).issueFumigationCertificateAndInvoice(tenant, s, QDate(), out, error);
                                })},
         // The co-pay receipt of a procedure without cover, the one document the tables count; the
         // split has its own test.
@@ -444,58 +453,58 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, DentalToothChartProcedure& d, bool,
                                   FinancialDocument* out, QString* error) {
                                    d.insurer_approved_cover = 0;
-                                   return db.recordDentalProcedureWithSplitCover(tenant, d, "", "", out, nullptr,
+                                   return faceOf<HealthVault>(db).recordDentalProcedureWithSplitCover(tenant, d, "", "", out, nullptr,
                                                                                  error);
                                })},
         {"safari_vessel_tour_manifests_",
          industryFamilyCalling(industry::kSafariManifestPolicy,
                                [](VaultDatabase& db, const QString& tenant, SafariVesselTourManifest& m, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.bookAndClearSafariVesselManifest(tenant, m, "", out, error);
+                                   return faceOf<TransportVault>(db).bookAndClearSafariVesselManifest(tenant, m, "", out, error);
                                })},
         {"heavy_plant_hire_contracts_",
-         industryFamily(industry::kHeavyPlantHirePolicy, &VaultDatabase::closeAndBillHeavyPlantHireContract)},
+         industryFamily(industry::kHeavyPlantHirePolicy, &TransportVault::closeAndBillHeavyPlantHireContract)},
         {"rider_cod_remittances_",
          industryFamilyCalling(industry::kRiderCodPolicy,
                                [](VaultDatabase& db, const QString& tenant, RiderCodRemittanceSheet& s, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.reconcileRiderCodAndSettleMerchant(tenant, s, "", out, error);
+                                   return faceOf<TransportVault>(db).reconcileRiderCodAndSettleMerchant(tenant, s, "", out, error);
                                })},
         {"prepaid_submeter_vends_",
          industryFamilyCalling(industry::kMeterVendPolicy,
                                [](VaultDatabase& db, const QString& tenant, PrepaidSubMeterTokenVend& v, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.vendPrepaidElectricityToken(tenant, v, "", out, error);
+                                   return faceOf<EnergyVault>(db).vendPrepaidElectricityToken(tenant, v, "", out, error);
                                })},
         // The defaults name a sample buyer.
         {"floriculture_export_batches_",
          refusedWith(industryFamilyCalling(industry::kFlowerExportPolicy,
                                            [](VaultDatabase& db, const QString& tenant, FloricultureExportPackBatch& b,
                                               bool, FinancialDocument* out, QString* error) {
-                                               return db.gradeAndInvoiceFloricultureExportBatch(tenant, b, out, error);
+                                               return faceOf<AgroVault>(db).gradeAndInvoiceFloricultureExportBatch(tenant, b, out, error);
                                            }),
                      {{"buyer_or_auction_consignee", " "}})},
         {"ambulance_dispatch_cases_",
          industryFamilyCalling(industry::kAmbulanceTransferPolicy,
                                [](VaultDatabase& db, const QString& tenant, AmbulanceDispatchTransferCase& c, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.dispatchAndBillAmbulanceTransfer(tenant, c, "", out, error);
+                                   return faceOf<HealthVault>(db).dispatchAndBillAmbulanceTransfer(tenant, c, "", out, error);
                                })},
         {"car_park_barrier_tickets_",
          industryFamilyCalling(industry::kCarParkExitPolicy,
                                [](VaultDatabase& db, const QString& tenant, CarParkBarrierTicket& p, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.settleCarParkBarrierExit(tenant, p, "", out, error);
+                                   return faceOf<HospitalityVault>(db).settleCarParkBarrierExit(tenant, p, "", out, error);
                                })},
         {"waste_skip_manifests_",
-         industryFamily(industry::kWasteSkipPolicy, &VaultDatabase::logAndInvoiceWasteSkipDisposal)},
+         industryFamily(industry::kWasteSkipPolicy, &ConstructionVault::logAndInvoiceWasteSkipDisposal)},
         {"container_depot_demurrage_",
-         industryFamily(industry::kContainerDepotPolicy, &VaultDatabase::releaseContainerAndBillDemurrage)},
+         industryFamily(industry::kContainerDepotPolicy, &TransportVault::releaseContainerAndBillDemurrage)},
         // The logs and custody registers, and the families that mint keyed codes.
         {"cold_chain_temp_logs_",
          industryFamilyWithoutDocument(industry::kColdChainLogPolicy,
                                        [](VaultDatabase& db, const QString& tenant, ColdChainTempLog& l,
-                                          QString* error) { return db.recordColdChainTempLog(tenant, l, error); })},
+                                          QString* error) { return faceOf<WarehouseVault>(db).recordColdChainTempLog(tenant, l, error); })},
         {"chama_welfare_ledger_",
          industryFamilyWithoutDocument(industry::kChamaWelfarePolicy,
                                        [](VaultDatabase& db, const QString& tenant, ChamaWelfareEntry& e,
@@ -510,23 +519,23 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            if (r.authorized_refills < 6) // refills for the update rows
                                                r.authorized_refills = 6;
-                                           return db.registerPrescriptionDispense(tenant, r, error);
+                                           return faceOf<HealthVault>(db).registerPrescriptionDispense(tenant, r, error);
                                        })},
         {"bulk_tank_dip_logs_",
          industryFamilyWithoutDocument(industry::kTankDipPolicy,
                                        [](VaultDatabase& db, const QString& tenant, BulkTankDipReconciliation& d,
-                                          QString* error) { return db.recordBulkTankDipReconciliation(tenant, d, error); })},
+                                          QString* error) { return faceOf<EnergyVault>(db).recordBulkTankDipReconciliation(tenant, d, error); })},
         {"serialized_cylinder_fleet_",
          industryFamilyWithoutDocument(industry::kCylinderFleetPolicy,
                                        [](VaultDatabase& db, const QString& tenant, SerializedCylinderAssetRecord& v,
-                                          QString* error) { return db.registerSerializedCylinderVessel(tenant, v, error); })},
+                                          QString* error) { return faceOf<EnergyVault>(db).registerSerializedCylinderVessel(tenant, v, error); })},
         {"veterinary_vaccination_cards_",
          industryFamilyCalling(industry::kVaccinationCardPolicy,
                                [](VaultDatabase& db, const QString& tenant, VeterinaryVaccinationCard& c, bool,
                                   FinancialDocument* out, QString* error) {
                                    if (c.consultation_and_dose_fee == 0 && !c.owner_name.isEmpty())
                                        c.consultation_and_dose_fee = 1500;
-                                   return db.recordVeterinaryVaccinationCard(tenant, c, "", out, error);
+                                   return faceOf<AgroVault>(db).recordVeterinaryVaccinationCard(tenant, c, "", out, error);
                                })},
         {"statutory_fiscal_queue_",
          industryFamilyWithoutDocument(industry::kFiscalQueuePolicy,
@@ -534,7 +543,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                           QString* error) {
                                            if (e.taxable_amount == 0)
                                                e.taxable_amount = 1000, e.vat_amount = 160;
-                                           return db.enqueueOrSignFiscalInvoice(tenant, e, true, error);
+                                           return faceOf<ServicesVault>(db).enqueueOrSignFiscalInvoice(tenant, e, true, error);
                                        })},
         // An enrolment posts a document only for a deposit.
         {"paygo_asset_accounts_",
@@ -543,36 +552,36 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                   FinancialDocument* out, QString* error) {
                                    if (a.amount_paid_to_date == 0)
                                        a.amount_paid_to_date = 3000;
-                                   return db.enrollPaygoAssetAccount(tenant, a, "", out, error);
+                                   return faceOf<AgroVault>(db).enrollPaygoAssetAccount(tenant, a, "", out, error);
                                })},
         // The contracts billed by month, the passes and the instalment plans.
         {"security_guard_post_contracts_",
          industryFamilyWithoutDocument(industry::kSecurityGuardPostPolicy,
                                        [](VaultDatabase& db, const QString& tenant, SecurityGuardPostContract& p,
-                                          QString* error) { return db.enrollSecurityGuardPostContract(tenant, p, error); })},
+                                          QString* error) { return faceOf<WarehouseVault>(db).enrollSecurityGuardPostContract(tenant, p, error); })},
         {"franchise_royalty_contracts_",
          industryFamilyWithoutDocument(industry::kFranchiseRoyaltyPolicy,
                                        [](VaultDatabase& db, const QString& tenant, FranchiseRoyaltyContract& c,
                                           QString* error) {
-                                           return db.enrollOrUpdateFranchiseRoyaltyContract(tenant, c, error);
+                                           return faceOf<ServicesVault>(db).enrollOrUpdateFranchiseRoyaltyContract(tenant, c, error);
                                        })},
         {"isp_fiber_subscribers_",
          industryFamilyCalling(industry::kIspFiberPolicy,
                                [](VaultDatabase& db, const QString& tenant, IspFiberSubscriberAccount& s, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.enrollIspFiberSubscriber(tenant, s, "", out, error);
+                                   return faceOf<ServicesVault>(db).enrollIspFiberSubscriber(tenant, s, "", out, error);
                                })},
         {"gym_cowork_access_passes_",
          industryFamilyCalling(industry::kGymAccessPassPolicy,
                                [](VaultDatabase& db, const QString& tenant, GymCoworkAccessPass& p, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.enrollGymCoworkAccessPass(tenant, p, "", out, error);
+                                   return faceOf<HospitalityVault>(db).enrollGymCoworkAccessPass(tenant, p, "", out, error);
                                })},
         {"equipment_amc_sla_contracts_",
          industryFamilyCalling(industry::kEquipmentAmcPolicy,
                                [](VaultDatabase& db, const QString& tenant, EquipmentAmcSlaContract& c, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.enrollAndBillEquipmentAmcContract(tenant, c, out, error);
+                                   return faceOf<EnergyVault>(db).enrollAndBillEquipmentAmcContract(tenant, c, out, error);
                                })},
         {"student_hostel_allocations_",
          industryFamilyCalling(industry::kHostelAllocationPolicy,
@@ -581,53 +590,53 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                    // No caution, so the semester invoice is the one document: the
                                    // caution's own receipt is the deposit tests' (tst_depositsheld).
                                    a.caution_deposit_held = 0;
-                                   return db.allocateHostelBedAndBillSemester(tenant, a, "", out, error);
+                                   return faceOf<HospitalityVault>(db).allocateHostelBedAndBillSemester(tenant, a, "", out, error);
                                })},
         {"land_subdivision_plot_sales_",
          industryFamilyCalling(industry::kLandPlotSalePolicy,
                                [](VaultDatabase& db, const QString& tenant, LandSubdivisionPlotSale& s, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.openLandPlotSaleAndReceiptDeposit(tenant, s, "", out, error);
+                                   return faceOf<ConstructionVault>(db).openLandPlotSaleAndReceiptDeposit(tenant, s, "", out, error);
                                })},
         {"event_ticketing_campaigns_",
          industryFamilyWithoutDocument(industry::kEventTicketingPolicy,
                                        [](VaultDatabase& db, const QString& tenant, EventTicketingCampaignLedger& c,
-                                          QString* error) { return db.createEventTicketingCampaign(tenant, c, error); })},
+                                          QString* error) { return faceOf<HospitalityVault>(db).createEventTicketingCampaign(tenant, c, error); })},
         // The families that pay suppliers and take goods into stock.
         {"sawmill_kiln_batches_",
          industryFamilyWithoutDocument(industry::kSawmillKilnPolicy,
                                        [](VaultDatabase& db, const QString& tenant, SawmillRecoveryKilnBatch& b,
-                                          QString* error) { return db.logSawmillRecoveryBatch(tenant, b, error); })},
+                                          QString* error) { return faceOf<AgroVault>(db).logSawmillRecoveryBatch(tenant, b, error); })},
         {"scrap_metal_tickets_",
          industryFamilyWithoutDocument(industry::kScrapMetalPolicy,
                                        [](VaultDatabase& db, const QString& tenant, ScrapMetalWeighInTicket& s,
                                           QString* error) {
-                                           return db.weighAndPayoutScrapCollector(tenant, s, "", nullptr, error);
+                                           return faceOf<ConstructionVault>(db).weighAndPayoutScrapCollector(tenant, s, "", nullptr, error);
                                        })},
         {"grain_milling_runs_",
          industryFamilyCalling(industry::kGrainMillingPolicy,
                                [](VaultDatabase& db, const QString& tenant, GrainMillingTollAndBranRun& m, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.recordGrainMillingTollOrBranRun(tenant, m, "", out, error);
+                                   return faceOf<AgroVault>(db).recordGrainMillingTollOrBranRun(tenant, m, "", out, error);
                                })},
         {"factory_produce_grading_tickets_",
          industryFamilyWithoutDocument(industry::kFactoryGradingPolicy,
                                        [](VaultDatabase& db, const QString& tenant, FactoryProduceGradingTicket& g,
                                           QString* error) {
-                                           return db.gradeProducePayAdvanceAndAccrueBonus(tenant, g, "", nullptr,
+                                           return faceOf<AgroVault>(db).gradeProducePayAdvanceAndAccrueBonus(tenant, g, "", nullptr,
                                                                                           error);
                                        })},
         {"livestock_feedlot_batches_",
          industryFamilyWithoutDocument(industry::kLivestockFeedlotPolicy,
                                        [](VaultDatabase& db, const QString& tenant, LivestockFeedlotFcrBatch& b,
                                           QString* error) {
-                                           return db.enrollOrHarvestLivestockFcrBatch(tenant, b, true, error);
+                                           return faceOf<AgroVault>(db).enrollOrHarvestLivestockFcrBatch(tenant, b, true, error);
                                        })},
         {"fishery_catch_landings_",
          industryFamilyWithoutDocument(industry::kFisheryLandingPolicy,
                                        [](VaultDatabase& db, const QString& tenant, FisheryCatchLandingFilletBatch& l,
                                           QString* error) {
-                                           return db.weighFishLandingPayoutAndIntakeFillets(tenant, l, "", nullptr,
+                                           return faceOf<AgroVault>(db).weighFishLandingPayoutAndIntakeFillets(tenant, l, "", nullptr,
                                                                                             error);
                                        })},
         // Its defaults pass: the refused record has no origin.
@@ -636,7 +645,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
              IndustryFamily f = industryFamilyCalling(
                  industry::kCoffeeRoastPolicy, [](VaultDatabase& db, const QString& tenant, CoffeeRoasteryBatchRun& b,
                                                   bool gate, FinancialDocument*, QString* error) {
-                     return db.roastAndQcReleaseCoffeeBatch(tenant, b, gate, error);
+                     return faceOf<AgroVault>(db).roastAndQcReleaseCoffeeBatch(tenant, b, gate, error);
                  });
              f.documents = false;
              f.refusedOverDefaults = {{"origin_and_roast_profile", ""}};
@@ -648,7 +657,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                  industry::kApiaryHoneyPolicy, [](VaultDatabase& db, const QString& tenant,
                                                   ApiaryHoneyExtractionBatch& h, bool gate, FinancialDocument*,
                                                   QString* error) {
-                     return db.extractHoneyQcPayAndBottleStock(tenant, h, gate, "", nullptr, error);
+                     return faceOf<AgroVault>(db).extractHoneyQcPayAndBottleStock(tenant, h, gate, "", nullptr, error);
                  });
              f.documents = false;
              return f;
@@ -661,7 +670,7 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                  industry::kDairyChillingPolicy, [](VaultDatabase& db, const QString& tenant,
                                                     DairyChillingMilkIntake& m, bool gate, FinancialDocument*,
                                                     QString* error) {
-                     return db.intakeRawMilkQcPayAndChillStock(tenant, m, gate, "", nullptr, error);
+                     return faceOf<AgroVault>(db).intakeRawMilkQcPayAndChillStock(tenant, m, gate, "", nullptr, error);
                  });
              f.documents = false;
              f.gateText = QStringLiteral("Dairy Quality Gate Blocked: Failed alcohol acidity test or lactometer "
@@ -673,120 +682,120 @@ const QHash<QString, IndustryFamily>& industryFamilies()
          industryFamilyCalling(industry::kOpticalLabOrderPolicy,
                                [](VaultDatabase& db, const QString& tenant, OpticalRefractionLabOrder& o, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.openOpticalRefractionLabOrder(tenant, o, "", out, error);
+                                   return faceOf<HealthVault>(db).openOpticalRefractionLabOrder(tenant, o, "", out, error);
                                })},
         {"cit_bag_manifests_",
          industryFamilyWithoutDocument(industry::kCitBagPolicy,
                                        [](VaultDatabase& db, const QString& tenant, CashInTransitBagManifest& b,
-                                          QString* error) { return db.dispatchCashInTransitBag(tenant, b, error); })},
+                                          QString* error) { return faceOf<TransportVault>(db).dispatchCashInTransitBag(tenant, b, error); })},
         {"bonded_customs_warehouse_lots_",
          industryFamilyWithoutDocument(industry::kBondedLotPolicy,
                                        [](VaultDatabase& db, const QString& tenant, BondedCustomsWarehouseLot& l,
                                           QString* error) {
-                                           return db.registerBondedCustomsWarehouseLot(tenant, l, error);
+                                           return faceOf<TransportVault>(db).registerBondedCustomsWarehouseLot(tenant, l, error);
                                        })},
         {"diagnostic_lab_specimens_",
          industryFamilyCalling(industry::kLabSpecimenPolicy,
                                [](VaultDatabase& db, const QString& tenant, DiagnosticLabSpecimenOrder& s, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.registerLabSpecimenAndReceipt(tenant, s, "", out, error);
+                                   return faceOf<HealthVault>(db).registerLabSpecimenAndReceipt(tenant, s, "", out, error);
                                })},
         {"advertising_spot_campaigns_",
          industryFamilyWithoutDocument(industry::kAdvertisingCampaignPolicy,
                                        [](VaultDatabase& db, const QString& tenant, AdvertisingSpotCampaignSchedule& c,
-                                          QString* error) { return db.bookAdvertisingSpotCampaign(tenant, c, error); })},
+                                          QString* error) { return faceOf<ServicesVault>(db).bookAdvertisingSpotCampaign(tenant, c, error); })},
         // The families invoiced once their gate is met.
         {"ev_battery_swap_logs_",
-         industryFamily(industry::kBatterySwapPolicy, &VaultDatabase::verifySohAndInvoiceBatterySwap)},
+         industryFamily(industry::kBatterySwapPolicy, &EnergyVault::verifySohAndInvoiceBatterySwap)},
         {"land_survey_deed_jobs_",
-         industryFamily(industry::kLandSurveyPolicy, &VaultDatabase::certifyBeaconsAndInvoiceSurvey)},
+         industryFamily(industry::kLandSurveyPolicy, &ConstructionVault::certifyBeaconsAndInvoiceSurvey)},
         {"cold_storage_pallet_logs_",
-         industryFamily(industry::kColdStoragePolicy, &VaultDatabase::verifyCoreTempAndBillColdStorage)},
+         industryFamily(industry::kColdStoragePolicy, &ConstructionVault::verifyCoreTempAndBillColdStorage)},
         {"metrology_calibration_jobs_",
-         industryFamily(industry::kCalibrationPolicy, &VaultDatabase::certifyIso17025AndInvoice)},
+         industryFamily(industry::kCalibrationPolicy, &HealthVault::certifyIso17025AndInvoice)},
         {"seedling_nursery_batches_",
-         industryFamily(industry::kNurseryTrayPolicy, &VaultDatabase::certifyPhytoAndInvoiceSeedlings)},
+         industryFamily(industry::kNurseryTrayPolicy, &AgroVault::certifyPhytoAndInvoiceSeedlings)},
         {"fire_safety_service_jobs_",
-         industryFamily(industry::kFireSafetyPolicy, &VaultDatabase::certifyFireSafetyAndInvoice)},
+         industryFamily(industry::kFireSafetyPolicy, &EnergyVault::certifyFireSafetyAndInvoice)},
         {"grain_silo_conditioning_lots_",
-         industryFamily(industry::kGrainSiloPolicy, &VaultDatabase::verifyLabAndBillGrainSiloLot)},
+         industryFamily(industry::kGrainSiloPolicy, &HealthVault::verifyLabAndBillGrainSiloLot)},
         // Opened and then released against a sign-off.
         {"auction_consignment_lots_",
          industryFamilyWithoutDocument(industry::kAuctionLotPolicy,
                                        [](VaultDatabase& db, const QString& tenant, AuctionConsignmentLot& l,
-                                          QString* error) { return db.registerAuctionConsignmentLot(tenant, l, error); })},
+                                          QString* error) { return faceOf<AgroVault>(db).registerAuctionConsignmentLot(tenant, l, error); })},
         {"solar_epc_coc_projects_",
          industryFamilyCalling(industry::kSolarEpcPolicy,
                                [](VaultDatabase& db, const QString& tenant, SolarEpcCocProject& p, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.openSolarEpcProjectAndBillDeposit(tenant, p, out, error);
+                                   return faceOf<EnergyVault>(db).openSolarEpcProjectAndBillDeposit(tenant, p, out, error);
                                })},
         {"studio_gear_rentals_",
          industryFamilyCalling(industry::kStudioGearPolicy,
                                [](VaultDatabase& db, const QString& tenant, StudioGearRentalCheckout& r, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.checkOutStudioGearKit(tenant, r, "", out, error);
+                                   return faceOf<HospitalityVault>(db).checkOutStudioGearKit(tenant, r, "", out, error);
                                })},
         {"medical_ward_admissions_",
          industryFamilyCalling(industry::kWardAdmissionPolicy,
                                [](VaultDatabase& db, const QString& tenant, MedicalWardAdmissionStay& s, bool,
                                   FinancialDocument* out, QString* error) {
-                                   return db.admitWardPatientWithDeposit(tenant, s, "", out, error);
+                                   return faceOf<HealthVault>(db).admitWardPatientWithDeposit(tenant, s, "", out, error);
                                })},
         {"building_contractor_ipcs_",
-         industryFamily(industry::kBuildingIpcPolicy, &VaultDatabase::certifyAndInvoiceBuildingIpc)},
+         industryFamily(industry::kBuildingIpcPolicy, &ConstructionVault::certifyAndInvoiceBuildingIpc)},
         {"quarry_aggregate_dispatches_",
-         industryFamily(industry::kQuarryDispatchPolicy, &VaultDatabase::weighAndInvoiceQuarryDispatch)},
+         industryFamily(industry::kQuarryDispatchPolicy, &ConstructionVault::weighAndInvoiceQuarryDispatch)},
         {"advocate_client_trust_matters_",
-         industryFamily(industry::kAdvocateFeeNotePolicy, &VaultDatabase::openMatterAndBillAdvocateFeeNote)},
+         industryFamily(industry::kAdvocateFeeNotePolicy, &ServicesVault::openMatterAndBillAdvocateFeeNote)},
         {"colocation_datacenter_leases_",
-         industryFamily(industry::kColocationLeasePolicy, &VaultDatabase::billColocationRackAndSlaUptime)},
+         industryFamily(industry::kColocationLeasePolicy, &EnergyVault::billColocationRackAndSlaUptime)},
         {"glass_aluminum_fab_orders_",
-         industryFamily(industry::kGlazingOrderPolicy, &VaultDatabase::certifyAndInvoiceGlassFabOrder)},
+         industryFamily(industry::kGlazingOrderPolicy, &EnergyVault::certifyAndInvoiceGlassFabOrder)},
         {"site_maintenance_dosing_logs_",
-         industryFamily(industry::kSiteDosingPolicy, &VaultDatabase::logMaintenanceDosingAndInvoice)},
+         industryFamily(industry::kSiteDosingPolicy, &WarehouseVault::logMaintenanceDosingAndInvoice)},
         {"ewaste_itad_manifests_",
-         industryFamily(industry::kEwasteLotPolicy, &VaultDatabase::certifyWipeAndInvoiceEwasteLot)},
+         industryFamily(industry::kEwasteLotPolicy, &ConstructionVault::certifyWipeAndInvoiceEwasteLot)},
         {"cnc_fab_bureau_jobs_",
-         industryFamily(industry::kCncJobPolicy, &VaultDatabase::inspectToleranceAndInvoiceCncJob)},
+         industryFamily(industry::kCncJobPolicy, &ConstructionVault::inspectToleranceAndInvoiceCncJob)},
         // The counter families paid on a receipt (the tow's insurer on an invoice).
         {"air_freight_awb_shipments_",
-         industryFamily(industry::kAirWaybillPolicy, &VaultDatabase::screenAndBillAirFreightAwb)},
+         industryFamily(industry::kAirWaybillPolicy, &TransportVault::screenAndBillAirFreightAwb)},
         {"marina_yacht_berths_",
-         industryFamily(industry::kMarinaBerthPolicy, &VaultDatabase::settleMarinaBerthAndClearDeparture)},
-        {"safari_lodge_folios_", industryFamily(industry::kLodgeFolioPolicy, &VaultDatabase::settleSafariLodgeFolio)},
+         industryFamily(industry::kMarinaBerthPolicy, &TransportVault::settleMarinaBerthAndClearDeparture)},
+        {"safari_lodge_folios_", industryFamily(industry::kLodgeFolioPolicy, &HospitalityVault::settleSafariLodgeFolio)},
         {"ev_charging_sessions_",
-         industryFamily(industry::kEvChargingPolicy, &VaultDatabase::settleEvChargingSession)},
+         industryFamily(industry::kEvChargingPolicy, &EnergyVault::settleEvChargingSession)},
         {"aviation_fbo_handling_tickets_",
-         industryFamily(industry::kFboHandlingPolicy, &VaultDatabase::clearAndBillAviationFboHandling)},
+         industryFamily(industry::kFboHandlingPolicy, &TransportVault::clearAndBillAviationFboHandling)},
         {"school_bus_transport_passes_",
-         industryFamily(industry::kSchoolBusPolicy, &VaultDatabase::issueSchoolBusPassAndVerifyBoarding)},
+         industryFamily(industry::kSchoolBusPolicy, &TransportVault::issueSchoolBusPassAndVerifyBoarding)},
         {"roadside_tow_dispatches_",
-         industryFamily(industry::kTowRecoveryPolicy, &VaultDatabase::dispatchAndBillTowRecovery)},
+         industryFamily(industry::kTowRecoveryPolicy, &TransportVault::dispatchAndBillTowRecovery)},
         {"church_ngo_donor_entries_",
-         industryFamily(industry::kDonorLedgerPolicy, &VaultDatabase::recordDonorContributionOrPledge)},
+         industryFamily(industry::kDonorLedgerPolicy, &ConstructionVault::recordDonorContributionOrPledge)},
         // The families paid at once on a receipt.
         {"carpet_rug_cleaning_tickets_",
-         industryFamily(industry::kCarpetRugPolicy, &VaultDatabase::intakeVerifyAndBillCarpetRug)},
+         industryFamily(industry::kCarpetRugPolicy, &HospitalityVault::intakeVerifyAndBillCarpetRug)},
         {"golf_club_tee_bookings_",
-         industryFamily(industry::kGolfTeePolicy, &VaultDatabase::checkInAndBillGolfTeeTime)},
+         industryFamily(industry::kGolfTeePolicy, &HospitalityVault::checkInAndBillGolfTeeTime)},
         {"pet_boarding_kennel_stays_",
-         industryFamily(industry::kPetBoardingPolicy, &VaultDatabase::checkInAndBillPetBoarding)},
+         industryFamily(industry::kPetBoardingPolicy, &HospitalityVault::checkInAndBillPetBoarding)},
         {"music_studio_sessions_",
-         industryFamily(industry::kStudioSessionPolicy, &VaultDatabase::bookAndBillMusicStudioSession)},
+         industryFamily(industry::kStudioSessionPolicy, &HospitalityVault::bookAndBillMusicStudioSession)},
         {"signage_led_fab_orders_",
-         industryFamily(industry::kSignagePolicy, &VaultDatabase::certifyAndBillSignageOrder)},
+         industryFamily(industry::kSignagePolicy, &ServicesVault::certifyAndBillSignageOrder)},
         {"hvac_pump_commissionings_",
-         industryFamily(industry::kCommissioningPolicy, &VaultDatabase::verifyLoadTestAndBillCommissioning)},
+         industryFamily(industry::kCommissioningPolicy, &EnergyVault::verifyLoadTestAndBillCommissioning)},
         {"elevator_lift_amc_contracts_",
-         industryFamily(industry::kLiftAmcPolicy, &VaultDatabase::inspectDoshAndBillLiftAmc)},
+         industryFamily(industry::kLiftAmcPolicy, &ConstructionVault::inspectDoshAndBillLiftAmc)},
         {"agri_drone_spray_missions_",
-         industryFamily(industry::kDroneMissionPolicy, &VaultDatabase::verifyRpaAndBillDroneMission)},
+         industryFamily(industry::kDroneMissionPolicy, &AgroVault::verifyRpaAndBillDroneMission)},
         // The batches released into stock behind a production check; their defaults pass once checked.
         {"bottled_water_microplant_batches_",
          [] {
              IndustryFamily f = refusedWith(
-                 releasedIntoStock(industry::kBottledWaterPolicy, &VaultDatabase::qcReleaseAndStockWaterBatch),
+                 releasedIntoStock(industry::kBottledWaterPolicy, &HealthVault::qcReleaseAndStockWaterBatch),
                  {{"brand_and_bottle_size", ""}});
              f.gateText = QStringLiteral("Water Lab QC Blocked: Batch failed ozone microbiological check or TDS "
                                          "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
@@ -797,59 +806,59 @@ const QHash<QString, IndustryFamily>& industryFamilies()
              IndustryFamily f = industryFamilyCalling(
                  industry::kTanneryHidePolicy, [](VaultDatabase& db, const QString& tenant, TanneryHideCuringLot& l,
                                                   bool gate, FinancialDocument*, QString* error) {
-                     return db.gradeHidesPayButcherAndIntakeWetBlue(tenant, l, gate, "", nullptr, error);
+                     return faceOf<AgroVault>(db).gradeHidesPayButcherAndIntakeWetBlue(tenant, l, gate, "", nullptr, error);
                  });
              f.documents = false;
              return f;
          }()},
         {"compounding_gmp_batches_",
          refusedWith(releasedIntoStock(industry::kCompoundingGmpPolicy,
-                                       &VaultDatabase::releaseGmpFormulationAndStockUnits),
+                                       &HealthVault::releaseGmpFormulationAndStockUnits),
                      {{"formula_name_and_strength", ""}})},
         // The service jobs and batches billed once their gate is met.
         {"sports_academy_enrollments_",
-         industryFamily(industry::kSportsAcademyPolicy, &VaultDatabase::verifyMedicalAndEnrollAthlete)},
+         industryFamily(industry::kSportsAcademyPolicy, &HealthVault::verifyMedicalAndEnrollAthlete)},
         {"biomedical_waste_autoclave_lots_",
-         industryFamily(industry::kBioWastePolicy, &VaultDatabase::verifySporeTestAndInvoiceBioWaste)},
+         industryFamily(industry::kBioWastePolicy, &HealthVault::verifySporeTestAndInvoiceBioWaste)},
         {"osh_safety_training_cohorts_",
-         industryFamily(industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining)},
+         industryFamily(industry::kOshTrainingPolicy, &ConstructionVault::certifyCohortAndBillOshTraining)},
         {"car_dealership_sales_deals_",
-         industryFamily(industry::kCarDealPolicy, &VaultDatabase::verifyNtsaAndReleaseVehicleDeal)},
+         industryFamily(industry::kCarDealPolicy, &TransportVault::verifyNtsaAndReleaseVehicleDeal)},
         {"textile_dye_house_batches_",
-         industryFamily(industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch)},
+         industryFamily(industry::kDyeBatchPolicy, &AgroVault::verifyColorfastAndInvoiceDyeBatch)},
         {"environmental_water_lab_orders_",
-         industryFamily(industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab)},
+         industryFamily(industry::kWaterLabPolicy, &HealthVault::verifyNemaLimitsAndInvoiceLab)},
         {"fleet_gps_governor_orders_",
-         industryFamily(industry::kSpeedGovernorPolicy, &VaultDatabase::sealGovernorAndBillTelematics)},
+         industryFamily(industry::kSpeedGovernorPolicy, &TransportVault::sealGovernorAndBillTelematics)},
         {"cpa_audit_tax_engagements_",
-         industryFamily(industry::kAuditEngagementPolicy, &VaultDatabase::signIcpakAndBillAuditEngagement)},
+         industryFamily(industry::kAuditEngagementPolicy, &ServicesVault::signIcpakAndBillAuditEngagement)},
         {"packaging_print_run_orders_",
-         industryFamily(industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun)},
+         industryFamily(industry::kPrintRunPolicy, &HealthVault::verifyFoodGradeAndInvoicePrintRun)},
         // The trades and site services billed once their gate is met.
         {"industrial_welding_ndt_orders_",
-         industryFamily(industry::kWeldNdtPolicy, &VaultDatabase::verifyNdtAndInvoiceWeldOrder)},
+         industryFamily(industry::kWeldNdtPolicy, &ConstructionVault::verifyNdtAndInvoiceWeldOrder)},
         {"custom_event_cake_orders_",
-         industryFamily(industry::kEventCakePolicy, &VaultDatabase::confirmAllergenAndBillEventCake)},
+         industryFamily(industry::kEventCakePolicy, &HospitalityVault::confirmAllergenAndBillEventCake)},
         {"software_sprint_uat_milestones_",
-         industryFamily(industry::kSprintUatPolicy, &VaultDatabase::verifyUatAndBillSoftwareSprint)},
+         industryFamily(industry::kSprintUatPolicy, &EnergyVault::verifyUatAndBillSoftwareSprint)},
         {"geotech_soil_core_jobs_",
-         industryFamily(industry::kSoilCorePolicy, &VaultDatabase::certifyGeotechAndInvoiceReport)},
+         industryFamily(industry::kSoilCorePolicy, &AgroVault::certifyGeotechAndInvoiceReport)},
         {"architectural_design_milestones_",
-         industryFamily(industry::kDesignMilestonePolicy, &VaultDatabase::approveBoraqsAndInvoiceDesign)},
+         industryFamily(industry::kDesignMilestonePolicy, &ConstructionVault::approveBoraqsAndInvoiceDesign)},
         {"marine_ship_bunkering_orders_",
-         industryFamily(industry::kShipBunkeringPolicy, &VaultDatabase::signBdnAndBillShipBunkering)},
+         industryFamily(industry::kShipBunkeringPolicy, &TransportVault::signBdnAndBillShipBunkering)},
         {"aquaculture_hatchery_batches_",
-         industryFamily(industry::kHatcheryBatchPolicy, &VaultDatabase::verifyOxygenAndInvoiceFingerlings)},
+         industryFamily(industry::kHatcheryBatchPolicy, &AgroVault::verifyOxygenAndInvoiceFingerlings)},
         {"commercial_relocation_jobs_",
-         industryFamily(industry::kRelocationMovePolicy, &VaultDatabase::signInventoryAndBillRelocation)},
+         industryFamily(industry::kRelocationMovePolicy, &TransportVault::signInventoryAndBillRelocation)},
         {"kitchen_exhaust_duct_jobs_",
-         industryFamily(industry::kKitchenDuctPolicy, &VaultDatabase::certifyNfpaAndBillKitchenDuct)},
+         industryFamily(industry::kKitchenDuctPolicy, &ConstructionVault::certifyNfpaAndBillKitchenDuct)},
         // The blended and brewed batches taken into stock; their defaults pass once checked.
         {"chemical_paint_batches_", stockedFamily(industry::kChemicalPaintPolicy,
-                                                  &VaultDatabase::blendVerifySdsAndStockPaintBatch,
+                                                  &ConstructionVault::blendVerifySdsAndStockPaintBatch,
                                                   {{"product_shade_and_formula", ""}})},
         {"craft_brewery_excise_batches_", stockedFamily(industry::kCraftBreweryPolicy,
-                                                        &VaultDatabase::stampExciseAndRackBreweryBatch,
+                                                        &WarehouseVault::stampExciseAndRackBreweryBatch,
                                                         {{"beer_or_wine_style", ""}})},
         // The clinical plans billed to the patient and the insurer at once, driven with no cover so
         // that each bill is its one receipt (tst_splitbills shows the claim invoice beside it).
@@ -858,123 +867,123 @@ const QHash<QString, IndustryFamily>& industryFamilies()
                                [](VaultDatabase& db, const QString& tenant, PhysioRehabCarePlan& r, bool,
                                   FinancialDocument* out, QString* error) {
                                    r.insurer_coverage_percent = 0;
-                                   return db.enrollPhysioCarePlanAndSplitBill(tenant, r, "", out, nullptr, error);
+                                   return faceOf<HealthVault>(db).enrollPhysioCarePlanAndSplitBill(tenant, r, "", out, nullptr, error);
                                })},
         {"diagnostic_radiology_orders_",
          industryFamilyCalling(industry::kRadiologyScanPolicy,
                                [](VaultDatabase& db, const QString& tenant, DiagnosticRadiologyOrder& r, bool,
                                   FinancialDocument* out, QString* error) {
                                    r.insurer_coverage_percent = 0;
-                                   return db.billRadiologyScanAndSplitClaim(tenant, r, "", out, nullptr, error);
+                                   return faceOf<HealthVault>(db).billRadiologyScanAndSplitClaim(tenant, r, "", out, nullptr, error);
                                })},
         {"pediatric_therapy_iep_plans_",
          industryFamilyCalling(industry::kPediatricIepPolicy,
                                [](VaultDatabase& db, const QString& tenant, PediatricTherapyIepPlan& r, bool,
                                   FinancialDocument* out, QString* error) {
                                    r.insurer_coverage_percent = 0;
-                                   return db.enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
+                                   return faceOf<HealthVault>(db).enrollPediatricIepAndSplitBill(tenant, r, "", out, nullptr, error);
                                })},
         // The commissioned projects, certified jobs and therapy sessions billed once signed off.
         {"precision_drip_irrigation_projects_",
-         industryFamily(industry::kDripIrrigationPolicy, &VaultDatabase::verifyUniformityAndInvoiceIrrigation)},
+         industryFamily(industry::kDripIrrigationPolicy, &AgroVault::verifyUniformityAndInvoiceIrrigation)},
         {"sworn_translation_notary_jobs_",
-         industryFamily(industry::kSwornTranslationPolicy, &VaultDatabase::certifyNotaryAndBillTranslation)},
+         industryFamily(industry::kSwornTranslationPolicy, &ServicesVault::certifyNotaryAndBillTranslation)},
         {"mineral_assay_lab_batches_",
-         industryFamily(industry::kMineralAssayPolicy, &VaultDatabase::certifyAssayAndInvoiceMinerals)},
+         industryFamily(industry::kMineralAssayPolicy, &HealthVault::certifyAssayAndInvoiceMinerals)},
         {"biogas_digester_plant_projects_",
-         industryFamily(industry::kBiogasPlantPolicy, &VaultDatabase::certifyPressureAndInvoiceBiogasPlant)},
+         industryFamily(industry::kBiogasPlantPolicy, &EnergyVault::certifyPressureAndInvoiceBiogasPlant)},
         {"charter_aviation_flight_jobs_",
-         industryFamily(industry::kCharterFlightPolicy, &VaultDatabase::clearKcaaAndBillCharterFlight)},
+         industryFamily(industry::kCharterFlightPolicy, &TransportVault::clearKcaaAndBillCharterFlight)},
         {"dialysis_infusion_session_jobs_",
-         industryFamily(industry::kDialysisSessionPolicy, &VaultDatabase::verifyRxVitalsAndBillTherapySession)},
+         industryFamily(industry::kDialysisSessionPolicy, &HealthVault::verifyRxVitalsAndBillTherapySession)},
         // The verify-and-bill families from grid batteries to cleanroom validations.
         {"rovez_grid_bess_commission_jobs_",
-         industryFamily(industry::kGridBessPolicy, &VaultDatabase::verifyIeee1547AndInvoiceBess)},
+         industryFamily(industry::kGridBessPolicy, &EnergyVault::verifyIeee1547AndInvoiceBess)},
         {"nut_kernel_export_roast_lots_",
-         industryFamily(industry::kNutKernelPolicy, &VaultDatabase::verifyPeroxideAndInvoiceNutLot)},
+         industryFamily(industry::kNutKernelPolicy, &AgroVault::verifyPeroxideAndInvoiceNutLot)},
         {"bridge_post_tension_span_jobs_",
-         industryFamily(industry::kBridgeSpanPolicy, &VaultDatabase::verifyDeflectionAndInvoiceBridge)},
+         industryFamily(industry::kBridgeSpanPolicy, &ConstructionVault::verifyDeflectionAndInvoiceBridge)},
         {"edible_oil_refinery_batches_",
-         industryFamily(industry::kOilRefineryPolicy, &VaultDatabase::verifyFfaAndBillRefinedOil)},
+         industryFamily(industry::kOilRefineryPolicy, &AgroVault::verifyFfaAndBillRefinedOil)},
         {"cleanroom_hepa_validation_jobs_",
-         industryFamily(industry::kCleanroomPolicy, &VaultDatabase::verifyParticleCountAndBillCleanroom)},
+         industryFamily(industry::kCleanroomPolicy, &HealthVault::verifyParticleCountAndBillCleanroom)},
 
         // The mills, plants and site crews billed once their measured or signed gate is met.
-        {"edible_oil_mill_batches_", industryFamily(industry::kOilMillPolicy, &VaultDatabase::verifyPeroxideAndInvoiceOilMill)},
-        {"fiber_optic_osp_link_jobs_", industryFamily(industry::kFiberLinkPolicy, &VaultDatabase::verifyOtdrAndBillFiberOsp)},
-        {"certified_hybrid_seed_lots_", industryFamily(industry::kSeedLotPolicy, &VaultDatabase::verifyGerminationAndInvoiceSeeds)},
-        {"armored_vip_cit_assignments_", industryFamily(industry::kVipEscortPolicy, &VaultDatabase::clearPsraAndBillVipEscort)},
-        {"wastewater_ro_desal_plant_jobs_", industryFamily(industry::kRoPlantPolicy, &VaultDatabase::verifyTdsAndInvoiceRoStpPlant)},
-        {"asphalt_road_paving_sections_", industryFamily(industry::kAsphaltPavingPolicy, &VaultDatabase::verifyCompactionAndInvoiceAsphalt)},
-        {"fortified_flour_mill_batches_", industryFamily(industry::kFlourMillPolicy, &VaultDatabase::verifyFortificationAndInvoiceFlour)},
-        {"ivf_fertility_cycle_cases_", industryFamily(industry::kIvfCyclePolicy, &VaultDatabase::verifyWitnessAndBillIvfCycle)},
-        {"hv_transformer_service_jobs_", industryFamily(industry::kHvTransformerPolicy, &VaultDatabase::verifyBdvAndBillHvTransformer)},
+        {"edible_oil_mill_batches_", industryFamily(industry::kOilMillPolicy, &AgroVault::verifyPeroxideAndInvoiceOilMill)},
+        {"fiber_optic_osp_link_jobs_", industryFamily(industry::kFiberLinkPolicy, &ServicesVault::verifyOtdrAndBillFiberOsp)},
+        {"certified_hybrid_seed_lots_", industryFamily(industry::kSeedLotPolicy, &AgroVault::verifyGerminationAndInvoiceSeeds)},
+        {"armored_vip_cit_assignments_", industryFamily(industry::kVipEscortPolicy, &TransportVault::clearPsraAndBillVipEscort)},
+        {"wastewater_ro_desal_plant_jobs_", industryFamily(industry::kRoPlantPolicy, &EnergyVault::verifyTdsAndInvoiceRoStpPlant)},
+        {"asphalt_road_paving_sections_", industryFamily(industry::kAsphaltPavingPolicy, &ConstructionVault::verifyCompactionAndInvoiceAsphalt)},
+        {"fortified_flour_mill_batches_", industryFamily(industry::kFlourMillPolicy, &AgroVault::verifyFortificationAndInvoiceFlour)},
+        {"ivf_fertility_cycle_cases_", industryFamily(industry::kIvfCyclePolicy, &HealthVault::verifyWitnessAndBillIvfCycle)},
+        {"hv_transformer_service_jobs_", industryFamily(industry::kHvTransformerPolicy, &AgroVault::verifyBdvAndBillHvTransformer)},
         {"glass_bottle_furnace_batches_",
-         industryFamily(industry::kGlassBottlePolicy, &VaultDatabase::verifyBurstPressureAndInvoiceGlass)},
+         industryFamily(industry::kGlassBottlePolicy, &ConstructionVault::verifyBurstPressureAndInvoiceGlass)},
         {"camel_milk_spray_dry_lots_",
-         industryFamily(industry::kMilkPowderPolicy, &VaultDatabase::verifyAflatoxinAndBillMilkPowder)},
+         industryFamily(industry::kMilkPowderPolicy, &AgroVault::verifyAflatoxinAndBillMilkPowder)},
         {"small_hydro_turbine_jobs_",
-         industryFamily(industry::kHydroTurbinePolicy, &VaultDatabase::verifyPenstockAndBillHydroTurbine)},
+         industryFamily(industry::kHydroTurbinePolicy, &EnergyVault::verifyPenstockAndBillHydroTurbine)},
         {"cotton_ginnery_export_lots_",
-         industryFamily(industry::kCottonLotPolicy, &VaultDatabase::verifyStapleAndInvoiceCottonLot)},
+         industryFamily(industry::kCottonLotPolicy, &AgroVault::verifyStapleAndInvoiceCottonLot)},
         {"aircraft_mro_ccheck_orders_",
-         industryFamily(industry::kMroCheckPolicy, &VaultDatabase::verifyKcaaLaeAndBillMroOrder)},
+         industryFamily(industry::kMroCheckPolicy, &TransportVault::verifyKcaaLaeAndBillMroOrder)},
         {"cryogenic_gas_isotank_orders_",
-         industryFamily(industry::kCryoTankPolicy, &VaultDatabase::verifyPrvAndBillCryogenicTank)},
+         industryFamily(industry::kCryoTankPolicy, &EnergyVault::verifyPrvAndBillCryogenicTank)},
         // Billed by a quantity at a rate plus a fee: filling batches to boiler lagging.
         {"bottled_water_filling_batches_",
-         industryFamily(industry::kFillingBatchPolicy, &VaultDatabase::verifyMicrobialZeroAndInvoiceWater)},
+         industryFamily(industry::kFillingBatchPolicy, &HealthVault::verifyMicrobialZeroAndInvoiceWater)},
         {"concert_stage_rigging_orders_",
-         industryFamily(industry::kStageRiggingPolicy, &VaultDatabase::certifyLoadAndBillStageRigging)},
+         industryFamily(industry::kStageRiggingPolicy, &HospitalityVault::certifyLoadAndBillStageRigging)},
         {"livestock_vet_vaccination_jobs_",
-         industryFamily(industry::kHerdVaccinationPolicy, &VaultDatabase::verifyKvbAndBillLivestockVet)},
+         industryFamily(industry::kHerdVaccinationPolicy, &AgroVault::verifyKvbAndBillLivestockVet)},
         {"borehole_drilling_projects_",
-         industryFamily(industry::kBoreholeProjectPolicy, &VaultDatabase::verifyWraAndInvoiceBorehole)},
+         industryFamily(industry::kBoreholeProjectPolicy, &EnergyVault::verifyWraAndInvoiceBorehole)},
         {"carbon_credit_mrv_batches_",
-         industryFamily(industry::kCarbonMrvPolicy, &VaultDatabase::verifyMrvAndInvoiceCarbonOffsets)},
+         industryFamily(industry::kCarbonMrvPolicy, &EnergyVault::verifyMrvAndInvoiceCarbonOffsets)},
         {"thermal_boiler_lagging_projects_",
-         industryFamily(industry::kBoilerLaggingPolicy, &VaultDatabase::certifyDoshAndInvoiceBoilerLagging)},
+         industryFamily(industry::kBoilerLaggingPolicy, &AgroVault::certifyDoshAndInvoiceBoilerLagging)},
         {"pharma_gmp_contract_batches_",
-         industryFamily(industry::kPharmaGmpContractPolicy, &VaultDatabase::verifyQpAndInvoicePharmaGmp)},
+         industryFamily(industry::kPharmaGmpContractPolicy, &HealthVault::verifyQpAndInvoicePharmaGmp)},
         {"heavy_crane_rigging_jobs_",
-         industryFamily(industry::kHeavyCraneHirePolicy, &VaultDatabase::verifyDoshLiftAndBillCrane)},
+         industryFamily(industry::kHeavyCraneHirePolicy, &TransportVault::verifyDoshLiftAndBillCrane)},
         {"tea_factory_auction_lots_",
-         industryFamily(industry::kTeaAuctionLotPolicy, &VaultDatabase::verifyMoistureAndInvoiceTeaLot)},
+         industryFamily(industry::kTeaAuctionLotPolicy, &AgroVault::verifyMoistureAndInvoiceTeaLot)},
         {"pathology_pcr_lab_batches_",
-         industryFamily(industry::kPcrLabBatchPolicy, &VaultDatabase::verifyIso15189AndBillPcrBatch)},
+         industryFamily(industry::kPcrLabBatchPolicy, &HealthVault::verifyIso15189AndBillPcrBatch)},
         {"fire_sprinkler_commission_jobs_",
-         industryFamily(industry::kSprinklerCommissionPolicy, &VaultDatabase::verifyHydrostaticAndInvoiceSprinkler)},
+         industryFamily(industry::kSprinklerCommissionPolicy, &EnergyVault::verifyHydrostaticAndInvoiceSprinkler)},
         {"cyber_soc_pentest_retainers_",
-         industryFamily(industry::kSocRetainerPolicy, &VaultDatabase::verifyRoeAndBillCyberSoc)},
+         industryFamily(industry::kSocRetainerPolicy, &AgroVault::verifyRoeAndBillCyberSoc)},
         {"marine_dredging_piling_jobs_",
-         industryFamily(industry::kDredgingPilingPolicy, &VaultDatabase::verifyBathymetryAndInvoiceDredging)},
+         industryFamily(industry::kDredgingPilingPolicy, &TransportVault::verifyBathymetryAndInvoiceDredging)},
         {"flower_coldchain_export_lots_",
-         industryFamily(industry::kColdChainFlowerPolicy, &VaultDatabase::verifyColdChainAndInvoiceFlowerLot)},
+         industryFamily(industry::kColdChainFlowerPolicy, &AgroVault::verifyColdChainAndInvoiceFlowerLot)},
         {"prosthetics_orthotics_cases_",
-         industryFamily(industry::kOrthoticsCasePolicy, &VaultDatabase::approveFitAndBillOrthotics)},
+         industryFamily(industry::kOrthoticsCasePolicy, &HealthVault::approveFitAndBillOrthotics)},
         {"safari_tour_itinerary_bookings_",
-         industryFamily(industry::kSafariItineraryPolicy, &VaultDatabase::clearKatoAndBillSafariTour)},
+         industryFamily(industry::kSafariItineraryPolicy, &ConstructionVault::clearKatoAndBillSafariTour)},
         {"hot_dip_galvanizing_batches_",
-         industryFamily(industry::kGalvanizingBatchPolicy, &VaultDatabase::verifyMicronsAndInvoiceGalvanizing)},
+         industryFamily(industry::kGalvanizingBatchPolicy, &ConstructionVault::verifyMicronsAndInvoiceGalvanizing)},
         {"apiary_honey_extraction_batches_",
-         industryFamily(industry::kHoneyExportPolicy, &VaultDatabase::verifyMoistureAndInvoiceHoney)},
+         industryFamily(industry::kHoneyExportPolicy, &AgroVault::verifyMoistureAndInvoiceHoney)},
         {"forensic_litigation_engagements_",
-         industryFamily(industry::kForensicEngagementPolicy, &VaultDatabase::fileAffidavitAndBillForensic)},
+         industryFamily(industry::kForensicEngagementPolicy, &TransportVault::fileAffidavitAndBillForensic)},
         {"yacht_slipway_drydock_jobs_",
-         industryFamily(industry::kDryDockJobPolicy, &VaultDatabase::certifyKmaAndBillDryDock)},
+         industryFamily(industry::kDryDockJobPolicy, &TransportVault::certifyKmaAndBillDryDock)},
         // The energy, mill, isotope and rail workshops billed once their gate is met.
         {"wind_turbine_maintenance_jobs_",
-         industryFamily(industry::kWindTurbinePolicy, &VaultDatabase::verifyGwoTorqueAndBillTurbine)},
+         industryFamily(industry::kWindTurbinePolicy, &EnergyVault::verifyGwoTorqueAndBillTurbine)},
         {"subsea_cable_wavelength_leases_",
-         industryFamily(industry::kSubseaLeasePolicy, &VaultDatabase::verifyOtdrAndInvoiceSubseaLease)},
+         industryFamily(industry::kSubseaLeasePolicy, &ServicesVault::verifyOtdrAndInvoiceSubseaLease)},
         {"geothermal_wellhead_service_jobs_",
-         industryFamily(industry::kGeothermalWellheadPolicy, &VaultDatabase::verifySteamPressureAndBillGeo)},
+         industryFamily(industry::kGeothermalWellheadPolicy, &AgroVault::verifySteamPressureAndBillGeo)},
         {"sugar_mill_crushing_batches_",
-         industryFamily(industry::kSugarMillPolicy, &VaultDatabase::verifyPolSucroseAndInvoiceSugar)},
+         industryFamily(industry::kSugarMillPolicy, &HealthVault::verifyPolSucroseAndInvoiceSugar)},
         {"nuclear_medicine_dose_orders_",
-         industryFamily(industry::kIsotopeDosePolicy, &VaultDatabase::verifyKnraAssayAndBillIsotope)},
+         industryFamily(industry::kIsotopeDosePolicy, &HealthVault::verifyKnraAssayAndBillIsotope)},
         {"railway_locomotive_overhaul_jobs_",
-         industryFamily(industry::kLocoOverhaulPolicy, &VaultDatabase::verifyUltrasonicAndInvoiceLoco)},
+         industryFamily(industry::kLocoOverhaulPolicy, &TransportVault::verifyUltrasonicAndInvoiceLoco)},
     };
     return families;
 }

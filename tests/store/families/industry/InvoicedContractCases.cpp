@@ -1,5 +1,3 @@
 #include "InvoicedContractCases.h"
 
 #include "moc_InvoicedContractCases.cpp"
-
-#include "store/VaultDatabase.h"

@@ -1,5 +1,3 @@
 #include "InvoicedJobCases.h"
 
 #include "moc_InvoicedJobCases.cpp"
-
-#include "store/VaultDatabase.h"

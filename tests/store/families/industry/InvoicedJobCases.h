@@ -8,6 +8,8 @@
 #include "CheckedRecords.h"
 #include "StoreFixture.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/SeedlingNurseryTrayBatch.h"
 #include "store/families/industry/construction/ColdStoragePalletBillingLog.h"
@@ -20,7 +22,6 @@
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -193,7 +194,7 @@ private slots:
             if (byGate)
                 QVERIFY(!industry::passesGate(r));
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(byGate ? P::policy().gate.text : P::policy().firstCheck));
             QVERIFY(error.contains(QLatin1String(byGate ? "Gate Blocked:" : "Enter ")));
@@ -301,7 +302,7 @@ private slots:
             auto r = invoicedRecord<P>({});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, &out, &error));
             QCOMPARE(error, failure);
             QVERIFY(out.id.isEmpty());

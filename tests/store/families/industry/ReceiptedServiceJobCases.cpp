@@ -1,5 +1,3 @@
 #include "ReceiptedServiceJobCases.h"
 
 #include "moc_ReceiptedServiceJobCases.cpp"
-
-#include "store/VaultDatabase.h"

@@ -8,6 +8,8 @@
 #include "IndustryJobValues.h"
 #include "StoreFixture.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgriDroneSprayMission.h"
 #include "store/families/industry/construction/ElevatorLiftAmcContract.h"
@@ -19,7 +21,6 @@
 #include "store/families/industry/services/SignageLedFabOrder.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -187,7 +188,7 @@ private slots:
             if (byGate)
                 QVERIFY(!industry::passesGate(r));
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(byGate ? P::policy().gate.text : P::policy().firstCheck));
             QVERIFY(error.contains(QLatin1String(byGate ? "Gate Blocked:" : "Enter ")));
@@ -293,7 +294,7 @@ private slots:
             auto r = receiptedRecord<P>({});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, QString(), &out, &error));
             QCOMPARE(error, failure);
             QVERIFY(out.id.isEmpty());

@@ -1,5 +1,3 @@
 #include "SignedOffAndRateJobCases.h"
 
 #include "moc_SignedOffAndRateJobCases.cpp"
-
-#include "store/VaultDatabase.h"

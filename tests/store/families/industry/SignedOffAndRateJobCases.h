@@ -12,6 +12,8 @@
 #include "RawSqlite.h"
 #include "StoreFixture.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/LivestockVetVaccinationJob.h"
 #include "store/families/industry/agro/PrecisionDripIrrigationProject.h"
@@ -28,7 +30,6 @@
 #include "store/families/industry/transport/CharterAviationFlightJob.h"
 #include "store/frame/FamilyFields.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -243,8 +244,8 @@ private slots:
             auto r = checkedRecord(P::policy(), {});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-            QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
+            QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
             QVERIFY(!P::bill(db(), r, true, &out, &error));
             QVERIFY(!error.isEmpty());
             QVERIFY(out.id.isEmpty());

@@ -1,5 +1,3 @@
 #include "TradeJobCases.h"
 
 #include "moc_TradeJobCases.cpp"
-
-#include "store/VaultDatabase.h"

@@ -10,6 +10,8 @@
 #include "IndustryJobValues.h"
 #include "StoreFixture.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AquacultureHatcheryBatch.h"
 #include "store/families/industry/agro/GeotechSoilCoreSurveyJob.h"
@@ -22,7 +24,6 @@
 #include "store/families/industry/transport/MarineShipBunkeringOrder.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -248,7 +249,7 @@ private slots:
             auto r = tradeRecord<P>({});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, &out, &error));
             QCOMPARE(error, failure);
             QVERIFY(out.id.isEmpty());

@@ -1,7 +1,5 @@
 #include "VerifiedBillCases.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QTest>
 
 namespace zuvenika::test {

@@ -7,7 +7,6 @@
 // document that cannot be saved keeps nothing.
 #include "CheckedRecords.h"
 #include "StoreFixture.h"
-#include "store/VaultDatabase.h"
 
 #include <QObject>
 

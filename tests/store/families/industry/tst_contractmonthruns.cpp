@@ -8,11 +8,15 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,30 +46,30 @@ const MonthlyFamily kFamilies[] = {
          SecurityGuardPostContract p;
          p.client_site_name = name;
          p.day_guards_assigned = 1, p.night_guards_assigned = 0, p.monthly_rate_per_guard = amount;
-         return db.enrollSecurityGuardPostContract("", p, nullptr);
+         return faceOf<WarehouseVault>(db).enrollSecurityGuardPostContract("", p, nullptr);
      },
      [](VaultDatabase& db, const QString& month, int* n, double* sum) {
-         return db.billSecurityGuardPostsMonth("", month, n, sum);
+         return faceOf<WarehouseVault>(db).billSecurityGuardPostsMonth("", month, n, sum);
      }},
     {"franchise royalties", "franchise_royalty_contracts_t1", "franchise_royalties_billed",
      [](VaultDatabase& db, const QString& name, double amount) {
          FranchiseRoyaltyContract c;
          c.franchisee_branch_name = name;
          c.reported_monthly_gross_sales = amount * 10, c.royalty_percent = 10, c.marketing_levy_percent = 0;
-         return db.enrollOrUpdateFranchiseRoyaltyContract("", c, nullptr);
+         return faceOf<ServicesVault>(db).enrollOrUpdateFranchiseRoyaltyContract("", c, nullptr);
      },
      [](VaultDatabase& db, const QString& month, int* n, double* sum) {
-         return db.billFranchiseRoyaltiesMonth("", month, n, sum);
+         return faceOf<ServicesVault>(db).billFranchiseRoyaltiesMonth("", month, n, sum);
      }},
     {"fibre subscribers", "isp_fiber_subscribers_t1", "isp_subscribers_updated",
      [](VaultDatabase& db, const QString& name, double amount) {
          IspFiberSubscriberAccount s;
          s.subscriber_name = name;
          s.monthly_plan_tariff = amount, s.cpe_router_deposit_held = 0;
-         return db.enrollIspFiberSubscriber("", s, "M-Pesa", nullptr, nullptr);
+         return faceOf<ServicesVault>(db).enrollIspFiberSubscriber("", s, "M-Pesa", nullptr, nullptr);
      },
      [](VaultDatabase& db, const QString& month, int* n, double* sum) {
-         return db.billIspSubscribersOrToggleSuspension("", month, QString(), false, n, sum);
+         return faceOf<ServicesVault>(db).billIspSubscribersOrToggleSuspension("", month, QString(), false, n, sum);
      }},
 };
 
@@ -131,7 +135,7 @@ private slots:
         QCOMPARE(sum, 12500.0);
         const QString before = raw(QString::fromLatin1(f.key));
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         n = -1, sum = -1;
         QCOMPARE(f.run(db(), second, &n, &sum), answer);
         QCOMPARE(n, count);
@@ -156,7 +160,7 @@ private slots:
         QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault BEFORE INSERT ON documents WHEN NEW.grand_total = 99999 "
                                             "BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
         const int events = eventsOf(db(), QString::fromLatin1(f.auditType));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         int n = 0;
         double sum = 0;
         QVERIFY(f.run(db(), "2025-03", &n, &sum));

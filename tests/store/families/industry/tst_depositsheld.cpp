@@ -8,7 +8,9 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 #include "store/frame/FamilyRegistry.h"
@@ -49,22 +51,27 @@ const DepositCase kDepositCases[] = {
      [](VaultDatabase& db) {
          StudioGearRentalCheckout r;
          r.production_client_name = QStringLiteral("Savannah Films");
-         return db.checkOutStudioGearKit("", r, QStringLiteral("M-Pesa"), nullptr, nullptr) ? r.id : QString();
+         return faceOf<HospitalityVault>(db).checkOutStudioGearKit("", r, QStringLiteral("M-Pesa"), nullptr, nullptr)
+             ? r.id
+             : QString();
      },
      [](VaultDatabase& db, const QString& id, double charges, QString* e) {
-         return db.returnStudioGearAndSettleCharges("", id, 0, charges, QStringLiteral("M-Pesa"), nullptr, e);
+         return faceOf<HospitalityVault>(db).returnStudioGearAndSettleCharges("", id, 0, charges,
+                                                                              QStringLiteral("M-Pesa"), nullptr, e);
      }},
     {"a hostel bed: a semester of 32,500 invoiced, a caution of 5,000", FamilyRegistry::studentHostelAllocations,
      "caution_receipt_doc", 5000, 32500, 0,
      [](VaultDatabase& db) {
          StudentHostelRoomAllocation a;
          a.student_name_and_reg_no = QStringLiteral("Faith Mwangi");
-         return db.allocateHostelBedAndBillSemester("", a, QStringLiteral("M-Pesa"), nullptr, nullptr) ? a.id
-                                                                                                         : QString();
+         return faceOf<HospitalityVault>(db).allocateHostelBedAndBillSemester("", a, QStringLiteral("M-Pesa"), nullptr,
+                                                                              nullptr)
+             ? a.id
+             : QString();
      },
      [](VaultDatabase& db, const QString& id, double charges, QString* e) {
-         return db.clearHostelRoomAndSettleCaution("", id, QStringLiteral("Hostel Warden"), charges,
-                                                   QStringLiteral("M-Pesa"), nullptr, e);
+         return faceOf<HospitalityVault>(db).clearHostelRoomAndSettleCaution(
+             "", id, QStringLiteral("Hostel Warden"), charges, QStringLiteral("M-Pesa"), nullptr, e);
      }},
 };
 

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(qRound64(fxBureauSpread(d) * 100), qRound64(spread * 100));
         FinancialDocument doc;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY2(db().executeFxBureauCounterDeal("", d, &doc, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(d.deal_number, QStringLiteral("FX-BUR-0001"));
@@ -170,7 +171,7 @@ private slots:
         QFETCH(double, counter);
         FxBureauCounterDeal d = deal("sell_foreign", "USD", amount, counter, 129);
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!db().executeFxBureauCounterDeal("", d, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Foreign currency amount and counter exchange rate must be positive."));
         QVERIFY(d.deal_number.isEmpty());
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FxBureauCounterDeal d = deal("sell_foreign", "USD", 500, 131.5, 129);
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!db().executeFxBureauCounterDeal("", d, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(d.deal_number.isEmpty());

@@ -10,9 +10,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/families/FamilyMoney.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/ledger/DocumentPosting.h"
 
 #include "core/MoneyText.h"
@@ -1790,7 +1793,7 @@ private slots:
         QVERIFY(f.bill(db(), "", 1, nullptr, nullptr));
         const QString before = raw(prefixOf(f) + "t1");
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QJsonObject refused = f.defaults();
         for (auto it = f.refusedOverDefaults.begin(); it != f.refusedOverDefaults.end(); ++it)
@@ -1948,8 +1951,9 @@ private slots:
             expected[QString::fromUtf8(FamilyMoney::account(family.money).code)] += row.amount;
         }
         if (release) {
-            const QString id = db().getBuildingContractorIpcs("").front().id;
-            QVERIFY(db().releaseDlpRetentionAndBill("", id, "DLP-CERT-2026", nullptr, nullptr));
+            const QString id = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front().id;
+            QVERIFY(
+                faceOf<ConstructionVault>(db()).releaseDlpRetentionAndBill("", id, "DLP-CERT-2026", nullptr, nullptr));
         }
         TrialBalanceCheck check;
         QStringList held;

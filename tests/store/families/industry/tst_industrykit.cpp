@@ -5,10 +5,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
-#include "store/families/industry/IndustryKit.h"
 #include "RawSqlite.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
+#include "store/families/industry/IndustryKit.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -164,7 +165,7 @@ private slots:
         QVERIFY(inspect(db(), r));
         QString error;
         QVERIFY(closeInspection(db(), r.id, &error));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(!closeInspection(db(), r.id, &error));
         QCOMPARE(error, QStringLiteral("Inspection KIT-0001 is already closed."));
         QCOMPARE(changed.count(), 0);
@@ -261,7 +262,7 @@ private slots:
         QCOMPARE(total, 100.0 * firstCount);
         const QString before = db().getSecret("test_inspections_t1");
         const int events = eventsOf(db(), "kit_month_billed");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QCOMPARE(industry::billMonth(db(), run, "", second, &count, &total, &error), secondOk);
         QCOMPARE(count, secondCount);
         QCOMPARE(total, 100.0 * secondCount);
@@ -285,7 +286,7 @@ private slots:
         }
         int count = 0;
         double total = 0;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(industry::billMonth(db(), monthRun({}), "", "2026-02", &count, &total, nullptr));
         QCOMPARE(count, 2);
         QCOMPARE(total, 200.0);
@@ -411,7 +412,7 @@ private slots:
             return;
         }
         QVERIFY(breakTable(t->dbPath(), table));
-        QSignalSpy changed(&store, &VaultDatabase::dataChanged);
+        QSignalSpy changed(&store, &VaultCore::dataChanged);
         QVERIFY(!FamilyList<KitInspection>::create(store, kInspectionSpec, "", r, &error, {.step = everything}));
         QVERIFY(!error.isEmpty());
         QCOMPARE(changed.count(), 0);
@@ -434,7 +435,7 @@ private slots:
             };
             return FamilyList<KitInspection>::create(store, kInspectionSpec, "", lot, &error, {.step = reject});
         };
-        QSignalSpy changed(&store, &VaultDatabase::dataChanged);
+        QSignalSpy changed(&store, &VaultCore::dataChanged);
         QVERIFY(!industry::refuseKeeping(store, keepRejected, "Reading out of range; the lot is kept as rejected.",
                                          &error));
         QCOMPARE(error, QStringLiteral("Reading out of range; the lot is kept as rejected."));

@@ -7,14 +7,18 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/FamilyMoney.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/DairyChillingMilkIntake.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/ExpenseBill.h"
@@ -51,7 +55,7 @@ const MoneyKindCase kMoneyKindCases[] = {
          s.gross_weight_kg = 10;
          s.contamination_or_moisture_pct = 5;
          s.buy_rate_per_net_kg = 300;
-         return db.weighAndPayoutScrapCollector("", s, QStringLiteral("Cash"), nullptr, e);
+         return faceOf<ConstructionVault>(db).weighAndPayoutScrapCollector("", s, QStringLiteral("Cash"), nullptr, e);
      },
      2850, {{"1000", -2850}}},
     {"stock bought: 100 l of milk at 50, paid by M-Pesa", FamilyMoney::Kind::Intake, "1200",
@@ -62,7 +66,8 @@ const MoneyKindCase kMoneyKindCases[] = {
          m.buy_rate_per_liter = 50;
          m.alcohol_clot_test_passed = true;
          m.lactometer_density_reading = 1.028;
-         return db.intakeRawMilkQcPayAndChillStock("", m, true, QStringLiteral("M-Pesa"), nullptr, e);
+         return faceOf<AgroVault>(db).intakeRawMilkQcPayAndChillStock("", m, true, QStringLiteral("M-Pesa"), nullptr,
+                                                                      e);
      },
      5000, {{"1020", -5000}}},
     {"a deposit: a hotel check-in's 2,000 by M-Pesa", FamilyMoney::Kind::Deposit, "2400",
@@ -72,7 +77,7 @@ const MoneyKindCase kMoneyKindCases[] = {
          f.guest_full_name = QStringLiteral("Amina");
          f.nightly_room_rate = 4500;
          f.deposit_paid = 2000;
-         return db.checkInHotelGuestFolio("", f, QStringLiteral("M-Pesa"), e);
+         return faceOf<HospitalityVault>(db).checkInHotelGuestFolio("", f, QStringLiteral("M-Pesa"), e);
      },
      2000, {{"1020", 2000}}},
     {"a hire: one hammer for 3 days at 200, its 1,000 deposit held", FamilyMoney::Kind::Hire, "4100",
@@ -94,8 +99,9 @@ const MoneyKindCase kMoneyKindCases[] = {
          w.washer_staff_name = QStringLiteral("Juma");
          w.package_price = 600;
          w.washer_commission_percent = 25;
-         return db.intakeCarWashBayTicket("", w, e)
-             && db.completeCarWashBayCheckout("", w.id, QStringLiteral("M-Pesa"), nullptr, nullptr, e);
+         return faceOf<HospitalityVault>(db).intakeCarWashBayTicket("", w, e)
+             && faceOf<HospitalityVault>(db).completeCarWashBayCheckout("", w.id, QStringLiteral("M-Pesa"), nullptr,
+                                                                        nullptr, e);
      },
      150, {{"1000", -150}, {"1020", 600}, {"4100", 600}}},
     {"a service: the rent roll's month for one shop", FamilyMoney::Kind::Service, "4100",
@@ -105,7 +111,8 @@ const MoneyKindCase kMoneyKindCases[] = {
          u.lessee_tenant_name = QStringLiteral("Wanjiku");
          u.monthly_base_rent = 15000;
          int billed = 0;
-         return db.enrollPropertyLeaseUnit("", u, e) && db.billPropertyRentRollMonth("", QStringLiteral("2026-03"), &billed)
+         return faceOf<ConstructionVault>(db).enrollPropertyLeaseUnit("", u, e)
+             && faceOf<ConstructionVault>(db).billPropertyRentRollMonth("", QStringLiteral("2026-03"), &billed)
              && billed == 1;
      },
      15000, {{"1100", 15000}}},
@@ -119,7 +126,7 @@ const MoneyKindCase kMoneyKindCases[] = {
          c.height_or_length_meters = 2.4;
          c.kerf_wastage_percent = 0;
          c.rate_per_unit = 1500;
-         return db.recordDimensionalCutOrder("", c, QStringLiteral("Card"), nullptr, e);
+         return faceOf<ConstructionVault>(db).recordDimensionalCutOrder("", c, QStringLiteral("Card"), nullptr, e);
      },
      4500, {{"1010", 5220}, {"2100", 720}, {"5000", 3000}, {"1200", -3000}}},
     {"a cash margin: a tender bond's 20,000 from the bank", FamilyMoney::Kind::Margin, "1300",
@@ -128,7 +135,8 @@ const MoneyKindCase kMoneyKindCases[] = {
          b.procuring_entity_name = QStringLiteral("County Roads");
          b.guarantee_amount = 200000;
          b.cash_margin_held = 20000;
-         return db.registerTenderBondGuarantee("", b, 0.0, QStringLiteral("Bank Transfer"), nullptr, e);
+         return faceOf<ConstructionVault>(db).registerTenderBondGuarantee("", b, 0.0, QStringLiteral("Bank Transfer"),
+                                                                          nullptr, e);
      },
      20000, {{"1010", -20000}}},
 };

@@ -8,14 +8,19 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/PaygoAssetTokenAccount.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/LandSubdivisionPlotSale.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/OpticalRefractionLabOrder.h"
 #include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
 #include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "store/frame/FamilyRegistry.h"
@@ -47,34 +52,46 @@ const OwedCase kOwedCases[] = {
          DrivingPracticalLogbookCard c;
          c.learner_full_name = QStringLiteral("Kevin Mutua");
          c.tuition_paid_to_date = 15000;
-         return db.enrollDrivingLearnerLogbook("", c, QStringLiteral("Cash"), nullptr, nullptr) ? c.id : QString();
+         return faceOf<HospitalityVault>(db).enrollDrivingLearnerLogbook("", c, QStringLiteral("Cash"), nullptr,
+                                                                         nullptr)
+             ? c.id
+             : QString();
      },
      [](VaultDatabase& db, const QString& id, double amount, QString* e) {
-         return db.logPracticalLessonsOrClearExam("", id, 0, amount, false, QStringLiteral("Cash"), nullptr, e);
+         return faceOf<HospitalityVault>(db).logPracticalLessonsOrClearExam("", id, 0, amount, false,
+                                                                            QStringLiteral("Cash"), nullptr, e);
      },
-     [](VaultDatabase& db) { return db.getDrivingPracticalLogbooks("").front().tuition_paid_to_date; }},
+     [](VaultDatabase& db) {
+         return faceOf<HospitalityVault>(db).getDrivingPracticalLogbooks("").front().tuition_paid_to_date;
+     }},
     {"a funeral bill: 52,500 owed", FamilyRegistry::funeralParlourCases, 52500,
      [](VaultDatabase& db) {
          FuneralParlourCaseRecord c;
          c.deceased_full_name = QStringLiteral("Mzee Kamau");
          c.next_of_kin_name = QStringLiteral("Njeri Kamau");
-         return db.intakeFuneralParlourCase("", c, nullptr) ? c.id : QString();
+         return faceOf<HospitalityVault>(db).intakeFuneralParlourCase("", c, nullptr) ? c.id : QString();
      },
      [](VaultDatabase& db, const QString& id, double amount, QString* e) {
-         return db.recordFuneralContributionOrRelease("", id, amount, false, QStringLiteral("Cash"), nullptr, e);
+         return faceOf<HospitalityVault>(db).recordFuneralContributionOrRelease("", id, amount, false,
+                                                                                QStringLiteral("Cash"), nullptr, e);
      },
-     [](VaultDatabase& db) { return db.getFuneralParlourCases("").front().family_contributions_paid; }},
+     [](VaultDatabase& db) {
+         return faceOf<HospitalityVault>(db).getFuneralParlourCases("").front().family_contributions_paid;
+     }},
     {"a plot: 500,000 left of 850,000", FamilyRegistry::landPlotSales, 500000,
      [](VaultDatabase& db) {
          LandSubdivisionPlotSale s;
          s.buyer_full_name_and_id = QStringLiteral("Achieng Otieno · ID 2233");
-         return db.openLandPlotSaleAndReceiptDeposit("", s, QStringLiteral("Cash"), nullptr, nullptr) ? s.id : QString();
+         return faceOf<ConstructionVault>(db).openLandPlotSaleAndReceiptDeposit("", s, QStringLiteral("Cash"), nullptr,
+                                                                                nullptr)
+             ? s.id
+             : QString();
      },
      [](VaultDatabase& db, const QString& id, double amount, QString* e) {
-         return db.recordPlotInstallmentOrTransferTitleDeed("", id, amount, QString(), QString(), false,
-                                                            QStringLiteral("Cash"), nullptr, e);
+         return faceOf<ConstructionVault>(db).recordPlotInstallmentOrTransferTitleDeed(
+             "", id, amount, QString(), QString(), false, QStringLiteral("Cash"), nullptr, e);
      },
-     [](VaultDatabase& db) { return db.getLandPlotSales("").front().amount_paid_to_date; }},
+     [](VaultDatabase& db) { return faceOf<ConstructionVault>(db).getLandPlotSales("").front().amount_paid_to_date; }},
     {"a term fee: 40,000 left of 60,000", FamilyRegistry::academyFeeEnrollments, 40000,
      [](VaultDatabase& db) {
          AcademyFeeEnrollment e;
@@ -94,12 +111,15 @@ const OwedCase kOwedCases[] = {
          a.customer_name = QStringLiteral("Wanjiru");
          a.device_serial_number = QStringLiteral("SOL-200W-4419");
          a.amount_paid_to_date = 6000;
-         return db.enrollPaygoAssetAccount("", a, QStringLiteral("Cash"), nullptr, nullptr) ? a.id : QString();
+         return faceOf<AgroVault>(db).enrollPaygoAssetAccount("", a, QStringLiteral("Cash"), nullptr, nullptr)
+             ? a.id
+             : QString();
      },
      [](VaultDatabase& db, const QString& id, double amount, QString* e) {
-         return db.topUpPaygoInstallmentAndMintToken("", id, amount, QStringLiteral("Cash"), nullptr, nullptr, e);
+         return faceOf<AgroVault>(db).topUpPaygoInstallmentAndMintToken("", id, amount, QStringLiteral("Cash"), nullptr,
+                                                                        nullptr, e);
      },
-     [](VaultDatabase& db) { return db.getPaygoAssetAccounts("").front().amount_paid_to_date; }},
+     [](VaultDatabase& db) { return faceOf<AgroVault>(db).getPaygoAssetAccounts("").front().amount_paid_to_date; }},
 };
 
 // One member that takes a deposit with a new record: `open` stores one priced at `price` with the
@@ -123,9 +143,9 @@ const PricedDepositCase kPricedDepositCases[] = {
          o.rate_per_plate_or_pax = 2200;
          o.venue_av_decor_addons = 35000;
          o.deposit_paid = deposit;
-         return db.bookBanquetEventOrder("", o, QStringLiteral("Cash"), nullptr, e);
+         return faceOf<HospitalityVault>(db).bookBanquetEventOrder("", o, QStringLiteral("Cash"), nullptr, e);
      },
-     [](VaultDatabase& db) { return db.getBanquetEventOrders("").front().deposit_paid; }},
+     [](VaultDatabase& db) { return faceOf<HospitalityVault>(db).getBanquetEventOrders("").front().deposit_paid; }},
     {"a tailored suit of 18,500", FamilyRegistry::tailoringFittingCards, 18500,
      [](VaultDatabase& db, double deposit, QString* e) {
          TailoringMeasurementFittingCard c;
@@ -133,9 +153,9 @@ const PricedDepositCase kPricedDepositCases[] = {
          c.garment_description = QStringLiteral("3-Piece Wedding Suit");
          c.agreed_tailoring_price = 18500;
          c.deposit_paid = deposit;
-         return db.createTailoringFittingCard("", c, QStringLiteral("Cash"), e);
+         return faceOf<HospitalityVault>(db).createTailoringFittingCard("", c, QStringLiteral("Cash"), e);
      },
-     [](VaultDatabase& db) { return db.getTailoringFittingCards("").front().deposit_paid; }},
+     [](VaultDatabase& db) { return faceOf<HospitalityVault>(db).getTailoringFittingCards("").front().deposit_paid; }},
     {"a laundry tag of 1,200", FamilyRegistry::laundryGarmentTickets, 1200,
      [](VaultDatabase& db, double deposit, QString* e) {
          LaundryGarmentTicket t;
@@ -143,25 +163,26 @@ const PricedDepositCase kPricedDepositCases[] = {
          t.garment_summary = QStringLiteral("2 suits");
          t.total_charge = 1200;
          t.deposit_paid = deposit;
-         return db.intakeLaundryGarmentTicket("", t, QStringLiteral("Cash"), nullptr, e);
+         return faceOf<HospitalityVault>(db).intakeLaundryGarmentTicket("", t, QStringLiteral("Cash"), nullptr, e);
      },
-     [](VaultDatabase& db) { return db.getLaundryGarmentTickets("").front().deposit_paid; }},
+     [](VaultDatabase& db) { return faceOf<HospitalityVault>(db).getLaundryGarmentTickets("").front().deposit_paid; }},
     {"spectacles of 14,500", FamilyRegistry::opticalLabOrders, 14500,
      [](VaultDatabase& db, double deposit, QString* e) {
          OpticalRefractionLabOrder o;
          o.patient_name = QStringLiteral("Amina Wekesa");
          o.deposit_paid = deposit;
-         return db.openOpticalRefractionLabOrder("", o, QStringLiteral("Cash"), nullptr, e);
+         return faceOf<HealthVault>(db).openOpticalRefractionLabOrder("", o, QStringLiteral("Cash"), nullptr, e);
      },
-     [](VaultDatabase& db) { return db.getOpticalRefractionLabOrders("").front().deposit_paid; }},
+     [](VaultDatabase& db) { return faceOf<HealthVault>(db).getOpticalRefractionLabOrders("").front().deposit_paid; }},
     {"a plot of 850,000", FamilyRegistry::landPlotSales, 850000,
      [](VaultDatabase& db, double deposit, QString* e) {
          LandSubdivisionPlotSale s;
          s.buyer_full_name_and_id = QStringLiteral("Achieng Otieno · ID 2233");
          s.amount_paid_to_date = deposit;
-         return db.openLandPlotSaleAndReceiptDeposit("", s, QStringLiteral("Cash"), nullptr, e);
+         return faceOf<ConstructionVault>(db).openLandPlotSaleAndReceiptDeposit("", s, QStringLiteral("Cash"), nullptr,
+                                                                                e);
      },
-     [](VaultDatabase& db) { return db.getLandPlotSales("").front().amount_paid_to_date; }},
+     [](VaultDatabase& db) { return faceOf<ConstructionVault>(db).getLandPlotSales("").front().amount_paid_to_date; }},
     {"a term fee of 60,000 less a 5,000 bursary", FamilyRegistry::academyFeeEnrollments, 55000,
      [](VaultDatabase& db, double deposit, QString* e) {
          AcademyFeeEnrollment f;

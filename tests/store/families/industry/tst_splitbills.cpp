@@ -8,9 +8,12 @@
 #include "TestRegistry.h"
 
 #include "core/MoneyText.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DiagnosticRadiologyOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/PediatricTherapyIepPlan.h"
 #include "store/families/industry/health/PhysioRehabCarePlan.h"
 #include "store/ledger/LedgerAccount.h"
@@ -91,9 +94,9 @@ const SplitFamily kSplitFamilies[] = {
                                               },
                                               receipt, claim, error, made);
      },
-     [](const VaultDatabase& db) { return written(db.getPhysioRehabCarePlans("")); },
+     [](const VaultDatabase& db) { return written(faceOf<HealthVault>(db).getPhysioRehabCarePlans("")); },
      [](VaultDatabase& db, const QString& id, const QString& note, QString* error) {
-         return db.logPhysioSessionRomProgress("", id, note, error);
+         return faceOf<HealthVault>(db).logPhysioSessionRomProgress("", id, note, error);
      }},
     {"radiology", "diagnostic_radiology_orders_t1", "patient_and_modality",
      "Enter patient/modality details and valid imaging fee.", "Failed to issue radiology insurer claim invoice.",
@@ -106,9 +109,9 @@ const SplitFamily kSplitFamilies[] = {
                                                    },
                                                    receipt, claim, error, made);
      },
-     [](const VaultDatabase& db) { return written(db.getDiagnosticRadiologyOrders("")); },
+     [](const VaultDatabase& db) { return written(faceOf<HealthVault>(db).getDiagnosticRadiologyOrders("")); },
      [](VaultDatabase& db, const QString& id, const QString& note, QString* error) {
-         return db.releaseRadiologistSignedReport("", id, note, error);
+         return faceOf<HealthVault>(db).releaseRadiologistSignedReport("", id, note, error);
      }},
     {"pediatric therapy", "pediatric_therapy_iep_plans_t1", "child_and_therapy_track",
      "Enter child/therapy track and valid IEP session rate.", "Failed to issue pediatric IEP insurer claim invoice.",
@@ -121,9 +124,9 @@ const SplitFamily kSplitFamilies[] = {
                                                   },
                                                   receipt, claim, error, made);
      },
-     [](const VaultDatabase& db) { return written(db.getPediatricTherapyIepPlans("")); },
+     [](const VaultDatabase& db) { return written(faceOf<HealthVault>(db).getPediatricTherapyIepPlans("")); },
      [](VaultDatabase& db, const QString& id, const QString& note, QString* error) {
-         return db.logPediatricIepMilestone("", id, note, error);
+         return faceOf<HealthVault>(db).logPediatricIepMilestone("", id, note, error);
      }},
 };
 
@@ -440,7 +443,7 @@ private slots:
         QVERIFY(f.enrolAs(db(), {{"id", "plan-abc"}}, nullptr, nullptr, nullptr, nullptr));
         const QString before = db().getSecret(QLatin1String(f.listKey));
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!f.step(db(), id, note, &error));
         QCOMPARE(error, refusal);
@@ -456,12 +459,12 @@ private slots:
         p.patient_name_and_diagnosis = QString::fromUtf8(kPatient);
         p.sessions_booked_count = 0;
         FinancialDocument receipt, claim;
-        QVERIFY(db().enrollPhysioCarePlanAndSplitBill("", p, "", &receipt, &claim, nullptr));
+        QVERIFY(faceOf<HealthVault>(db()).enrollPhysioCarePlanAndSplitBill("", p, "", &receipt, &claim, nullptr));
         QCOMPARE(receipt.grand_total, 700.0);
         QCOMPARE(claim.grand_total, 2800.0);
         QVERIFY(receipt.notes.contains(QStringLiteral("(0 sessions · ")));
         QCOMPARE(claim.line_items.front().name, QStringLiteral("PHY-RHB-0001 — Insured Rehab Package (0 sessions)"));
-        QCOMPARE(db().getPhysioRehabCarePlans("").front().sessions_booked_count, 1);
+        QCOMPARE(faceOf<HealthVault>(db()).getPhysioRehabCarePlans("").front().sessions_booked_count, 1);
     }
 
     // A caller's released flag and status give way to a pending order; a release trims its
@@ -473,15 +476,17 @@ private slots:
         o.report_released = true;
         o.status = QStringLiteral("report_released");
         o.radiologist_sign_off_ref = QStringLiteral("Dr. Early");
-        QVERIFY(db().billRadiologyScanAndSplitClaim("", o, "Cash", nullptr, nullptr, nullptr));
+        QVERIFY(faceOf<HealthVault>(db()).billRadiologyScanAndSplitClaim("", o, "Cash", nullptr, nullptr, nullptr));
         QCOMPARE(o.report_released, false);
         QCOMPARE(o.status, QStringLiteral("scan_billed_pending_report"));
         QCOMPARE(o.radiologist_sign_off_ref, QStringLiteral("Dr. Early"));
         QCOMPARE(db().getDocuments("t1", "receipt").front().payment_method, QStringLiteral("Cash"));
         QString error;
-        QVERIFY(db().releaseRadiologistSignedReport("", o.id, "  Dr. A. Mwangi · KMPDC-7731 ", &error));
-        QVERIFY(db().releaseRadiologistSignedReport("", o.id, "Dr. B. Njeri · KMPDC-9920", &error));
-        const DiagnosticRadiologyOrder s = db().getDiagnosticRadiologyOrders("").front();
+        QVERIFY(faceOf<HealthVault>(db()).releaseRadiologistSignedReport("", o.id, "  Dr. A. Mwangi · KMPDC-7731 ",
+                                                                         &error));
+        QVERIFY(
+            faceOf<HealthVault>(db()).releaseRadiologistSignedReport("", o.id, "Dr. B. Njeri · KMPDC-9920", &error));
+        const DiagnosticRadiologyOrder s = faceOf<HealthVault>(db()).getDiagnosticRadiologyOrders("").front();
         QCOMPARE(s.report_released, true);
         QCOMPARE(s.status, QStringLiteral("report_released"));
         QCOMPARE(s.radiologist_sign_off_ref, QStringLiteral("Dr. B. Njeri · KMPDC-9920"));
@@ -502,8 +507,8 @@ private slots:
                                             "NEW.doc_type = 'invoice' BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
         FinancialDocument receipt = untouched(), claim = untouched();
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
         QVERIFY(!f.enrol(db(), &receipt, &claim, &error));
         QCOMPARE(error, QString::fromUtf8(f.claimFailure));
         QCOMPARE(receipt.id, QStringLiteral("untouched"));

@@ -5,10 +5,13 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/TanneryHideCuringLot.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
 #include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/TrialBalanceCheck.h"
 
@@ -55,10 +58,10 @@ struct Releases
     bool run(VaultDatabase& db, const QString& family, QString* error)
     {
         if (family == "water")
-            return db.qcReleaseAndStockWaterBatch("", water, true, error);
+            return faceOf<HealthVault>(db).qcReleaseAndStockWaterBatch("", water, true, error);
         if (family == "hides")
-            return db.gradeHidesPayButcherAndIntakeWetBlue("", hides, true, "", &bill, error);
-        return db.releaseGmpFormulationAndStockUnits("", gmp, true, error);
+            return faceOf<AgroVault>(db).gradeHidesPayButcherAndIntakeWetBlue("", hides, true, "", &bill, error);
+        return faceOf<HealthVault>(db).releaseGmpFormulationAndStockUnits("", gmp, true, error);
     }
     QString& currency(const QString& family)
     {
@@ -82,9 +85,9 @@ struct Releases
     }
     static qsizetype stored(VaultDatabase& db, const QString& family)
     {
-        return family == "water" ? qsizetype(db.getBottledWaterBatches("").size())
-            : family == "hides"  ? qsizetype(db.getTanneryHideLots("").size())
-                                 : qsizetype(db.getCompoundingGmpBatches("").size());
+        return family == "water" ? qsizetype(faceOf<HealthVault>(db).getBottledWaterBatches("").size())
+            : family == "hides"  ? qsizetype(faceOf<AgroVault>(db).getTanneryHideLots("").size())
+                                 : qsizetype(faceOf<HealthVault>(db).getCompoundingGmpBatches("").size());
     }
 };
 
@@ -116,7 +119,7 @@ private slots:
     void theDefaultWaterBatch()
     {
         BottledWaterMicroPlantBatch b = checkedWater();
-        QVERIFY(db().qcReleaseAndStockWaterBatch("", b, true, nullptr));
+        QVERIFY(faceOf<HealthVault>(db()).qcReleaseAndStockWaterBatch("", b, true, nullptr));
         QCOMPARE(b.batch_number, QStringLiteral("BTL-WTR-0001"));
         QCOMPARE(b.status, QStringLiteral("qc_approved_stocked"));
         QCOMPARE(summariesOf(db(), "water_plant_batch_stocked"),
@@ -125,7 +128,8 @@ private slots:
                              {"WTR-BTL-WTR-0001", "House Brand Still · 500ml x 24 Case (BTL-WTR-0001 · TDS 110ppm)",
                               "cases", 100, 480, 260}),
                  QString());
-        QCOMPARE(db().getBottledWaterBatches("").front().packaged_stock_item_id, b.packaged_stock_item_id);
+        QCOMPARE(faceOf<HealthVault>(db()).getBottledWaterBatches("").front().packaged_stock_item_id,
+                 b.packaged_stock_item_id);
     }
 
     void waterCasesAndGate_data()
@@ -175,9 +179,9 @@ private slots:
         b.tds_lab_reading_ppm = tds, b.ozone_micro_lab_passed = ozone;
         const BottledWaterMicroPlantBatch given = b;
         QString error;
-        QCOMPARE(db().qcReleaseAndStockWaterBatch("", b, gate, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<HealthVault>(db()).qcReleaseAndStockWaterBatch("", b, gate, &error), refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(db().getBottledWaterBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<HealthVault>(db()).getBottledWaterBatches("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
         if (!refusal.isEmpty()) {
             QCOMPARE(BottledWaterMicroPlantBatch::toJson(b), BottledWaterMicroPlantBatch::toJson(given));
@@ -248,7 +252,7 @@ private slots:
         QVERIFY(db().setSecret("bottled_water_microplant_batches_t1",
                                R"([{"id":"a","pet_preforms_fed_count":0,"blown_reject_preforms":-4},)"
                                R"({"id":"b","ozone_micro_lab_passed":"yes","bottles_per_retail_case":-2}])"));
-        const auto batches = db().getBottledWaterBatches("");
+        const auto batches = faceOf<HealthVault>(db()).getBottledWaterBatches("");
         QCOMPARE(batches.size(), 2u);
         for (const BottledWaterMicroPlantBatch& b : batches)
             QVERIFY(!b.ozone_micro_lab_passed);
@@ -276,7 +280,7 @@ private slots:
     {
         TanneryHideCuringLot l = verifiedHides();
         ExpenseBill bill;
-        QVERIFY(db().gradeHidesPayButcherAndIntakeWetBlue("", l, true, "", &bill, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).gradeHidesPayButcherAndIntakeWetBlue("", l, true, "", &bill, nullptr));
         QCOMPARE(bill.ref_number, QStringLiteral("EXP-202603-0001"));
         QCOMPARE(bill.total_amount, 84600.0);
         QCOMPARE(bill.vendor_name, QStringLiteral("Dagoretti Abattoir"));
@@ -291,7 +295,7 @@ private slots:
                              {"WBL-TNR-HID-0001", "Wet-Blue Leather (Bovine Ox Hide · Grade I · TNR-HID-0001)", "hides",
                               94, 1850, 900}),
                  QString());
-        const TanneryHideCuringLot kept = db().getTanneryHideLots("").front();
+        const TanneryHideCuringLot kept = faceOf<AgroVault>(db()).getTanneryHideLots("").front();
         QCOMPARE(kept.status, QStringLiteral("wet_blue_intaked"));
         QCOMPARE(kept.payout_voucher_ref, bill.ref_number);
         QCOMPARE(kept.wet_blue_stock_item_id, l.wet_blue_stock_item_id);
@@ -339,10 +343,11 @@ private slots:
         l.salt_curing_brine_verified = brine;
         const TanneryHideCuringLot given = l;
         QString error;
-        QCOMPARE(db().gradeHidesPayButcherAndIntakeWetBlue("", l, gate, "Cash", nullptr, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<AgroVault>(db()).gradeHidesPayButcherAndIntakeWetBlue("", l, gate, "Cash", nullptr, &error),
+                 refusal.isEmpty());
         QCOMPARE(error, refusal);
         QCOMPARE(billsOf(db()).size(), refusal.isEmpty() ? 1 : 0);
-        QCOMPARE(db().getTanneryHideLots("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<AgroVault>(db()).getTanneryHideLots("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
         if (!refusal.isEmpty()) {
             QCOMPARE(TanneryHideCuringLot::toJson(l), TanneryHideCuringLot::toJson(given));
@@ -379,7 +384,7 @@ private slots:
         QFETCH(QString, account);
         TanneryHideCuringLot l = verifiedHides();
         ExpenseBill bill;
-        QVERIFY(db().gradeHidesPayButcherAndIntakeWetBlue("", l, true, method, &bill, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).gradeHidesPayButcherAndIntakeWetBlue("", l, true, method, &bill, nullptr));
         QCOMPARE(bill.payment_method, written);
         QCOMPARE(bill.paid_from_account_code, account);
         QCOMPARE(billsOf(db()).front().paid_from_account_code, account);
@@ -390,7 +395,7 @@ private slots:
     void theDefaultGmpBatch()
     {
         CompoundingGmpFormulationBatch b = signedGmp();
-        QVERIFY(db().releaseGmpFormulationAndStockUnits("", b, true, nullptr));
+        QVERIFY(faceOf<HealthVault>(db()).releaseGmpFormulationAndStockUnits("", b, true, nullptr));
         QCOMPARE(b.batch_number, QStringLiteral("PHR-GMP-0001"));
         QCOMPARE(b.status, QStringLiteral("gmp_released_stocked"));
         QCOMPARE(summariesOf(db(), "gmp_compounding_released"),
@@ -400,7 +405,8 @@ private slots:
                               "Vitamin C + Niacinamide Serum · 30ml (PHR-GMP-0001 · QA Dr. Achieng PPB-7781)", "units",
                               190, 1250, 380}),
                  QString());
-        QCOMPARE(db().getCompoundingGmpBatches("").front().bottled_stock_item_id, b.bottled_stock_item_id);
+        QCOMPARE(faceOf<HealthVault>(db()).getCompoundingGmpBatches("").front().bottled_stock_item_id,
+                 b.bottled_stock_item_id);
     }
 
     void gmpBottlesAndGate_data()
@@ -444,9 +450,9 @@ private slots:
         b.gmp_stability_passed = stability, b.pharmacist_qa_sign_off = signOff;
         const CompoundingGmpFormulationBatch given = b;
         QString error;
-        QCOMPARE(db().releaseGmpFormulationAndStockUnits("", b, gate, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<HealthVault>(db()).releaseGmpFormulationAndStockUnits("", b, gate, &error), refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(db().getCompoundingGmpBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<HealthVault>(db()).getCompoundingGmpBatches("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
         if (!refusal.isEmpty()) {
             QCOMPARE(CompoundingGmpFormulationBatch::toJson(b), CompoundingGmpFormulationBatch::toJson(given));

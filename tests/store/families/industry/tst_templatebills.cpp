@@ -11,6 +11,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/CamelMilkSprayDryLot.h"
@@ -373,8 +374,8 @@ private slots:
             QVERIFY(industry::passesGate(r));
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-            QSignalSpy committed(&db(), &VaultDatabase::vaultCommitted);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
+            QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
             QVERIFY2(P::bill(db(), r, true, method, &out, &error), qPrintable(error));
             QCOMPARE(changed.count(), 1);
             QCOMPARE(committed.count(), 1);
@@ -931,7 +932,7 @@ private slots:
                 QCOMPARE(industry::passesGate(r), passes);
             const QJsonObject before = R::toJson(r);
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QCOMPARE(P::bill(db(), r, gate, QString(), nullptr, &error), passes);
             if (passes) {
                 QCOMPARE(P::stored(db()).size(), std::size_t(1));
@@ -1085,7 +1086,7 @@ private slots:
             const QJsonObject given = R::toJson(r);
             FinancialDocument doc;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QCOMPARE(P::bill(db(), r, true, QString(), &doc, &error), billed);
             if (billed) {
                 QCOMPARE(P::stored(db()).front().*(policy.party), party);
@@ -1341,7 +1342,7 @@ private slots:
                 refused.*(policy.party) = QStringLiteral(" ");
             const QJsonObject given = R::toJson(refused);
             FinancialDocument out;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), refused, true, QString(), &out, &error));
             QCOMPARE(error, QString::fromUtf8(byGate ? policy.gate.text : policy.firstCheck));
             QCOMPARE(R::toJson(refused), given);
@@ -1420,7 +1421,7 @@ private slots:
             R r = checkedRecord(policy, {});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, QString(), &out, &error));
             if (failure.isEmpty())
                 QVERIFY(!error.isEmpty());
@@ -1497,7 +1498,7 @@ private slots:
             const QString before = raw(policy.spec.family.prefix);
             auto r = checkedRecord(policy, {});
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &error));
             QCOMPARE(error, "Stored records could not be read (" + QLatin1String(policy.spec.family.prefix)
                                 + "); nothing was changed.");

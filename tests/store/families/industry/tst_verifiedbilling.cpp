@@ -7,10 +7,15 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/QuarryBlastingOperationJob.h"
 #include "store/families/industry/health/AudiologyHearingAidOrder.h"
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/VsatSatelliteBackhaulJob.h"
 #include "store/frame/FamilyFields.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -37,9 +42,12 @@ struct Pilot<Blast>
     static const industry::Policy<Blast>& policy() { return industry::kQuarryBlastPolicy; }
     static bool bill(VaultDatabase& db, Blast& r, bool gate, const QString&, FinancialDocument* doc, QString* error)
     {
-        return db.verifySeismoAndInvoiceQuarryBlast("", r, gate, doc, error);
+        return faceOf<ConstructionVault>(db).verifySeismoAndInvoiceQuarryBlast("", r, gate, doc, error);
     }
-    static std::vector<Blast> stored(const VaultDatabase& db) { return db.getQuarryBlastingOperationJobs(""); }
+    static std::vector<Blast> stored(const VaultDatabase& db)
+    {
+        return faceOf<ConstructionVault>(db).getQuarryBlastingOperationJobs("");
+    }
     static void evidence(Blast& r) { r.licensed_blaster_permit_ref = "MIN-EXP-BLST-2026-309"; }
 };
 template <>
@@ -50,9 +58,12 @@ struct Pilot<Aid>
     static bool bill(VaultDatabase& db, Aid& r, bool gate, const QString& method, FinancialDocument* doc,
                      QString* error)
     {
-        return db.verifyAudiogramAndBillHearingAid("", r, gate, method, doc, error);
+        return faceOf<HealthVault>(db).verifyAudiogramAndBillHearingAid("", r, gate, method, doc, error);
     }
-    static std::vector<Aid> stored(const VaultDatabase& db) { return db.getAudiologyHearingAidOrders(""); }
+    static std::vector<Aid> stored(const VaultDatabase& db)
+    {
+        return faceOf<HealthVault>(db).getAudiologyHearingAidOrders("");
+    }
     static void evidence(Aid& r)
     {
         r.calibrated_audiogram_signed = true;
@@ -67,9 +78,12 @@ struct Pilot<Link>
     static bool bill(VaultDatabase& db, Link& r, bool gate, const QString& method, FinancialDocument* doc,
                      QString* error)
     {
-        return db.verifyRfMarginAndBillVsat("", r, gate, method, doc, error);
+        return faceOf<ServicesVault>(db).verifyRfMarginAndBillVsat("", r, gate, method, doc, error);
     }
-    static std::vector<Link> stored(const VaultDatabase& db) { return db.getVsatSatelliteBackhaulJobs(""); }
+    static std::vector<Link> stored(const VaultDatabase& db)
+    {
+        return faceOf<ServicesVault>(db).getVsatSatelliteBackhaulJobs("");
+    }
     static void evidence(Link& r) { r.cak_frequency_license_ref = "CAK-VSAT-RF-2026-774"; }
 };
 
@@ -136,7 +150,7 @@ private slots:
             auto r = withParty<P>();
             QVERIFY(!industry::passesGate(r));
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(P::policy().gate.text));
             QVERIFY(error.contains(QLatin1String("Gate Blocked:")));
@@ -219,7 +233,7 @@ private slots:
             QVERIFY(industry::passesGate(r));
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY2(P::bill(db(), r, true, QString(), &out, &error), qPrintable(error));
             QCOMPARE(changed.count(), 1);
             QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
@@ -272,11 +286,11 @@ private slots:
         r.rate_per_kg_blasted = 100;
         r.drilling_and_seismo_monitor_fee = 0;
         FinancialDocument doc;
-        QVERIFY(db().verifySeismoAndInvoiceQuarryBlast("", r, true, &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).verifySeismoAndInvoiceQuarryBlast("", r, true, &doc, nullptr));
         QCOMPARE(doc.grand_total, 1000.0);
         QVERIFY(doc.notes.contains(u" · 5kg · "));
         QVERIFY(doc.line_items.front().name.contains(u"(5 kg · 7.8 mm/s)"));
-        QCOMPARE(db().getQuarryBlastingOperationJobs("").front().emulsion_kg_detonated, 5.0);
+        QCOMPARE(faceOf<ConstructionVault>(db()).getQuarryBlastingOperationJobs("").front().emulsion_kg_detonated, 5.0);
     }
 
     // A count of 0 or below bills one unit; the texts show the count entered.
@@ -298,11 +312,11 @@ private slots:
         if (code == "AUD-HRG") {
             Aid r = evidenced<Pilot<Aid>>();
             r.devices_dispensed = count;
-            QVERIFY(db().verifyAudiogramAndBillHearingAid("", r, true, "", &doc, nullptr));
+            QVERIFY(faceOf<HealthVault>(db()).verifyAudiogramAndBillHearingAid("", r, true, "", &doc, nullptr));
         } else {
             Link r = evidenced<Pilot<Link>>();
             r.terminals_installed = count;
-            QVERIFY(db().verifyRfMarginAndBillVsat("", r, true, "", &doc, nullptr));
+            QVERIFY(faceOf<ServicesVault>(db()).verifyRfMarginAndBillVsat("", r, true, "", &doc, nullptr));
         }
         QCOMPARE(doc.grand_total, amount);
         // The line shows the count entered.
@@ -402,11 +416,14 @@ private slots:
         Blast r = withParty<Pilot<Blast>>();
         r.peak_vibration_mm_per_sec = 20;
         FinancialDocument doc;
-        QVERIFY(db().verifySeismoAndInvoiceQuarryBlast("", r, false, &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).verifySeismoAndInvoiceQuarryBlast("", r, false, &doc, nullptr));
         QCOMPARE(doc.notes, QStringLiteral("Quarry Blast MNR-BLS-0001 (85 Blast Holes · 1,400 kg Bulk Emulsion + "
                                            "Non-El Detonators · 1400kg · PPV 20.0 mm/s)"));
         QVERIFY(!doc.notes.contains(QLatin1String("MIN-EXP")));
-        QVERIFY(db().getQuarryBlastingOperationJobs("").front().licensed_blaster_permit_ref.isEmpty());
+        QVERIFY(faceOf<ConstructionVault>(db())
+                    .getQuarryBlastingOperationJobs("")
+                    .front()
+                    .licensed_blaster_permit_ref.isEmpty());
     }
 
     void measuredValuesShowTheirDecimals()
@@ -414,7 +431,7 @@ private slots:
         Link r = evidenced<Pilot<Link>>();
         r.rf_link_margin_db = 6.04;
         FinancialDocument doc;
-        QVERIFY(db().verifyRfMarginAndBillVsat("", r, true, " ", &doc, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db()).verifyRfMarginAndBillVsat("", r, true, " ", &doc, nullptr));
         QVERIFY(doc.notes.contains(u" · 6.0 dB · "));
         QCOMPARE(doc.payment_method, QStringLiteral(" ")); // a method given is used as it is
     }
@@ -427,7 +444,8 @@ private slots:
         Blast r = evidenced<Pilot<Blast>>();
         r.quarry_or_mine_operator = "%2 Guest";
         r.drilling_and_seismo_monitor_fee = 162000.5;
-        const bool billed = db().verifySeismoAndInvoiceQuarryBlast("", r, true, nullptr, nullptr);
+        const bool billed =
+            faceOf<ConstructionVault>(db()).verifySeismoAndInvoiceQuarryBlast("", r, true, nullptr, nullptr);
         QLocale::setDefault(before);
         QVERIFY(billed);
         QStringList summaries;
@@ -448,7 +466,7 @@ private slots:
             auto r = evidenced<P>();
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+            QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QVERIFY(!P::bill(db(), r, true, QString(), &out, &error));
             QCOMPARE(error, QString::fromUtf8(P::policy().failure));
             QVERIFY(error.startsWith(QLatin1String("Failed to issue ")));
@@ -466,9 +484,9 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "security_audit_log"));
         Aid r = evidenced<Pilot<Aid>>();
         QString error;
-        QVERIFY(!db().verifyAudiogramAndBillHearingAid("", r, true, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(db()).verifyAudiogramAndBillHearingAid("", r, true, "", nullptr, &error));
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QVERIFY(db().getAudiologyHearingAidOrders("").empty());
+        QVERIFY(faceOf<HealthVault>(db()).getAudiologyHearingAidOrders("").empty());
     }
 };
 

@@ -2,6 +2,7 @@
 
 // What the books' register tests set up and read: a document of money taken, saved as the checkout
 // would, and the newest audit event of a type.
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
@@ -12,7 +13,7 @@ inline bool saveMoneyDocument(VaultDatabase& db, const QString& method, double t
                               const QString& status = "paid")
 {
     FinancialDocument d;
-    d.id = VaultDatabase::newUuid();
+    d.id = VaultCore::newUuid();
     d.local_uuid = d.id;
     d.tenant_id = "t1";
     d.doc_type = type;

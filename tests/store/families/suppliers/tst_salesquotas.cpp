@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
 #include "store/staff/StaffMember.h"
@@ -96,7 +97,7 @@ private slots:
         QFETCH(QString, stored);
         QVERIFY(db().setSecret("staff_sales_quotas_t1", stored));
         int signals_ = 0;
-        connect(&db(), &VaultDatabase::dataChanged, this, [&] { ++signals_; });
+        connect(&db(), &VaultCore::dataChanged, this, [&] { ++signals_; });
         QVERIFY(!db().setStaffMonthlyQuota("", "s1", "2025-03", 1000, 5));
         QCOMPARE(db().getSecret("staff_sales_quotas_t1"), stored);
         QCOMPARE(db().getStaffMonthlyQuota("", "s1", "2025-03"), 0.0);

@@ -3,6 +3,8 @@
 // What the warehouse family tests share: the stored cipher text of a key (to see that it stayed
 // byte for byte), a way to damage a key, and the audit events of one type.
 #include "../StockFamilyChecks.h"
+#include "store/VaultCore.h"
+#include "store/outbox/SecurityAuditEvent.h"
 
 #include <QTest>
 
@@ -14,7 +16,7 @@ inline QString storedText(const QString& dbPath, const QString& key)
 }
 
 // "undecryptable": a cipher text that does not open; any other text is stored as it is.
-inline bool damageKey(VaultDatabase& db, const QString& dbPath, const QString& key, const QString& damage)
+inline bool damageKey(VaultCore& db, const QString& dbPath, const QString& key, const QString& damage)
 {
     if (damage != QLatin1String("undecryptable"))
         return db.setSecret(key, damage);
@@ -23,7 +25,7 @@ inline bool damageKey(VaultDatabase& db, const QString& dbPath, const QString& k
             QStringLiteral("UPDATE secure_kv SET v_enc = 'ENC1:bm90IGEgc2VhbGVkIHZhbHVl' WHERE k = '%1'").arg(key));
 }
 
-inline QList<SecurityAuditEvent> eventsOfType(const VaultDatabase& db, const QString& type)
+inline QList<SecurityAuditEvent> eventsOfType(const VaultCore& db, const QString& type)
 {
     QList<SecurityAuditEvent> out;
     for (const SecurityAuditEvent& e : db.getSecurityAuditLog("t1", 1000))

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/ledger/JournalEntry.h"
@@ -84,7 +85,7 @@ private slots:
         QFETCH(QString, basis);
         LandedCostShipment s =
             shipment({costLine("drill", 10, 100, 2), costLine("saw", 5, 200, 1)}, 300, 150, 50, basis);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY2(db().receiveLandedCostShipment("", s, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
@@ -220,7 +221,7 @@ private slots:
             parsed.append(costLine(p[0], p[1].toDouble(), p[2].toDouble()));
         }
         LandedCostShipment s = shipment(parsed, 100);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db().receiveLandedCostShipment("", s, &error));
         QTEST(error, "error");

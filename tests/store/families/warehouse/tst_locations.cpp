@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/stock/StockTransferRecord.h"
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(!seeded[1].is_default);
         QCOMPARE(seeded[1].tenant_id, QStringLiteral("t1"));
         const QString value = storedText(t->dbPath(), "warehouse_locations_t1");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         db().ensureDefaultWarehouseLocations("t1");
         QCOMPARE(storedText(t->dbPath(), "warehouse_locations_t1"), value);
         QCOMPARE(changed.count(), 0);
@@ -93,7 +94,7 @@ private slots:
     {
         QCOMPARE(at(counter), 50.0);
         QCOMPARE(at(backroom), 0.0);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         StockTransferRecord transfer;
         QString error;
         QVERIFY2(db().transferBetweenLocations("", counter, backroom, "rice", 20, " Restock ", &transfer, &error),
@@ -208,7 +209,7 @@ private slots:
         QFETCH(double, qty);
         const auto id = [&](const QString& name) { return name == "counter" ? counter : name == "backroom" ? backroom : name; };
         const QString stock = storedText(t->dbPath(), "warehouse_stock_t1");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         StockTransferRecord out;
         QString error;
         QVERIFY(!db().transferBetweenLocations("", id(from), id(to), item, qty, "", &out, &error));
@@ -252,7 +253,7 @@ private slots:
         const QString stock = storedText(t->dbPath(), "warehouse_stock_t1");
         QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault BEFORE UPDATE ON secure_kv WHEN NEW.k LIKE "
                                             "'warehouse_stock_#counter%' BEGIN SELECT RAISE(ABORT, 'f'); END;"));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db().transferBetweenLocations("", counter, backroom, "rice", 5, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the location stock; nothing was changed."));
@@ -312,7 +313,7 @@ private slots:
         QVERIFY(db().transferBetweenLocations("", counter, backroom, "rice", 5, "", nullptr, nullptr));
         QVERIFY(damageKey(db(), t->dbPath(), key, damage));
         const QString value = storedText(t->dbPath(), key);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString why;
         QVERIFY(!db().transferBetweenLocations("", counter, backroom, "rice", 5, "", nullptr, &why));
         QCOMPARE(why, error);

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/ledger/ExpenseBill.h"
@@ -63,7 +64,7 @@ private slots:
         OutgrowerProduceDelivery d = delivery(1000, 50, 2, 60, 3000);
         d.commodity_name = "  Maize  ";
         ExpenseBill bill;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY2(db().recordOutgrowerProduceIntake("", d, &bill, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
@@ -184,7 +185,7 @@ private slots:
         OutgrowerProduceDelivery d = delivery(1000, tare, 0, price);
         d.farmer_name = farmer;
         d.commodity_name = commodity;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db().recordOutgrowerProduceIntake("", d, nullptr, &error));
         QTEST(error, "error");

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
@@ -82,7 +83,7 @@ private slots:
         lot.item_id = itemId;
         lot.received_lot_qty = 10;
         lot.unit_cost = givenCost;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(db().logQuarantineQcLot("", lot));
         QCOMPARE(changed.count(), 1);
         QTEST(lot.unit_cost, "unitCost");
@@ -130,7 +131,7 @@ private slots:
     {
         const SupplierQcInspectionLot lot = logged("widget", 10);
         QCOMPARE(lot.unit_cost, 140.0);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         SupplierQcInspectionLot out;
         QString error;
         QVERIFY2(db().completeSupplierQcInspection("", lot.id, 8, 2, " Cracked casing ", &out, &error),
@@ -266,7 +267,7 @@ private slots:
             QVERIFY(damageKey(db(), t->dbPath(), damagedKey, "undecryptable"));
         const QString lots = storedText(t->dbPath(), "supplier_qc_lots_t1");
         const QString returns = storedText(t->dbPath(), "supplier_purchase_returns_t1");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db().completeSupplierQcInspection("", id, passed, rejected, "", nullptr, &error));
         QTEST(error, "error");

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "WarehouseChecks.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
@@ -58,7 +59,7 @@ private slots:
     {
         CustomerTradeInRecord r = tradeIn(20000, 50000, " SN-LAP-001 ");
         FinancialDocument receipt;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY2(db().recordCustomerTradeInExchange("", r, "New Upgrade Device", &receipt, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
@@ -224,7 +225,7 @@ private slots:
         const QString value = storedText(t->dbPath(), "customer_trade_ins_t1");
         CustomerTradeInRecord r = tradeIn(credit, 50000, serial);
         r.traded_item_name = item;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         QVERIFY(!db().recordCustomerTradeInExchange("", r, "Phone", nullptr, &error));
         QTEST(error, "error");

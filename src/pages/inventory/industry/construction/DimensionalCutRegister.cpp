@@ -1,6 +1,8 @@
 #include "pages/inventory/industry/construction/DimensionalCutRegister.h"
 
+#include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
+#include "store/items/InventoryItem.h"
 
 #include <QComboBox>
 

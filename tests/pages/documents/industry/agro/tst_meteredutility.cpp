@@ -4,7 +4,7 @@
 // The metered utility member also runs its rows of the cases it shares (MonthRunDeskCases.h).
 #include "../MonthRunDeskCases.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 
 #include <QFrame>

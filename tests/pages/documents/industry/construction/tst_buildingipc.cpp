@@ -1,7 +1,8 @@
 // The building IPC member on the real documents page: its rows of the cases it shares
 // (ContractRegisterCases.h), then its own.
 #include "../ContractRegisterCases.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 class TstBuildingIpc : public ContractRegisterCases
 {
@@ -44,10 +45,11 @@ private slots:
             cqcdCertify(d, QStringLiteral("Kilimani Towers Ltd"));
             f.a().settle(); // the certificate's own refresh of the page
             QCOMPARE(rowCount(t), 1);
-            const QString id = f.whole().getBuildingContractorIpcs(DocumentsFixture::kTenant).at(0).id;
+            const QString id =
+                faceOf<ConstructionVault>(f.whole()).getBuildingContractorIpcs(DocumentsFixture::kTenant).at(0).id;
             if (releasedBehind)
-                QVERIFY(f.whole().releaseDlpRetentionAndBill(DocumentsFixture::kTenant, id,
-                                                             QStringLiteral("PC-ELSEWHERE-1"), nullptr, nullptr));
+                QVERIFY(faceOf<ConstructionVault>(f.whole()).releaseDlpRetentionAndBill(
+                    DocumentsFixture::kTenant, id, QStringLiteral("PC-ELSEWHERE-1"), nullptr, nullptr));
             const QString before = cqcdStored(f, CqcdIpc);
             bool asked = false;
             answerFormPrompt(d, [&](RegisterFormDialog* prompt) {
@@ -67,7 +69,8 @@ private slots:
             QVERIFY(pressRowButton(t, 0, kCqcdReleaseColumn, kCqcdRelease, false));
             QCoreApplication::processEvents();
             QCOMPARE(asked, !releasedBehind);
-            const BuildingContractorIpcCert ipc = f.whole().getBuildingContractorIpcs(DocumentsFixture::kTenant).at(0);
+            const BuildingContractorIpcCert ipc =
+                faceOf<ConstructionVault>(f.whole()).getBuildingContractorIpcs(DocumentsFixture::kTenant).at(0);
             invoice = invoiced > 0 ? ipc.retention_release_invoice_doc : QString();
             QCOMPARE(toastTextsOn(d->window()), QStringList(toast).replaceInStrings(QStringLiteral("%inv"), invoice));
             if (!toast.isEmpty())
@@ -108,7 +111,7 @@ private slots:
             QCOMPARE(cellText(t, 1, 4), QStringLiteral("\u2713 Released"));
         });
         const std::vector<BuildingContractorIpcCert> ipcs =
-            f.whole().getBuildingContractorIpcs(DocumentsFixture::kTenant);
+            faceOf<ConstructionVault>(f.whole()).getBuildingContractorIpcs(DocumentsFixture::kTenant);
         QCOMPARE(ipcs.at(0).client_employer_name, QStringLiteral("Upper Hill Plaza"));
         QCOMPARE(ipcs.at(0).status, QStringLiteral("ipc_billed_retention_held"));
         QCOMPARE(ipcs.at(1).status, QStringLiteral("retention_released"));

@@ -2,8 +2,6 @@
 // (CertifyEvidenceCases.h).
 #include "../CertifyEvidenceCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstLandSurvey : public CertifyEvidenceCases
 {
 public:

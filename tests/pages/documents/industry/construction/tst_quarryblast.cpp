@@ -2,8 +2,11 @@
 // user's to enter; an unpaid invoice once they pass, the page's list showing it at once.
 // The quarry blast member also runs its rows of the cases it shares (CertifyGateCases.h).
 #include "../CertifyGateCases.h"
-#include "store/families/industry/construction/QuarryBlastingOperationJob.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/QuarryBlastingOperationJob.h"
 
 namespace {
 
@@ -54,7 +57,8 @@ private slots:
             lines[1]->setText(permit);
             measure(ppv, vibration);
             const QStringList shown = press(d);
-            const auto jobs = f.whole().getQuarryBlastingOperationJobs(DocumentsFixture::kTenant);
+            const auto jobs =
+                faceOf<ConstructionVault>(f.whole()).getQuarryBlastingOperationJobs(DocumentsFixture::kTenant);
             if (!refusal.isEmpty()) {
                 QCOMPARE(shown, refusal);
                 QVERIFY(jobs.empty());
@@ -64,7 +68,8 @@ private slots:
             const QString invoice = jobs[0].invoice_doc_number;
             QCOMPARE(shown, (QStringList{"Blast Cleared \u2014 MNR-BLS-0001", "Invoice " + invoice}));
             FinancialDocument doc;
-            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
+            QVERIFY(
+                f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), invoice, &doc));
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
             QCOMPARE(doc.grand_total, 750000.0);
             f.a().settle();

@@ -1,7 +1,10 @@
 // The rent roll member on the real documents page: its rows of the cases it shares
 // (RefusedDeskFormCases.h), then its own.
 #include "../RefusedDeskFormCases.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "ui/registers/RegisterDialog.h"
 
 class TstRentRoll : public RefusedDeskFormCases
@@ -47,7 +50,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoices only from the desk itself.
-        QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
         const QString month = rentRollMonth();
         const QString title = QStringLiteral("Rent Roll Billed (%1)").arg(month);
         inRentRollDesk(f, [&](QDialog* d, QTableView* t) {
@@ -72,7 +75,7 @@ private slots:
             f.a().settle();
             QVERIFY(f.a().numbers().contains(first));
             FinancialDocument doc;
-            QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), first, &doc));
+            QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"), first, &doc));
             QCOMPARE(doc.status, QStringLiteral("unpaid"));
             // Nothing due the second time: said so, no invoice made.
             QCOMPARE(rentRollToastsAfter(d, [&] { run->click(); }),
@@ -99,14 +102,14 @@ private slots:
         DocumentsFixture f;
         QVERIFY(f.open());
         f.a();
-        QObject::disconnect(&f.whole(), &VaultDatabase::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
         enrolledUnit(f, QStringLiteral("Shop G-04"));
         const QStringList listed = f.a().numbers();
         const QString key = QString::fromUtf8(FamilyRegistry::propertyLeaseUnits.prefix) + DocumentsFixture::kTenant;
         inRentRollDesk(f, [&](QDialog* d, QTableView* t) {
             QCOMPARE(rowCount(t), 1);
             const QStringList before = cellsAsShown(t);
-            QVERIFY(f.whole().setSecret(key, QStringLiteral("{bad")));
+            QVERIFY(f.store().setSecret(key, QStringLiteral("{bad")));
             // A document the page would list once refreshed.
             f.doc(QStringLiteral("INV-OTHER-1"), QStringLiteral("invoice"), QStringLiteral("unpaid"), 500, 1);
             QPushButton* run = static_cast<RegisterDialog*>(d)->headerButton();
@@ -117,7 +120,7 @@ private slots:
             f.a().settle();
             QCOMPARE(f.a().numbers(), listed);
         });
-        QCOMPARE(f.whole().getSecret(key), QStringLiteral("{bad"));
+        QCOMPARE(f.store().getSecret(key), QStringLiteral("{bad"));
     }
     // Each click raises the rent once more, its toast the rent it stored, reckoned from the row
     // as it stood; a unit the list lost after the fill says the record changed, the table emptied.
@@ -136,7 +139,7 @@ private slots:
                      QStringLiteral("New Base Rent: KES 75,116"));
             QCOMPARE(leaseUnits(f)[0].monthly_base_rent, 75115.625);
             const QString key = QString::fromUtf8(FamilyRegistry::propertyLeaseUnits.prefix) + DocumentsFixture::kTenant;
-            QVERIFY(f.whole().setSecret(key, QStringLiteral("[]")));
+            QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
             QCOMPARE(pressRentRollRow(d, 0, kRentAction, QStringLiteral("Escalate +%")), recordChangedToast());
             QCOMPARE(rowCount(t), 0);
         });
@@ -163,7 +166,7 @@ private slots:
         u.lessee_tenant_name = QStringLiteral("Amani Pharmacy Ltd");
         u.monthly_base_rent = 65000;
         u.annual_escalation_percent = percent;
-        QVERIFY(f.whole().enrollPropertyLeaseUnit(DocumentsFixture::kTenant, u));
+        QVERIFY(faceOf<ConstructionVault>(f.whole()).enrollPropertyLeaseUnit(DocumentsFixture::kTenant, u));
         inRentRollDesk(f, [&](QDialog* d, QTableView*) {
             QCOMPARE(pressRentRollRow(d, 0, kRentAction, QStringLiteral("Escalate +%")).value(1), detail);
         });

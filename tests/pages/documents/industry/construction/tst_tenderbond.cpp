@@ -1,8 +1,9 @@
 // The tender bond member on the real documents page: its rows of the cases it shares
 // (RefusedDeskFormCases.h), then its own.
-#include "PayoutAnswers.h"
 #include "../RefusedDeskFormCases.h"
-#include "store/VaultDatabase.h"
+#include "PayoutAnswers.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 class TstTenderBond : public RefusedDeskFormCases
 {
@@ -39,7 +40,7 @@ private slots:
             QCOMPARE(cellText(t, 0, 4), expiry + QStringLiteral(" (120d)"));
             QCOMPARE(rentRollRowButtons(t, 0, kBondRelease), QStringList{"Release BG"});
         });
-        const auto bonds = f.whole().getTenderBondGuarantees(DocumentsFixture::kTenant);
+        const auto bonds = faceOf<ConstructionVault>(f.whole()).getTenderBondGuarantees(DocumentsFixture::kTenant);
         QCOMPARE(bonds.size(), std::size_t(1));
         QCOMPARE(bonds[0].expiry_date, Clock::today().addDays(120).toString(Qt::ISODate));
         // No commission is charged from this desk, so no expense bill is posted.
@@ -96,7 +97,7 @@ private slots:
         const QString key = QString::fromUtf8(FamilyRegistry::tenderBondGuarantees.prefix) + DocumentsFixture::kTenant;
         inTenderBondDesk(f, [&](QDialog* d, QTableView* t) {
             if (removed)
-                QVERIFY(f.whole().setSecret(key, QStringLiteral("[]")));
+                QVERIFY(f.store().setSecret(key, QStringLiteral("[]")));
             const QStringList before = cellsAsShown(t);
             QCOMPARE(pressRentRollRow(d, 0, kBondRelease, QStringLiteral("Release BG")), toast);
             QCOMPARE(newestToastIsWarningOn(d->window()), removed);
@@ -107,7 +108,7 @@ private slots:
             QCOMPARE(cellText(t, 0, kBondRelease), cell);
             QVERIFY(rentRollRowButtons(t, 0, kBondRelease).isEmpty());
         });
-        const auto bonds = f.whole().getTenderBondGuarantees(DocumentsFixture::kTenant);
+        const auto bonds = faceOf<ConstructionVault>(f.whole()).getTenderBondGuarantees(DocumentsFixture::kTenant);
         QCOMPARE(bonds.size(), std::size_t(removed ? 0 : 1));
         if (!removed)
             QCOMPARE(bonds[0].status, QStringLiteral("released"));

@@ -2,8 +2,6 @@
 // (CertifyEvidenceCases.h).
 #include "../CertifyEvidenceCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstBiogasPlant : public CertifyEvidenceCases
 {
 public:

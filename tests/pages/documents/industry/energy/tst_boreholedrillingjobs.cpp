@@ -2,8 +2,6 @@
 // (ServiceBillingCases.h).
 #include "../ServiceBillingCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstBoreholeDrillingJobs : public ServiceBillingCases
 {
 public:

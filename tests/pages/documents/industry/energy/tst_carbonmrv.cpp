@@ -2,8 +2,6 @@
 // (CertifyEvidenceCases.h).
 #include "../CertifyEvidenceCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstCarbonMrv : public CertifyEvidenceCases
 {
 public:

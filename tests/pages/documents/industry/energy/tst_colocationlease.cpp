@@ -2,8 +2,6 @@
 // (ContractRegisterCases.h), then its own.
 #include "../ContractRegisterCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstColocationLease : public ContractRegisterCases
 {
     Q_OBJECT

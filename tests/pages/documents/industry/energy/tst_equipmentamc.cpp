@@ -2,8 +2,6 @@
 // (ServiceBillingCases.h), then its own.
 #include "../ServiceBillingCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstEquipmentAmc : public ServiceBillingCases
 {
     Q_OBJECT

@@ -2,8 +2,6 @@
 // (RowStepRegisterCases.h).
 #include "../RowStepRegisterCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstSolarProjects : public RowStepRegisterCases
 {
 public:

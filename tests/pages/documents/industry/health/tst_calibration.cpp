@@ -2,8 +2,6 @@
 // (CertifyEvidenceCases.h).
 #include "../CertifyEvidenceCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstCalibration : public CertifyEvidenceCases
 {
 public:

@@ -1,7 +1,10 @@
 // The clearing jobs member on the real documents page: its rows of the cases it shares
 // (DocumentsDeskCases.h), then its own.
 #include "../DocumentsDeskCases.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 class TstClearingJobs : public DocumentsDeskCases
 {
@@ -34,7 +37,7 @@ private slots:
         fcgOpen(f, FcgClearing, [&](QDialog* d, QTableView* t) {
             QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList{kFcgClear});
             if (billedElsewhere)
-                QVERIFY(f.whole().clearAndBillContainerJob(DocumentsFixture::kTenant, job.id, 20));
+                QVERIFY(faceOf<HealthVault>(f.whole()).clearAndBillContainerJob(DocumentsFixture::kTenant, job.id, 20));
             QStringList seen;
             fcgAnswerDwell(answer, &seen);
             const QStringList toast =
@@ -43,7 +46,8 @@ private slots:
             const QStringList asked{"Clear Container \u2014 MSKU9044120", "Actual port dwell days at gate-out:", "14",
                                     "1..365 by 1"};
             QCOMPARE(seen, billedElsewhere ? QStringList() : asked);
-            const ClearingForwardingDemurrageJob now = f.whole().getClearingForwardingJobs(DocumentsFixture::kTenant)[0];
+            const ClearingForwardingDemurrageJob now =
+                faceOf<HealthVault>(f.whole()).getClearingForwardingJobs(DocumentsFixture::kTenant)[0];
             if (answer.isEmpty()) {
                 QCOMPARE(toast, QStringList());
                 QCOMPARE(now.status, QStringLiteral("at_port"));
@@ -65,7 +69,7 @@ private slots:
                 f.a().settle();
                 QVERIFY(f.a().numbers().contains(now.settlement_invoice_number));
                 FinancialDocument doc;
-                QVERIFY(f.whole().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
+                QVERIFY(f.store().findDocumentByNumber(DocumentsFixture::kTenant, QStringLiteral("invoice"),
                                                        now.settlement_invoice_number, &doc));
                 QCOMPARE(doc.grand_total, 205500.0);
                 QCOMPARE(doc.status, QStringLiteral("unpaid"));

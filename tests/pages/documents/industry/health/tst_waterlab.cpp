@@ -2,8 +2,6 @@
 // (CertifyEvidenceCases.h).
 #include "../CertifyEvidenceCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstWaterLab : public CertifyEvidenceCases
 {
 public:

@@ -1,7 +1,8 @@
 // The fiber subscribers member on the real documents page: its rows of the cases it shares
 // (MonthRunDeskCases.h), then its own.
 #include "../MonthRunDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 class TstFiberSubscribers : public MonthRunDeskCases
 {
@@ -50,15 +51,16 @@ private slots:
         const IspFiberSubscriberAccount a = ffActivate(f, QStringLiteral("Westlands Branch"));
         ffOpen(f, FfFiber, [&](QDialog* d, QTableView* t) {
             QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Suspend"});
-            QVERIFY(f.whole().billIspSubscribersOrToggleSuspension(DocumentsFixture::kTenant, QString(), a.id, true));
-            const QString stored = f.whole().getSecret(ffKey(FfFiber));
+            QVERIFY(faceOf<ServicesVault>(f.whole()).billIspSubscribersOrToggleSuspension(DocumentsFixture::kTenant,
+                                                                                          QString(), a.id, true));
+            const QString stored = f.store().getSecret(ffKey(FfFiber));
             QCOMPARE(ffToastsAfter(d, [&] { QVERIFY(pressRowButton(t, 0, kFfFiberAction, "Suspend", true)); }),
                      (QStringList{"Record changed",
                                   "This record changed since the list was shown; the list has been refreshed."}));
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(cellText(t, 0, 3), kFfSuspended);
             QCOMPARE(rowButtonTexts(t, 0, kFfFiberAction, true), QStringList{"Reconnect"});
-            QCOMPARE(f.whole().getSecret(ffKey(FfFiber)), stored);
+            QCOMPARE(f.store().getSecret(ffKey(FfFiber)), stored);
         });
     }
 };

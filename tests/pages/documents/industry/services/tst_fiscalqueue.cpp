@@ -1,7 +1,8 @@
 // The fiscal queue member on the real documents page: its rows of the cases it shares
 // (DocumentsDeskCases.h), then its own.
 #include "../DocumentsDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 class TstFiscalQueue : public DocumentsDeskCases
 {
@@ -20,7 +21,7 @@ private slots:
             fcgType(d, fcgTexts(FcgFiscal));
             inputs<QComboBox>(d)[0]->setCurrentIndex(1);
             const QStringList toast = press(d);
-            const auto stored = f.whole().getStatutoryFiscalQueue(DocumentsFixture::kTenant);
+            const auto stored = faceOf<ServicesVault>(f.whole()).getStatutoryFiscalQueue(DocumentsFixture::kTenant);
             QCOMPARE(stored.size(), std::size_t(1));
             QCOMPARE(stored[0].status, QStringLiteral("queued_local"));
             QCOMPARE(toast, (QStringList{"Fiscal Signed \u2014 " + stored[0].fiscal_queue_number,

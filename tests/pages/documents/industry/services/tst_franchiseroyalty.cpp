@@ -2,8 +2,6 @@
 // (MonthRunDeskCases.h).
 #include "../MonthRunDeskCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstFranchiseRoyalty : public MonthRunDeskCases
 {
 public:

@@ -2,8 +2,6 @@
 // (CertifyGateCases.h).
 #include "../CertifyGateCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstSubseaLease : public CertifyGateCases
 {
 public:

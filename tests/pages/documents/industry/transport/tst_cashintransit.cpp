@@ -2,8 +2,6 @@
 // (ServiceBillingCases.h).
 #include "../ServiceBillingCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstCashInTransit : public ServiceBillingCases
 {
 public:

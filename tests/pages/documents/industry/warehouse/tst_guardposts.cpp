@@ -2,8 +2,6 @@
 // (DocumentsDeskCases.h).
 #include "../DocumentsDeskCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstGuardPosts : public DocumentsDeskCases
 {
 public:

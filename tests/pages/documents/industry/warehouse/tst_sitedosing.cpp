@@ -2,8 +2,6 @@
 // (ContractRegisterCases.h).
 #include "../ContractRegisterCases.h"
 
-#include "store/VaultDatabase.h"
-
 class TstSiteDosing : public ContractRegisterCases
 {
 public:

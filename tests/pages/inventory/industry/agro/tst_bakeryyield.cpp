@@ -3,8 +3,6 @@
 #include "../StockStepChecks.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QtTest/QTest>
 
 using namespace zuvenika;

@@ -1,9 +1,11 @@
 // The produce grading register on the real inventory page and store: what a grading stores and its
 // row shows, the bonus paid from its row, and the refusal that changes nothing.
-#include "PayoutAnswers.h"
 #include "../CompactRegisterChecks.h"
+#include "PayoutAnswers.h"
 #include "TestRegistry.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <QtTest/QTest>
 
@@ -54,7 +56,8 @@ private slots:
         QVERIFY(f.open());
         FactoryProduceGradingTicket ticket;
         ticket.grower_name = QStringLiteral("Kamau Estate");
-        QVERIFY(f.whole().gradeProducePayAdvanceAndAccrueBonus(InventoryFixture::kTenant, ticket, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(f.whole()).gradeProducePayAdvanceAndAccrueBonus(InventoryFixture::kTenant, ticket,
+                                                                                  "M-Pesa", nullptr, nullptr));
         if (elsewhere == QLatin1String("soaked")) {
             QString error;
             QVERIFY(FamilyList<FactoryProduceGradingTicket>::update(
@@ -66,7 +69,8 @@ private slots:
         }
         inCompact(f, kGradingTitle, [](InventoryPage& p) { p.openFactoryProduceGradingDialog(); }, [&](QDialog* d) {
             if (elsewhere == QLatin1String("settled"))
-                QVERIFY(f.whole().settleFactoryGrowerBonus(InventoryFixture::kTenant, ticket.id, "M-Pesa", nullptr, nullptr));
+                QVERIFY(faceOf<AgroVault>(f.whole()).settleFactoryGrowerBonus(InventoryFixture::kTenant, ticket.id,
+                                                                              "M-Pesa", nullptr, nullptr));
             const QStringList shown = compactRowShown(d, 0);
             QCOMPARE(shown.last(), QStringLiteral("Pay Bonus"));
             const int refreshes = f.a().refreshes();
@@ -78,7 +82,8 @@ private slots:
             QCOMPARE(f.a().refreshes(), refreshes);
             QCoreApplication::processEvents();
             const QStringList toast = toastTextsOn(d->window());
-            const auto stored = f.whole().getFactoryProduceGradingTickets(InventoryFixture::kTenant).at(0);
+            const auto stored =
+                faceOf<AgroVault>(f.whole()).getFactoryProduceGradingTickets(InventoryFixture::kTenant).at(0);
             if (!refusal.isEmpty()) {
                 QCOMPARE(toast, refusal);
                 QStringList now = shown;

@@ -4,8 +4,6 @@
 #include "../GatedLotChecks.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QtTest/QTest>
 
 using namespace zuvenika;

@@ -2,7 +2,8 @@
 // reading typed and gated, and the row button a view-only clerk is not offered.
 #include "../HoldAndReleaseChecks.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <QtTest/QTest>
 
@@ -75,7 +76,7 @@ private slots:
         f.page();
         vskLoadBatch(f);
         const QString tenant = InventoryFixture::kTenant;
-        const int itemsBefore = int(f.whole().getInventoryItems(tenant, false).size());
+        const int itemsBefore = int(f.store().getInventoryItems(tenant, false).size());
         inVskRegister(f, VskRegister::Kiln, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             bool asked = false;
@@ -114,12 +115,12 @@ private slots:
             if (!toast.isEmpty())
                 QCOMPARE(newestToastIsWarningOn(d->window()), !released);
             QCOMPARE(cellText(t, 0, 3), moisture);
-            const SawmillRecoveryKilnBatch now = f.whole().getSawmillKilnBatches(tenant).front();
+            const SawmillRecoveryKilnBatch now = faceOf<AgroVault>(f.whole()).getSawmillKilnBatches(tenant).front();
             QCOMPARE(now.status, released ? QStringLiteral("released_to_yard") : QStringLiteral("in_kiln_seasoning"));
             QCOMPARE(rowButtonTexts(t, 0, kVskActionColumn, true), released ? QStringList() : QStringList{kVskProbe});
             QCOMPARE(cellText(t, 0, kVskActionColumn), released ? QStringLiteral("\u2713 In Retail Stock") : QString());
             QCOMPARE(f.a().refreshes(), refreshes + (released ? 1 : 0));
-            QCOMPARE(int(f.whole().getInventoryItems(tenant, false).size()), itemsBefore + (released ? 1 : 0));
+            QCOMPARE(int(f.store().getInventoryItems(tenant, false).size()), itemsBefore + (released ? 1 : 0));
         });
     }
 

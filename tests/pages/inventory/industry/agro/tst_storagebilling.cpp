@@ -2,7 +2,8 @@
 // release billed for the days confirmed, and the row button a view-only clerk is not offered.
 #include "../HoldAndReleaseChecks.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <QtTest/QTest>
 
@@ -68,19 +69,20 @@ private slots:
         f.page();
         vskTakeInLot(f);
         const QString tenant = InventoryFixture::kTenant;
-        const ThirdPartyPalletStorageLot taken = f.whole().getThirdPartyStorageLots(tenant).front();
+        const ThirdPartyPalletStorageLot taken = faceOf<AgroVault>(f.whole()).getThirdPartyStorageLots(tenant).front();
         inVskRegister(f, VskRegister::Storage, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowButtonTexts(t, 0, kVskActionColumn, true), QStringList{kVskRelease});
             if (releasedElsewhere)
-                QVERIFY(f.whole().releaseAndBillThirdPartyStorageLot(tenant, taken.id, 10));
+                QVERIFY(faceOf<AgroVault>(f.whole()).releaseAndBillThirdPartyStorageLot(tenant, taken.id, 10));
             QStringList seen;
             answerPrompts({days}, &seen);
             clearToastsOn(d->window());
             QVERIFY(pressRowButton(t, 0, kVskActionColumn, kVskRelease, true));
             const QStringList asked{"Release 3PL Storage Lot \u2014 WHS-STR-0001", "Total billable storage days:", "15"};
             QCOMPARE(seen, releasedElsewhere ? QStringList() : asked);
-            const ThirdPartyPalletStorageLot now = f.whole().getThirdPartyStorageLots(tenant).front();
+            const ThirdPartyPalletStorageLot now =
+                faceOf<AgroVault>(f.whole()).getThirdPartyStorageLots(tenant).front();
             const QString invoice = releasedElsewhere ? QString() : now.billed_invoice_number;
             QStringList expected = toast;
             expected.replaceInStrings(QStringLiteral("%1"), invoice);
@@ -93,7 +95,7 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 0, kVskActionColumn, true), buttons);
             if (invoiced > 0) {
                 QCOMPARE(now.status, QStringLiteral("released_billed"));
-                const QList<FinancialDocument> docs = f.whole().getNewestDocuments(tenant, 1);
+                const QList<FinancialDocument> docs = f.store().getNewestDocuments(tenant, 1);
                 QCOMPARE(docs.size(), 1);
                 QCOMPARE(docs[0].doc_number, invoice);
                 QCOMPARE(docs[0].grand_total, invoiced);

@@ -3,8 +3,11 @@
 // that change nothing.
 #include "../StockIntakeChecks.h"
 #include "TestRegistry.h"
-#include "store/ledger/LedgerAccount.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/ledger/LedgerAccount.h"
 
 #include <QtTest/QTest>
 
@@ -96,7 +99,7 @@ private slots:
                 boxes[3]->setValue(form[4]);
             }
             const QStringList toast = press(d);
-            const auto orders = f.whole().getDimensionalCutOrders(InventoryFixture::kTenant);
+            const auto orders = faceOf<ConstructionVault>(f.whole()).getDimensionalCutOrders(InventoryFixture::kTenant);
             QCOMPARE(orders.size(), std::size_t(1));
             const QString receipt = orders[0].receipt_doc_number;
             QVERIFY(receipt.startsWith(QStringLiteral("RCP-")));
@@ -142,7 +145,8 @@ private slots:
         order.height_or_length_meters = mode == "linear_meter" ? 3 : 2;
         order.kerf_wastage_percent = kerf;
         order.rate_per_unit = 1000;
-        QVERIFY(f.whole().recordDimensionalCutOrder(InventoryFixture::kTenant, order, QStringLiteral("M-Pesa")));
+        QVERIFY(faceOf<ConstructionVault>(f.whole()).recordDimensionalCutOrder(InventoryFixture::kTenant, order,
+                                                                               QStringLiteral("M-Pesa")));
         inRegister(f, kDimensionalCutTitle, &InventoryPage::openDimensionalCutPricingDialog, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 1);
@@ -191,7 +195,7 @@ private slots:
         const InventoryItem sheet = plywood(f, 20);
         const QList<double> before = books(f.whole());
         const QString key = QStringLiteral("dimensional_cut_orders_") + InventoryFixture::kTenant;
-        const QString stored = f.whole().getSecret(key);
+        const QString stored = f.store().getSecret(key);
         inRegister(f, kDimensionalCutTitle, &InventoryPage::openDimensionalCutPricingDialog, [&](QDialog* d) {
             QComboBox* material = inputs<QComboBox>(d).value(0);
             QVERIFY(material);
@@ -220,9 +224,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(after[i] - before[i], moved[i]);
         QCOMPARE(f.stored(sheet.id).stock_qty, stock);
-        const auto orders = f.whole().getDimensionalCutOrders(InventoryFixture::kTenant);
+        const auto orders = faceOf<ConstructionVault>(f.whole()).getDimensionalCutOrders(InventoryFixture::kTenant);
         if (moved[0] == 0) {
-            QCOMPARE(f.whole().getSecret(key), stored);
+            QCOMPARE(f.store().getSecret(key), stored);
             return;
         }
         QCOMPARE(orders.size(), std::size_t(1));

@@ -4,8 +4,9 @@
 #include "../../InventoryFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
-#include "store/VaultDatabase.h"
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -67,7 +68,8 @@ private slots:
             measure(boxes[0], slump);
             const int refreshes = f.a().refreshes();
             const QStringList shown = press(d);
-            const auto tickets = f.whole().getReadyMixConcreteTickets(InventoryFixture::kTenant);
+            const auto tickets =
+                faceOf<ConstructionVault>(f.whole()).getReadyMixConcreteTickets(InventoryFixture::kTenant);
             if (!refusal.isEmpty()) {
                 QCOMPARE(shown, refusal);
                 QVERIFY(tickets.empty());

@@ -2,6 +2,8 @@
 #include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QtTest/QTest>
 
@@ -42,7 +44,8 @@ private slots:
             inputs<QDoubleSpinBox>(d)[0]->setValue(gross);
             const QStringList form = formAsShown(d);
             const QStringList toast = press(d);
-            const auto tickets = f.whole().getWeighbridgeTonnageTickets(InventoryFixture::kTenant);
+            const auto tickets =
+                faceOf<ConstructionVault>(f.whole()).getWeighbridgeTonnageTickets(InventoryFixture::kTenant);
             QTableView* t = registerTable(d);
             if (cells.isEmpty()) {
                 QCOMPARE(toast, (QStringList{"Weighbridge Blocked", "Enter tipper plate, ensure Gross > Tare tonnes, "

@@ -5,8 +5,6 @@
 #include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QtTest/QTest>
 
 using namespace zuvenika;

@@ -3,8 +3,6 @@
 #include "../EvidenceGateChecks.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QtTest/QTest>
 
 using namespace zuvenika;

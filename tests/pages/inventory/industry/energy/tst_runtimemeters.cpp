@@ -1,8 +1,9 @@
 // The runtime meter register on the real inventory page: the service figures a log's row shows.
-#include "PayoutAnswers.h"
 #include "../EquipmentRegisterChecks.h"
+#include "PayoutAnswers.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <QtTest/QTest>
 
@@ -64,9 +65,9 @@ private slots:
             QCOMPARE(boxes[2]->value(), 520.0);
             QCOMPARE(d->findChild<QCheckBox*>()->isChecked(), serviceNow);
         }, &InventoryPage::openEquipmentRuntimeMetersDialog);
-        const QList<ExpenseBill> bills = f.whole().getExpensesAndBills(InventoryFixture::kTenant, QString());
+        const QList<ExpenseBill> bills = f.store().getExpensesAndBills(InventoryFixture::kTenant, QString());
         QCOMPARE(bills.size(), serviceNow ? 1 : 0);
-        const auto logs = f.whole().getEquipmentRuntimeMeterLogs(InventoryFixture::kTenant);
+        const auto logs = faceOf<EnergyVault>(f.whole()).getEquipmentRuntimeMeterLogs(InventoryFixture::kTenant);
         QCOMPARE(logs.front().maintenance_expense_amount, serviceNow ? 18000.0 : 0.0);
         if (serviceNow) {
             QCOMPARE(bills.front().total_amount, 18000.0);
@@ -91,7 +92,8 @@ private slots:
         EquipmentRuntimeMeterLog log;
         log.equipment_asset_name = QStringLiteral("Solar Pump #2");
         log.next_service_due_hours = nextService;
-        QVERIFY(f.whole().recordEquipmentRuntimeMeterLog(InventoryFixture::kTenant, log, false, 250, nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(f.whole()).recordEquipmentRuntimeMeterLog(InventoryFixture::kTenant, log, false,
+                                                                              250, nullptr, nullptr));
         inRegister(kCrwMeterTitle, f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 4), status);

@@ -3,7 +3,8 @@
 // refusals that change nothing.
 #include "../GateRegisterChecks.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QtTest/QTest>
 
@@ -99,7 +100,7 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 0, kRadImgAction, false), buttons);
             QCOMPARE(sign->text(), signOff);
         });
-        const auto orders = f.whole().getDiagnosticRadiologyOrders(InventoryFixture::kTenant);
+        const auto orders = faceOf<HealthVault>(f.whole()).getDiagnosticRadiologyOrders(InventoryFixture::kTenant);
         QCOMPARE(orders[0].report_released, released);
         QCOMPARE(orders[0].radiologist_sign_off_ref, released ? signOff.trimmed() : QString());
     }

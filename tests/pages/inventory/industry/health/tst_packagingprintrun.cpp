@@ -3,8 +3,6 @@
 #include "../CertifiedInvoiceChecks.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QtTest/QTest>
 
 using namespace zuvenika;

@@ -3,7 +3,8 @@
 // view-only clerk's, and the refusal that changes nothing.
 #include "../CompactRegisterChecks.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QtTest/QTest>
 
@@ -50,7 +51,8 @@ private slots:
                 answerBondEntry(ref, &seen);
                 const QStringList toast = pressBondRelease(d, 0);
                 QCOMPARE(seen, (QStringList{"Ex-Bond 50u \u2014 BND-WHS-0001", "", "ok disabled", "ok enabled"}));
-                const auto stored = f.whole().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
+                const auto stored =
+                    faceOf<TransportVault>(f.whole()).getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
                 QCOMPARE(toast, (QStringList{"Ex-Bond Released", "Invoice " + stored.last_invoice_doc_number}));
                 QCOMPARE(stored.last_ex_bond_entry_ref, ref.trimmed());
                 QVERIFY(!invoices.contains(stored.last_invoice_doc_number));
@@ -86,15 +88,17 @@ private slots:
         QVERIFY(!lot.id.isEmpty());
         inCompact(f, kBondTitle, [](InventoryPage& p) { p.openBondedCustomsWarehouseDialog(); }, [&](QDialog* d) {
             if (releasedElsewhere > 0)
-                QVERIFY(f.whole().releasePartialExBondCargoAndBill(InventoryFixture::kTenant, lot.id, releasedElsewhere,
-                                                                   "EXB-ELSEWHERE", nullptr, nullptr));
-            const auto before = f.whole().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
+                QVERIFY(faceOf<TransportVault>(f.whole()).releasePartialExBondCargoAndBill(
+                    InventoryFixture::kTenant, lot.id, releasedElsewhere, "EXB-ELSEWHERE", nullptr, nullptr));
+            const auto before =
+                faceOf<TransportVault>(f.whole()).getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
             const QStringList shown = compactRowShown(d, 0);
             QStringList seen;
             answerBondEntry(typed, &seen);
             QCOMPARE(pressBondRelease(d, 0), toast);
             QCOMPARE(seen.value(1), QString());
-            const auto after = f.whole().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
+            const auto after =
+                faceOf<TransportVault>(f.whole()).getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
             QCOMPARE(after.released_ex_bond_units, before.released_ex_bond_units);
             QCOMPARE(after.last_invoice_doc_number, before.last_invoice_doc_number);
             if (releasedElsewhere > 0) {
@@ -132,7 +136,8 @@ private slots:
             [&] { f.page().openBondedCustomsWarehouseDialog(); }, true);
         QVERIFY(shown);
         QVERIFY(!prompted);
-        const auto stored = f.whole().getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
+        const auto stored =
+            faceOf<TransportVault>(f.whole()).getBondedCustomsWarehouseLots(InventoryFixture::kTenant).at(0);
         QCOMPARE(stored.released_ex_bond_units, 0.0);
         QVERIFY(stored.last_invoice_doc_number.isEmpty());
     }

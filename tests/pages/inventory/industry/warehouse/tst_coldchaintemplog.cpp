@@ -2,7 +2,8 @@
 // HACCP register's export, and the refusals that change nothing.
 #include "../StockIntakeChecks.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 #include <QtTest/QTest>
 
@@ -79,7 +80,7 @@ private slots:
                                                     : QStringLiteral("%1\u00B0C is outside 2.0\u00B0C to 8.0\u00B0C. "
                                                                      "Corrective action taken:")
                                                           .arg(QString::number(reading, 'f', 1)));
-            const auto logs = f.whole().getColdChainTempLogs(InventoryFixture::kTenant);
+            const auto logs = faceOf<WarehouseVault>(f.whole()).getColdChainTempLogs(InventoryFixture::kTenant);
             QCOMPARE(logs.size(), std::size_t(1));
             const ColdChainTempLog& log = logs[0];
             const QString word = status.section(u'\n', 0, 0);
@@ -134,9 +135,9 @@ private slots:
         QVERIFY(dir.isValid());
         InventoryFixture f;
         QVERIFY(f.open());
-        TenantConfig config = f.whole().tenantConfig();
+        TenantConfig config = f.store().tenantConfig();
         config.name = QStringLiteral("Mama & <Sons> Cold Store");
-        QVERIFY(f.whole().saveTenantConfig(config));
+        QVERIFY(f.store().saveTenantConfig(config));
         if (logs >= 1)
             coldChainStored(f, "Pharmacy Vaccine Fridge #1", 2, 8, 4.4, "");
         if (logs >= 2)
@@ -196,7 +197,7 @@ private slots:
         for (const char* header : {"Log #", "Cold Unit", "Band", "Reading", "Status", "Recorded (UTC)", "Inspector",
                                    "Corrective Action"})
             QVERIFY2(text.contains(QString::fromUtf8(header)), header);
-        const auto stored = f.whole().getColdChainTempLogs(InventoryFixture::kTenant);
+        const auto stored = faceOf<WarehouseVault>(f.whole()).getColdChainTempLogs(InventoryFixture::kTenant);
         QCOMPARE(int(stored.size()), logs);
         if (logs == 0) {
             QVERIFY2(!text.contains("COLD-LOG-"), qPrintable(text));

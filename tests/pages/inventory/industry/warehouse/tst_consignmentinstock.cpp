@@ -1,9 +1,10 @@
 // The consignment-in register on the real inventory page: a batch settled unit by unit, a receipt
 // joining the catalogue, and the refusals that change nothing.
-#include "PayoutAnswers.h"
 #include "../StockIntakeChecks.h"
+#include "PayoutAnswers.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 #include <QtTest/QTest>
 
@@ -72,7 +73,7 @@ private slots:
             QCOMPARE(asked, (QStringList{"Pay-On-Scan Consignor Settlement \u2014 CSG-IN-0001",
                                          "Enter units sold to settle with Amani Crafts (Max 50.0):", "10"}));
             QVERIFY(bounded);
-            const auto batches = f.whole().getConsignmentInBatches(InventoryFixture::kTenant);
+            const auto batches = faceOf<WarehouseVault>(f.whole()).getConsignmentInBatches(InventoryFixture::kTenant);
             QCOMPARE(batches.size(), std::size_t(1));
             const QStringList toast = toastTextsOn(d->window());
             if (paid.isEmpty()) {
@@ -113,7 +114,7 @@ private slots:
             press(d);
             // Refreshed before the dialog returns to the user, not on the store's later signal.
             QCOMPARE(f.a().refreshes(), refreshes + 1);
-            const auto batches = f.whole().getConsignmentInBatches(InventoryFixture::kTenant);
+            const auto batches = faceOf<WarehouseVault>(f.whole()).getConsignmentInBatches(InventoryFixture::kTenant);
             QCOMPARE(batches.size(), std::size_t(1));
             const InventoryItem held = f.stored(batches[0].item_id);
             QCOMPARE(held.stock_qty, stock);

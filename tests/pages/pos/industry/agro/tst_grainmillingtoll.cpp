@@ -1,9 +1,10 @@
 // The sale screen's desk "Posho, Maize Flour & Cold-Pressed Oil Milling Toll & Bran Ledger (MIL-
 // TOL)" on the real page and store; the steps its cases share with the desks tested beside it are
 // in ../LiveLineDeskCases.h.
-#include "TestRegistry.h"
 #include "../LiveLineDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <QtTest/QTest>
 
@@ -79,7 +80,8 @@ private slots:
             const QStringList catalogue = f.a().catalogNames();
             QCOMPARE(catalogue.contains(flour), !toll);
             QCOMPARE(catalogue.contains(bran), !toll);
-            const GrainMillingTollAndBranRun run = f.whole().getGrainMillingRuns(PosFixture::kTenant).at(0);
+            const GrainMillingTollAndBranRun run =
+                faceOf<AgroVault>(f.whole()).getGrainMillingRuns(PosFixture::kTenant).at(0);
             QCOMPARE(run.run_mode,
                      toll ? QStringLiteral("customer_toll_milling") : QStringLiteral("own_grain_production"));
             QCOMPARE(toast,
@@ -139,13 +141,14 @@ private slots:
         run.raw_grain_input_kg = raw;
         run.main_flour_or_oil_output_kg = flourOut;
         run.bran_or_cake_byproduct_kg = branOut;
-        QVERIFY(f.whole().recordGrainMillingTollOrBranRun(PosFixture::kTenant, run, QStringLiteral("Cash")));
+        QVERIFY(faceOf<AgroVault>(f.whole()).recordGrainMillingTollOrBranRun(PosFixture::kTenant, run,
+                                                                             QStringLiteral("Cash")));
         if (storedRaw >= 0) {
-            QJsonArray list = QJsonDocument::fromJson(f.whole().getSecret(kMillingKey).toUtf8()).array();
+            QJsonArray list = QJsonDocument::fromJson(f.store().getSecret(kMillingKey).toUtf8()).array();
             QJsonObject first = list.at(0).toObject();
             first.insert(QStringLiteral("raw_grain_input_kg"), storedRaw);
             list.replace(0, first);
-            QVERIFY(f.whole().setSecret(kMillingKey, QString::fromUtf8(QJsonDocument(list).toJson())));
+            QVERIFY(f.store().setSecret(kMillingKey, QString::fromUtf8(QJsonDocument(list).toJson())));
         }
         inMillingOptical(f, MillingDesk, [&](QDialog* d) {
             QTableView* t = registerTable(d);

@@ -1,9 +1,10 @@
 // The sale screen's desk "Micro-Irrigation, Solar Kit & PAYGO Lock-Code Token Schedule (PAYG-SOL)"
 // on the real page and store; the steps its cases share with the desks tested beside it are in
 // ../InstalmentDeskCases.h.
-#include "TestRegistry.h"
 #include "../InstalmentDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 
 #include <QtTest/QTest>
 
@@ -66,13 +67,14 @@ private slots:
                 PaygoPromptSeen seen;
                 paygoAnswerPrompt(amount, &seen);
                 const QStringList minted = pressRowReadToast(d, 0, 5, kMint);
-                const PaygoAssetTokenAccount a = f.whole().getPaygoAssetAccounts(PosFixture::kTenant).at(0);
+                const PaygoAssetTokenAccount a =
+                    faceOf<AgroVault>(f.whole()).getPaygoAssetAccounts(PosFixture::kTenant).at(0);
                 QVERIFY(a.last_generated_unlock_token != token);
                 token = a.last_generated_unlock_token;
                 QCOMPARE(minted.value(0), QStringLiteral("Unlock Token Minted \u2014 ") + token);
                 QVERIFY2(minted.value(1).startsWith(QStringLiteral("Receipt RCP-")), qPrintable(minted.value(1)));
                 FinancialDocument receipt;
-                QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"),
+                QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"),
                                                        minted.value(1).section(u'\n', 0, 0).mid(8), &receipt));
                 QCOMPARE(minted.value(1), "Receipt " + receipt.doc_number + receiptNotPrinted());
                 QCOMPARE(receipt.grand_total, amount);
@@ -116,7 +118,7 @@ private slots:
         QVERIFY(f.open());
         inPaygoDesk(f, [&](QDialog* d) {
             paygoEnrol(d, contract, down);
-            const QString before = f.whole().getSecret(kPaygoKey);
+            const QString before = f.store().getSecret(kPaygoKey);
             PaygoPromptSeen seen;
             if (typed < 0) {
                 answerWhen<QInputDialog>([&seen](QInputDialog* in) {
@@ -130,7 +132,7 @@ private slots:
             QCOMPARE(seen.maximum, maximum);
             if (typed < 0) {
                 QCOMPARE(toast, QStringList());
-                QCOMPARE(f.whole().getSecret(kPaygoKey), before);
+                QCOMPARE(f.store().getSecret(kPaygoKey), before);
                 return;
             }
             QCOMPARE(seen.title, QStringLiteral("PAYGO Installment \u2014 PAYG-SOL-0001"));
@@ -139,10 +141,11 @@ private slots:
             QCOMPARE(seen.start, std::min(1000.0, maximum));
             QCOMPARE(seen.shownAfter, taken);
             FinancialDocument receipt;
-            QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), toast.value(1).section(u'\n', 0, 0).mid(8),
-                                                   &receipt));
+            QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"),
+                                                   toast.value(1).section(u'\n', 0, 0).mid(8), &receipt));
             QCOMPARE(receipt.grand_total, receipted);
-            QCOMPARE(f.whole().getPaygoAssetAccounts(PosFixture::kTenant).at(0).amount_paid_to_date, down + receipted);
+            QCOMPARE(faceOf<AgroVault>(f.whole()).getPaygoAssetAccounts(PosFixture::kTenant).at(0).amount_paid_to_date,
+                     down + receipted);
         });
     }
 

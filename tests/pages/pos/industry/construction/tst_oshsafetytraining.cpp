@@ -1,9 +1,8 @@
 // The sale screen's desk "Corporate Safety (OSHA), First-Aid & Forklift NITA/DOSH Training Desk
 // (OSH-TRN)" on the real page and store; the steps its cases share with the desks tested beside it
 // are in ../CheckedBillDeskCases.h.
-#include "TestRegistry.h"
 #include "../CheckedBillDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
 
 #include <QtTest/QTest>
 

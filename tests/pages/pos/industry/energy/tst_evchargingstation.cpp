@@ -1,9 +1,8 @@
 // The sale screen's desk "EV Charging Station Fast-DC kWh Metering & Idle Overstay Penalty Desk
 // (EVS-CHG)" on the real page and store; the steps its cases share with the desks tested beside it
 // are in ../MeteredTripDeskCases.h.
-#include "TestRegistry.h"
 #include "../MeteredTripDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
 
 #include <QtTest/QTest>
 

@@ -1,9 +1,12 @@
 // The sale screen's desk "Borehole Water Kiosk Tap & Bowser Bulk Tariff Reconciliation (WTR-KSK)"
 // on the real page and store; the steps its cases share with the desks tested beside it are in
 // ../ShiftAndPassDeskCases.h.
-#include "TestRegistry.h"
 #include "../ShiftAndPassDeskCases.h"
+#include "TestRegistry.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <QtTest/QTest>
 
@@ -58,7 +61,8 @@ private slots:
             typeWaterShift(d, opening, closing, bowser);
             const QList<double> typed = waterShiftInputs(d);
             const QStringList toast = press(d);
-            const WaterKioskAndBowserShiftLog s = f.whole().getWaterKioskShiftLogs(PosFixture::kTenant).at(0);
+            const WaterKioskAndBowserShiftLog s =
+                faceOf<EnergyVault>(f.whole()).getWaterKioskShiftLogs(PosFixture::kTenant).at(0);
             QVERIFY(!s.receipt_doc_number.isEmpty());
             QCOMPARE(toast, (QStringList{"Shift Reconciled \u2014 WTR-KSK-0001", "Receipt " + s.receipt_doc_number + receiptNotPrinted()}));
             QVERIFY(!newestToastIsWarningOn(d->window()));
@@ -94,21 +98,21 @@ private slots:
         QVERIFY(f.open());
         inKiosk(f, [&](QDialog* d) {
             press(d); // a shift of the defaults stored first
-            const QString before = f.whole().getSecret(kWaterShiftKey);
+            const QString before = f.store().getSecret(kWaterShiftKey);
             QVERIFY(!before.isEmpty());
             inputShowing(d, "Kiosk / Tap Name")->setText(QStringLiteral("Kiosk #2 Market Tap"));
             typeWaterShift(d, 1200, closing, 4);
             const QList<double> typed = waterShiftInputs(d);
-            const int documents = int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size());
-            const int audited = int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size());
-            QSignalSpy changed(&f.whole(), &VaultDatabase::dataChanged);
+            const int documents = int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size());
+            const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
+            QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
             QCOMPARE(press(d), (QStringList{"Water Shift Blocked",
                                             "Closing borehole meter (m\u00B3) must exceed opening meter."}));
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(f.whole().getSecret(kWaterShiftKey), before);
+            QCOMPARE(f.store().getSecret(kWaterShiftKey), before);
             QCOMPARE(changed.count(), 0);
-            QCOMPARE(int(f.whole().getNewestDocuments(PosFixture::kTenant, 100).size()), documents);
-            QCOMPARE(int(f.whole().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
+            QCOMPARE(int(f.store().getNewestDocuments(PosFixture::kTenant, 100).size()), documents);
+            QCOMPARE(int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size()), audited);
             QVERIFY(documents >= 1 && audited >= 1); // the first shift's receipt and event are there
             QCOMPARE(rowCount(registerTable(d)), 1);
             QCOMPARE(inputShowing(d, "Kiosk / Tap Name")->text(), QStringLiteral("Kiosk #2 Market Tap"));

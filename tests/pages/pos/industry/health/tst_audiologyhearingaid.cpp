@@ -4,8 +4,6 @@
 #include "TestRegistry.h"
 #include "../MeasuredGateDeskCases.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QtTest/QTest>
 
 using namespace zuvenika;

@@ -1,9 +1,10 @@
 // The sale screen's desk "Diagnostic Medical Lab Specimen Barcode, Reference Range & Sign-Off (LAB-
 // SPC)" on the real page and store; the steps its cases share with the desks tested beside it are
 // in ../SplitBillDeskCases.h.
-#include "TestRegistry.h"
 #include "../SplitBillDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QtTest/QTest>
 
@@ -90,16 +91,16 @@ private slots:
                 QCOMPARE(rowButtonTexts(t, r, 5, false), QStringList{"Sign & Release"});
             }
             const std::vector<DiagnosticLabSpecimenOrder> before =
-                f.whole().getDiagnosticLabSpecimens(PosFixture::kTenant);
-            const QString stored = f.whole().getSecret(dentalManifestLabKey(LabSpecimenDesk));
+                faceOf<HealthVault>(f.whole()).getDiagnosticLabSpecimens(PosFixture::kTenant);
+            const QString stored = f.store().getSecret(dentalManifestLabKey(LabSpecimenDesk));
             inputShowing(d, kLabSignerHint)->setText(signer);
             QCOMPARE(pressRowReadToast(d, row, 5, QStringLiteral("Sign & Release")), toast);
             const bool done = toast.at(0) == QLatin1String("Lab Report Released");
             QCOMPARE(newestToastIsWarningOn(d->window()), !done);
             const std::vector<DiagnosticLabSpecimenOrder> after =
-                f.whole().getDiagnosticLabSpecimens(PosFixture::kTenant);
+                faceOf<HealthVault>(f.whole()).getDiagnosticLabSpecimens(PosFixture::kTenant);
             if (!done) {
-                QCOMPARE(f.whole().getSecret(dentalManifestLabKey(LabSpecimenDesk)), stored);
+                QCOMPARE(f.store().getSecret(dentalManifestLabKey(LabSpecimenDesk)), stored);
                 QCOMPARE(rowButtonTexts(t, row, 5, false), QStringList{"Sign & Release"});
                 QCOMPARE(cellText(t, row, 4), QStringLiteral("Pending Sign-Off"));
                 QCOMPARE(inputShowing(d, kLabSignerHint)->text(), signer);

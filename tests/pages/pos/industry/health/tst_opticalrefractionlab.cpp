@@ -1,9 +1,10 @@
 // The sale screen's desk "Optician & Eye Clinic Refraction Rx (SPH/CYL/AXIS/PD) & Lens Lab (OPT-
 // LEN)" on the real page and store; the steps its cases share with the desks tested beside it are
 // in ../LiveLineDeskCases.h.
-#include "TestRegistry.h"
 #include "../LiveLineDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QtTest/QTest>
 
@@ -74,7 +75,8 @@ private slots:
             typeOpticalOrder(d, deposit);
             inputs<QComboBox>(d)[0]->setCurrentText(openMode);
             const QStringList opened = press(d);
-            OpticalRefractionLabOrder order = f.whole().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
+            OpticalRefractionLabOrder order =
+                faceOf<HealthVault>(f.whole()).getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
             QCOMPARE(order.deposit_receipt_doc.isEmpty(), deposit <= 0);
             QStringList openedToast{"Optical Order Opened \u2014 OPT-LEN-0001"};
             if (deposit > 0)
@@ -98,7 +100,7 @@ private slots:
             const int receipts = millingOpticalReceipts(f);
             inputs<QComboBox>(d)[0]->setCurrentText(pickupMode);
             const QStringList handed = pressRowReadToast(d, 0, 5, QStringLiteral("Verify QC & Dispense"));
-            order = f.whole().getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
+            order = faceOf<HealthVault>(f.whole()).getOpticalRefractionLabOrders(PosFixture::kTenant).at(0);
             QCOMPARE(handed,
                      (QStringList{"Eyewear Dispensed",
                                   balancePaid > 0 ? "Balance " + order.balance_receipt_doc + receiptNotPrinted()

@@ -1,9 +1,10 @@
 // The sale screen's desk "Pediatric Speech, Occupational & ABA Therapy IEP Plan & Co-Pay Split
 // (THR-IEP)" on the real page and store; the steps its cases share with the desks tested beside it
 // are in ../EvidenceGateDeskCases.h.
-#include "TestRegistry.h"
 #include "../EvidenceGateDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QtTest/QTest>
 
@@ -77,7 +78,8 @@ private slots:
             enrollTherapyPlan(d, QStringLiteral(" Baraka Mwangi \u00B7 Speech & OT "), sessions, cover);
             const QStringList toast = press(d);
             QVERIFY(!newestToastIsWarningOn(d->window()));
-            const PediatricTherapyIepPlan plan = f.whole().getPediatricTherapyIepPlans(PosFixture::kTenant).at(0);
+            const PediatricTherapyIepPlan plan =
+                faceOf<HealthVault>(f.whole()).getPediatricTherapyIepPlans(PosFixture::kTenant).at(0);
             QCOMPARE(plan.sessions_booked_count, int(sessions));
             QCOMPARE(plan.fee_per_session, 4000.0);
             QCOMPARE(plan.currency, currency.isEmpty() ? QStringLiteral("KES") : currency);
@@ -158,8 +160,10 @@ private slots:
             QTableView* t = registerTable(d);
             QCOMPARE(rowCount(t), 2);
             const QJsonValue newerBefore =
-                QJsonDocument::fromJson(f.whole().getSecret(therapySignageHvacLiftKey(ThrIepDesk)).toUtf8()).array().at(0);
-            const QString stored = f.whole().getSecret(therapySignageHvacLiftKey(ThrIepDesk));
+                QJsonDocument::fromJson(f.store().getSecret(therapySignageHvacLiftKey(ThrIepDesk)).toUtf8())
+                    .array()
+                    .at(0);
+            const QString stored = f.store().getSecret(therapySignageHvacLiftKey(ThrIepDesk));
             QLineEdit* milestone = therapySignageHvacLiftEvidence(d, ThrIepDesk);
             milestone->setText(note);
             QStringList shown;
@@ -171,17 +175,18 @@ private slots:
             QCOMPARE(milestone->text(), note);
             QCOMPARE(cellText(t, 1, 2), count);
             const QJsonArray after =
-                QJsonDocument::fromJson(f.whole().getSecret(therapySignageHvacLiftKey(ThrIepDesk)).toUtf8()).array();
+                QJsonDocument::fromJson(f.store().getSecret(therapySignageHvacLiftKey(ThrIepDesk)).toUtf8()).array();
             QCOMPARE(after.at(0), newerBefore);
             QCOMPARE(cellText(t, 0, 2), QStringLiteral("0/12"));
             QCOMPARE(rowButtonTexts(t, 0, kIepAction, false), QStringList{kIepLogged});
             if (refused) {
-                QCOMPARE(f.whole().getSecret(therapySignageHvacLiftKey(ThrIepDesk)), stored);
+                QCOMPARE(f.store().getSecret(therapySignageHvacLiftKey(ThrIepDesk)), stored);
                 QCOMPARE(cellText(t, 1, 1), QStringLiteral("Amani Njeri \u00B7 ABA"));
                 QCOMPARE(rowButtonTexts(t, 1, kIepAction, false), QStringList{kIepLogged});
                 return;
             }
-            const PediatricTherapyIepPlan plan = f.whole().getPediatricTherapyIepPlans(PosFixture::kTenant).at(1);
+            const PediatricTherapyIepPlan plan =
+                faceOf<HealthVault>(f.whole()).getPediatricTherapyIepPlans(PosFixture::kTenant).at(1);
             QCOMPARE(plan.sessions_logged_count, presses);
             QCOMPARE(plan.latest_iep_milestone_note, note.trimmed());
             QCOMPARE(plan.status, graduated ? QStringLiteral("completed_graduated") : QStringLiteral("active_iep_plan"));

@@ -1,9 +1,12 @@
 // The sale screen's desk "Physiotherapy & Rehab Clinic Multi-Session Care Plan, ROM Gate & Co-Pay
 // Split (PHY-RHB)" on the real page and store; the steps its cases share with the desks tested
 // beside it are in ../DispatchAndPlanDeskCases.h.
-#include "TestRegistry.h"
 #include "../DispatchAndPlanDeskCases.h"
+#include "TestRegistry.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QtTest/QTest>
 
@@ -122,7 +125,8 @@ private slots:
             QCOMPARE(romNote->text(), note);
             QCOMPARE(towPhysioDonorDocuments(f), documents); // a session issues nothing
         });
-        const PhysioRehabCarePlan signedPlan = f.whole().getPhysioRehabCarePlans(PosFixture::kTenant).at(1);
+        const PhysioRehabCarePlan signedPlan =
+            faceOf<HealthVault>(f.whole()).getPhysioRehabCarePlans(PosFixture::kTenant).at(1);
         QCOMPARE(signedPlan.sessions_completed_count, presses);
         QCOMPARE(signedPlan.latest_rom_progress_notes, note.trimmed());
     }

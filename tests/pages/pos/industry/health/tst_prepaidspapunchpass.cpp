@@ -1,10 +1,11 @@
 // The sale screen's desk "Salon, Spa & Clinic Prepaid Multi-Session Treatment Punch-Pass (SPA-PKG)"
 // on the real page and store; the steps its cases share with the desks tested beside it are in
 // ../PrepaidReleaseDeskCases.h.
+#include "../PrepaidReleaseDeskCases.h"
 #include "NamedBox.h"
 #include "TestRegistry.h"
-#include "../PrepaidReleaseDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QtTest/QTest>
 
@@ -47,7 +48,8 @@ private slots:
             inputs<QDoubleSpinBox>(d)[0]->setValue(price);
             QCOMPARE(zuvenika::test::nameAndPrefix(inputs<QDoubleSpinBox>(d)[0]), QStringLiteral("Pack: "));
             const QStringList sold = press(d);
-            const PrepaidSessionPunchPass p = f.whole().getPrepaidSessionPunchPasses(PosFixture::kTenant).at(0);
+            const PrepaidSessionPunchPass p =
+                faceOf<HealthVault>(f.whole()).getPrepaidSessionPunchPasses(PosFixture::kTenant).at(0);
             QCOMPARE(sold, (QStringList{"Punch-Pass Issued \u2014 SPA-PKG-0001",
                                         "Deferred Receipt " + p.upfront_receipt_number + receiptNotPrinted()}));
             QCOMPARE(inputShowing(d, "Client / Patient Name")->text(), QString());

@@ -1,9 +1,10 @@
 // The sale screen's desk "Regulated Prescriptions, Optical Diopters & Agro-Chemical Permits (RX-
 // DISP)" on the real page and store; the steps its cases share with the desks tested beside it are
 // in ../ClaimAndFillDeskCases.h.
-#include "TestRegistry.h"
 #include "../ClaimAndFillDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QtTest/QTest>
 
@@ -57,7 +58,8 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 0, 4, false), QStringList());
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("Exhausted \u2014 New Rx Req"));
         });
-        const RegulatedPrescriptionRecord r = f.whole().getRegulatedPrescriptions(PosFixture::kTenant).at(0);
+        const RegulatedPrescriptionRecord r =
+            faceOf<HealthVault>(f.whole()).getRegulatedPrescriptions(PosFixture::kTenant).at(0);
         QCOMPARE(r.category_type, QStringLiteral("optical_diopter"));
         QCOMPARE(r.dispenses_completed, fills);
     }
@@ -94,8 +96,9 @@ private slots:
             if (refill) {
                 typeRx(d, patient, prescriber, 2);
                 press(d);
-                const QString id = f.whole().getRegulatedPrescriptions(PosFixture::kTenant).at(0).id;
-                QVERIFY(f.whole().dispensePrescriptionRefill(PosFixture::kTenant, id));
+                const QString id =
+                    faceOf<HealthVault>(f.whole()).getRegulatedPrescriptions(PosFixture::kTenant).at(0).id;
+                QVERIFY(faceOf<HealthVault>(f.whole()).dispensePrescriptionRefill(PosFixture::kTenant, id));
                 const QString before = rxValue(f);
                 clearToastsOn(d->window());
                 QVERIFY(pressRowButton(t, 0, 4, QStringLiteral("Dispense Refill"), false));

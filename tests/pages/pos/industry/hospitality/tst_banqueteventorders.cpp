@@ -5,8 +5,9 @@
 #include "../CounterDeskSteps.h"
 #include "TestRegistry.h"
 
+#include "store/VaultFaces.h"
 #include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include <QLabel>
 #include <QtTest/QTest>
 
@@ -67,7 +68,8 @@ private slots:
             inputs<QSpinBox>(d)[0]->setValue(pax);
             boxStarting(d, "Dep ")->setValue(deposit);
             const QStringList booked = press(d);
-            const BanquetEventOrderRecord o = f.whole().getBanquetEventOrders(PosFixture::kTenant).at(0);
+            const BanquetEventOrderRecord o =
+                faceOf<HospitalityVault>(f.whole()).getBanquetEventOrders(PosFixture::kTenant).at(0);
             QCOMPARE(booked, (QStringList{"Banquet Booked \u2014 EVT-BEO-0001", "Invoice " + o.invoice_doc_number}));
             QCOMPARE(inputShowing(d, "Client / Organization *")->text(), QString());
             QCOMPARE(inputShowing(d, "Event Title *")->text(), QStringLiteral("Annual Leadership Summit Banquet"));
@@ -105,8 +107,8 @@ private slots:
             QCOMPARE(press(d), (QStringList{"BEO Blocked", "The deposit of KES 50000.00 is more than the KES "
                                                            "37200.00 it pays for: take no more than that."}));
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QVERIFY(f.whole().getBanquetEventOrders(PosFixture::kTenant).empty());
-            QVERIFY(f.whole().getDocuments(PosFixture::kTenant, QString()).isEmpty());
+            QVERIFY(faceOf<HospitalityVault>(f.whole()).getBanquetEventOrders(PosFixture::kTenant).empty());
+            QVERIFY(f.store().getDocuments(PosFixture::kTenant, QString()).isEmpty());
             QCOMPARE(inputShowing(d, "Client / Organization *")->text(), QStringLiteral("Safaricom Sales Team"));
             QCOMPARE(rowCount(registerTable(d)), 0);
         });
@@ -130,9 +132,11 @@ private slots:
             f, kBanquetKey, QStringLiteral("Settle Event"),
             [&] {
                 if (!settled)
-                    return f.whole().setSecret(kBanquetKey, QStringLiteral("[]"));
-                const QString id = f.whole().getBanquetEventOrders(PosFixture::kTenant).at(0).id;
-                return f.whole().settleBanquetEventBalance(PosFixture::kTenant, id, QStringLiteral("Cash"));
+                    return f.store().setSecret(kBanquetKey, QStringLiteral("[]"));
+                const QString id =
+                    faceOf<HospitalityVault>(f.whole()).getBanquetEventOrders(PosFixture::kTenant).at(0).id;
+                return faceOf<HospitalityVault>(f.whole()).settleBanquetEventBalance(PosFixture::kTenant, id,
+                                                                                     QStringLiteral("Cash"));
             },
             [&f](const std::function<void(QDialog*)>& act) { inBanquets(f, act); });
     }

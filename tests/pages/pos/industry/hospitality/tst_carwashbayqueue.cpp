@@ -5,8 +5,9 @@
 #include "../CounterDeskSteps.h"
 #include "TestRegistry.h"
 
+#include "store/VaultFaces.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,11 +88,12 @@ private slots:
             QCOMPARE(inputShowing(d, "Assigned Washer Name")->text(), QStringLiteral("Kevin Mutua"));
         });
         if (storedShare >= 0) {
-            QJsonArray list = QJsonDocument::fromJson(f.whole().getSecret(kWashKey).toUtf8()).array();
+            QJsonArray list = QJsonDocument::fromJson(f.store().getSecret(kWashKey).toUtf8()).array();
             QJsonObject ticket = list[0].toObject();
             ticket[QStringLiteral("washer_commission_percent")] = storedShare;
             list[0] = ticket;
-            QVERIFY(f.whole().setSecret(kWashKey, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
+            QVERIFY(
+                f.store().setSecret(kWashKey, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
         }
         inCarWash(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
@@ -102,12 +104,13 @@ private slots:
             // The way of paying is read at the click, after the table was filled.
             inputs<QComboBox>(d)[1]->setCurrentText(mode);
             const QStringList paid = pressRowReadToast(d, 0, 5, QStringLiteral("Complete & Pay"));
-            const CarWashBayQueueTicket w = f.whole().getCarWashBayTickets(PosFixture::kTenant).at(0);
+            const CarWashBayQueueTicket w =
+                faceOf<HospitalityVault>(f.whole()).getCarWashBayTickets(PosFixture::kTenant).at(0);
             QCOMPARE(paid, (QStringList{"Wash Completed \u2014 CAR-WSH-0001",
                                         QStringLiteral("Receipt %1 (KDA 482P)").arg(w.receipt_doc_number) + below
                                             + receiptNotPrinted()}));
             FinancialDocument receipt;
-            QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), w.receipt_doc_number,
+            QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), w.receipt_doc_number,
                                                    &receipt));
             QCOMPARE(receipt.payment_method, mode);
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 ") + w.receipt_doc_number);
@@ -125,8 +128,10 @@ private slots:
         checkStaleRowStepRefused(
             f, kWashKey, QStringLiteral("Complete & Pay"),
             [&] {
-                const QString id = f.whole().getCarWashBayTickets(PosFixture::kTenant).at(0).id;
-                return f.whole().completeCarWashBayCheckout(PosFixture::kTenant, id, QStringLiteral("Cash"));
+                const QString id =
+                    faceOf<HospitalityVault>(f.whole()).getCarWashBayTickets(PosFixture::kTenant).at(0).id;
+                return faceOf<HospitalityVault>(f.whole()).completeCarWashBayCheckout(PosFixture::kTenant, id,
+                                                                                      QStringLiteral("Cash"));
             },
             [&f](const std::function<void(QDialog*)>& act) { inCarWash(f, act); });
     }

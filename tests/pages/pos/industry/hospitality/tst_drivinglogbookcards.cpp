@@ -1,9 +1,10 @@
 // The sale screen's desk "Driving School / Technical Practical Lesson Logbook & Exam Gate (DRV-
 // LOG)" on the real page and store; the steps its cases share with the desks tested beside it are
 // in ../InstalmentDeskCases.h.
-#include "TestRegistry.h"
 #include "../InstalmentDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QtTest/QTest>
 
@@ -63,8 +64,11 @@ private slots:
             QCOMPARE(cellText(t, 0, 3), paid);
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("In Training"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), (QStringList{"+5 Lessons", "Clear Exam"}));
-            const QString enrolReceipt = f.whole().getDrivingPracticalLogbooks(PosFixture::kTenant).at(0).last_receipt_number;
-            const QString before = f.whole().getSecret(kLogbookKey);
+            const QString enrolReceipt = faceOf<HospitalityVault>(f.whole())
+                                             .getDrivingPracticalLogbooks(PosFixture::kTenant)
+                                             .at(0)
+                                             .last_receipt_number;
+            const QString before = f.store().getSecret(kLogbookKey);
 
             // The tuition still owed is asked how it is paid; with none owed, nothing is asked.
             if (deposit < 18000)
@@ -73,29 +77,34 @@ private slots:
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(cellText(t, 0, 3), QStringLiteral("KES 18,000 / 18,000"));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("In Training"));
-            const DrivingPracticalLogbookCard kept = f.whole().getDrivingPracticalLogbooks(PosFixture::kTenant).at(0);
+            const DrivingPracticalLogbookCard kept =
+                faceOf<HospitalityVault>(f.whole()).getDrivingPracticalLogbooks(PosFixture::kTenant).at(0);
             if (deposit < 18000) {
                 // The outstanding 9,000 was receipted and kept with the refusal.
                 QVERIFY(kept.last_receipt_number != enrolReceipt);
                 FinancialDocument receipt;
-                QVERIFY(f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"),
+                QVERIFY(f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"),
                                                        kept.last_receipt_number, &receipt));
                 QCOMPARE(receipt.grand_total, 9000.0);
             } else {
-                QCOMPARE(f.whole().getSecret(kLogbookKey), before); // nothing to keep: nothing changed
+                QCOMPARE(f.store().getSecret(kLogbookKey), before); // nothing to keep: nothing changed
             }
 
             for (const QString& after : logged) {
                 QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("+5 Lessons")), QStringList());
                 QCOMPARE(cellText(t, 0, 2), after);
             }
-            const QString receiptBefore = f.whole().getDrivingPracticalLogbooks(PosFixture::kTenant).at(0).last_receipt_number;
+            const QString receiptBefore = faceOf<HospitalityVault>(f.whole())
+                                              .getDrivingPracticalLogbooks(PosFixture::kTenant)
+                                              .at(0)
+                                              .last_receipt_number;
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Clear Exam")),
                      (QStringList{"Learner Exam Cleared \u2014 DRV-LOG-0001", "Brian Kiprop"}));
             QCOMPARE(cellText(t, 0, 4), QStringLiteral("\u2713 EXAM CLEARED"));
             QCOMPARE(cellText(t, 0, 5), QStringLiteral("\u2713 Ready for Test"));
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList());
-            const DrivingPracticalLogbookCard done = f.whole().getDrivingPracticalLogbooks(PosFixture::kTenant).at(0);
+            const DrivingPracticalLogbookCard done =
+                faceOf<HospitalityVault>(f.whole()).getDrivingPracticalLogbooks(PosFixture::kTenant).at(0);
             QCOMPARE(done.status, QStringLiteral("cleared_for_exam"));
             QCOMPARE(done.last_receipt_number, receiptBefore);
         });

@@ -1,9 +1,8 @@
 // The sale screen's desk "Concert, Conference & Festival Tiered Event Ticketing & Promoter
 // Settlement (EVT-TKT)" on the real page and store; the steps its cases share with the desks tested
 // beside it are in ../FinishedRowDeskCases.h.
-#include "TestRegistry.h"
 #include "../FinishedRowDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
 
 #include <QtTest/QTest>
 

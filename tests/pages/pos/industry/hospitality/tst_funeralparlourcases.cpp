@@ -1,9 +1,10 @@
 // The sale screen's desk "Funeral Home / Mortuary Parlour Preservation, Hearse & Casket Package
 // (MRT-CAS)" on the real page and store; the steps its cases share with the desks tested beside it
 // are in ../PrepaidReleaseDeskCases.h.
-#include "TestRegistry.h"
 #include "../PrepaidReleaseDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QtTest/QTest>
 
@@ -57,7 +58,8 @@ private slots:
                 QCOMPARE(seen, (QStringList{"Family Contribution \u2014 MRT-CAS-0001",
                                             "Amount paid by family / committee:", "55500",
                                             "Family Contribution \u2014 MRT-CAS-0001", "Paid by:", "M-Pesa"}));
-                const FuneralParlourCaseRecord c = f.whole().getFuneralParlourCases(PosFixture::kTenant).at(0);
+                const FuneralParlourCaseRecord c =
+                    faceOf<HospitalityVault>(f.whole()).getFuneralParlourCases(PosFixture::kTenant).at(0);
                 QCOMPARE(toast, (QStringList{"Contribution Receipted \u2014 " + c.clearance_receipt_number,
                                              "MRT-CAS-0001" + receiptNotPrinted()}));
                 // Nothing left owed, nothing more is asked for.
@@ -66,7 +68,7 @@ private slots:
             }
             QCOMPARE(cellText(t, 0, 3), paid);
             QCOMPARE(cellText(t, 0, 4), gate);
-            const QString before = f.whole().getSecret(kCaseKey);
+            const QString before = f.store().getSecret(kCaseKey);
             const QStringList release = pressRowReadToast(d, 0, 5, QStringLiteral("Release"));
             if (released) {
                 QCOMPARE(release, (QStringList{"Case Released \u2014 MRT-CAS-0001", "Mzee Joseph Kamau"}));
@@ -78,9 +80,10 @@ private slots:
             QVERIFY2(release.value(1).startsWith(QStringLiteral("Clearance Gate Blocked: Outstanding balance of KES ")),
                      qPrintable(release.value(1)));
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(f.whole().getSecret(kCaseKey), before);
+            QCOMPARE(f.store().getSecret(kCaseKey), before);
             QCOMPARE(rowButtonTexts(t, 0, 5, false), (QStringList{"Add Contribution", "Release"}));
-            QCOMPARE(f.whole().getFuneralParlourCases(PosFixture::kTenant).at(0).status, QStringLiteral("in_parlour"));
+            QCOMPARE(faceOf<HospitalityVault>(f.whole()).getFuneralParlourCases(PosFixture::kTenant).at(0).status,
+                     QStringLiteral("in_parlour"));
         });
     }
 
@@ -91,10 +94,10 @@ private slots:
         QVERIFY(f.open());
         inCases(f, [&](QDialog* d) {
             admitCase(d);
-            const QString before = f.whole().getSecret(kCaseKey);
+            const QString before = f.store().getSecret(kCaseKey);
             answerPrompts({QString()}, nullptr);
             QCOMPARE(pressRowReadToast(d, 0, 5, QStringLiteral("Add Contribution")), QStringList());
-            QCOMPARE(f.whole().getSecret(kCaseKey), before);
+            QCOMPARE(f.store().getSecret(kCaseKey), before);
         });
     }
 };

@@ -1,9 +1,10 @@
 // The sale screen's desk "Gym, Fitness & Co-Working Access Passes & Turnstile (GYM-ACC)" on the
 // real page and store; the steps its cases share with the desks tested beside it are in
 // ../ShiftAndPassDeskCases.h.
-#include "TestRegistry.h"
 #include "../ShiftAndPassDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QtTest/QTest>
 
@@ -53,7 +54,8 @@ private slots:
             amounts[1]->setValue(deposit);
             inputShowing(d, "Member / Co-Worker Name")->setText(QStringLiteral("  Wanjiru Kamau "));
             const QStringList toast = press(d);
-            const GymCoworkAccessPass p = f.whole().getGymCoworkAccessPasses(PosFixture::kTenant).at(0);
+            const GymCoworkAccessPass p =
+                faceOf<HospitalityVault>(f.whole()).getGymCoworkAccessPasses(PosFixture::kTenant).at(0);
             QVERIFY(!p.receipt_doc_number.isEmpty());
             QCOMPARE(toast, (QStringList{"Access Pass Enrolled \u2014 GYM-ACC-0001", "Receipt " + p.receipt_doc_number + receiptNotPrinted()}));
             QCOMPARE(p.expiry_date, QStringLiteral("2026-04-09"));
@@ -86,11 +88,11 @@ private slots:
         QVERIFY(f.open());
         inGym(f, [&](QDialog* d) {
             enrolGymMember(d, QStringLiteral("Wanjiru Kamau"));
-            const QString before = f.whole().getSecret(kGymPassKey);
+            const QString before = f.store().getSecret(kGymPassKey);
             inputShowing(d, "Member / Co-Worker Name")->setText(member);
             QCOMPARE(press(d), (QStringList{"Pass Blocked", "Enter member name and membership pass fee."}));
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(f.whole().getSecret(kGymPassKey), before);
+            QCOMPARE(f.store().getSecret(kGymPassKey), before);
             QCOMPARE(rowCount(registerTable(d)), 1);
             QCOMPARE(inputShowing(d, "Member / Co-Worker Name")->text(), member);
             QCOMPARE(inputs<QLineEdit>(d)[1]->text(), QStringLiteral("L-08"));
@@ -141,7 +143,9 @@ private slots:
             QCOMPARE(cellText(t, 0, 4), gateAfter);
             QCOMPARE(rowButtonTexts(t, 0, 5, false), QStringList{"Freeze +7d"});
         });
-        QCOMPARE(f.whole().getGymCoworkAccessPasses(PosFixture::kTenant).at(0).freeze_days_applied, 7);
+        QCOMPARE(
+            faceOf<HospitalityVault>(f.whole()).getGymCoworkAccessPasses(PosFixture::kTenant).at(0).freeze_days_applied,
+            7);
     }
 
     // A pass removed behind the desk is no freeze nor unfreeze to confirm: the record changed, the
@@ -164,12 +168,12 @@ private slots:
             if (frozenFirst)
                 pressRowReadToast(d, 0, 5, QStringLiteral("Freeze +7d"));
             QCOMPARE(rowButtonTexts(registerTable(d), 0, 5, false), QStringList{button});
-            QVERIFY(f.whole().setSecret(kGymPassKey, QStringLiteral("[]")));
+            QVERIFY(f.store().setSecret(kGymPassKey, QStringLiteral("[]")));
             QCOMPARE(pressRowReadToast(d, 0, 5, button), recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(rowCount(registerTable(d)), 0);
         });
-        QCOMPARE(f.whole().getSecret(kGymPassKey), QStringLiteral("[]"));
+        QCOMPARE(f.store().getSecret(kGymPassKey), QStringLiteral("[]"));
     }
 
     void aClosedStoreOpensOnlyThePassDesk_data()

@@ -6,9 +6,10 @@
 #include "../../PosFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
-#include "store/VaultDatabase.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,7 +39,7 @@ QStringList checkInHotelGuest(QDialog* d, const QString& room = QStringLiteral("
 
 HotelGuestRoomFolio storedHotelFolio(PosFixture& f, int at = 0)
 {
-    return f.whole().getHotelRoomFolios(PosFixture::kTenant).at(at);
+    return faceOf<HospitalityVault>(f.whole()).getHotelRoomFolios(PosFixture::kTenant).at(at);
 }
 
 // Presses a row's painted button and reads the toast it left (title first, then detail); names the
@@ -60,7 +61,7 @@ QStringList hotelRowButtons(QDialog* d, int row)
 FinancialDocument hotelReceipt(PosFixture& f, const QString& number)
 {
     FinancialDocument receipt;
-    if (!f.whole().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &receipt))
+    if (!f.store().findDocumentByNumber(PosFixture::kTenant, QStringLiteral("receipt"), number, &receipt))
         qWarning("no receipt %s", qPrintable(number));
     return receipt;
 }
@@ -196,13 +197,14 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         inHotelFolios(f, [&](QDialog* d) { checkInHotelGuest(d); });
-        QJsonArray list = QJsonDocument::fromJson(f.whole().getSecret(kHotelFolioKey).toUtf8()).array();
+        QJsonArray list = QJsonDocument::fromJson(f.store().getSecret(kHotelFolioKey).toUtf8()).array();
         QJsonObject folio = list[0].toObject();
         folio[QStringLiteral("nights_stayed")] = nights;
         folio[QStringLiteral("room_service_charges")] = roomService;
         folio[QStringLiteral("deposit_paid")] = deposit;
         list[0] = folio;
-        QVERIFY(f.whole().setSecret(kHotelFolioKey, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
+        QVERIFY(
+            f.store().setSecret(kHotelFolioKey, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
         inHotelFolios(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             QCOMPARE(cellText(t, 0, 2), stay);
@@ -232,7 +234,7 @@ private slots:
         QVERIFY(f.open());
         inHotelFolios(f, [&](QDialog* d) {
             checkInHotelGuest(d);
-            const QString before = f.whole().getSecret(kHotelFolioKey);
+            const QString before = f.store().getSecret(kHotelFolioKey);
             answerPrompts({answer}, nullptr);
             const QStringList toast = pressHotelRowReadToast(d, 0, QStringLiteral("+1 Night / Charge"));
             const HotelGuestRoomFolio folio = storedHotelFolio(f);
@@ -241,7 +243,7 @@ private slots:
             QCOMPARE(cellText(registerTable(d), 0, 2), stay);
             if (answer.isEmpty()) {
                 QCOMPARE(toast, QStringList());
-                QCOMPARE(f.whole().getSecret(kHotelFolioKey), before);
+                QCOMPARE(f.store().getSecret(kHotelFolioKey), before);
             } else {
                 QCOMPARE(toast, (QStringList{"Night Audit Posted \u2014 HTL-FOL-0001", "RM-104"}));
             }
@@ -265,16 +267,16 @@ private slots:
         QVERIFY(f.open());
         inHotelFolios(f, [&](QDialog* d) {
             checkInHotelGuest(d);
-            QVERIFY(f.whole().checkoutHotelGuestFolio(PosFixture::kTenant, storedHotelFolio(f).id,
-                                                      QStringLiteral("Cash"), nullptr));
-            const QString before = f.whole().getSecret(kHotelFolioKey);
+            QVERIFY(faceOf<HospitalityVault>(f.whole()).checkoutHotelGuestFolio(
+                PosFixture::kTenant, storedHotelFolio(f).id, QStringLiteral("Cash"), nullptr));
+            const QString before = f.store().getSecret(kHotelFolioKey);
             QStringList asked;
             if (!answer.isEmpty())
                 answerPrompts({answer}, &asked);
             QCOMPARE(pressHotelRowReadToast(d, 0, button), recordChangedToast());
             QVERIFY(newestToastIsWarningOn(d->window()));
             QCOMPARE(asked, QStringList());
-            QCOMPARE(f.whole().getSecret(kHotelFolioKey), before);
+            QCOMPARE(f.store().getSecret(kHotelFolioKey), before);
             QCOMPARE(hotelRowButtons(d, 0), QStringList());
         });
     }

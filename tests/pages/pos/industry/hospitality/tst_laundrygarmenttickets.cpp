@@ -4,8 +4,9 @@
 #include "../CounterDeskSteps.h"
 #include "TestRegistry.h"
 
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
-#include "store/VaultDatabase.h"
 #include <QLabel>
 #include <QtTest/QTest>
 
@@ -99,7 +100,8 @@ private slots:
         inLaundry(f, [&](QDialog* d) {
             typeTicket(d, 1800, deposit);
             const QStringList intake = press(d);
-            const LaundryGarmentTicket first = f.whole().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
+            const LaundryGarmentTicket first =
+                faceOf<HospitalityVault>(f.whole()).getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(intake, (QStringList{"Garment Tag Issued \u2014 LND-TAG-0001",
                                           deposit > 0 ? "Rack RACK-A12 \u00B7 " + first.receipt_doc_number + receiptNotPrinted()
                                                       : QStringLiteral("Rack RACK-A12")}));
@@ -119,7 +121,8 @@ private slots:
             answerPrompts({mode}, &seen);
             const QStringList pickup = pressRowReadToast(d, 0, 5, QStringLiteral("Collect & Pay"));
             QCOMPARE(seen, asked);
-            const LaundryGarmentTicket done = f.whole().getLaundryGarmentTickets(PosFixture::kTenant).at(0);
+            const LaundryGarmentTicket done =
+                faceOf<HospitalityVault>(f.whole()).getLaundryGarmentTickets(PosFixture::kTenant).at(0);
             QCOMPARE(pickup, (QStringList{"Laundry Tag LND-TAG-0001 \u2192 Collected",
                                           "Receipt " + done.receipt_doc_number + receiptNotPrinted()}));
             QVERIFY(done.receipt_doc_number != first.receipt_doc_number);

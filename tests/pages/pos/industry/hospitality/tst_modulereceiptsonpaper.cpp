@@ -246,7 +246,8 @@ private slots:
                                   if (QPushButton* button = toastButtonOn(d->window()))
                                       offered = button->text();
                               }).join(u'\n');
-        const QList<FinancialDocument> receipts = f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt"));
+        const QList<FinancialDocument> receipts =
+            f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt"));
         QCOMPARE(receipts.size(), 1);
         const FinancialDocument receipt = receipts.first();
         QCOMPARE(receipt.payment_method, method);
@@ -324,7 +325,8 @@ private slots:
             QVERIFY(toastButtonOn(d->window()));
             shootNotice(d, QStringLiteral("printed-again-") + QString::fromUtf8(QTest::currentDataTag()));
         });
-        const QString receipt = f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first().doc_number;
+        const QString receipt =
+            f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first().doc_number;
         QCOMPARE(offered, button);
         QVERIFY2(toast.value(1).contains(u'\n' + first), qPrintable(toast.join(u'|')));
         QVERIFY2(!toast.join(u'\n').contains(QLatin1String("Documents")), qPrintable(toast.join(u'\n')));
@@ -366,7 +368,8 @@ private slots:
             shootNotice(d, QStringLiteral("printer-update"));
             QCOMPARE(toastButtonOn(d->window())->text(), QStringLiteral("Print Again"));
         });
-        const QString receipt = f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first().doc_number;
+        const QString receipt =
+            f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first().doc_number;
         QVERIFY2(toast.value(1).contains(QLatin1String("Receipt still printing on Office")), qPrintable(toast.join(u'|')));
         QCOMPARE(update.value(0), QStringLiteral("Printer update \u2014 ") + receipt);
         // Printed, with what made it late (the question to the printer first) named, as at the till.
@@ -455,7 +458,7 @@ private slots:
         if (print == QLatin1String("documents")) {
             QVERIFY(listener.waitForJobs(1));
             DocumentsPage documents(&f.whole(), nullptr, hardware, nullptr, nullptr);
-            documents.printDoc(f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first());
+            documents.printDoc(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).first());
         }
         const int jobs = print == QLatin1String("step") ? 1 : 2;
         QVERIFY(listener.waitForJobs(jobs));

@@ -1,9 +1,10 @@
 // The sale screen's desk "Music Recording Studio, Podcast Booth & Master-Stem Sign-Off Desk (MSC-
 // STD)" on the real page and store; the steps its cases share with the desks tested beside it are
 // in ../GatedRowDeskCases.h.
-#include "TestRegistry.h"
 #include "../GatedRowDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QtTest/QTest>
 
@@ -70,7 +71,7 @@ private slots:
             QCOMPARE(rowButtonTexts(t, 0, 4, false), QStringList{kCgpsRelease});
             QCOMPARE(signOff->text(), atClick);
         });
-        const auto sessions = f.whole().getMusicStudioSessions(PosFixture::kTenant);
+        const auto sessions = faceOf<HospitalityVault>(f.whole()).getMusicStudioSessions(PosFixture::kTenant);
         QCOMPARE(sessions[1].client_stem_sign_off_ref, atClick.trimmed());
         QVERIFY(sessions[1].master_stems_released);
         QCOMPARE(sessions[1].status, QStringLiteral("master_stems_released"));

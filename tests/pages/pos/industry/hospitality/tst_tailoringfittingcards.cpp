@@ -5,9 +5,10 @@
 #include "../../PosFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 #include "ui/registers/RegisterDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QLabel>
 #include <QtTest/QTest>
@@ -66,19 +67,19 @@ TailoringMeasurementFittingCard tailoringCardStored(PosFixture& f, const QString
     c.agreed_tailoring_price = price;
     c.deposit_paid = deposit;
     QString error;
-    if (!f.whole().createTailoringFittingCard(PosFixture::kTenant, c, &error))
+    if (!faceOf<HospitalityVault>(f.whole()).createTailoringFittingCard(PosFixture::kTenant, c, &error))
         qWarning("card not stored: %s", qPrintable(error));
     return c;
 }
 
 int tailoringReceipts(PosFixture& f)
 {
-    return int(f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
+    return int(f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")).size());
 }
 
 FinancialDocument tailoringReceiptNumbered(PosFixture& f, const QString& number)
 {
-    for (const FinancialDocument& doc : f.whole().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")))
+    for (const FinancialDocument& doc : f.store().getDocuments(PosFixture::kTenant, QStringLiteral("receipt")))
         if (doc.doc_number == number)
             return doc;
     return {};
@@ -193,7 +194,7 @@ private slots:
             QCOMPARE(cellText(t, 0, kTailoringPrice), QStringLiteral("%1 32,000 (Bal: 12,000)").arg(currency));
         });
         const std::vector<TailoringMeasurementFittingCard> cards =
-            f.whole().getTailoringFittingCards(PosFixture::kTenant);
+            faceOf<HospitalityVault>(f.whole()).getTailoringFittingCards(PosFixture::kTenant);
         QCOMPARE(cards.size(), std::size_t(1));
         const TailoringMeasurementFittingCard& c = cards.front();
         QCOMPARE(c.client_name, QStringLiteral("Amina Hassan"));
@@ -235,7 +236,8 @@ private slots:
             }
             const int receiptsBefore = tailoringReceipts(f);
             const QStringList collected = pressRowReadToast(d, 0, kTailoringAction, QStringLiteral("Collect & Pay"));
-            const TailoringMeasurementFittingCard c = f.whole().getTailoringFittingCards(PosFixture::kTenant).at(0);
+            const TailoringMeasurementFittingCard c =
+                faceOf<HospitalityVault>(f.whole()).getTailoringFittingCards(PosFixture::kTenant).at(0);
             QVERIFY(!c.collection_receipt_number.isEmpty());
             QCOMPARE(collected,
                      (QStringList{"Garment Collected \u2014 TLR-FIT-0001", "Receipt " + c.collection_receipt_number + receiptNotPrinted()}));
@@ -278,11 +280,11 @@ private slots:
         inTailoring(f, [&](QDialog* d) {
             QTableView* t = registerTable(d);
             if (elsewhere == 1)
-                QVERIFY(f.whole().advanceOrCollectTailoringCard(PosFixture::kTenant, c.id, QStringLiteral("collected"),
-                                                                QStringLiteral("Cash"), nullptr, nullptr));
+                QVERIFY(faceOf<HospitalityVault>(f.whole()).advanceOrCollectTailoringCard(
+                    PosFixture::kTenant, c.id, QStringLiteral("collected"), QStringLiteral("Cash"), nullptr, nullptr));
             if (elsewhere == 2)
-                QVERIFY(f.whole().setSecret(kTailoringKey, QStringLiteral("[]")));
-            const QString before = f.whole().getSecret(kTailoringKey);
+                QVERIFY(f.store().setSecret(kTailoringKey, QStringLiteral("[]")));
+            const QString before = f.store().getSecret(kTailoringKey);
             const int receipts = tailoringReceipts(f);
             inputShowing(d, "Client Full Name")->setText(QStringLiteral("Njeri Wambui"));
             if (step.isEmpty())
@@ -290,7 +292,7 @@ private slots:
             else
                 QCOMPARE(pressRowReadToast(d, 0, kTailoringAction, step), toast);
             QVERIFY(newestToastIsWarningOn(d->window()));
-            QCOMPARE(f.whole().getSecret(kTailoringKey), before);
+            QCOMPARE(f.store().getSecret(kTailoringKey), before);
             QCOMPARE(tailoringReceipts(f), receipts);
             QCOMPARE(inputShowing(d, "Client Full Name")->text(), QStringLiteral("Njeri Wambui"));
             QCOMPARE(tailoringFee(d)->value(), 18500.0);
@@ -321,7 +323,7 @@ private slots:
         PosFixture f;
         QVERIFY(f.open());
         tailoringCardStored(f, QStringLiteral("Otieno Brian"), 18500, 8000);
-        const QString stored = f.whole().getSecret(kTailoringKey);
+        const QString stored = f.store().getSecret(kTailoringKey);
         const int receipts = tailoringReceipts(f);
         QVERIFY(f.operateAs({{QStringLiteral("modules.use"), AccessLevel::ViewOnly}}));
         f.page(); // made before the host is armed
@@ -340,7 +342,7 @@ private slots:
             },
             [&] { f.page().openTailoringFittingCardsDialog(); }, true);
         QVERIFY(shown);
-        QCOMPARE(f.whole().getSecret(kTailoringKey), stored);
+        QCOMPARE(f.store().getSecret(kTailoringKey), stored);
         QCOMPARE(tailoringReceipts(f), receipts);
     }
 };

@@ -1,9 +1,8 @@
 // The sale screen's desk "Private Aviation FBO Jet-A1 Fuel Uplift, Hangar Parking & CAA Handling
 // (AVI-FBO)" on the real page and store; the steps its cases share with the desks tested beside it
 // are in ../MeteredTripDeskCases.h.
-#include "TestRegistry.h"
 #include "../MeteredTripDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
 
 #include <QtTest/QTest>
 

@@ -5,8 +5,9 @@
 #include "../CounterDeskSteps.h"
 #include "TestRegistry.h"
 
+#include "store/VaultFaces.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
-#include "store/VaultDatabase.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include <QtTest/QTest>
 
 using namespace zuvenika;
@@ -83,7 +84,8 @@ private slots:
                     side = box;
             side->setValue(cube);
             const QStringList dispatched = press(d);
-            const CargoParcelWaybill w = f.whole().getCargoParcelWaybills(PosFixture::kTenant).at(0);
+            const CargoParcelWaybill w =
+                faceOf<TransportVault>(f.whole()).getCargoParcelWaybills(PosFixture::kTenant).at(0);
             QCOMPARE(dispatched, (QStringList{"Waybill Dispatched \u2014 WB-CGO-0001", "Receipt " + w.receipt_doc_number + receiptNotPrinted()}));
             QCOMPARE(documentNumbered(f, w.receipt_doc_number).payment_method, QStringLiteral("M-Pesa"));
             QCOMPARE(inputShowing(d, "Sender Name *")->text(), QString());

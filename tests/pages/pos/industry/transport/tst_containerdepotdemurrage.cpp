@@ -1,9 +1,8 @@
 // The sale screen's desk "Port Container Depot / ICD Demurrage Free-Days & Gate-Out Release Order
 // (ICD-CNT)" on the real page and store; the steps its cases share with the desks tested beside it
 // are in ../FinishedRowDeskCases.h.
-#include "TestRegistry.h"
 #include "../FinishedRowDeskCases.h"
-#include "store/VaultDatabase.h"
+#include "TestRegistry.h"
 
 #include <QtTest/QTest>
 

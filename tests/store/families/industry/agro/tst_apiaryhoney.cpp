@@ -4,6 +4,8 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 
 using namespace zuvenika;
@@ -41,7 +43,7 @@ private slots:
     {
         ApiaryHoneyExtractionBatch h = honeyBatchOf();
         ExpenseBill bill;
-        QVERIFY(db().extractHoneyQcPayAndBottleStock("", h, true, "", &bill, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", h, true, "", &bill, nullptr));
         QCOMPARE(h.status, QStringLiteral("bottled_qc_passed"));
         QCOMPARE(bill.total_amount, 36000.0);
         QCOMPARE(bill.payment_method, QStringLiteral("M-Pesa"));
@@ -85,10 +87,11 @@ private slots:
         ApiaryHoneyExtractionBatch h = honeyBatchOf(moisture);
         h.extracted_clean_honey_kg = honey;
         QString error;
-        QCOMPARE(db().extractHoneyQcPayAndBottleStock("", h, gate, "M-Pesa", nullptr, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", h, gate, "M-Pesa", nullptr, &error),
+                 refusal.isEmpty());
         QCOMPARE(error, refusal);
         QCOMPARE(billsOf(db()).size(), refusal.isEmpty() ? 1 : 0);
-        QCOMPARE(db().getApiaryHoneyBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<AgroVault>(db()).getApiaryHoneyBatches("").size(), refusal.isEmpty() ? 1u : 0u);
     }
 
     // A jar weight of 0 pays the comb and makes no item; a price of 0 prices the jars at 1.
@@ -96,14 +99,14 @@ private slots:
     {
         ApiaryHoneyExtractionBatch none = honeyBatchOf();
         none.jar_net_weight_grams = 0;
-        QVERIFY(db().extractHoneyQcPayAndBottleStock("", none, true, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", none, true, "M-Pesa", nullptr, nullptr));
         QVERIFY(none.bottled_stock_item_id.isEmpty());
         QCOMPARE(billsOf(db()).size(), 1);
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
         QVERIFY(summariesOf(db(), "apiary_honey_batch_bottled").front().contains(" · 0 jars · "));
         ApiaryHoneyExtractionBatch free = honeyBatchOf();
         free.retail_price_per_jar = 0;
-        QVERIFY(db().extractHoneyQcPayAndBottleStock("", free, true, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", free, true, "M-Pesa", nullptr, nullptr));
         QCOMPARE(stored(db(), free.bottled_stock_item_id).unit_price, 1.0);
     }
 
@@ -111,7 +114,7 @@ private slots:
     {
         ApiaryHoneyExtractionBatch h = honeyBatchOf();
         itemFailureChangesNothing(db(), t->dbPath(), "apiary_honey_batches_t1", [&](QString* error) {
-            return db().extractHoneyQcPayAndBottleStock("", h, true, "M-Pesa", nullptr, error);
+            return faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", h, true, "M-Pesa", nullptr, error);
         });
     }
 };

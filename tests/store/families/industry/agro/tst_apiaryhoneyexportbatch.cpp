@@ -4,6 +4,8 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
 
@@ -73,11 +75,12 @@ private slots:
     {
         ApiaryHoneyExportBatch batch = checkedRecord(industry::kHoneyExportPolicy, {});
         QString error;
-        QVERIFY2(db().verifyMoistureAndInvoiceHoney("", batch, true, nullptr, &error), qPrintable(error));
+        QVERIFY2(faceOf<AgroVault>(db()).verifyMoistureAndInvoiceHoney("", batch, true, nullptr, &error),
+                 qPrintable(error));
         QVERIFY(!db().getSecret("apiary_honey_extraction_batches_t1").isEmpty());
         QVERIFY(db().getSecret("apiary_honey_batches_t1").isEmpty());
-        QVERIFY(db().getApiaryHoneyBatches("").empty());
-        QCOMPARE(db().getApiaryHoneyExtractionBatches("").size(), std::size_t(1));
+        QVERIFY(faceOf<AgroVault>(db()).getApiaryHoneyBatches("").empty());
+        QCOMPARE(faceOf<AgroVault>(db()).getApiaryHoneyExtractionBatches("").size(), std::size_t(1));
         QCOMPARE(FamilyRegistry::familyOfKey("apiary_honey_extraction_batches_t1"),
                  &FamilyRegistry::apiaryHoneyExportBatches);
         QCOMPARE(FamilyRegistry::familyOfKey("apiary_honey_batches_t1"), &FamilyRegistry::apiaryHoneyBatches);

@@ -2,7 +2,6 @@
 #include "../FitAndMeasuredJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/CertifiedHybridSeedLot.h"
 
 using namespace zuvenika;

@@ -4,8 +4,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/FloricultureExportPackBatch.h"
 
 #include <QSignalSpy>
@@ -54,8 +57,9 @@ private slots:
         b.status = QStringLiteral("draft");
         FinancialDocument invoice;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().gradeAndInvoiceFloricultureExportBatch("", b, &invoice, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<AgroVault>(db()).gradeAndInvoiceFloricultureExportBatch("", b, &invoice, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(b.export_batch_number, QStringLiteral("FLR-EXP-0001"));
         QCOMPARE(b.status, QStringLiteral("packed_invoiced"));
@@ -110,10 +114,10 @@ private slots:
         b.stems_per_export_box = perBox;
         b.fob_price_per_stem = price;
         QString error;
-        QVERIFY(!db().gradeAndInvoiceFloricultureExportBatch("", b, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).gradeAndInvoiceFloricultureExportBatch("", b, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter buyer/auction consignee, gross stems, valid defect count (< gross), "
                                        "stems/box, and FOB price."));
-        QVERIFY(db().getFloricultureExportBatches("").empty());
+        QVERIFY(faceOf<AgroVault>(db()).getFloricultureExportBatches("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
 
@@ -124,10 +128,10 @@ private slots:
         FloricultureExportPackBatch b;
         FinancialDocument invoice;
         QString error;
-        QVERIFY(!db().gradeAndInvoiceFloricultureExportBatch("", b, &invoice, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).gradeAndInvoiceFloricultureExportBatch("", b, &invoice, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue floriculture export invoice."));
         QVERIFY(invoice.id.isEmpty());
-        QVERIFY(db().getFloricultureExportBatches("").empty());
+        QVERIFY(faceOf<AgroVault>(db()).getFloricultureExportBatches("").empty());
         QCOMPARE(eventsOf(db(), "floriculture_export_invoiced"), 0);
     }
 };

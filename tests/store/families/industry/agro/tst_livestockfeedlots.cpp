@@ -5,6 +5,8 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/LivestockFeedlotFcrBatch.h"
 
 using namespace zuvenika;
@@ -59,8 +61,8 @@ private slots:
         b.mortality_count = mortality;
         b.total_feed_consumed_kg = feed;
         QString error;
-        QCOMPARE(db().enrollOrHarvestLivestockFcrBatch("", b, true, &error), taken);
-        QCOMPARE(db().getLivestockFeedlotBatches("").size(), taken ? 1u : 0u);
+        QCOMPARE(faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, true, &error), taken);
+        QCOMPARE(faceOf<AgroVault>(db()).getLivestockFeedlotBatches("").size(), taken ? 1u : 0u);
         if (!taken)
             QCOMPARE(error, QStringLiteral("Enter flock/herd title, head count, valid mortality, feed consumed (kg), "
                                            "and live weight (kg)."));
@@ -71,7 +73,7 @@ private slots:
     {
         LivestockFeedlotFcrBatch b = broilerBatch();
         b.status = QStringLiteral("growing");
-        QVERIFY(db().enrollOrHarvestLivestockFcrBatch("", b, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, true, nullptr));
         QCOMPARE(b.status, QStringLiteral("harvested_to_coldroom"));
         QVERIFY(qAbs(livestockLiveHarvestKg(b) - 1018.5) < 1e-9);
         QCOMPARE(summariesOf(db(), "livestock_fcr_batch_logged"),
@@ -107,7 +109,7 @@ private slots:
         b.dressed_meat_recovery_pct = recovery;
         b.unit_cost_per_dressed_kg = cost;
         b.selling_price_per_dressed_kg = price;
-        QVERIFY(db().enrollOrHarvestLivestockFcrBatch("", b, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, true, nullptr));
         const InventoryItem item = stored(db(), b.harvested_item_id);
         QVERIFY(qAbs(item.stock_qty - quantity) < 1e-9);
         QCOMPARE(item.cost_price, keptCost);
@@ -119,13 +121,13 @@ private slots:
     void enrolmentsAndStoredCounts()
     {
         LivestockFeedlotFcrBatch b = broilerBatch();
-        QVERIFY(db().enrollOrHarvestLivestockFcrBatch("", b, false, nullptr));
-        QCOMPARE(db().getLivestockFeedlotBatches("").front().status, QStringLiteral("growing"));
+        QVERIFY(faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, false, nullptr));
+        QCOMPARE(faceOf<AgroVault>(db()).getLivestockFeedlotBatches("").front().status, QStringLiteral("growing"));
         QVERIFY(b.harvested_item_id.isEmpty());
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
         QVERIFY(db().setSecret("livestock_feedlot_batches_t1",
                                R"([{"id":"a","initial_head_count":0,"mortality_count":-2},{"id":"b","initial_head_count":-3}])"));
-        const std::vector<LivestockFeedlotFcrBatch> read = db().getLivestockFeedlotBatches("");
+        const std::vector<LivestockFeedlotFcrBatch> read = faceOf<AgroVault>(db()).getLivestockFeedlotBatches("");
         QCOMPARE(read.at(0).initial_head_count, 1);
         QCOMPARE(read.at(0).mortality_count, 0);
         QCOMPARE(read.at(1).initial_head_count, 1);
@@ -135,7 +137,7 @@ private slots:
     {
         LivestockFeedlotFcrBatch b = broilerBatch();
         itemFailureChangesNothing(db(), t->dbPath(), "livestock_feedlot_batches_t1", [&](QString* error) {
-            return db().enrollOrHarvestLivestockFcrBatch("", b, true, error);
+            return faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, true, error);
         });
     }
 };

@@ -4,7 +4,10 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/SawmillRecoveryKilnBatch.h"
 
 #include <limits>
@@ -29,7 +32,7 @@ class TstSawmillKilns : public QObject
 
     std::unique_ptr<StoreFixture> t;
     VaultDatabase& db() { return t->whole(); }
-    SawmillRecoveryKilnBatch batch() { return db().getSawmillKilnBatches("").front(); }
+    SawmillRecoveryKilnBatch batch() { return faceOf<AgroVault>(db()).getSawmillKilnBatches("").front(); }
 
 private slots:
     void init()
@@ -63,10 +66,10 @@ private slots:
         b.sawn_timber_output_cubic_m = sawn;
         b.status = QStringLiteral("released_to_yard");
         QString error;
-        QCOMPARE(db().logSawmillRecoveryBatch("", b, &error), !summary.isEmpty());
+        QCOMPARE(faceOf<AgroVault>(db()).logSawmillRecoveryBatch("", b, &error), !summary.isEmpty());
         if (summary.isEmpty()) {
             QCOMPARE(error, QStringLiteral("Enter timber species/grade, roundwood input (m³), and sawn recovery (m³)."));
-            QVERIFY(db().getSawmillKilnBatches("").empty());
+            QVERIFY(faceOf<AgroVault>(db()).getSawmillKilnBatches("").empty());
             return;
         }
         QCOMPARE(b.batch_number, QStringLiteral("SAW-KIL-0001"));
@@ -102,10 +105,10 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, shown);
         SawmillRecoveryKilnBatch b = pineKilnBatch();
-        QVERIFY(db().logSawmillRecoveryBatch("", b, nullptr));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QVERIFY(faceOf<AgroVault>(db()).logSawmillRecoveryBatch("", b, nullptr));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
-        QCOMPARE(db().updateKilnMoistureOrReleaseToYard("", b.id, reading, release, &error), done);
+        QCOMPARE(faceOf<AgroVault>(db()).updateKilnMoistureOrReleaseToYard("", b.id, reading, release, &error), done);
         QCOMPARE(changed.count(), 1);
         const SawmillRecoveryKilnBatch after = batch();
         QCOMPARE(after.current_moisture_percent, kept);
@@ -139,27 +142,28 @@ private slots:
         SawmillRecoveryKilnBatch first = pineKilnBatch();
         SawmillRecoveryKilnBatch second = pineKilnBatch();
         second.sawn_timber_output_cubic_m = 4;
-        QVERIFY(db().logSawmillRecoveryBatch("", first, nullptr));
-        QVERIFY(db().logSawmillRecoveryBatch("", second, nullptr));
-        QVERIFY(db().updateKilnMoistureOrReleaseToYard("", first.id, 11.5, true, nullptr));
-        QVERIFY(db().updateKilnMoistureOrReleaseToYard("", second.id, 11.5, true, nullptr));
-        QCOMPARE(stored(db(), db().getSawmillKilnBatches("").at(1).released_item_id).sku, QStringLiteral("SAW-KIL-0001"));
-        QCOMPARE(stored(db(), db().getSawmillKilnBatches("").at(0).released_item_id).stock_qty, 4.0);
+        QVERIFY(faceOf<AgroVault>(db()).logSawmillRecoveryBatch("", first, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).logSawmillRecoveryBatch("", second, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).updateKilnMoistureOrReleaseToYard("", first.id, 11.5, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).updateKilnMoistureOrReleaseToYard("", second.id, 11.5, true, nullptr));
+        QCOMPARE(stored(db(), faceOf<AgroVault>(db()).getSawmillKilnBatches("").at(1).released_item_id).sku,
+                 QStringLiteral("SAW-KIL-0001"));
+        QCOMPARE(stored(db(), faceOf<AgroVault>(db()).getSawmillKilnBatches("").at(0).released_item_id).stock_qty, 4.0);
         QCOMPARE(db().getInventoryItems("t1", false).size(), 2);
         QString error;
-        QVERIFY(!db().updateKilnMoistureOrReleaseToYard("", first.id, 30, false, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).updateKilnMoistureOrReleaseToYard("", first.id, 30, false, &error));
         QCOMPARE(error, QStringLiteral("This seasoned timber batch is already in the retail yard."));
-        QCOMPARE(db().getSawmillKilnBatches("").at(1).current_moisture_percent, 11.5);
-        QVERIFY(!db().updateKilnMoistureOrReleaseToYard("", " " + second.id, 30, false, &error));
+        QCOMPARE(faceOf<AgroVault>(db()).getSawmillKilnBatches("").at(1).current_moisture_percent, 11.5);
+        QVERIFY(!faceOf<AgroVault>(db()).updateKilnMoistureOrReleaseToYard("", " " + second.id, 30, false, &error));
         QCOMPARE(error, QStringLiteral("Sawmill kiln batch not found."));
     }
 
     void aFailedItemChangesNothing()
     {
         SawmillRecoveryKilnBatch b = pineKilnBatch();
-        QVERIFY(db().logSawmillRecoveryBatch("", b, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).logSawmillRecoveryBatch("", b, nullptr));
         itemFailureChangesNothing(db(), t->dbPath(), "sawmill_kiln_batches_t1", [&](QString* error) {
-            return db().updateKilnMoistureOrReleaseToYard("", b.id, 11.5, true, error);
+            return faceOf<AgroVault>(db()).updateKilnMoistureOrReleaseToYard("", b.id, 11.5, true, error);
         });
     }
 };

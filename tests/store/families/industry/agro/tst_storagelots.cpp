@@ -4,8 +4,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/ThirdPartyPalletStorageLot.h"
 
 #include <QSignalSpy>
@@ -62,12 +65,13 @@ private slots:
         l.pallet_or_bag_count = count;
         l.in_out_handling_fee = fee;
         l.storage_days = 40; // the days given at release replace these
-        QVERIFY(db().intakeThirdPartyStorageLot("", l, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).intakeThirdPartyStorageLot("", l, nullptr));
         QCOMPARE(l.status, QStringLiteral("in_storage"));
         FinancialDocument invoice;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().releaseAndBillThirdPartyStorageLot("", l.id, days, &invoice, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<AgroVault>(db()).releaseAndBillThirdPartyStorageLot("", l.id, days, &invoice, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QList<double> got;
         double sum = 0;
@@ -88,13 +92,13 @@ private slots:
         QCOMPARE(invoice.line_items.front().name,
                  QStringLiteral("WHS-STR-0001 — Maize 90kg Bags (%1 units × %2d)")
                      .arg(QString::number(qRound(count)), QString::number(storedDays)));
-        const ThirdPartyPalletStorageLot done = db().getThirdPartyStorageLots("").front();
+        const ThirdPartyPalletStorageLot done = faceOf<AgroVault>(db()).getThirdPartyStorageLots("").front();
         QCOMPARE(done.storage_days, storedDays);
         QCOMPARE(done.status, QStringLiteral("released_billed"));
         QCOMPARE(done.billed_invoice_number, invoice.doc_number);
         QCOMPARE(summariesOf(db(), "third_party_storage_billed"),
                  QStringList{"Released & Billed WHS-STR-0001 -> Invoice " + invoice.doc_number});
-        QVERIFY(!db().releaseAndBillThirdPartyStorageLot("", l.id, days, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).releaseAndBillThirdPartyStorageLot("", l.id, days, nullptr, &error));
         QCOMPARE(error, QStringLiteral("This 3PL storage lot has already been released and billed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -118,9 +122,9 @@ private slots:
         l.commodity_description = commodity;
         l.pallet_or_bag_count = count;
         QString error;
-        QVERIFY(!db().intakeThirdPartyStorageLot("", l, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).intakeThirdPartyStorageLot("", l, &error));
         QCOMPARE(error, QStringLiteral("Enter depositor client name, stored commodity, and pallet/bag count."));
-        QVERIFY(db().getThirdPartyStorageLots("").empty());
+        QVERIFY(faceOf<AgroVault>(db()).getThirdPartyStorageLots("").empty());
     }
 
     // A lot taken in with 0 days is stored so and reads back as 1; the intake's summary counts whole units.
@@ -130,9 +134,9 @@ private slots:
         l.depositor_client_name = QStringLiteral("Kilimo");
         l.commodity_description = QStringLiteral("Beans");
         l.storage_days = 0;
-        QVERIFY(db().intakeThirdPartyStorageLot("", l, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).intakeThirdPartyStorageLot("", l, nullptr));
         QVERIFY(db().getSecret("third_party_storage_lots_t1").contains(QLatin1String("\"storage_days\":0")));
-        QCOMPARE(db().getThirdPartyStorageLots("").front().storage_days, 1);
+        QCOMPARE(faceOf<AgroVault>(db()).getThirdPartyStorageLots("").front().storage_days, 1);
         QCOMPARE(summariesOf(db(), "third_party_storage_intake"),
                  QStringList{"Stored WHS-STR-0001 (Kilimo · 20 units Beans)"});
     }
@@ -142,17 +146,17 @@ private slots:
         ThirdPartyPalletStorageLot l;
         l.depositor_client_name = QStringLiteral("Kilimo");
         l.commodity_description = QStringLiteral("Beans");
-        QVERIFY(db().intakeThirdPartyStorageLot("", l, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).intakeThirdPartyStorageLot("", l, nullptr));
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument invoice;
         QString error;
-        QVERIFY(!db().releaseAndBillThirdPartyStorageLot("", l.id, 30, &invoice, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).releaseAndBillThirdPartyStorageLot("", l.id, 30, &invoice, &error));
         QCOMPARE(error, QStringLiteral("Could not save the invoice; nothing was changed."));
         QVERIFY(invoice.id.isEmpty());
-        const ThirdPartyPalletStorageLot kept = db().getThirdPartyStorageLots("").front();
+        const ThirdPartyPalletStorageLot kept = faceOf<AgroVault>(db()).getThirdPartyStorageLots("").front();
         QCOMPARE(kept.status, QStringLiteral("in_storage"));
         QCOMPARE(kept.storage_days, 15);
-        QVERIFY(!db().releaseAndBillThirdPartyStorageLot("", "nobody", 30, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).releaseAndBillThirdPartyStorageLot("", "nobody", 30, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Third-party storage lot not found."));
     }
 };

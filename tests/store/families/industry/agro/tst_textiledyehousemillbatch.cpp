@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/TextileDyeHouseMillBatch.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using TextileDyeHouseMillBatchJob =
-    VerifiedJob<TextileDyeHouseMillBatch, industry::kDyeBatchPolicy, &VaultDatabase::verifyColorfastAndInvoiceDyeBatch,
-                &VaultDatabase::getTextileDyeHouseBatches>;
+    VerifiedJob<TextileDyeHouseMillBatch, industry::kDyeBatchPolicy, &AgroVault::verifyColorfastAndInvoiceDyeBatch,
+                &AgroVault::getTextileDyeHouseBatches>;
 
 class TstTextileDyeHouseMillBatch : public VerifiedBillCasesOf<TextileDyeHouseMillBatchJob>
 {

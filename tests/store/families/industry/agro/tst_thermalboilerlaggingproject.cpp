@@ -2,7 +2,6 @@
 #include "../SignedOffAndRateJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/ThermalBoilerLaggingProject.h"
 
 using namespace zuvenika;

@@ -6,8 +6,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/VeterinaryVaccinationCard.h"
 
 #include <QJsonArray>
@@ -51,7 +54,8 @@ private slots:
         VeterinaryVaccinationCard c = card(14);
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(db().recordVeterinaryVaccinationCard("", c, "", &receipt, &error), qPrintable(error));
+        QVERIFY2(faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error),
+                 qPrintable(error));
         QCOMPARE(c.card_number, QStringLiteral("VET-VAC-0001"));
         QCOMPARE(c.next_booster_due_date, QStringLiteral("2027-02-28")); // 31 August, six months on
         QCOMPARE(c.receipt_doc_number, receipt.doc_number);
@@ -70,7 +74,7 @@ private slots:
                  QStringList{"Logged VET-VAC-0001 (Herd B-12 · Lumpy Skin Vaccine · Safe 2026-09-14)"});
         VeterinaryVaccinationCard given = card(0);
         given.next_booster_due_date = QStringLiteral("soon");
-        QVERIFY(db().recordVeterinaryVaccinationCard("", given, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", given, "Cash", nullptr, nullptr));
         QCOMPARE(given.next_booster_due_date, QStringLiteral("soon")); // kept as given
     }
 
@@ -99,7 +103,7 @@ private slots:
     void aNegativeWithdrawalReadsAsNone()
     {
         VeterinaryVaccinationCard c = card(-3);
-        QVERIFY(db().recordVeterinaryVaccinationCard("", c, "", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", nullptr, nullptr));
         const QJsonArray raw = QJsonDocument::fromJson(db().getSecret("veterinary_vaccination_cards_t1").toUtf8()).array();
         QCOMPARE(raw.at(0).toObject().value("meat_milk_withdrawal_days").toInt(), -3);
         QCOMPARE(VeterinaryVaccinationCard::fromJson(raw.at(0).toObject()).meat_milk_withdrawal_days, 0);
@@ -127,7 +131,7 @@ private slots:
                               : c.batch_number) = QStringLiteral("  ");
         c.consultation_and_dose_fee = fee;
         QString error;
-        QVERIFY(!db().recordVeterinaryVaccinationCard("", c, "", nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter livestock/pet owner, animal/herd ID, vaccine name, and fee."));
         QVERIFY(db().getSecret("veterinary_vaccination_cards_t1").isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
@@ -138,11 +142,11 @@ private slots:
     {
         QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault BEFORE INSERT ON documents "
                                             "BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         VeterinaryVaccinationCard c = card(14);
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!db().recordVeterinaryVaccinationCard("", c, "", &receipt, &error));
+        QVERIFY(!faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(c.card_number.isEmpty());
         QVERIFY(c.receipt_doc_number.isEmpty());
@@ -151,7 +155,7 @@ private slots:
         QCOMPARE(eventsOf(db(), "veterinary_vaccination_logged"), 0);
         QCOMPARE(changed.count(), 0);
         QVERIFY(RawSqlite(t->dbPath()).exec("DROP TRIGGER fault;"));
-        QVERIFY(db().recordVeterinaryVaccinationCard("", c, "", &receipt, &error));
+        QVERIFY(faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error));
         QCOMPARE(c.card_number, QStringLiteral("VET-VAC-0001"));
     }
 };

@@ -4,8 +4,11 @@
 #include "RawSqlite.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/construction/BuildingContractorIpcCert.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
 #include <QSignalSpy>
@@ -28,7 +31,7 @@ class TstBuildingContractorIpcCert : public InvoicedContractCases
     // The family's operation and the evidence its gate asks for.
     static const Invoiced& family()
     {
-        static const Invoiced f = invoiced(&VaultDatabase::certifyAndInvoiceBuildingIpc,
+        static const Invoiced f = invoiced(&ConstructionVault::certifyAndInvoiceBuildingIpc,
                                            {{"client_employer_name", "Kilimani Heights Ltd"},
                                             {"qs_certifier_name_and_reg", "QS A. Otieno · BORAQS 1187"}});
         return f;
@@ -97,15 +100,15 @@ private slots:
         QFETCH(double, invoiced);
         QFETCH(QString, summary);
         QVERIFY(family().bill(db(), {{"retention_percent", retention}}, true, nullptr, nullptr, nullptr));
-        const Ipc certified = db().getBuildingContractorIpcs("").front();
+        const Ipc certified = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front();
         const int documents = int(db().getDocuments("t1", QString()).size());
         FinancialDocument doc;
         doc.doc_number = QStringLiteral("untouched");
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        const bool released =
-            db().releaseDlpRetentionAndBill("", id == "*" ? certified.id : id, reference, &doc, &error);
-        const Ipc after = db().getBuildingContractorIpcs("").front();
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        const bool released = faceOf<ConstructionVault>(db()).releaseDlpRetentionAndBill(
+            "", id == "*" ? certified.id : id, reference, &doc, &error);
+        const Ipc after = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front();
         if (!refusal.isEmpty()) {
             QVERIFY(!released);
             QCOMPARE(error, refusal);
@@ -138,7 +141,8 @@ private slots:
         if (!summary.isEmpty())
             QCOMPARE(event.summary, summary);
         // released once: the repeat names the certificate
-        QVERIFY(!db().releaseDlpRetentionAndBill("", certified.id, "DLP-CERT-2026", nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).releaseDlpRetentionAndBill("", certified.id, "DLP-CERT-2026", nullptr,
+                                                                            &error));
         QCOMPARE(error, QStringLiteral("Retention for BLD-IPC-0001 has already been released."));
     }
 
@@ -146,15 +150,16 @@ private slots:
     void aFailedReleaseInvoiceChangesNothing()
     {
         QVERIFY(family().bill(db(), {}, true, nullptr, nullptr, nullptr));
-        const Ipc certified = db().getBuildingContractorIpcs("").front();
+        const Ipc certified = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front();
         const qsizetype events = db().getSecurityAuditLog("t1", 100).size();
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument doc;
         QString error;
-        QVERIFY(!db().releaseDlpRetentionAndBill("", certified.id, "DLP-CERT-2026", &doc, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).releaseDlpRetentionAndBill("", certified.id, "DLP-CERT-2026", &doc,
+                                                                            &error));
         QCOMPARE(error, QStringLiteral("Failed to issue DLP retention release invoice."));
         QVERIFY(doc.id.isEmpty());
-        const Ipc after = db().getBuildingContractorIpcs("").front();
+        const Ipc after = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front();
         QCOMPARE(after.status, QStringLiteral("ipc_billed_retention_held"));
         QVERIFY(after.retention_release_invoice_doc.isEmpty());
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);

@@ -4,6 +4,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/families/industry/construction/CncFabBureauJobOrder.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -23,7 +24,7 @@ class TstCncFabBureauJobOrder : public InvoicedContractCases
     // The family's operation and the evidence its gate asks for.
     static const Invoiced& family()
     {
-        static const Invoiced f = invoiced(&VaultDatabase::inspectToleranceAndInvoiceCncJob,
+        static const Invoiced f = invoiced(&ConstructionVault::inspectToleranceAndInvoiceCncJob,
                                            {{"client_or_engineer_name", "Eng. P. Mwangi"},
                                             {"cad_tolerance_qc_passed", true},
                                             {"qc_inspector_sign_off", "Insp. L. Achieng"}});

@@ -4,8 +4,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
 
 #include <QSignalSpy>
@@ -55,8 +58,9 @@ private slots:
         c.material_item_id = QStringLiteral("sheet");
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().recordDimensionalCutOrder("", c, "", &receipt, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "", &receipt, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(c.cut_order_number, QStringLiteral("DIM-CUT-0001"));
         QCOMPARE(dimensionalCutChargeableUnits(c), 9.45);
@@ -122,11 +126,11 @@ private slots:
         c.min_chargeable_units_per_piece = minimum;
         c.edging_or_cutting_fee = fee;
         FinancialDocument receipt;
-        QVERIFY(db().recordDimensionalCutOrder("", c, "Cash", &receipt, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "Cash", &receipt, nullptr));
         QVERIFY(qAbs(dimensionalCutChargeableUnits(c) - units) < 1e-9);
         QVERIFY(qAbs(receipt.grand_total - (units * 1000 + std::max(fee, 0.0))) < 1e-6);
         QCOMPARE(receipt.line_items.front().unit, unit);
-        const DimensionalCutOrderRecord kept = db().getDimensionalCutOrders("").front();
+        const DimensionalCutOrderRecord kept = faceOf<ConstructionVault>(db()).getDimensionalCutOrders("").front();
         QCOMPARE(kept.kerf_wastage_percent, kerf); // stored as given, priced within 0..50
         QCOMPARE(kept.pieces_count, std::max(pieces, 1));
         QCOMPARE(kept.edging_or_cutting_fee, fee);
@@ -160,9 +164,9 @@ private slots:
         c.min_chargeable_units_per_piece = minimum;
         c.material_item_id = QStringLiteral("sheet");
         QString error;
-        QVERIFY(!db().recordDimensionalCutOrder("", c, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "Cash", nullptr, &error));
         QCOMPARE(error, message);
-        QVERIFY(db().getDimensionalCutOrders("").empty());
+        QVERIFY(faceOf<ConstructionVault>(db()).getDimensionalCutOrders("").empty());
         QCOMPARE(stored(db(), "sheet").stock_qty, 4.0);
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
@@ -172,15 +176,15 @@ private slots:
     {
         DimensionalCutOrderRecord c = glass();
         c.material_item_id = QStringLiteral("gone");
-        QVERIFY(db().recordDimensionalCutOrder("", c, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "Cash", nullptr, nullptr));
         QCOMPARE(eventsOf(db(), "stock_adjust"), 0);
         QVERIFY(saveVariantItem(db(), "shirt"));
         DimensionalCutOrderRecord v = glass();
         v.material_item_id = QStringLiteral("shirt");
         QString error;
-        QVERIFY(!db().recordDimensionalCutOrder("", v, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", v, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Choose which variant of 'Shirt' to adjust."));
-        QCOMPARE(db().getDimensionalCutOrders("").size(), std::size_t(1));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getDimensionalCutOrders("").size(), std::size_t(1));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
 
@@ -193,11 +197,11 @@ private slots:
         c.material_item_id = QStringLiteral("sheet");
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!db().recordDimensionalCutOrder("", c, "Cash", &receipt, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "Cash", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(stored(db(), "sheet").stock_qty, 40.0);
         QCOMPARE(eventsOf(db(), "stock_adjust"), 0);
-        QVERIFY(db().getDimensionalCutOrders("").empty());
+        QVERIFY(faceOf<ConstructionVault>(db()).getDimensionalCutOrders("").empty());
         QVERIFY(receipt.id.isEmpty());
     }
 };

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/EwasteItadManifest.h"
 
 using namespace zuvenika;
@@ -21,7 +22,7 @@ class TstEwasteItadManifest : public InvoicedContractCases
     // The family's operation and the evidence its gate asks for.
     static const Invoiced& family()
     {
-        static const Invoiced f = invoiced(&VaultDatabase::certifyWipeAndInvoiceEwasteLot,
+        static const Invoiced f = invoiced(&ConstructionVault::certifyWipeAndInvoiceEwasteLot,
                                            {{"corporate_client_name", "Umoja Bank"},
                                             {"nema_ewaste_permit_cleared", true},
                                             {"nist_data_wipe_cert_ref", "WIPE-7781"}});

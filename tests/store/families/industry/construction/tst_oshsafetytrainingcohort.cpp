@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/OshSafetyTrainingCohort.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using OshSafetyTrainingCohortJob =
-    VerifiedJob<OshSafetyTrainingCohort, industry::kOshTrainingPolicy, &VaultDatabase::certifyCohortAndBillOshTraining,
-                &VaultDatabase::getOshSafetyTrainingCohorts>;
+    VerifiedJob<OshSafetyTrainingCohort, industry::kOshTrainingPolicy,
+                &ConstructionVault::certifyCohortAndBillOshTraining, &ConstructionVault::getOshSafetyTrainingCohorts>;
 
 class TstOshSafetyTrainingCohort : public VerifiedBillCasesOf<OshSafetyTrainingCohortJob>
 {

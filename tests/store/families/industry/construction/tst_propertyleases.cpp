@@ -7,8 +7,11 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 
 #include <QSignalSpy>
@@ -35,7 +38,7 @@ class TstPropertyLeases : public QObject
         u.monthly_base_rent = rent;
         u.monthly_cam_service_charge = cam;
         u.security_deposit_held = 40000;
-        return db().enrollPropertyLeaseUnit("", u, nullptr) ? u : PropertyLeaseUnitRecord();
+        return faceOf<ConstructionVault>(db()).enrollPropertyLeaseUnit("", u, nullptr) ? u : PropertyLeaseUnitRecord();
     }
     QList<FinancialDocument> invoices() { return db().getDocuments("t1", "invoice"); }
 
@@ -59,9 +62,9 @@ private slots:
         bad.lessee_tenant_name = QStringLiteral("  ");
         bad.monthly_base_rent = 1000;
         QString error;
-        QVERIFY(!db().enrollPropertyLeaseUnit("", bad, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).enrollPropertyLeaseUnit("", bad, &error));
         QCOMPARE(error, QStringLiteral("Enter unit/shop label, lessee tenant name, and monthly base rent."));
-        QCOMPARE(db().getPropertyLeaseUnits("").size(), std::size_t(1));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("").size(), std::size_t(1));
     }
 
     void aMonthsInvoice_data()
@@ -81,8 +84,8 @@ private slots:
         const PropertyLeaseUnitRecord u = enrolled("Shop 4", 20000, cam);
         int count = -1;
         double sum = -1;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(db().billPropertyRentRollMonth("", " 2025-01 ", &count, &sum));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", " 2025-01 ", &count, &sum));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(count, 1);
         QCOMPARE(sum, total);
@@ -100,7 +103,7 @@ private slots:
         QCOMPARE(invoice.line_items[0].unit_price, 20000.0);
         if (lines == 2)
             QCOMPARE(invoice.line_items[1].name, QStringLiteral("Shop 4 — CAM / Common Area Service Charge (2025-01)"));
-        const PropertyLeaseUnitRecord billed = db().getPropertyLeaseUnits("").front();
+        const PropertyLeaseUnitRecord billed = faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("").front();
         QCOMPARE(billed.last_billed_year_month, QStringLiteral("2025-01"));
         QCOMPARE(billed.last_invoice_doc_number, invoice.doc_number);
         QCOMPARE(summariesOf(db(), "property_rent_roll_billed"),
@@ -130,14 +133,14 @@ private slots:
         enrolled("Shop 4", 20000, 3500);
         enrolled("Shop 5", 15000);
         int n = 0;
-        QVERIFY(db().billPropertyRentRollMonth("", "", &n, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", "", &n, nullptr));
         QCOMPARE(n, 2);
         const QString before = raw("property_lease_units_t1");
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         double sum = -1;
         n = -1;
-        QCOMPARE(db().billPropertyRentRollMonth("", second, &n, &sum), answer);
+        QCOMPARE(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", second, &n, &sum), answer);
         QCOMPARE(n, count);
         QCOMPARE(sum, count ? 38500.0 : 0.0);
         QCOMPARE(invoices().size(), 2 + count);
@@ -159,17 +162,17 @@ private slots:
                                             "BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
         int n = 0;
         double sum = 0;
-        QVERIFY(db().billPropertyRentRollMonth("", "2025-03", &n, &sum));
+        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", "2025-03", &n, &sum));
         QCOMPARE(n, 2);
         QCOMPARE(sum, 22000.0);
-        const std::vector<PropertyLeaseUnitRecord> units = db().getPropertyLeaseUnits("");
+        const std::vector<PropertyLeaseUnitRecord> units = faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("");
         QCOMPARE(units[0].last_billed_year_month, QStringLiteral("2025-03")); // Shop 3
         QVERIFY(units[1].last_billed_year_month.isEmpty());
         QVERIFY(units[1].last_invoice_doc_number.isEmpty());
         QCOMPARE(units[2].last_billed_year_month, QStringLiteral("2025-03"));
         QCOMPARE(invoices().size(), 2);
         QVERIFY(RawSqlite(t->dbPath()).exec("DROP TRIGGER fault;"));
-        QVERIFY(db().billPropertyRentRollMonth("", "2025-03", &n, &sum));
+        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", "2025-03", &n, &sum));
         QCOMPARE(n, 1);
         QCOMPARE(sum, 99999.0);
     }
@@ -178,7 +181,7 @@ private slots:
     {
         int n = -1;
         double sum = -1;
-        QVERIFY(db().billPropertyRentRollMonth("", "2025-01", &n, &sum));
+        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", "2025-01", &n, &sum));
         QCOMPARE(n, 0);
         QCOMPARE(sum, 0.0);
         QVERIFY(db().getSecret("property_lease_units_t1").isEmpty());
@@ -204,11 +207,11 @@ private slots:
         u.monthly_base_rent = 100000;
         u.monthly_cam_service_charge = 3500;
         u.annual_escalation_percent = rate;
-        QVERIFY(db().enrollPropertyLeaseUnit("", u, nullptr));
-        QVERIFY(db().applyAnnualLeaseEscalation("", u.id, nullptr));
-        QCOMPARE(db().getPropertyLeaseUnits("").front().monthly_base_rent, first);
-        QVERIFY(db().applyAnnualLeaseEscalation("", u.id, nullptr));
-        const PropertyLeaseUnitRecord read = db().getPropertyLeaseUnits("").front();
+        QVERIFY(faceOf<ConstructionVault>(db()).enrollPropertyLeaseUnit("", u, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).applyAnnualLeaseEscalation("", u.id, nullptr));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("").front().monthly_base_rent, first);
+        QVERIFY(faceOf<ConstructionVault>(db()).applyAnnualLeaseEscalation("", u.id, nullptr));
+        const PropertyLeaseUnitRecord read = faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("").front();
         QCOMPARE(read.monthly_base_rent, second);
         QCOMPARE(read.monthly_cam_service_charge, 3500.0);
         QCOMPARE(summariesOf(db(), "property_lease_escalated").size(), 2);
@@ -216,7 +219,7 @@ private slots:
                     .contains("Escalated PRP-RNT-0001 (Shop 4) by +" + industry::fixed(rate, 1) + "% -> KES "
                               + industry::fixed(second, 2) + "/mo"));
         QString error;
-        QVERIFY(!db().applyAnnualLeaseEscalation("", u.id.toUpper(), &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).applyAnnualLeaseEscalation("", u.id.toUpper(), &error));
         QCOMPARE(error, QStringLiteral("Property lease unit not found."));
     }
 };

@@ -3,6 +3,8 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
 
 using namespace zuvenika;
@@ -22,7 +24,7 @@ class TstQuarryAggregateDispatchTicket : public InvoicedContractCases
     static const Invoiced& family()
     {
         static const Invoiced f =
-            invoiced(&VaultDatabase::weighAndInvoiceQuarryDispatch,
+            invoiced(&ConstructionVault::weighAndInvoiceQuarryDispatch,
                      {{"contractor_client_name", "Thika Road Builders"}, {"weighbridge_cert_ref", "WM-2026-88"}});
         return f;
     }
@@ -71,7 +73,7 @@ private slots:
     {
         for (int n = 0; n < 2; ++n)
             QVERIFY(family().bill(db(), {}, true, nullptr, nullptr, nullptr));
-        const auto tickets = db().getQuarryDispatchTickets("");
+        const auto tickets = faceOf<ConstructionVault>(db()).getQuarryDispatchTickets("");
         QCOMPARE(int(tickets.size()), 2);
         QCOMPARE(tickets.front().ticket_number, QStringLiteral("QRY-BAL-0002"));
     }

@@ -6,9 +6,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/ReadyMixConcreteBatchTicket.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
@@ -62,8 +65,9 @@ private slots:
         ticket.pump_hire_addon = pump;
         FinancialDocument out;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().dispatchReadyMixBatchWithSlumpGate("", ticket, &out, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", ticket, &out, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         const QList<FinancialDocument> docs = db().getDocuments("t1", "invoice");
         QCOMPARE(docs.size(), 1);
@@ -131,9 +135,11 @@ private slots:
         ticket.rate_per_cubic_m = rate;
         QCOMPARE(industry::passesGate(ticket), slump >= 50 && slump <= 150);
         QString refusal;
-        QCOMPARE(db().dispatchReadyMixBatchWithSlumpGate("", ticket, nullptr, &refusal), error.isEmpty());
+        QCOMPARE(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", ticket, nullptr, &refusal),
+                 error.isEmpty());
         QCOMPARE(refusal, error);
-        QCOMPARE(db().getReadyMixConcreteTickets("").size(), std::size_t(error.isEmpty() ? 1 : 0));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getReadyMixConcreteTickets("").size(),
+                 std::size_t(error.isEmpty() ? 1 : 0));
         if (!error.isEmpty())
             QVERIFY(ticket.ticket_number.isEmpty() && ticket.id.isEmpty());
     }
@@ -153,7 +159,7 @@ private slots:
         ReadyMixConcreteBatchTicket ticket = siteTicket();
         ticket.measured_slump_mm = slump;
         FinancialDocument doc;
-        QVERIFY(db().dispatchReadyMixBatchWithSlumpGate("", ticket, &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", ticket, &doc, nullptr));
         QCOMPARE(doc.notes, "Ready-Mix Concrete Ticket RMX-CUB-0001 (C30 Structural · Slump " + written +
                                 "mm · Cube 32.5 MPa)");
         QStringList summaries;
@@ -171,9 +177,10 @@ private slots:
         ReadyMixConcreteBatchTicket second = siteTicket();
         second.currency = "UGX";
         QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
-        QVERIFY(db().dispatchReadyMixBatchWithSlumpGate("", first, nullptr, nullptr));
-        QVERIFY(db().dispatchReadyMixBatchWithSlumpGate("", second, nullptr, nullptr));
-        const std::vector<ReadyMixConcreteBatchTicket> stored = db().getReadyMixConcreteTickets("");
+        QVERIFY(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", first, nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", second, nullptr, nullptr));
+        const std::vector<ReadyMixConcreteBatchTicket> stored =
+            faceOf<ConstructionVault>(db()).getReadyMixConcreteTickets("");
         QCOMPARE(stored.size(), std::size_t(2));
         QCOMPARE(stored.front().ticket_number, QStringLiteral("RMX-CUB-0002"));
         QCOMPARE(stored.front().currency, QStringLiteral("UGX"));
@@ -187,11 +194,11 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         ReadyMixConcreteBatchTicket ticket = siteTicket();
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().dispatchReadyMixBatchWithSlumpGate("", ticket, nullptr, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", ticket, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue ready-mix batch invoice."));
         QCOMPARE(changed.count(), 0);
-        QVERIFY(db().getReadyMixConcreteTickets("").empty());
+        QVERIFY(faceOf<ConstructionVault>(db()).getReadyMixConcreteTickets("").empty());
         QCOMPARE(eventsOf(db(), "readymix_batch_dispatched"), 0);
         QVERIFY(RawSqlite(t->dbPath(), true)
                     .scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {QStringLiteral("readymix_concrete_tickets_t1")})

@@ -5,7 +5,10 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -62,10 +65,10 @@ private slots:
         b.procuring_entity_name = entity;
         b.status = QStringLiteral("released");
         QString error;
-        QCOMPARE(db().registerTenderBondGuarantee("", b, 0, nullptr, &error), registered);
+        QCOMPARE(faceOf<ConstructionVault>(db()).registerTenderBondGuarantee("", b, 0, nullptr, &error), registered);
         if (!registered) {
             QCOMPARE(error, QStringLiteral("Enter procuring entity name and bond/guarantee face value."));
-            QVERIFY(db().getTenderBondGuarantees("").empty());
+            QVERIFY(faceOf<ConstructionVault>(db()).getTenderBondGuarantees("").empty());
             return;
         }
         QCOMPARE(b.bond_number, QStringLiteral("TND-BND-0001"));
@@ -104,7 +107,7 @@ private slots:
         b.issuing_bank_or_insurer = issuer;
         b.issue_date = issued;
         ExpenseBill bill;
-        QVERIFY(db().registerTenderBondGuarantee("", b, commission, &bill, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).registerTenderBondGuarantee("", b, commission, &bill, nullptr));
         QCOMPARE(b.expiry_date, QStringLiteral("2024-05-09"));
         const QList<ExpenseBill> bills = db().getExpensesAndBills("t1", QString());
         QCOMPARE(bills.size(), billed ? 1 : 0);
@@ -131,15 +134,16 @@ private slots:
     void releaseLogsTheMarginFreed()
     {
         TenderBondGuaranteeRecord b = bondOf();
-        QVERIFY(db().registerTenderBondGuarantee("", b, 0, nullptr, nullptr));
-        QVERIFY(db().releaseTenderBondGuarantee("", b.id, nullptr));
-        QVERIFY(db().releaseTenderBondGuarantee("", b.id, nullptr));
-        QCOMPARE(db().getTenderBondGuarantees("").front().status, QStringLiteral("released"));
+        QVERIFY(faceOf<ConstructionVault>(db()).registerTenderBondGuarantee("", b, 0, nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).releaseTenderBondGuarantee("", b.id, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).releaseTenderBondGuarantee("", b.id, nullptr));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getTenderBondGuarantees("").front().status,
+                 QStringLiteral("released"));
         const QStringList released = summariesOf(db(), "tender_bond_released");
         QCOMPARE(released.size(), 2);
         QVERIFY(released.front().endsWith(QStringLiteral("Collateral freed: KES 50000.00)")));
         QString error;
-        QVERIFY(!db().releaseTenderBondGuarantee("", b.id.toUpper(), &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).releaseTenderBondGuarantee("", b.id.toUpper(), &error));
         QCOMPARE(error, QStringLiteral("Tender bond guarantee not found."));
     }
 
@@ -150,8 +154,8 @@ private slots:
         TenderBondGuaranteeRecord b = bondOf();
         ExpenseBill bill;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().registerTenderBondGuarantee("", b, 2500, &bill, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<ConstructionVault>(db()).registerTenderBondGuarantee("", b, 2500, &bill, &error));
         QCOMPARE(error, QStringLiteral("Could not save the bill; nothing was changed."));
         QVERIFY(db().getSecret("tender_bond_guarantees_t1").isEmpty());
         QVERIFY(bill.id.isEmpty());

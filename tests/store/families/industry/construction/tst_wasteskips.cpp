@@ -4,8 +4,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/WasteSkipDisposalManifest.h"
 
 #include <QJsonObject>
@@ -75,8 +78,9 @@ private slots:
         m.landfill_tipping_tonnes = tonnes, m.tipping_fee_per_tonne = fee;
         FinancialDocument invoice;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().logAndInvoiceWasteSkipDisposal("", m, true, &invoice, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<ConstructionVault>(db()).logAndInvoiceWasteSkipDisposal("", m, true, &invoice, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(m.manifest_number, QStringLiteral("WST-SKP-0001"));
         QCOMPARE(m.invoice_doc_number, invoice.doc_number);
@@ -97,7 +101,8 @@ private slots:
                  QStringList{QStringLiteral("Disposed WST-SKP-0001 (Riverside Estate · %1t · Ticket NEMA-TT-77)")
                                  .arg(QString::number(tonnes, 'f', 1))});
         // Stored as passed; a count below one reads back as one.
-        QCOMPARE(db().getWasteSkipManifests("").front().skip_swaps_count, std::max(swaps, 1));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getWasteSkipManifests("").front().skip_swaps_count,
+                 std::max(swaps, 1));
     }
 
     void theTippingTicketGatesTheInvoice_data()
@@ -126,9 +131,11 @@ private slots:
         if (rate == 0)
             m.landfill_tipping_tonnes = 0;
         QString error;
-        QCOMPARE(db().logAndInvoiceWasteSkipDisposal("", m, gate, nullptr, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<ConstructionVault>(db()).logAndInvoiceWasteSkipDisposal("", m, gate, nullptr, &error),
+                 refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(db().getWasteSkipManifests("").size(), std::size_t(refusal.isEmpty() ? 1 : 0));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getWasteSkipManifests("").size(),
+                 std::size_t(refusal.isEmpty() ? 1 : 0));
         QCOMPARE(db().getDocuments("t1", QString()).size(), refusal.isEmpty() ? 1 : 0);
     }
 
@@ -139,9 +146,9 @@ private slots:
         m.client_estate_or_factory = QStringLiteral("Riverside Estate");
         m.nema_disposal_ticket_ref = QStringLiteral("NEMA-TT-77");
         QString error;
-        QVERIFY(!db().logAndInvoiceWasteSkipDisposal("", m, true, nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).logAndInvoiceWasteSkipDisposal("", m, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue commercial waste disposal invoice."));
-        QVERIFY(db().getWasteSkipManifests("").empty());
+        QVERIFY(faceOf<ConstructionVault>(db()).getWasteSkipManifests("").empty());
         QCOMPARE(eventsOf(db(), "waste_skip_disposed_invoiced"), 0);
     }
 };

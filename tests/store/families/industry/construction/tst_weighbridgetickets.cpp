@@ -4,8 +4,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
 
 #include <QSignalSpy>
@@ -62,8 +65,9 @@ private slots:
         w.status = QStringLiteral("draft");
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().issueWeighbridgeTonnageTicket("", w, "", &receipt, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", w, "", &receipt, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(w.tipper_plate_number, QStringLiteral("KBX 123"));
         QCOMPARE(w.buyer_or_contractor_name, QStringLiteral("Tipper Buyer (KBX 123)"));
@@ -81,7 +85,8 @@ private slots:
         QCOMPARE(line.unit_price, rate);
         QCOMPARE(line.tax_rate, 0.0);
         QCOMPARE(summariesOf(db(), "weighbridge_ticket_issued"), QStringList{summary});
-        QCOMPARE(db().getWeighbridgeTonnageTickets("").front().invoice_or_receipt_number, receipt.doc_number);
+        QCOMPARE(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").front().invoice_or_receipt_number,
+                 receipt.doc_number);
     }
 
     void aWeighingWithoutPayloadOrRateIsRefused_data()
@@ -108,9 +113,9 @@ private slots:
         w.tare_weight_tonnes = tare;
         w.rate_per_tonne = rate;
         QString error;
-        QVERIFY(!db().issueWeighbridgeTonnageTicket("", w, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", w, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter tipper plate, ensure Gross > Tare tonnes, and set positive rate/tonne."));
-        QVERIFY(db().getWeighbridgeTonnageTickets("").empty());
+        QVERIFY(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
 
@@ -120,22 +125,22 @@ private slots:
         WeighbridgeTonnageTicket w;
         w.tipper_plate_number = QStringLiteral("KBX 123");
         w.buyer_or_contractor_name = QStringLiteral("Mjengo Contractors");
-        QVERIFY(db().issueWeighbridgeTonnageTicket("", w, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", w, "Cash", nullptr, nullptr));
         WeighbridgeTonnageTicket again;
         again.tipper_plate_number = QStringLiteral("KBX 123");
-        QVERIFY(db().issueWeighbridgeTonnageTicket("", again, "Cash", nullptr, nullptr));
-        QCOMPARE(db().getWeighbridgeTonnageTickets("").size(), std::size_t(2));
-        QCOMPARE(db().getWeighbridgeTonnageTickets("").back().buyer_or_contractor_name,
+        QVERIFY(faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", again, "Cash", nullptr, nullptr));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").size(), std::size_t(2));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").back().buyer_or_contractor_name,
                  QStringLiteral("Mjengo Contractors"));
         QVERIFY(breakTable(t->dbPath(), "documents"));
         WeighbridgeTonnageTicket third;
         third.tipper_plate_number = QStringLiteral("KCA 9");
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!db().issueWeighbridgeTonnageTicket("", third, "Cash", &receipt, &error));
+        QVERIFY(!faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", third, "Cash", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(receipt.id.isEmpty());
-        QCOMPARE(db().getWeighbridgeTonnageTickets("").size(), std::size_t(2));
+        QCOMPARE(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").size(), std::size_t(2));
         QCOMPARE(eventsOf(db(), "weighbridge_ticket_issued"), 2);
     }
 };

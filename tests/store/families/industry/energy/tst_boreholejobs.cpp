@@ -6,8 +6,10 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 #include <QTest>
 
@@ -70,7 +72,8 @@ private slots:
         job.test_pumping_and_hydro_fee = fee;
         FinancialDocument invoice;
         QString error;
-        QVERIFY2(db().openOrBillBoreholeDrillingJob("", job, true, &invoice, &error), qPrintable(error));
+        QVERIFY2(faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, true, &invoice, &error),
+                 qPrintable(error));
         QCOMPARE(job.status, QStringLiteral("completed_billed"));
         QCOMPARE(job.invoice_doc_number, invoice.doc_number);
         QCOMPARE(invoice.doc_type, QStringLiteral("invoice"));
@@ -121,9 +124,10 @@ private slots:
         job.rate_per_drilled_meter = rate;
         job.casing_installed_meters = casing;
         QString error;
-        QCOMPARE(db().openOrBillBoreholeDrillingJob("", job, true, nullptr, &error), message.isEmpty());
+        QCOMPARE(faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, true, nullptr, &error),
+                 message.isEmpty());
         QCOMPARE(error, message);
-        QCOMPARE(db().getBoreholeDrillingJobs("").size(), std::size_t(message.isEmpty() ? 1 : 0));
+        QCOMPARE(faceOf<EnergyVault>(db()).getBoreholeDrillingJobs("").size(), std::size_t(message.isEmpty() ? 1 : 0));
         QCOMPARE(db().getDocuments("t1", QString()).size(), message.isEmpty() ? 1 : 0);
     }
 
@@ -133,12 +137,12 @@ private slots:
     {
         for (int i = 0; i < 11; ++i) {
             BoreholeDrillingDepthJob job = siteJob();
-            QVERIFY(db().openOrBillBoreholeDrillingJob("", job, false, nullptr, nullptr));
+            QVERIFY(faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, false, nullptr, nullptr));
         }
         BoreholeDrillingDepthJob job = siteJob();
         job.status = QStringLiteral("completed_billed");
         FinancialDocument invoice;
-        QVERIFY(db().openOrBillBoreholeDrillingJob("", job, false, &invoice, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, false, &invoice, nullptr));
         QCOMPARE(job.job_number, QStringLiteral("DRL-BHL-0012"));
         QCOMPARE(job.status, QStringLiteral("drilling"));
         QVERIFY(job.invoice_doc_number.isEmpty());
@@ -153,9 +157,9 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         BoreholeDrillingDepthJob job = siteJob();
         QString error;
-        QVERIFY(!db().openOrBillBoreholeDrillingJob("", job, true, nullptr, &error));
+        QVERIFY(!faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to generate borehole completion invoice."));
-        QVERIFY(db().getBoreholeDrillingJobs("").empty());
+        QVERIFY(faceOf<EnergyVault>(db()).getBoreholeDrillingJobs("").empty());
         QCOMPARE(eventsOf(db(), "borehole_drilling_job_saved"), 0);
     }
 };

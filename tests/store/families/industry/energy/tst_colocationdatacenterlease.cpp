@@ -4,6 +4,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/families/industry/energy/ColocationDataCenterLease.h"
+#include "store/families/industry/energy/EnergyVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -22,7 +23,7 @@ class TstColocationDataCenterLease : public InvoicedContractCases
     static const Invoiced& family()
     {
         static const Invoiced f =
-            invoiced(&VaultDatabase::billColocationRackAndSlaUptime, {{"enterprise_tenant_name", "Savanna Pay"}});
+            invoiced(&EnergyVault::billColocationRackAndSlaUptime, {{"enterprise_tenant_name", "Savanna Pay"}});
         return f;
     }
 

@@ -2,7 +2,6 @@
 #include "../InvoicedJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/energy/EvBatterySwapStationLog.h"
 
 using namespace zuvenika;

@@ -2,7 +2,6 @@
 #include "../CounterJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/energy/EvChargingStationSession.h"
 
 using namespace zuvenika;

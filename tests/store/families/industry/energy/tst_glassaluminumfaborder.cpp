@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/GlassAluminumFabOrder.h"
 
 using namespace zuvenika;
@@ -22,7 +23,7 @@ class TstGlassAluminumFabOrder : public InvoicedContractCases
     static const Invoiced& family()
     {
         static const Invoiced f =
-            invoiced(&VaultDatabase::certifyAndInvoiceGlassFabOrder,
+            invoiced(&EnergyVault::certifyAndInvoiceGlassFabOrder,
                      {{"client_or_site_name", "Riverside Towers"}, {"tempered_safety_certified", true}});
         return f;
     }

@@ -4,8 +4,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 
 #include <QCryptographicHash>
@@ -88,8 +91,8 @@ private slots:
         v.standing_charge_deducted = standing;
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().vendPrepaidElectricityToken("", v, "", &receipt, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", v, "", &receipt, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(v.vend_number, QStringLiteral("KWH-VND-0001"));
         QCOMPARE(v.receipt_doc_number, receipt.doc_number);
@@ -116,7 +119,8 @@ private slots:
             QCOMPARE(charge.unit_price, standing);
         }
         QCOMPARE(summariesOf(db(), "prepaid_kwh_token_vended"), QStringList{summary});
-        QCOMPARE(db().getPrepaidSubMeterTokenVends("").front().token_code_20_digit, v.token_code_20_digit);
+        QCOMPARE(faceOf<EnergyVault>(db()).getPrepaidSubMeterTokenVends("").front().token_code_20_digit,
+                 v.token_code_20_digit);
     }
 
     void aTenderNotAboveTheChargeIsRefused_data()
@@ -142,11 +146,11 @@ private slots:
         v.amount_tendered = tendered;
         v.rate_per_kwh = rate;
         QString error;
-        QVERIFY(!db().vendPrepaidElectricityToken("", v, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", v, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter meter serial, unit/tenant name, kWh tariff rate, and tendered amount > "
                                        "standing charge."));
         QVERIFY(v.token_code_20_digit.isEmpty());
-        QVERIFY(db().getPrepaidSubMeterTokenVends("").empty());
+        QVERIFY(faceOf<EnergyVault>(db()).getPrepaidSubMeterTokenVends("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         // A refused vend draws no code key.
         QVERIFY(db().getSecret(QStringLiteral("industry_code_key_t1")).isEmpty());
@@ -157,7 +161,7 @@ private slots:
     void theTokenIsKeyedAndRepeatable()
     {
         PrepaidSubMeterTokenVend first = unit(QStringLiteral("KWH-VND-0042"));
-        QVERIFY(db().vendPrepaidElectricityToken("", first, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", first, "Cash", nullptr, nullptr));
         const QString token = first.token_code_20_digit;
         QCOMPARE(token.size(), 24);
         for (int i = 0; i < 24; ++i)
@@ -171,16 +175,16 @@ private slots:
         QVERIFY(QString(token).remove(u'-') != plain);
 
         PrepaidSubMeterTokenVend again = unit(QStringLiteral("KWH-VND-0042"));
-        QVERIFY(db().vendPrepaidElectricityToken("", again, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", again, "Cash", nullptr, nullptr));
         QCOMPARE(again.token_code_20_digit, first.token_code_20_digit);
         PrepaidSubMeterTokenVend more = unit(QStringLiteral("KWH-VND-0042"));
         more.amount_tendered = 1525;
-        QVERIFY(db().vendPrepaidElectricityToken("", more, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", more, "Cash", nullptr, nullptr));
         QVERIFY(more.token_code_20_digit != first.token_code_20_digit);
 
         QVERIFY(db().setSecret(QStringLiteral("industry_code_key_t1"), QString(64, u'7')));
         PrepaidSubMeterTokenVend rekeyed = unit(QStringLiteral("KWH-VND-0042"));
-        QVERIFY(db().vendPrepaidElectricityToken("", rekeyed, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", rekeyed, "Cash", nullptr, nullptr));
         QVERIFY(rekeyed.token_code_20_digit != first.token_code_20_digit);
         QCOMPARE(rekeyed.token_code_20_digit, expectedToken(text));
     }
@@ -224,10 +228,10 @@ private slots:
         PrepaidSubMeterTokenVend v = unit();
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!db().vendPrepaidElectricityToken("", v, "Cash", &receipt, &error));
+        QVERIFY(!faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", v, "Cash", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue prepaid kWh token receipt."));
         QVERIFY(receipt.id.isEmpty());
-        QVERIFY(db().getPrepaidSubMeterTokenVends("").empty());
+        QVERIFY(faceOf<EnergyVault>(db()).getPrepaidSubMeterTokenVends("").empty());
         QCOMPARE(eventsOf(db(), "prepaid_kwh_token_vended"), 0);
         QVERIFY(db().getSecret(QStringLiteral("industry_code_key_t1")).isEmpty());
     }

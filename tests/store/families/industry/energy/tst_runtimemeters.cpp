@@ -4,7 +4,10 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -61,10 +64,10 @@ private slots:
         QFETCH(QString, summary);
         EquipmentRuntimeMeterLog l = logOf(previous, current);
         QString error;
-        QCOMPARE(db().recordEquipmentRuntimeMeterLog("", l, false, 250, nullptr, &error), logged);
+        QCOMPARE(faceOf<EnergyVault>(db()).recordEquipmentRuntimeMeterLog("", l, false, 250, nullptr, &error), logged);
         if (!logged) {
             QCOMPARE(error, QStringLiteral("Enter equipment name and ensure current hour-meter >= previous reading."));
-            QVERIFY(db().getEquipmentRuntimeMeterLogs("").empty());
+            QVERIFY(faceOf<EnergyVault>(db()).getEquipmentRuntimeMeterLogs("").empty());
             return;
         }
         QCOMPARE(l.next_service_due_hours, 1250.0);
@@ -93,7 +96,7 @@ private slots:
         EquipmentRuntimeMeterLog l = logOf();
         l.maintenance_expense_amount = cost;
         ExpenseBill bill;
-        QVERIFY(db().recordEquipmentRuntimeMeterLog("", l, serviced, interval, &bill, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).recordEquipmentRuntimeMeterLog("", l, serviced, interval, &bill, nullptr));
         QCOMPARE(l.next_service_due_hours, nextDue);
         QCOMPARE(l.maintenance_expense_amount, cost);
         const QList<ExpenseBill> bills = db().getExpensesAndBills("t1", QString());
@@ -118,10 +121,10 @@ private slots:
         EquipmentRuntimeMeterLog l = logOf();
         l.maintenance_expense_amount = 18000;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().recordEquipmentRuntimeMeterLog("", l, true, 250, nullptr, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<EnergyVault>(db()).recordEquipmentRuntimeMeterLog("", l, true, 250, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the bill; nothing was changed."));
-        QVERIFY(db().getEquipmentRuntimeMeterLogs("").empty());
+        QVERIFY(faceOf<EnergyVault>(db()).getEquipmentRuntimeMeterLogs("").empty());
         QCOMPARE(changed.count(), 0);
     }
 };

@@ -6,7 +6,9 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/SolarEpcCocProject.h"
 
 using namespace zuvenika;
@@ -23,7 +25,9 @@ class TstSolarProjects : public QObject
         SolarEpcCocProject p;
         p.client_premises_name = QStringLiteral("Kitengela Greenhouses");
         p.deposit_billed_amount = deposit;
-        return db().openSolarEpcProjectAndBillDeposit("", p, invoice, nullptr) ? p : SolarEpcCocProject();
+        return faceOf<EnergyVault>(db()).openSolarEpcProjectAndBillDeposit("", p, invoice, nullptr)
+            ? p
+            : SolarEpcCocProject();
     }
 
 private slots:
@@ -52,15 +56,15 @@ private slots:
         QCOMPARE(p.deposit_invoice_doc, deposit.doc_number);
         QCOMPARE(summariesOf(db(), "solar_epc_opened"), QStringList{"Opened EPC-SOL-0001 (Kitengela Greenhouses · 10.0 kWp)"});
         FinancialDocument commissioning;
-        QVERIFY(db().certifySolarCocAndBillCommissioning("", p.id, " COC-2026-118 ", " Eng. Achieng ", &commissioning,
-                                                          nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).certifySolarCocAndBillCommissioning(
+            "", p.id, " COC-2026-118 ", " Eng. Achieng ", &commissioning, nullptr));
         QCOMPARE(commissioning.status, QStringLiteral("unpaid"));
         QCOMPARE(commissioning.grand_total, 725000.0);
         QCOMPARE(commissioning.notes, QStringLiteral("Solar EPC Final Commissioning & Net-Metering CoC EPC-SOL-0001 "
                                                      "(CoC COC-2026-118 · Eng. Achieng)"));
         QCOMPARE(commissioning.line_items[0].name,
                  QStringLiteral("EPC-SOL-0001 — Final Commissioning & CoC Sign-Off (COC-2026-118)"));
-        const SolarEpcCocProject done = db().getSolarEpcCocProjects("").front();
+        const SolarEpcCocProject done = faceOf<EnergyVault>(db()).getSolarEpcCocProjects("").front();
         QCOMPARE(done.status, QStringLiteral("coc_commissioned_billed"));
         QCOMPARE(done.coc_certificate_ref, QStringLiteral("COC-2026-118"));
         QCOMPARE(done.epra_licensed_engineer, QStringLiteral("Eng. Achieng"));
@@ -68,7 +72,8 @@ private slots:
         QCOMPARE(done.deposit_invoice_doc, deposit.doc_number);
         QCOMPARE(summariesOf(db(), "solar_epc_coc_commissioned"), QStringList{"Commissioned EPC-SOL-0001 (CoC COC-2026-118)"});
         QString error;
-        QVERIFY(!db().certifySolarCocAndBillCommissioning("", p.id, "COC-2", "Eng. Achieng", nullptr, &error));
+        QVERIFY(!faceOf<EnergyVault>(db()).certifySolarCocAndBillCommissioning("", p.id, "COC-2", "Eng. Achieng",
+                                                                               nullptr, &error));
         QCOMPARE(error, QStringLiteral("Solar EPC project EPC-SOL-0001 is already commissioned and billed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
     }
@@ -99,10 +104,11 @@ private slots:
         QCOMPARE(first.id.isEmpty(), depositInvoice == 0);
         QCOMPARE(first.grand_total, depositInvoice);
         QCOMPARE(p.deposit_invoice_doc, first.doc_number);
-        QVERIFY(db().certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng", &second, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng",
+                                                                              &second, nullptr));
         QCOMPARE(second.id.isEmpty(), balanceInvoice == 0);
         QVERIFY(qFuzzyCompare(1 + second.grand_total, 1 + balanceInvoice));
-        const SolarEpcCocProject done = db().getSolarEpcCocProjects("").front();
+        const SolarEpcCocProject done = faceOf<EnergyVault>(db()).getSolarEpcCocProjects("").front();
         QCOMPARE(done.status, QStringLiteral("coc_commissioned_billed"));
         QCOMPARE(done.commissioning_invoice_doc, second.doc_number);
         QCOMPARE(db().getDocuments("t1", "invoice").size(), (depositInvoice > 0) + (balanceInvoice > 0));
@@ -126,8 +132,8 @@ private slots:
         p.client_premises_name = QStringLiteral("Kitengela Greenhouses");
         p.inverter_serial_number = serial, p.total_turnkey_contract_amount = contract;
         QString error;
-        QCOMPARE(db().openSolarEpcProjectAndBillDeposit("", p, nullptr, &error), opened);
-        QCOMPARE(db().getSolarEpcCocProjects("").size(), std::size_t(opened));
+        QCOMPARE(faceOf<EnergyVault>(db()).openSolarEpcProjectAndBillDeposit("", p, nullptr, &error), opened);
+        QCOMPARE(faceOf<EnergyVault>(db()).getSolarEpcCocProjects("").size(), std::size_t(opened));
         QCOMPARE(db().getDocuments("t1", QString()).size(), opened ? 1 : 0);
         if (!opened)
             QCOMPARE(error, QStringLiteral("Enter client premises, inverter serial #, and turnkey contract value."));
@@ -155,9 +161,11 @@ private slots:
         const SolarEpcCocProject p = opened();
         const QString given = id == "known" ? p.id : id == "UPPER" ? p.id.toUpper() : id == "spaced" ? " " + p.id : id;
         QString error;
-        QVERIFY(!db().certifySolarCocAndBillCommissioning("", given, certificate, engineer, nullptr, &error));
+        QVERIFY(!faceOf<EnergyVault>(db()).certifySolarCocAndBillCommissioning("", given, certificate, engineer,
+                                                                               nullptr, &error));
         QCOMPARE(error, refusal);
-        QCOMPARE(db().getSolarEpcCocProjects("").front().status, QStringLiteral("installation_in_progress"));
+        QCOMPARE(faceOf<EnergyVault>(db()).getSolarEpcCocProjects("").front().status,
+                 QStringLiteral("installation_in_progress"));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
 };

@@ -5,7 +5,9 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/energy/BulkTankDipReconciliation.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/settings/UserProfile.h"
 
@@ -70,7 +72,7 @@ private slots:
         d.closing_physical_dip_liters = closing;
         d.allowed_tolerance_liters = tolerance;
         QString error;
-        QVERIFY2(db().recordBulkTankDipReconciliation("", d, &error), qPrintable(error));
+        QVERIFY2(faceOf<EnergyVault>(db()).recordBulkTankDipReconciliation("", d, &error), qPrintable(error));
         QCOMPARE(tankDipShrinkage(d), severity == "warning");
         QCOMPARE(d.allowed_tolerance_liters, tolerance); // kept as given
         const QList<SecurityAuditEvent> events = db().getSecurityAuditLog("t1", 10);
@@ -78,7 +80,7 @@ private slots:
         QCOMPARE(events.front().event_type, QStringLiteral("bulk_tank_dip_reconciliation"));
         QCOMPARE(events.front().severity, severity);
         QCOMPARE(events.front().summary, "Tank Dip TNK-DIP-0001 (Diesel Tank 2): " + litres);
-        QCOMPARE(db().getBulkTankDipLogs("t1").size(), size_t(1));
+        QCOMPARE(faceOf<EnergyVault>(db()).getBulkTankDipLogs("t1").size(), size_t(1));
     }
 
     void theInspectorNumberAndCurrencyAreFilled()
@@ -90,9 +92,9 @@ private slots:
             BulkTankDipReconciliation d;
             d.tank_name = QStringLiteral("LPG Sphere");
             d.inspector_name = inspector;
-            QVERIFY(db().recordBulkTankDipReconciliation("", d, nullptr));
+            QVERIFY(faceOf<EnergyVault>(db()).recordBulkTankDipReconciliation("", d, nullptr));
         }
-        const std::vector<BulkTankDipReconciliation> dips = db().getBulkTankDipLogs("t1");
+        const std::vector<BulkTankDipReconciliation> dips = faceOf<EnergyVault>(db()).getBulkTankDipLogs("t1");
         QCOMPARE(dips.front().dip_number, QStringLiteral("TNK-DIP-0004"));
         QCOMPARE(dips.back().inspector_name, QStringLiteral("Neema Achieng"));
         QCOMPARE(dips.at(2).inspector_name, QStringLiteral(" Otieno ")); // kept as typed
@@ -106,7 +108,7 @@ private slots:
         d.tank_name = QStringLiteral("   ");
         d.closing_physical_dip_liters = -40; // litres are never checked
         QString error;
-        QVERIFY(!db().recordBulkTankDipReconciliation("", d, &error));
+        QVERIFY(!faceOf<EnergyVault>(db()).recordBulkTankDipReconciliation("", d, &error));
         QCOMPARE(error, QStringLiteral("Enter fuel, LPG, or borehole water tank identifier."));
         QVERIFY(db().getSecret("bulk_tank_dip_logs_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "bulk_tank_dip_reconciliation"), 0);

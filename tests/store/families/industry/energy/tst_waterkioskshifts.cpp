@@ -5,8 +5,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
@@ -93,8 +96,9 @@ private slots:
         shift.cash_and_mpesa_remitted = given;
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().reconcileWaterKioskAndBowserShift("", shift, "", &receipt, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<EnergyVault>(db()).reconcileWaterKioskAndBowserShift("", shift, "", &receipt, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(shift.cash_and_mpesa_remitted, remitted);
         QCOMPARE(shift.receipt_doc_number, receipt.doc_number);
@@ -111,7 +115,7 @@ private slots:
         QCOMPARE(receipt.line_items.front().tax_rate, 0.0);
         QCOMPARE(summariesOf(db(), "water_kiosk_shift_reconciled"), QStringList{summary});
         QCOMPARE(lastSeverity(db()), severity);
-        QCOMPARE(db().getWaterKioskShiftLogs("").front().cash_and_mpesa_remitted, remitted);
+        QCOMPARE(faceOf<EnergyVault>(db()).getWaterKioskShiftLogs("").front().cash_and_mpesa_remitted, remitted);
     }
 
     void aMeterThatDidNotMoveIsRefused_data()
@@ -134,9 +138,9 @@ private slots:
         shift.closing_meter_cubic_m = closing;
         shift.bowser_bulk_cubic_m = 0;
         QString error;
-        QCOMPARE(db().reconcileWaterKioskAndBowserShift("", shift, "Cash", nullptr, &error), kept);
+        QCOMPARE(faceOf<EnergyVault>(db()).reconcileWaterKioskAndBowserShift("", shift, "Cash", nullptr, &error), kept);
         QCOMPARE(error, kept ? QString() : QStringLiteral("Closing borehole meter (m³) must exceed opening meter."));
-        QCOMPARE(db().getWaterKioskShiftLogs("").size(), std::size_t(kept ? 1 : 0));
+        QCOMPARE(faceOf<EnergyVault>(db()).getWaterKioskShiftLogs("").size(), std::size_t(kept ? 1 : 0));
         QCOMPARE(eventsOf(db(), "water_kiosk_shift_reconciled"), kept ? 1 : 0);
     }
 
@@ -158,11 +162,11 @@ private slots:
         shift.kiosk_20l_rate = rate;
         shift.bowser_bulk_rate_per_cubic_m = rate;
         FinancialDocument receipt;
-        QVERIFY(db().reconcileWaterKioskAndBowserShift("", shift, "Cash", &receipt, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).reconcileWaterKioskAndBowserShift("", shift, "Cash", &receipt, nullptr));
         QVERIFY(receipt.id.isEmpty());
         QVERIFY(shift.receipt_doc_number.isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QCOMPARE(db().getWaterKioskShiftLogs("").size(), std::size_t(1));
+        QCOMPARE(faceOf<EnergyVault>(db()).getWaterKioskShiftLogs("").size(), std::size_t(1));
         QCOMPARE(lastSeverity(db()), rate > 0 ? QStringLiteral("warning") : QStringLiteral("info"));
     }
 
@@ -171,17 +175,18 @@ private slots:
     {
         for (int i = 0; i < 7; ++i) {
             WaterKioskAndBowserShiftLog shift;
-            QVERIFY(db().reconcileWaterKioskAndBowserShift("", shift, "", nullptr, nullptr));
+            QVERIFY(faceOf<EnergyVault>(db()).reconcileWaterKioskAndBowserShift("", shift, "", nullptr, nullptr));
         }
         WaterKioskAndBowserShiftLog eighth;
         FinancialDocument receipt;
-        QVERIFY(db().reconcileWaterKioskAndBowserShift("", eighth, "Cash", &receipt, nullptr));
+        QVERIFY(faceOf<EnergyVault>(db()).reconcileWaterKioskAndBowserShift("", eighth, "Cash", &receipt, nullptr));
         QCOMPARE(eighth.shift_log_number, QStringLiteral("WTR-KSK-0008"));
         QCOMPARE(receipt.payment_method, QStringLiteral("Cash"));
         WaterKioskAndBowserShiftLog own;
         own.shift_log_number = QStringLiteral("KIOSK-B-17");
-        QVERIFY(db().reconcileWaterKioskAndBowserShift("", own, "", nullptr, nullptr));
-        QCOMPARE(db().getWaterKioskShiftLogs("").front().shift_log_number, QStringLiteral("KIOSK-B-17"));
+        QVERIFY(faceOf<EnergyVault>(db()).reconcileWaterKioskAndBowserShift("", own, "", nullptr, nullptr));
+        QCOMPARE(faceOf<EnergyVault>(db()).getWaterKioskShiftLogs("").front().shift_log_number,
+                 QStringLiteral("KIOSK-B-17"));
     }
 
     // A receipt that cannot be saved keeps no shift, no event and no number for a retry to skip.
@@ -191,11 +196,11 @@ private slots:
         WaterKioskAndBowserShiftLog shift;
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().reconcileWaterKioskAndBowserShift("", shift, "", &receipt, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<EnergyVault>(db()).reconcileWaterKioskAndBowserShift("", shift, "", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(receipt.id.isEmpty());
-        QVERIFY(db().getWaterKioskShiftLogs("").empty());
+        QVERIFY(faceOf<EnergyVault>(db()).getWaterKioskShiftLogs("").empty());
         QCOMPARE(eventsOf(db(), "water_kiosk_shift_reconciled"), 0);
         QCOMPARE(changed.count(), 0);
     }

@@ -4,9 +4,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,8 +50,9 @@ private slots:
         c.settlement_mode = mode;
         FinancialDocument doc;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().dispatchAndBillAmbulanceTransfer("", c, "", &doc, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<HealthVault>(db()).dispatchAndBillAmbulanceTransfer("", c, "", &doc, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(c.dispatch_number, QStringLiteral("AMB-DSP-0001"));
         QCOMPARE(c.doc_number, doc.doc_number);
@@ -102,7 +106,8 @@ private slots:
         c.oxygen_liters_consumed = oxygen, c.icu_paramedic_standby_fee = standby;
         FinancialDocument doc;
         QString error;
-        QVERIFY2(db().dispatchAndBillAmbulanceTransfer("", c, "Cash", &doc, &error), qPrintable(error));
+        QVERIFY2(faceOf<HealthVault>(db()).dispatchAndBillAmbulanceTransfer("", c, "Cash", &doc, &error),
+                 qPrintable(error));
         QStringList got;
         double sum = 0;
         for (const DocumentLineItem& l : doc.line_items) {
@@ -137,9 +142,9 @@ private slots:
         c.base_dispatch_fee = base, c.icu_paramedic_standby_fee = standby;
         c.loaded_patient_km = 0, c.oxygen_liters_consumed = 0;
         QString error;
-        QVERIFY(!db().dispatchAndBillAmbulanceTransfer("", c, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(db()).dispatchAndBillAmbulanceTransfer("", c, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter patient/insurer name, ambulance unit, and positive transfer charges."));
-        QVERIFY(db().getAmbulanceDispatchCases("").empty());
+        QVERIFY(faceOf<HealthVault>(db()).getAmbulanceDispatchCases("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
 
@@ -149,9 +154,9 @@ private slots:
         AmbulanceDispatchTransferCase c;
         c.patient_or_insurer_name = QStringLiteral("Patient A");
         QString error;
-        QVERIFY(!db().dispatchAndBillAmbulanceTransfer("", c, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(db()).dispatchAndBillAmbulanceTransfer("", c, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue ambulance dispatch billing document."));
-        QVERIFY(db().getAmbulanceDispatchCases("").empty());
+        QVERIFY(faceOf<HealthVault>(db()).getAmbulanceDispatchCases("").empty());
         QCOMPARE(eventsOf(db(), "ambulance_transfer_billed"), 0);
     }
 };

@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/health/BiomedicalWasteAutoclaveLot.h"
+#include "store/families/industry/health/HealthVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using BiomedicalWasteAutoclaveLotJob =
-    VerifiedJob<BiomedicalWasteAutoclaveLot, industry::kBioWastePolicy,
-                &VaultDatabase::verifySporeTestAndInvoiceBioWaste, &VaultDatabase::getBiomedicalWasteLots>;
+    VerifiedJob<BiomedicalWasteAutoclaveLot, industry::kBioWastePolicy, &HealthVault::verifySporeTestAndInvoiceBioWaste,
+                &HealthVault::getBiomedicalWasteLots>;
 
 class TstBiomedicalWasteAutoclaveLot : public VerifiedBillCasesOf<BiomedicalWasteAutoclaveLotJob>
 {

@@ -7,9 +7,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -67,8 +70,10 @@ private slots:
         DentalToothChartProcedure d = patient(gross, cover);
         FinancialDocument receipt, invoice;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().recordDentalProcedureWithSplitCover("", d, "", "", &receipt, &invoice, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(
+            faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, "", "", &receipt, &invoice, &error),
+            qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(d.procedure_number, QStringLiteral("DNT-CHR-0001"));
         QCOMPARE(d.status, QStringLiteral("completed_split_billed"));
@@ -107,7 +112,7 @@ private slots:
         }
         QCOMPARE(summariesOf(db(), "dental_procedure_billed"),
                  QStringList{"Recorded DNT-CHR-0001 (Achieng Otieno · FDI #16, #26)"});
-        QCOMPARE(db().getDentalToothChartProcedures("").size(), std::size_t(1));
+        QCOMPARE(faceOf<HealthVault>(db()).getDentalToothChartProcedures("").size(), std::size_t(1));
     }
 
     void aCoverOutsideTheFeeIsRefused_data()
@@ -132,12 +137,13 @@ private slots:
         d.patient_name = name;
         d.fdi_tooth_numbers = teeth;
         QString error;
-        QVERIFY(!db().recordDentalProcedureWithSplitCover("", d, "", "", nullptr, nullptr, &error));
+        QVERIFY(
+            !faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, "", "", nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter patient name, FDI tooth chart #, gross fee, and valid insurer cover "
                                        "(<= gross fee)."));
         QVERIFY(d.procedure_number.isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QVERIFY(db().getDentalToothChartProcedures("").empty());
+        QVERIFY(faceOf<HealthVault>(db()).getDentalToothChartProcedures("").empty());
     }
 
     void theInsurerAndTheMethod_data()
@@ -157,7 +163,8 @@ private slots:
         QFETCH(QString, paidBy);
         DentalToothChartProcedure d = patient(28000, 18000);
         FinancialDocument receipt, invoice;
-        QVERIFY(db().recordDentalProcedureWithSplitCover("", d, insurer, method, &receipt, &invoice, nullptr));
+        QVERIFY(faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, insurer, method, &receipt,
+                                                                              &invoice, nullptr));
         QCOMPARE(invoice.customer_name, billed);
         QCOMPARE(receipt.payment_method, paidBy);
     }
@@ -171,17 +178,19 @@ private slots:
         DentalToothChartProcedure d = patient(28000, 18000);
         FinancialDocument receipt, invoice;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().recordDentalProcedureWithSplitCover("", d, "", "", &receipt, &invoice, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(
+            !faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, "", "", &receipt, &invoice, &error));
         QCOMPARE(error, QStringLiteral("Failed to generate dental insurer claim invoice."));
         QVERIFY(receipt.id.isEmpty() && invoice.id.isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QVERIFY(db().getDentalToothChartProcedures("").empty());
+        QVERIFY(faceOf<HealthVault>(db()).getDentalToothChartProcedures("").empty());
         QCOMPARE(eventsOf(db(), "dental_procedure_billed"), 0);
         QCOMPARE(changed.count(), 0);
         QVERIFY(RawSqlite(t->dbPath()).exec("DROP TRIGGER fault_claim"));
         DentalToothChartProcedure retry = patient(28000, 18000);
-        QVERIFY(db().recordDentalProcedureWithSplitCover("", retry, "", "", &receipt, &invoice, nullptr));
+        QVERIFY(faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", retry, "", "", &receipt, &invoice,
+                                                                              nullptr));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
         QCOMPARE(retry.procedure_number, QStringLiteral("DNT-CHR-0001"));
     }
@@ -191,9 +200,10 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         DentalToothChartProcedure d = patient(28000, 18000);
         QString error;
-        QVERIFY(!db().recordDentalProcedureWithSplitCover("", d, "", "", nullptr, nullptr, &error));
+        QVERIFY(
+            !faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, "", "", nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue dental patient co-pay receipt."));
-        QVERIFY(db().getDentalToothChartProcedures("").empty());
+        QVERIFY(faceOf<HealthVault>(db()).getDentalToothChartProcedures("").empty());
     }
 };
 

@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/health/EnvironmentalWaterLabOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using EnvironmentalWaterLabOrderJob =
-    VerifiedJob<EnvironmentalWaterLabOrder, industry::kWaterLabPolicy, &VaultDatabase::verifyNemaLimitsAndInvoiceLab,
-                &VaultDatabase::getEnvironmentalWaterLabOrders>;
+    VerifiedJob<EnvironmentalWaterLabOrder, industry::kWaterLabPolicy, &HealthVault::verifyNemaLimitsAndInvoiceLab,
+                &HealthVault::getEnvironmentalWaterLabOrders>;
 
 class TstEnvironmentalWaterLabOrder : public VerifiedBillCasesOf<EnvironmentalWaterLabOrderJob>
 {

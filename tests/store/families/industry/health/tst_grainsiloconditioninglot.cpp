@@ -2,7 +2,6 @@
 #include "../InvoicedJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/health/GrainSiloConditioningLot.h"
 
 using namespace zuvenika;

@@ -4,9 +4,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,7 +28,9 @@ class TstLabSpecimens : public QObject
     {
         DiagnosticLabSpecimenOrder s;
         s.patient_name = QStringLiteral("Wanjiru Kamau");
-        return db().registerLabSpecimenAndReceipt("", s, "", nullptr, nullptr) ? s : DiagnosticLabSpecimenOrder();
+        return faceOf<HealthVault>(db()).registerLabSpecimenAndReceipt("", s, "", nullptr, nullptr)
+            ? s
+            : DiagnosticLabSpecimenOrder();
     }
 
 private slots:
@@ -62,12 +67,12 @@ private slots:
         s.specimen_barcode = barcode;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(db().registerLabSpecimenAndReceipt("", s, "", &receipt, &error), registers);
+        QCOMPARE(faceOf<HealthVault>(db()).registerLabSpecimenAndReceipt("", s, "", &receipt, &error), registers);
         if (!registers) {
             QCOMPARE(
                 error,
                 QStringLiteral("Enter patient name, test panel, valid reference range (max > min), and panel fee."));
-            QVERIFY(db().getDiagnosticLabSpecimens("").empty());
+            QVERIFY(faceOf<HealthVault>(db()).getDiagnosticLabSpecimens("").empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             return;
         }
@@ -99,20 +104,23 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, flag);
         const DiagnosticLabSpecimenOrder s = registered();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
-        QVERIFY2(db().enterLabResultAndReleaseSignedReport("", s.id, value, "  Dr. Lab Pathologist ", &error),
+        QVERIFY2(faceOf<HealthVault>(db()).enterLabResultAndReleaseSignedReport("", s.id, value,
+                                                                                "  Dr. Lab Pathologist ", &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
-        const DiagnosticLabSpecimenOrder after = db().getDiagnosticLabSpecimens("").front();
+        const DiagnosticLabSpecimenOrder after = faceOf<HealthVault>(db()).getDiagnosticLabSpecimens("").front();
         QCOMPARE(after.measured_result_value, value);
         QCOMPARE(after.pathologist_signed_by, QStringLiteral("Dr. Lab Pathologist"));
         QCOMPARE(after.status, QStringLiteral("released_signed"));
         QCOMPARE(summariesOf(db(), "lab_report_signed_released"),
                  QStringList{"Released LAB-SPC-0001 (" + flag + " · Dr. Lab Pathologist)"});
         // Released again, the value and the signer are replaced; nothing is posted.
-        QVERIFY(db().enterLabResultAndReleaseSignedReport("", s.id, 5.0, "Lab Technologist", &error));
-        QCOMPARE(db().getDiagnosticLabSpecimens("").front().pathologist_signed_by, QStringLiteral("Lab Technologist"));
+        QVERIFY(
+            faceOf<HealthVault>(db()).enterLabResultAndReleaseSignedReport("", s.id, 5.0, "Lab Technologist", &error));
+        QCOMPARE(faceOf<HealthVault>(db()).getDiagnosticLabSpecimens("").front().pathologist_signed_by,
+                 QStringLiteral("Lab Technologist"));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
 
@@ -121,11 +129,12 @@ private slots:
         const DiagnosticLabSpecimenOrder s = registered();
         const QString before = db().getSecret("diagnostic_lab_specimens_t1");
         QString error;
-        QVERIFY(!db().enterLabResultAndReleaseSignedReport("", "nobody", 5, "   ", &error));
+        QVERIFY(!faceOf<HealthVault>(db()).enterLabResultAndReleaseSignedReport("", "nobody", 5, "   ", &error));
         QCOMPARE(error,
                  QStringLiteral("Lab Report Release Blocked: Licensed Pathologist / Lab Technologist sign-off is "
                                 "required before releasing results."));
-        QVERIFY(!db().enterLabResultAndReleaseSignedReport("", s.id.toUpper(), 5, "Dr. Lab", &error));
+        QVERIFY(
+            !faceOf<HealthVault>(db()).enterLabResultAndReleaseSignedReport("", s.id.toUpper(), 5, "Dr. Lab", &error));
         QCOMPARE(error, QStringLiteral("Lab specimen not found."));
         QCOMPARE(db().getSecret("diagnostic_lab_specimens_t1"), before);
         QCOMPARE(eventsOf(db(), "lab_report_signed_released"), 0);
@@ -139,7 +148,7 @@ private slots:
         DiagnosticLabSpecimenOrder s;
         s.patient_name = QStringLiteral("Wanjiru Kamau");
         QString error;
-        QVERIFY(!db().registerLabSpecimenAndReceipt("", s, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(db()).registerLabSpecimenAndReceipt("", s, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue lab specimen receipt."));
         QVERIFY(db().getSecret("diagnostic_lab_specimens_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "lab_specimen_registered"), 0);

@@ -5,8 +5,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/OpticalRefractionLabOrder.h"
 
 #include <QSignalSpy>
@@ -27,7 +30,9 @@ class TstOpticalOrders : public QObject
         OpticalRefractionLabOrder o;
         o.patient_name = QStringLiteral("Amina Wekesa");
         o.deposit_paid = deposit;
-        return db().openOpticalRefractionLabOrder("", o, "", nullptr, nullptr) ? o : OpticalRefractionLabOrder();
+        return faceOf<HealthVault>(db()).openOpticalRefractionLabOrder("", o, "", nullptr, nullptr)
+            ? o
+            : OpticalRefractionLabOrder();
     }
     QString storedList() { return db().getSecret("optical_refraction_lab_orders_t1"); }
 
@@ -71,7 +76,7 @@ private slots:
         o.status = QStringLiteral("dispensed_collected");
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(db().openOpticalRefractionLabOrder("", o, "Insurance", &receipt, &error), opens);
+        QCOMPARE(faceOf<HealthVault>(db()).openOpticalRefractionLabOrder("", o, "Insurance", &receipt, &error), opens);
         if (!opens) {
             QCOMPARE(error,
                      QStringLiteral("Enter patient name, valid pupillary distance PD (40–80 mm), and eyewear "
@@ -80,7 +85,7 @@ private slots:
             return;
         }
         QCOMPARE(o.status, QStringLiteral("in_optical_lab"));
-        QCOMPARE(db().getOpticalRefractionLabOrders("").front().deposit_paid, held);
+        QCOMPARE(faceOf<HealthVault>(db()).getOpticalRefractionLabOrders("").front().deposit_paid, held);
         const bool receipted = held > 0.01;
         QCOMPARE(db().getDocuments("t1", QString()).size(), receipted ? 1 : 0);
         QCOMPARE(o.deposit_receipt_doc, receipt.doc_number);
@@ -138,10 +143,11 @@ private slots:
         QVERIFY(!o.id.isEmpty());
         const QString before = storedList();
         const qsizetype documents = db().getDocuments("t1", QString()).size();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         FinancialDocument receipt;
         QString error;
-        const bool done = db().verifyLensQcAndDispenseEyewear("", o.id, lensChecked, payment, "Cash", &receipt, &error);
+        const bool done = faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", o.id, lensChecked, payment,
+                                                                                   "Cash", &receipt, &error);
         QCOMPARE(done, refusal.isEmpty());
         if (!done) {
             QCOMPARE(error, refusal);
@@ -151,7 +157,7 @@ private slots:
             return;
         }
         QCOMPARE(changed.count(), 1);
-        const OpticalRefractionLabOrder after = db().getOpticalRefractionLabOrders("").front();
+        const OpticalRefractionLabOrder after = faceOf<HealthVault>(db()).getOpticalRefractionLabOrders("").front();
         QCOMPARE(after.status, QStringLiteral("dispensed_collected"));
         QVERIFY(after.lab_ready_verified);
         QVERIFY(std::abs(after.deposit_paid - paid) < 1e-6);
@@ -167,7 +173,8 @@ private slots:
             QCOMPARE(receipt.line_items.front().unit, QStringLiteral("pair"));
         }
         QCOMPARE(summariesOf(db(), "optical_eyewear_dispensed"), QStringList{"Dispensed OPT-LEN-0001 (Amina Wekesa)"});
-        QVERIFY(!db().verifyLensQcAndDispenseEyewear("", o.id, true, 1000, "Cash", nullptr, &error));
+        QVERIFY(
+            !faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", o.id, true, 1000, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Eyewear order OPT-LEN-0001 has already been dispensed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), documents + (receipted ? 1 : 0));
     }
@@ -179,11 +186,12 @@ private slots:
         QVERIFY(db().setSecret("optical_refraction_lab_orders_t1",
                                R"([{"id":"o1","order_number":"OPT-LEN-0001","patient_name":"Amina",)"
                                R"("total_order_price":14500,"lab_ready_verified":true}])"));
-        QCOMPARE(db().getOpticalRefractionLabOrders("").front().deposit_paid, 0.0);
+        QCOMPARE(faceOf<HealthVault>(db()).getOpticalRefractionLabOrders("").front().deposit_paid, 0.0);
         QString error;
-        QVERIFY2(db().verifyLensQcAndDispenseEyewear("", "o1", false, 14500, "", nullptr, &error), qPrintable(error));
+        QVERIFY2(faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", "o1", false, 14500, "", nullptr, &error),
+                 qPrintable(error));
         QCOMPARE(db().getDocuments("t1", "receipt").front().payment_method, QStringLiteral("M-Pesa"));
-        QVERIFY(!db().verifyLensQcAndDispenseEyewear("", "O1", true, 0, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", "O1", true, 0, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Optical lab order not found."));
     }
 
@@ -193,12 +201,13 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         const QString before = storedList();
         QString error;
-        QVERIFY(!db().verifyLensQcAndDispenseEyewear("", o.id, true, 14500, "Cash", nullptr, &error));
+        QVERIFY(
+            !faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", o.id, true, 14500, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue optical balance receipt."));
         QCOMPARE(storedList(), before);
         OpticalRefractionLabOrder next;
         next.patient_name = QStringLiteral("Baraka");
-        QVERIFY(!db().openOpticalRefractionLabOrder("", next, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(db()).openOpticalRefractionLabOrder("", next, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue optical deposit receipt."));
         QCOMPARE(storedList(), before);
         QCOMPARE(eventsOf(db(), "optical_lab_order_opened"), 1);

@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/PackagingPrintRunOrder.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using PackagingPrintRunOrderJob =
-    VerifiedJob<PackagingPrintRunOrder, industry::kPrintRunPolicy, &VaultDatabase::verifyFoodGradeAndInvoicePrintRun,
-                &VaultDatabase::getPackagingPrintRunOrders>;
+    VerifiedJob<PackagingPrintRunOrder, industry::kPrintRunPolicy, &HealthVault::verifyFoodGradeAndInvoicePrintRun,
+                &HealthVault::getPackagingPrintRunOrders>;
 
 class TstPackagingPrintRunOrder : public VerifiedBillCasesOf<PackagingPrintRunOrderJob>
 {

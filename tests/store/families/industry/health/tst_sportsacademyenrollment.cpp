@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/SportsAcademyEnrollment.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using SportsAcademyEnrollmentJob =
-    VerifiedJob<SportsAcademyEnrollment, industry::kSportsAcademyPolicy, &VaultDatabase::verifyMedicalAndEnrollAthlete,
-                &VaultDatabase::getSportsAcademyEnrollments>;
+    VerifiedJob<SportsAcademyEnrollment, industry::kSportsAcademyPolicy, &HealthVault::verifyMedicalAndEnrollAthlete,
+                &HealthVault::getSportsAcademyEnrollments>;
 
 class TstSportsAcademyEnrollment : public VerifiedBillCasesOf<SportsAcademyEnrollmentJob>
 {

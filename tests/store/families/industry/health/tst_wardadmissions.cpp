@@ -6,7 +6,9 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
 
 using namespace zuvenika;
@@ -23,7 +25,9 @@ class TstWardAdmissions : public QObject
         MedicalWardAdmissionStay s;
         s.patient_name = QStringLiteral("Grace Njeri");
         s.interim_deposit_paid = deposit;
-        return db().admitWardPatientWithDeposit("", s, "", nullptr, nullptr) ? s : MedicalWardAdmissionStay();
+        return faceOf<HealthVault>(db()).admitWardPatientWithDeposit("", s, "", nullptr, nullptr)
+            ? s
+            : MedicalWardAdmissionStay();
     }
 
 private slots:
@@ -40,7 +44,7 @@ private slots:
         MedicalWardAdmissionStay s;
         s.patient_name = QStringLiteral("Grace Njeri");
         FinancialDocument deposit;
-        QVERIFY(db().admitWardPatientWithDeposit("", s, "", &deposit, nullptr));
+        QVERIFY(faceOf<HealthVault>(db()).admitWardPatientWithDeposit("", s, "", &deposit, nullptr));
         QCOMPARE(deposit.status, QStringLiteral("paid"));
         QCOMPARE(deposit.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(deposit.grand_total, 15000.0);
@@ -52,8 +56,8 @@ private slots:
         QCOMPARE(summariesOf(db(), "ward_patient_admitted"),
                  QStringList{"Admitted WRD-ADM-0001 (Grace Njeri · Surgical Wing · Bed B-04)"});
         FinancialDocument balance;
-        QVERIFY(db().dischargeWardPatientAndClearBill("", s.id, 4, 24000, 8000, " Attending Clinician ", "cash_receipt",
-                                                      "M-Pesa", &balance, nullptr));
+        QVERIFY(faceOf<HealthVault>(db()).dischargeWardPatientAndClearBill(
+            "", s.id, 4, 24000, 8000, " Attending Clinician ", "cash_receipt", "M-Pesa", &balance, nullptr));
         QCOMPARE(balance.doc_type, QStringLiteral("receipt"));
         QCOMPARE(balance.grand_total, 43000.0);
         QCOMPARE(balance.notes, QStringLiteral("Ward Discharge Final Clearance WRD-ADM-0001 (Surgical Wing · Bed B-04 · 4d "
@@ -61,14 +65,15 @@ private slots:
         QCOMPARE(balance.line_items[0].name, QStringLiteral("WRD-ADM-0001 — Inpatient Discharge Balance (4 bed-days + "
                                                             "Theatre/Nursing less Deposit)"));
         QCOMPARE(balance.line_items[0].unit, QStringLiteral("stay"));
-        const MedicalWardAdmissionStay out = db().getMedicalWardAdmissions("").front();
+        const MedicalWardAdmissionStay out = faceOf<HealthVault>(db()).getMedicalWardAdmissions("").front();
         QCOMPARE(out.status, QStringLiteral("discharged_cleared"));
         QCOMPARE(out.discharge_cleared_by, QStringLiteral("Attending Clinician"));
         QCOMPARE(out.discharge_settlement_doc, balance.doc_number);
         QCOMPARE(summariesOf(db(), "ward_patient_discharged"),
                  QStringList{"Discharged WRD-ADM-0001 (Gross 58000 · Net Bal 43000 · By Attending Clinician)"});
         QString error;
-        QVERIFY(!db().dischargeWardPatientAndClearBill("", s.id, 4, 0, 0, "Nurse", "cash_receipt", "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(db()).dischargeWardPatientAndClearBill("", s.id, 4, 0, 0, "Nurse", "cash_receipt",
+                                                                            "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Ward admission WRD-ADM-0001 is already discharged and cleared."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
     }
@@ -107,9 +112,9 @@ private slots:
         const MedicalWardAdmissionStay s = admitted(deposit);
         QCOMPARE(db().getDocuments("t1", QString()).size(), deposit > 0.01 ? 1 : 0);
         FinancialDocument doc;
-        QVERIFY(db().dischargeWardPatientAndClearBill("", s.id, days, fees / 4 * 3, fees / 4, "Ward Nurse", mode, "Cash",
-                                                      &doc, nullptr));
-        const MedicalWardAdmissionStay out = db().getMedicalWardAdmissions("").front();
+        QVERIFY(faceOf<HealthVault>(db()).dischargeWardPatientAndClearBill("", s.id, days, fees / 4 * 3, fees / 4,
+                                                                           "Ward Nurse", mode, "Cash", &doc, nullptr));
+        const MedicalWardAdmissionStay out = faceOf<HealthVault>(db()).getMedicalWardAdmissions("").front();
         QCOMPARE(out.bed_days_stayed, storedDays);
         QCOMPARE(out.theatre_and_consumables_fee, std::max(fees / 4 * 3, 0.0));
         QCOMPARE(out.nursing_and_lab_fee, std::max(fees / 4, 0.0));
@@ -146,10 +151,10 @@ private slots:
         QFETCH(QString, refusal);
         const MedicalWardAdmissionStay s = admitted();
         QString error;
-        QVERIFY(!db().dischargeWardPatientAndClearBill("", id == "known" ? s.id : id, 4, 24000, 8000, clearedBy,
-                                                       "cash_receipt", "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(db()).dischargeWardPatientAndClearBill(
+            "", id == "known" ? s.id : id, 4, 24000, 8000, clearedBy, "cash_receipt", "M-Pesa", nullptr, &error));
         QCOMPARE(error, refusal);
-        QCOMPARE(db().getMedicalWardAdmissions("").front().status, QStringLiteral("admitted"));
+        QCOMPARE(faceOf<HealthVault>(db()).getMedicalWardAdmissions("").front().status, QStringLiteral("admitted"));
         QCOMPARE(eventsOf(db(), "ward_patient_discharged"), 0);
     }
 
@@ -175,15 +180,15 @@ private slots:
         s.daily_bed_rate = rate, s.interim_deposit_paid = deposit;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(db().admitWardPatientWithDeposit("", s, method, &receipt, &error), receipts >= 0);
-        QCOMPARE(db().getMedicalWardAdmissions("").size(), std::size_t(receipts >= 0));
+        QCOMPARE(faceOf<HealthVault>(db()).admitWardPatientWithDeposit("", s, method, &receipt, &error), receipts >= 0);
+        QCOMPARE(faceOf<HealthVault>(db()).getMedicalWardAdmissions("").size(), std::size_t(receipts >= 0));
         QCOMPARE(db().getDocuments("t1", "receipt").size(), std::max(receipts, 0));
         if (receipts < 0)
             QCOMPARE(error, QStringLiteral("Enter patient name, ward/bed label, and daily bed tariff."));
         if (receipts == 1)
             QCOMPARE(receipt.payment_method, method); // passed as given
         if (receipts == 0)
-            QCOMPARE(db().getMedicalWardAdmissions("").front().interim_deposit_paid, deposit);
+            QCOMPARE(faceOf<HealthVault>(db()).getMedicalWardAdmissions("").front().interim_deposit_paid, deposit);
     }
 };
 

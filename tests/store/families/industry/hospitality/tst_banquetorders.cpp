@@ -7,10 +7,13 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QSignalSpy>
 
@@ -89,8 +92,8 @@ private slots:
         BanquetEventOrderRecord o = order(pax, rate, addons, deposit);
         FinancialDocument out;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().bookBanquetEventOrder("", o, "Cash", &out, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "Cash", &out, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(o.pax_headcount, guests);
         QCOMPARE(o.deposit_paid, paid);
@@ -139,20 +142,20 @@ private slots:
         BanquetEventOrderRecord o = order(100, rate);
         o.client_or_org_name = client;
         QString got;
-        QVERIFY(!db().bookBanquetEventOrder("", o, "Cash", nullptr, &got));
+        QVERIFY(!faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "Cash", nullptr, &got));
         QCOMPARE(got, error);
-        QVERIFY(db().getBanquetEventOrders("").empty());
+        QVERIFY(faceOf<HospitalityVault>(db()).getBanquetEventOrders("").empty());
     }
 
     void theEventFallsFourteenDaysOn()
     {
         Clock::setFixedNow(QDateTime(QDate(2026, 12, 20), QTime(12, 0), Qt::UTC));
         BanquetEventOrderRecord o = order();
-        QVERIFY(db().bookBanquetEventOrder("", o, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "Cash", nullptr, nullptr));
         QCOMPARE(o.event_date, Clock::today().addDays(14).toString(Qt::ISODate));
         BanquetEventOrderRecord dated = order();
         dated.event_date = QStringLiteral("2027-02-14");
-        QVERIFY(db().bookBanquetEventOrder("", dated, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", dated, "Cash", nullptr, nullptr));
         QCOMPARE(dated.event_date, QStringLiteral("2027-02-14"));
         QCOMPARE(dated.beo_number, QStringLiteral("EVT-BEO-0002"));
         QCOMPARE(stored(dated.invoice_id).notes,
@@ -162,11 +165,11 @@ private slots:
     void settlementPaysTheBalanceOnTheInvoice()
     {
         BanquetEventOrderRecord o = order(100, 1800, 0, 50000);
-        QVERIFY(db().bookBanquetEventOrder("", o, "", nullptr, nullptr));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(db().settleBanquetEventBalance("", o.id, "Card", nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "", nullptr, nullptr));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(faceOf<HospitalityVault>(db()).settleBanquetEventBalance("", o.id, "Card", nullptr));
         QCOMPARE(changed.count(), 1);
-        const BanquetEventOrderRecord done = db().getBanquetEventOrders("").front();
+        const BanquetEventOrderRecord done = faceOf<HospitalityVault>(db()).getBanquetEventOrders("").front();
         QCOMPARE(done.status, QStringLiteral("completed"));
         QCOMPARE(done.deposit_paid, 180000.0);
         FinancialDocument invoice = stored(o.invoice_id);
@@ -175,12 +178,12 @@ private slots:
         QCOMPARE(invoice.status, QStringLiteral("paid"));
         // Settled again: refused, nothing is paid and nothing more is audited.
         QString error;
-        QVERIFY(!db().settleBanquetEventBalance("", o.id, "Card", &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).settleBanquetEventBalance("", o.id, "Card", &error));
         QCOMPARE(error, QStringLiteral("This banquet event order is already settled."));
         QCOMPARE(documentAmountPaid(stored(o.invoice_id)), 180000.0);
         QCOMPARE(summariesOf(db(), "banquet_beo_completed"),
                  QStringList(1, QStringLiteral("Completed & Settled Banquet BEO EVT-BEO-0001 ( Safaricom Sacco )")));
-        QVERIFY(!db().settleBanquetEventBalance("", "nope", "Card", &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).settleBanquetEventBalance("", "nope", "Card", &error));
         QCOMPARE(error, QStringLiteral("Banquet Event Order not found."));
     }
 
@@ -204,20 +207,20 @@ private slots:
         QFETCH(QString, error);
         BanquetEventOrderRecord first = order(100, 1800, 0, 50000);
         if (!booking)
-            QVERIFY(db().bookBanquetEventOrder("", first, "Cash", nullptr, nullptr));
+            QVERIFY(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", first, "Cash", nullptr, nullptr));
         const QString before = raw("banquet_event_orders_t1");
         const qsizetype docs = db().getDocuments("t1", QString()).size();
         QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault " + fault + " BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString got;
         FinancialDocument out;
         if (booking) {
             BanquetEventOrderRecord o = order(100, 1800, 0, 50000);
-            QVERIFY(!db().bookBanquetEventOrder("", o, "Cash", &out, &got));
+            QVERIFY(!faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "Cash", &out, &got));
             QVERIFY(o.beo_number.isEmpty());
             QVERIFY(out.id.isEmpty());
         } else {
-            QVERIFY(!db().settleBanquetEventBalance("", first.id, "Cash", &got));
+            QVERIFY(!faceOf<HospitalityVault>(db()).settleBanquetEventBalance("", first.id, "Cash", &got));
         }
         QCOMPARE(got, error);
         QCOMPARE(raw("banquet_event_orders_t1"), before);

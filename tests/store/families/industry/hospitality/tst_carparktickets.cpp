@@ -4,9 +4,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/CarParkBarrierTicket.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -54,8 +57,9 @@ private slots:
         p.hours_parked = hours;
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().settleCarParkBarrierExit("", p, "", &receipt, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<HospitalityVault>(db()).settleCarParkBarrierExit("", p, "", &receipt, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(p.ticket_number, QStringLiteral("PRK-TKT-0001"));
         QCOMPARE(p.status, QStringLiteral("exited_paid"));
@@ -101,9 +105,9 @@ private slots:
         p.ticket_mode = mode;
         p.hourly_rate = rate, p.lost_ticket_penalty_fee = penalty, p.season_pass_monthly_fee = season;
         QString error;
-        QVERIFY(!db().settleCarParkBarrierExit("", p, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).settleCarParkBarrierExit("", p, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter vehicle plate number and valid parking tariff."));
-        QVERIFY(db().getCarParkBarrierTickets("").empty());
+        QVERIFY(faceOf<HospitalityVault>(db()).getCarParkBarrierTickets("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
 
@@ -113,9 +117,9 @@ private slots:
         CarParkBarrierTicket p;
         p.vehicle_plate_number = QStringLiteral("KCD 1");
         QString error;
-        QVERIFY(!db().settleCarParkBarrierExit("", p, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).settleCarParkBarrierExit("", p, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue parking barrier receipt."));
-        QVERIFY(db().getCarParkBarrierTickets("").empty());
+        QVERIFY(faceOf<HospitalityVault>(db()).getCarParkBarrierTickets("").empty());
         QCOMPARE(eventsOf(db(), "car_park_exit_settled"), 0);
     }
 };

@@ -5,9 +5,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/ledger/ExpenseBill.h"
 
 #include <QSignalSpy>
@@ -31,7 +34,7 @@ class TstCarWashTickets : public QObject
         w.washer_staff_name = QStringLiteral("Juma");
         w.package_price = price;
         w.washer_commission_percent = percent;
-        return db().intakeCarWashBayTicket("", w, nullptr) ? w : CarWashBayQueueTicket();
+        return faceOf<HospitalityVault>(db()).intakeCarWashBayTicket("", w, nullptr) ? w : CarWashBayQueueTicket();
     }
 
 private slots:
@@ -49,20 +52,21 @@ private slots:
                                R"("status":"completed","washer_staff_name":"Juma"},)"
                                R"({"ticket_number":"CAR-WSH-0001","bay_label":"Bay 3"}])"));
         QVERIFY(db().setSecret("car_wash_bay_tickets_t2", R"([{"ticket_number":"CAR-WSH-0009"}])"));
-        const std::vector<CarWashBayQueueTicket> mine = db().getCarWashBayTickets("");
+        const std::vector<CarWashBayQueueTicket> mine = faceOf<HospitalityVault>(db()).getCarWashBayTickets("");
         QCOMPARE(mine.size(), std::size_t(2));
         QCOMPARE(mine[0].ticket_number, QStringLiteral("CAR-WSH-0002"));
         QCOMPARE(mine[0].status, QStringLiteral("completed"));
         QCOMPARE(mine[0].washer_staff_name, QStringLiteral("Juma"));
         QCOMPARE(mine[1].ticket_number, QStringLiteral("CAR-WSH-0001"));
         QCOMPARE(mine[1].bay_label, QStringLiteral("Bay 3"));
-        QCOMPARE(db().getCarWashBayTickets("t2").front().ticket_number, QStringLiteral("CAR-WSH-0009"));
+        QCOMPARE(faceOf<HospitalityVault>(db()).getCarWashBayTickets("t2").front().ticket_number,
+                 QStringLiteral("CAR-WSH-0009"));
     }
 
     void missingFieldsTakeDefaults()
     {
         QVERIFY(db().setSecret("car_wash_bay_tickets_t1", R"([{"vehicle_plate_number":"KCZ 900A"}])"));
-        const CarWashBayQueueTicket ticket = db().getCarWashBayTickets("t1").front();
+        const CarWashBayQueueTicket ticket = faceOf<HospitalityVault>(db()).getCarWashBayTickets("t1").front();
         QCOMPARE(ticket.vehicle_plate_number, QStringLiteral("KCZ 900A"));
         QCOMPARE(ticket.bay_label, QStringLiteral("Bay 1"));
         QCOMPARE(ticket.package_title, QStringLiteral("Executive Full Wash & Vacuum"));
@@ -85,7 +89,7 @@ private slots:
         QFETCH(QString, stored);
         if (!stored.isEmpty())
             QVERIFY(db().setSecret("car_wash_bay_tickets_t1", stored));
-        QVERIFY(db().getCarWashBayTickets("").empty());
+        QVERIFY(faceOf<HospitalityVault>(db()).getCarWashBayTickets("").empty());
     }
 
     // The plate is kept trimmed and in upper case, the blank customer named after it; what the
@@ -96,7 +100,7 @@ private slots:
         QCOMPARE(w.vehicle_plate_number, QStringLiteral("KDA 123A"));
         QCOMPARE(w.customer_name, QStringLiteral("Motorist (KDA 123A)"));
         QCOMPARE(w.ticket_number, QStringLiteral("CAR-WSH-0001"));
-        const CarWashBayQueueTicket read = db().sharedCarWashBayTickets("")->front();
+        const CarWashBayQueueTicket read = faceOf<HospitalityVault>(db()).sharedCarWashBayTickets("")->front();
         QCOMPARE(read.ticket_number, QStringLiteral("CAR-WSH-0001"));
         QCOMPARE(read.vehicle_plate_number, QStringLiteral("KDA 123A"));
         QCOMPARE(read.bay_label, QStringLiteral("Bay 2"));
@@ -107,10 +111,10 @@ private slots:
         cheap.vehicle_plate_number = QStringLiteral("KCA 1");
         cheap.package_price = 0.005;
         QString error;
-        QVERIFY(!db().intakeCarWashBayTicket("", cheap, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).intakeCarWashBayTicket("", cheap, &error));
         QCOMPARE(error, QStringLiteral("Enter vehicle registration plate and wash/detailing package price."));
         cheap.package_price = 0.01;
-        QVERIFY(db().intakeCarWashBayTicket("", cheap, &error));
+        QVERIFY(faceOf<HospitalityVault>(db()).intakeCarWashBayTicket("", cheap, &error));
     }
 
     void checkoutReceiptsAndPaysTheWasher_data()
@@ -134,8 +138,9 @@ private slots:
         FinancialDocument receipt;
         ExpenseBill bill;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().completeCarWashBayCheckout("", w.id, method, &receipt, &bill, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<HospitalityVault>(db()).completeCarWashBayCheckout("", w.id, method, &receipt, &bill, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(receipt.grand_total, price);
         QCOMPARE(receipt.payment_method, method.isEmpty() ? QStringLiteral("M-Pesa") : method);
@@ -159,10 +164,10 @@ private slots:
         } else {
             QVERIFY(bill.id.isEmpty());
         }
-        const CarWashBayQueueTicket done = db().getCarWashBayTickets("").front();
+        const CarWashBayQueueTicket done = faceOf<HospitalityVault>(db()).getCarWashBayTickets("").front();
         QCOMPARE(done.status, QStringLiteral("completed"));
         QCOMPARE(done.receipt_doc_number, receipt.doc_number);
-        QVERIFY(!db().completeCarWashBayCheckout("", w.id, method, nullptr, nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).completeCarWashBayCheckout("", w.id, method, nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("This vehicle wash bay ticket is already completed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -174,12 +179,14 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "expenses_bills"));
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!db().completeCarWashBayCheckout("", w.id, "Cash", &receipt, nullptr, &error));
+        QVERIFY(
+            !faceOf<HospitalityVault>(db()).completeCarWashBayCheckout("", w.id, "Cash", &receipt, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the bill; nothing was changed."));
         QVERIFY(receipt.id.isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QCOMPARE(db().getCarWashBayTickets("").front().status, QStringLiteral("in_bay"));
-        QVERIFY(!db().completeCarWashBayCheckout("", "nobody", "Cash", nullptr, nullptr, &error));
+        QCOMPARE(faceOf<HospitalityVault>(db()).getCarWashBayTickets("").front().status, QStringLiteral("in_bay"));
+        QVERIFY(
+            !faceOf<HospitalityVault>(db()).completeCarWashBayCheckout("", "nobody", "Cash", nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Car wash bay ticket not found."));
     }
 };

@@ -5,9 +5,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -29,9 +32,14 @@ class TstDrivingLogbooks : public QObject
         c.learner_phone = QStringLiteral("0711222333");
         c.completed_practical_lessons = completed;
         c.tuition_paid_to_date = deposit;
-        return db().enrollDrivingLearnerLogbook("", c, "", nullptr, nullptr) ? c : DrivingPracticalLogbookCard();
+        return faceOf<HospitalityVault>(db()).enrollDrivingLearnerLogbook("", c, "", nullptr, nullptr)
+            ? c
+            : DrivingPracticalLogbookCard();
     }
-    DrivingPracticalLogbookCard stored() { return db().getDrivingPracticalLogbooks("").front(); }
+    DrivingPracticalLogbookCard stored()
+    {
+        return faceOf<HospitalityVault>(db()).getDrivingPracticalLogbooks("").front();
+    }
 
 private slots:
     void init()
@@ -61,7 +69,8 @@ private slots:
         c.status = QStringLiteral("cleared_for_exam");
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(db().enrollDrivingLearnerLogbook("", c, "", &receipt, &error), qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(db()).enrollDrivingLearnerLogbook("", c, "", &receipt, &error),
+                 qPrintable(error));
         QCOMPARE(c.required_practical_lessons, 1);
         QCOMPARE(c.status, QStringLiteral("in_training"));
         QCOMPARE(db().getDocuments("t1", QString()).size(), receipted ? 1 : 0);
@@ -80,7 +89,7 @@ private slots:
         DrivingPracticalLogbookCard free;
         free.learner_full_name = QStringLiteral("Someone");
         free.course_tuition_total = 0.005;
-        QVERIFY(!db().enrollDrivingLearnerLogbook("", free, "", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).enrollDrivingLearnerLogbook("", free, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter learner full name and total practical course tuition."));
     }
 
@@ -115,7 +124,8 @@ private slots:
         QString error;
         if (receipted < 0) {
             const QString before = db().getSecret("driving_practical_logbooks_t1");
-            QVERIFY(!db().logPracticalLessonsOrClearExam("", c.id, lessons, payment, false, "Cash", &receipt, &error));
+            QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, lessons, payment, false,
+                                                                                   "Cash", &receipt, &error));
             QCOMPARE(error, QStringLiteral("The payment of KES %1 is more than the KES %2 still owed: take no more "
                                            "than the balance.")
                                 .arg(QString::number(payment, 'f', 2),
@@ -125,7 +135,8 @@ private slots:
             QCOMPARE(stored().completed_practical_lessons, logged);
             return;
         }
-        QVERIFY2(db().logPracticalLessonsOrClearExam("", c.id, lessons, payment, false, "Cash", &receipt, &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, lessons, payment, false,
+                                                                               "Cash", &receipt, &error),
                  qPrintable(error));
         const DrivingPracticalLogbookCard after = stored();
         QCOMPARE(after.completed_practical_lessons, logged);
@@ -149,8 +160,9 @@ private slots:
         const DrivingPracticalLogbookCard c = enrolled(20, 13000);
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().logPracticalLessonsOrClearExam("", c.id, 0, 5000, true, "M-Pesa", &receipt, &error),
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, 0, 5000, true, "M-Pesa",
+                                                                               &receipt, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(receipt.grand_total, 5000.0);
@@ -167,8 +179,9 @@ private slots:
         const DrivingPracticalLogbookCard c = enrolled(15, 13000);
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().logPracticalLessonsOrClearExam("", c.id, 2, 5000, true, "M-Pesa", &receipt, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, 2, 5000, true, "M-Pesa",
+                                                                               &receipt, &error));
         const QString refusal = QStringLiteral("Exam Gate Blocked: Learner needs 3 more lesson(s) and KES 0.00 tuition "
                                                "clearance before test booking!");
         QCOMPARE(error, refusal);
@@ -184,7 +197,8 @@ private slots:
         QCOMPARE(eventsOf(db(), "driving_logbook_updated"), 0);
         // A clearance that logs and takes nothing changes nothing when refused.
         const QString before = db().getSecret("driving_practical_logbooks_t1");
-        QVERIFY(!db().logPracticalLessonsOrClearExam("", c.id, 0, 0, true, "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, 0, 0, true, "M-Pesa", nullptr,
+                                                                               &error));
         QCOMPARE(error, refusal);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(db().getSecret("driving_practical_logbooks_t1"), before);
@@ -196,12 +210,14 @@ private slots:
         const DrivingPracticalLogbookCard c = enrolled(18, 0);
         QVERIFY(breakTable(t->dbPath(), "documents"));
         QString error;
-        QVERIFY(!db().logPracticalLessonsOrClearExam("", c.id, 2, 18000, true, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, 2, 18000, true, "Cash",
+                                                                               nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(stored().completed_practical_lessons, 18);
         QCOMPARE(stored().tuition_paid_to_date, 0.0);
         QCOMPARE(eventsOf(db(), "industry_refused_call_kept"), 0);
-        QVERIFY(!db().logPracticalLessonsOrClearExam("", "nobody", 1, 0, false, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", "nobody", 1, 0, false, "Cash",
+                                                                               nullptr, &error));
         QCOMPARE(error, QStringLiteral("Driving practical logbook not found."));
     }
 

@@ -7,8 +7,10 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QJsonObject>
 
@@ -32,7 +34,9 @@ class TstEventTicketing : public QObject
         EventTicketingCampaignLedger c;
         c.promoter_client_name = QStringLiteral("Jua Kali Promotions");
         c.platform_commission_percent = commission;
-        return db().createEventTicketingCampaign("", c, nullptr) ? c : EventTicketingCampaignLedger();
+        return faceOf<HospitalityVault>(db()).createEventTicketingCampaign("", c, nullptr)
+            ? c
+            : EventTicketingCampaignLedger();
     }
 
 private slots:
@@ -51,7 +55,8 @@ private slots:
                  QStringList{"Created EVT-TKT-0001 (" + c.event_title_and_venue + " · Cap 500)"});
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         FinancialDocument receipt;
-        QVERIFY(db().sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true, "M-Pesa", &receipt, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true,
+                                                                                         "M-Pesa", &receipt, nullptr));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
         QCOMPARE(receipt.customer_name, QStringLiteral("Jua Kali Promotions"));
         QCOMPARE(receipt.grand_total, 2900.0);
@@ -60,10 +65,12 @@ private slots:
         QVERIFY(receipt.notes.endsWith(QStringLiteral("10 Sold · Net Promoter Payout: KES 26100)")));
         QCOMPARE(summariesOf(db(), "event_promoter_settled"),
                  QStringList{"Event EVT-TKT-0001 (Sold 10/500 · QR Scanned 10 · Status settled_closed)"});
-        const EventTicketingCampaignLedger settled = db().getEventTicketingCampaigns("").front();
+        const EventTicketingCampaignLedger settled =
+            faceOf<HospitalityVault>(db()).getEventTicketingCampaigns("").front();
         QCOMPARE(settled.commission_receipt_doc, receipt.doc_number);
         QString error;
-        QVERIFY(!db().sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 1, 0, 0, false, "", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 1, 0, 0, false, "",
+                                                                                          nullptr, &error));
         QCOMPARE(error, QStringLiteral("Event campaign EVT-TKT-0001 is already settled and closed."));
     }
 
@@ -91,13 +98,15 @@ private slots:
         QFETCH(int, scan);
         QFETCH(QString, refusal);
         const EventTicketingCampaignLedger c = created();
-        QVERIFY(db().sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 0, soldBefore, scannedBefore, false, "", nullptr,
-                                                               nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter(
+            "", c.id, 0, soldBefore, scannedBefore, false, "", nullptr, nullptr));
         const QString before = raw();
         QString error;
-        QCOMPARE(db().sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 0, sell, scan, false, "", nullptr, &error),
+        QCOMPARE(faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 0, sell, scan,
+                                                                                          false, "", nullptr, &error),
                  refusal.isEmpty());
-        const EventTicketingCampaignLedger after = db().getEventTicketingCampaigns("").front();
+        const EventTicketingCampaignLedger after =
+            faceOf<HospitalityVault>(db()).getEventTicketingCampaigns("").front();
         if (!refusal.isEmpty()) {
             QCOMPARE(error, refusal);
             QCOMPARE(raw(), before);
@@ -127,8 +136,10 @@ private slots:
         QFETCH(double, commission);
         const EventTicketingCampaignLedger c = created(percent);
         FinancialDocument receipt;
-        QVERIFY(db().sellAndRedeemEventTicketsOrSettlePromoter("", c.id, vip, 0, 0, true, "", &receipt, nullptr));
-        const EventTicketingCampaignLedger settled = db().getEventTicketingCampaigns("").front();
+        QVERIFY(faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, vip, 0, 0, true, "",
+                                                                                         &receipt, nullptr));
+        const EventTicketingCampaignLedger settled =
+            faceOf<HospitalityVault>(db()).getEventTicketingCampaigns("").front();
         QCOMPARE(settled.status, QStringLiteral("settled_closed"));
         QCOMPARE(receipt.id.isEmpty(), line.isEmpty());
         if (line.isEmpty()) {
@@ -158,12 +169,12 @@ private slots:
         EventTicketingCampaignLedger c;
         c.promoter_client_name = promoter, c.venue_capacity_ceiling = ceiling;
         QString error;
-        QCOMPARE(db().createEventTicketingCampaign("", c, &error), accepted);
+        QCOMPARE(faceOf<HospitalityVault>(db()).createEventTicketingCampaign("", c, &error), accepted);
         if (accepted)
             return;
         QCOMPARE(error, QStringLiteral("Enter event title/venue, promoter name, and positive capacity ceiling."));
         QVERIFY(c.id.isEmpty());
-        QVERIFY(db().getEventTicketingCampaigns("").empty());
+        QVERIFY(faceOf<HospitalityVault>(db()).getEventTicketingCampaigns("").empty());
     }
 
     void theReaderHoldsCountsToTheirFloors()

@@ -5,9 +5,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,9 +33,9 @@ class TstFuneralCases : public QObject
         c.next_of_kin_phone = QStringLiteral("0722000111");
         c.casket_and_hearse_package_amount = package;
         c.family_contributions_paid = paid;
-        return db().intakeFuneralParlourCase("", c, nullptr) ? c : FuneralParlourCaseRecord();
+        return faceOf<HospitalityVault>(db()).intakeFuneralParlourCase("", c, nullptr) ? c : FuneralParlourCaseRecord();
     }
-    FuneralParlourCaseRecord stored() { return db().getFuneralParlourCases("").front(); }
+    FuneralParlourCaseRecord stored() { return faceOf<HospitalityVault>(db()).getFuneralParlourCases("").front(); }
 
 private slots:
     void init()
@@ -61,7 +64,7 @@ private slots:
         c.next_of_kin_name = QStringLiteral("Peter Kamau");
         c.preservation_days = days;
         c.status = QStringLiteral("cleared_released");
-        QVERIFY(db().intakeFuneralParlourCase("", c, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).intakeFuneralParlourCase("", c, nullptr));
         QCOMPARE(c.preservation_days, storedDays);
         QCOMPARE(c.status, QStringLiteral("in_parlour"));
         QCOMPARE(stored().preservation_days, storedDays);
@@ -72,7 +75,7 @@ private slots:
         blank.deceased_full_name = QStringLiteral("Someone");
         blank.next_of_kin_name = QStringLiteral("  ");
         QString error;
-        QVERIFY(!db().intakeFuneralParlourCase("", blank, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).intakeFuneralParlourCase("", blank, &error));
         QCOMPARE(error, QStringLiteral("Enter deceased full name and next-of-kin contact."));
     }
 
@@ -101,7 +104,8 @@ private slots:
         FinancialDocument receipt;
         QString error;
         if (receipted < 0) {
-            QVERIFY(!db().recordFuneralContributionOrRelease("", c.id, offer, false, "", &receipt, &error));
+            QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, offer, false, "",
+                                                                                       &receipt, &error));
             QCOMPARE(error, QStringLiteral("The payment of KES %1 is more than the KES %2 still owed: take no more "
                                            "than the balance.")
                                 .arg(QString::number(offer, 'f', 2), QString::number(-receipted, 'f', 2)));
@@ -110,7 +114,8 @@ private slots:
             QCOMPARE(eventsOf(db(), "funeral_parlour_update"), 0);
             return;
         }
-        QVERIFY2(db().recordFuneralContributionOrRelease("", c.id, offer, false, "", &receipt, &error),
+        QVERIFY2(faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, offer, false, "", &receipt,
+                                                                                   &error),
                  qPrintable(error));
         const FuneralParlourCaseRecord after = stored();
         QCOMPARE(db().getDocuments("t1", QString()).size(), receipted > 0 ? 1 : 0);
@@ -138,13 +143,16 @@ private slots:
     {
         const FuneralParlourCaseRecord c = admitted();
         QString error;
-        QVERIFY(db().recordFuneralContributionOrRelease("", c.id, 52500, false, "Cash", nullptr, &error));
-        QVERIFY2(db().recordFuneralContributionOrRelease("", c.id, 0, true, "M-Pesa", nullptr, &error),
+        QVERIFY(faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 52500, false, "Cash",
+                                                                                  nullptr, &error));
+        QVERIFY2(faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 0, true, "M-Pesa", nullptr,
+                                                                                   &error),
                  qPrintable(error));
         QCOMPARE(stored().status, QStringLiteral("cleared_released"));
         QCOMPARE(summariesOf(db(), "funeral_parlour_update").front(),
                  QStringLiteral("Updated MRT-CAS-0001 -> cleared_released (Paid KES 52500.00)"));
-        QVERIFY(!db().recordFuneralContributionOrRelease("", c.id, 100, false, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 100, false, "Cash",
+                                                                                   nullptr, &error));
         QCOMPARE(error, QStringLiteral("This funeral parlour case has already been cleared and released."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -156,8 +164,9 @@ private slots:
         const FuneralParlourCaseRecord c = admitted();
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().recordFuneralContributionOrRelease("", c.id, 52499.98, true, "M-Pesa", &receipt, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 52499.98, true, "M-Pesa",
+                                                                                   &receipt, &error));
         const QString refusal =
             QStringLiteral("Clearance Gate Blocked: Outstanding balance of KES 0.02 must be settled before release!");
         QCOMPARE(error, refusal);
@@ -172,13 +181,15 @@ private slots:
         QCOMPARE(eventsOf(db(), "funeral_parlour_update"), 0);
         // With nothing taken in the call, the refusal changes nothing at all.
         const QString before = db().getSecret("funeral_parlour_cases_t1");
-        QVERIFY(!db().recordFuneralContributionOrRelease("", c.id, 0, true, "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 0, true, "M-Pesa", nullptr,
+                                                                                   &error));
         QCOMPARE(error, refusal);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(eventsOf(db(), "industry_refused_call_kept"), 1);
         QCOMPARE(db().getSecret("funeral_parlour_cases_t1"), before);
         // The last two cents release the body.
-        QVERIFY(db().recordFuneralContributionOrRelease("", c.id, 0.02, true, "M-Pesa", nullptr, &error));
+        QVERIFY(faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 0.02, true, "M-Pesa",
+                                                                                  nullptr, &error));
         QCOMPARE(stored().status, QStringLiteral("cleared_released"));
     }
 
@@ -189,14 +200,16 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().recordFuneralContributionOrRelease("", c.id, 52500, true, "Cash", &receipt, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 52500, true, "Cash",
+                                                                                   &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(changed.count(), 0);
         QVERIFY(receipt.id.isEmpty());
         QCOMPARE(stored().family_contributions_paid, 0.0);
         QCOMPARE(stored().status, QStringLiteral("in_parlour"));
-        QVERIFY(!db().recordFuneralContributionOrRelease("", c.id.toUpper(), 100, false, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id.toUpper(), 100, false,
+                                                                                   "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Funeral parlour case not found."));
     }
 };

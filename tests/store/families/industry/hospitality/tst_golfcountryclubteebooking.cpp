@@ -2,7 +2,6 @@
 #include "../ReceiptedServiceJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/hospitality/GolfCountryClubTeeBooking.h"
 
 using namespace zuvenika;

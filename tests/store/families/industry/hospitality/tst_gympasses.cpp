@@ -8,9 +8,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,9 +41,9 @@ class TstGymPasses : public QObject
     {
         GymCoworkAccessPass p;
         p.member_name = QStringLiteral("Wanjiru Kamau");
-        if (!db().enrollGymCoworkAccessPass("", p, "M-Pesa", nullptr, nullptr))
+        if (!faceOf<HospitalityVault>(db()).enrollGymCoworkAccessPass("", p, "M-Pesa", nullptr, nullptr))
             return {};
-        QJsonObject o = gymCoworkAccessPassToJson(db().getGymCoworkAccessPasses("").front());
+        QJsonObject o = gymCoworkAccessPassToJson(faceOf<HospitalityVault>(db()).getGymCoworkAccessPasses("").front());
         o.insert("status", status);
         o.insert("expiry_date", expiry);
         db().setSecret("gym_cowork_access_passes_t1", QString::fromUtf8(QJsonDocument(QJsonArray{o}).toJson()));
@@ -86,10 +89,10 @@ private slots:
         p.membership_fee = fee, p.locker_deposit_held = deposit, p.locker_number = locker;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(db().enrollGymCoworkAccessPass("", p, "", &receipt, &error), accepted);
+        QCOMPARE(faceOf<HospitalityVault>(db()).enrollGymCoworkAccessPass("", p, "", &receipt, &error), accepted);
         if (!accepted) {
             QCOMPARE(error, QStringLiteral("Enter member name and membership pass fee."));
-            QVERIFY(db().getGymCoworkAccessPasses("").empty());
+            QVERIFY(faceOf<HospitalityVault>(db()).getGymCoworkAccessPasses("").empty());
             return;
         }
         QCOMPARE(p.expiry_date, QStringLiteral("2025-04-09"));
@@ -115,7 +118,7 @@ private slots:
         GymCoworkAccessPass p;
         p.member_name = QStringLiteral("Wanjiru Kamau");
         QString error;
-        QVERIFY(!db().enrollGymCoworkAccessPass("", p, "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).enrollGymCoworkAccessPass("", p, "M-Pesa", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue Gym/Co-Work access pass receipt."));
         QVERIFY(db().getSecret("gym_cowork_access_passes_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "gym_pass_enrolled"), 0);
@@ -168,11 +171,13 @@ private slots:
         const bool changes = statusAfter != status || expiryAfter != expiry;
         const QString before = raw();
         const int events = eventsOf(db(), "gym_pass_updated");
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error = QStringLiteral("untouched");
-        QCOMPARE(db().freezeExtendOrCheckGymTurnstile("", id, days, keepActive, today, &error), passes);
+        QCOMPARE(
+            faceOf<HospitalityVault>(db()).freezeExtendOrCheckGymTurnstile("", id, days, keepActive, today, &error),
+            passes);
         QCOMPARE(error, passes ? QStringLiteral("untouched") : refusal);
-        const GymCoworkAccessPass after = db().getGymCoworkAccessPasses("").front();
+        const GymCoworkAccessPass after = faceOf<HospitalityVault>(db()).getGymCoworkAccessPasses("").front();
         QCOMPARE(after.status, statusAfter);
         QCOMPARE(after.expiry_date, expiryAfter);
         QCOMPARE(changed.count(), changes ? 1 : 0);
@@ -189,7 +194,8 @@ private slots:
         storedPass("active", "2025-03-01");
         const QString before = raw();
         QString error;
-        QVERIFY(!db().freezeExtendOrCheckGymTurnstile("", "no-such-pass", 7, false, today, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).freezeExtendOrCheckGymTurnstile("", "no-such-pass", 7, false, today,
+                                                                                &error));
         QCOMPARE(error, QStringLiteral("Access pass not found."));
         QCOMPARE(raw(), before);
     }

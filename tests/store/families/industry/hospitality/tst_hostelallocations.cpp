@@ -7,7 +7,9 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
 
 using namespace zuvenika;
@@ -24,7 +26,9 @@ class TstHostelAllocations : public QObject
         StudentHostelRoomAllocation a;
         a.student_name_and_reg_no = QStringLiteral("Faith Mwangi · SCT-221-045/2024");
         a.caution_deposit_held = caution;
-        return db().allocateHostelBedAndBillSemester("", a, "M-Pesa", nullptr, nullptr) ? a : StudentHostelRoomAllocation();
+        return faceOf<HospitalityVault>(db()).allocateHostelBedAndBillSemester("", a, "M-Pesa", nullptr, nullptr)
+            ? a
+            : StudentHostelRoomAllocation();
     }
 
 private slots:
@@ -41,7 +45,7 @@ private slots:
         StudentHostelRoomAllocation a;
         a.student_name_and_reg_no = QStringLiteral("Faith Mwangi · SCT-221-045/2024");
         FinancialDocument invoice;
-        QVERIFY(db().allocateHostelBedAndBillSemester("", a, "M-Pesa", &invoice, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).allocateHostelBedAndBillSemester("", a, "M-Pesa", &invoice, nullptr));
         QCOMPARE(invoice.status, QStringLiteral("unpaid"));
         QCOMPARE(invoice.grand_total, 32500.0);
         QCOMPARE(invoice.line_items.size(), 2);
@@ -61,7 +65,8 @@ private slots:
         QCOMPARE(summariesOf(db(), "hostel_room_allocated"),
                  QStringList{"Allocated HST-RM-0001 (Faith Mwangi · SCT-221-045/2024 · Kilimanjaro Wing · Rm 204 Bed B)"});
         FinancialDocument receipt;
-        QVERIFY(db().clearHostelRoomAndSettleCaution("", a.id, " Hostel Warden ", 1200, "M-Pesa", &receipt, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).clearHostelRoomAndSettleCaution("", a.id, " Hostel Warden ", 1200,
+                                                                               "M-Pesa", &receipt, nullptr));
         // The 1,200 of damage comes out of the caution: nothing more is taken, 3,800 goes back.
         QCOMPARE(receipt.status, QStringLiteral("paid"));
         QCOMPARE(receipt.grand_total, 0.0);
@@ -79,13 +84,15 @@ private slots:
                  QStringLiteral("HST-RM-0001 — Refundable Caution Deposit Refund (Kilimanjaro Wing · Rm 204 Bed B)"));
         QCOMPARE(summariesOf(db(), "hostel_room_cleared"),
                  QStringList{"Cleared HST-RM-0001 (Damage 1200 · Caution Refund 3800 · Warden Hostel Warden)"});
-        const StudentHostelRoomAllocation cleared = db().getStudentHostelAllocations("").front();
+        const StudentHostelRoomAllocation cleared =
+            faceOf<HospitalityVault>(db()).getStudentHostelAllocations("").front();
         QCOMPARE(cleared.status, QStringLiteral("cleared_checked_out"));
         QCOMPARE(cleared.warden_clearance_sign_off, QStringLiteral("Hostel Warden"));
         QCOMPARE(cleared.clearance_settlement_doc, receipt.doc_number);
         QCOMPARE(cleared.caution_refund_doc, refunds.front().doc_number);
         QString error;
-        QVERIFY(!db().clearHostelRoomAndSettleCaution("", a.id, "Hostel Warden", 0, "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).clearHostelRoomAndSettleCaution("", a.id, "Hostel Warden", 0, "M-Pesa",
+                                                                                nullptr, &error));
         QCOMPARE(error, QStringLiteral("Hostel allocation HST-RM-0001 has already been cleared."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 4);
     }
@@ -112,10 +119,11 @@ private slots:
         a.semester_rent_fee = rent, a.utilities_flat_fee = utilities;
         FinancialDocument invoice;
         QString error;
-        QCOMPARE(db().allocateHostelBedAndBillSemester("", a, "M-Pesa", &invoice, &error), !prices.isEmpty());
+        QCOMPARE(faceOf<HospitalityVault>(db()).allocateHostelBedAndBillSemester("", a, "M-Pesa", &invoice, &error),
+                 !prices.isEmpty());
         if (prices.isEmpty()) {
             QCOMPARE(error, QStringLiteral("Enter student name/reg #, hostel bed label, and semester rent/utilities tariff."));
-            QVERIFY(db().getStudentHostelAllocations("").empty());
+            QVERIFY(faceOf<HospitalityVault>(db()).getStudentHostelAllocations("").empty());
             return;
         }
         QList<double> shown;
@@ -149,8 +157,10 @@ private slots:
         QFETCH(double, refunded);
         const StudentHostelRoomAllocation a = allocated();
         FinancialDocument receipt;
-        QVERIFY(db().clearHostelRoomAndSettleCaution("", a.id, "Hostel Warden", deduction, "", &receipt, nullptr));
-        const StudentHostelRoomAllocation cleared = db().getStudentHostelAllocations("").front();
+        QVERIFY(faceOf<HospitalityVault>(db()).clearHostelRoomAndSettleCaution("", a.id, "Hostel Warden", deduction, "",
+                                                                               &receipt, nullptr));
+        const StudentHostelRoomAllocation cleared =
+            faceOf<HospitalityVault>(db()).getStudentHostelAllocations("").front();
         QCOMPARE(cleared.room_damage_deduction, stored);
         QCOMPARE(db().getDocuments("t1", "receipt").size(), receipted ? 2 : 1); // and the caution's
         QCOMPARE(receipt.id.isEmpty(), !receipted);
@@ -188,9 +198,11 @@ private slots:
         const StudentHostelRoomAllocation a = allocated();
         const QString given = id == "known" ? a.id : id == "UPPER" ? a.id.toUpper() : id;
         QString error;
-        QVERIFY(!db().clearHostelRoomAndSettleCaution("", given, signOff, 1200, "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).clearHostelRoomAndSettleCaution("", given, signOff, 1200, "M-Pesa",
+                                                                                nullptr, &error));
         QCOMPARE(error, refusal);
-        QCOMPARE(db().getStudentHostelAllocations("").front().status, QStringLiteral("allocated_active"));
+        QCOMPARE(faceOf<HospitalityVault>(db()).getStudentHostelAllocations("").front().status,
+                 QStringLiteral("allocated_active"));
         QCOMPARE(eventsOf(db(), "hostel_room_cleared"), 0);
     }
 };

@@ -6,8 +6,11 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/outbox/SecurityAuditEvent.h"
 
@@ -43,10 +46,10 @@ class TstHotelFolios : public QObject
     HotelGuestRoomFolio stay(int nights, double charges, double deposit = 0)
     {
         HotelGuestRoomFolio f = guestFolio(6500, deposit);
-        if (!db().checkInHotelGuestFolio("", f, nullptr))
+        if (!faceOf<HospitalityVault>(db()).checkInHotelGuestFolio("", f, nullptr))
             return {};
         if (nights > 1 || charges != 0)
-            db().postHotelNightAuditOrCharge("", f.id, nights - 1, charges, nullptr);
+            faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id, nights - 1, charges, nullptr);
         return f;
     }
 
@@ -76,8 +79,8 @@ private slots:
         QVERIFY(!f.id.isEmpty());
         FinancialDocument out;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().checkoutHotelGuestFolio("", f.id, "", &out, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "", &out, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         const QList<FinancialDocument> docs = db().getDocuments("t1", "receipt");
         QCOMPARE(docs.size(), 1);
@@ -103,7 +106,7 @@ private slots:
         }
         for (const DocumentLineItem& line : doc.line_items)
             QCOMPARE(line.tax_rate, 0.0);
-        const HotelGuestRoomFolio stored = db().getHotelRoomFolios("").front();
+        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(db()).getHotelRoomFolios("").front();
         QCOMPARE(stored.status, QStringLiteral("checked_out"));
         QCOMPARE(stored.settlement_invoice_number, doc.doc_number);
         QCOMPARE(summariesOf(db(), "hotel_folio_checkout"),
@@ -127,7 +130,7 @@ private slots:
         QCOMPARE(deposit.line_items.front().unit, QStringLiteral("deposit"));
         QCOMPARE(deposit.line_items.front().tax_rate, 0.0);
         FinancialDocument checkout;
-        QVERIFY(db().checkoutHotelGuestFolio("", f.id, "Cash", &checkout, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "Cash", &checkout, nullptr));
         QCOMPARE(checkout.grand_total, 15700.0);
         QCOMPARE(checkout.subtotal, 15700.0);
         QCOMPARE(checkout.line_items.size(), 3);
@@ -155,7 +158,7 @@ private slots:
         list.replace(0, o);
         QVERIFY(db().setSecret(key, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
         FinancialDocument checkout;
-        QVERIFY(db().checkoutHotelGuestFolio("", f.id, "", &checkout, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "", &checkout, nullptr));
         QCOMPARE(checkout.grand_total, 20700.0);
         QCOMPARE(checkout.line_items.size(), 2);
     }
@@ -183,10 +186,10 @@ private slots:
         f.nights_stayed = 0;
         f.status = QStringLiteral("checked_out");
         QString error;
-        QCOMPARE(db().checkInHotelGuestFolio("", f, &error), opened);
+        QCOMPARE(faceOf<HospitalityVault>(db()).checkInHotelGuestFolio("", f, &error), opened);
         if (!opened) {
             QCOMPARE(error, QStringLiteral("Enter room number, guest full name, and nightly room tariff."));
-            QVERIFY(db().getHotelRoomFolios("").empty());
+            QVERIFY(faceOf<HospitalityVault>(db()).getHotelRoomFolios("").empty());
             return;
         }
         QCOMPARE(f.nights_stayed, 1);
@@ -208,10 +211,10 @@ private slots:
     void nightAudits()
     {
         HotelGuestRoomFolio f = stay(1, 0);
-        QVERIFY(db().postHotelNightAuditOrCharge("", f.id, 0, 0, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id, 0, 0, nullptr));
         QCOMPARE(summariesOf(db(), "hotel_folio_night_audit").size(), 1);
-        QVERIFY(db().postHotelNightAuditOrCharge("", f.id, 2, -50, nullptr));
-        const HotelGuestRoomFolio stored = db().getHotelRoomFolios("").front();
+        QVERIFY(faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id, 2, -50, nullptr));
+        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(db()).getHotelRoomFolios("").front();
         QCOMPARE(stored.nights_stayed, 3);
         QCOMPARE(stored.room_service_charges, 0.0);
         QCOMPARE(summariesOf(db(), "hotel_folio_night_audit").front(),
@@ -221,16 +224,16 @@ private slots:
     void aClosedFolioIsRefused()
     {
         HotelGuestRoomFolio f = stay(1, 0);
-        QVERIFY(db().checkoutHotelGuestFolio("", f.id, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "Cash", nullptr, nullptr));
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().checkoutHotelGuestFolio("", f.id, "Cash", nullptr, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("This guest folio is already checked out."));
-        QVERIFY(!db().postHotelNightAuditOrCharge("", f.id, 1, 0, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id, 1, 0, &error));
         QCOMPARE(error, QStringLiteral("Cannot post Night Audit to a checked-out guest folio."));
-        QVERIFY(!db().postHotelNightAuditOrCharge("", f.id.toUpper(), 1, 0, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id.toUpper(), 1, 0, &error));
         QCOMPARE(error, QStringLiteral("Hotel room folio not found."));
-        QVERIFY(!db().checkoutHotelGuestFolio("", f.id.toUpper(), "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id.toUpper(), "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Hotel room folio not found."));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(db().getDocuments("t1", "receipt").size(), 1);
@@ -243,19 +246,19 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument out;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().checkoutHotelGuestFolio("", f.id, "", &out, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "", &out, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(changed.count(), 0);
         QVERIFY(out.id.isEmpty());
-        const HotelGuestRoomFolio stored = db().getHotelRoomFolios("").front();
+        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(db()).getHotelRoomFolios("").front();
         QCOMPARE(stored.status, QStringLiteral("checked_in"));
         QVERIFY(stored.settlement_invoice_number.isEmpty());
         QCOMPARE(eventsOf(db(), "hotel_folio_checkout"), 0);
         // A deposit that cannot be receipted opens nothing.
         HotelGuestRoomFolio second = guestFolio(6500, 2000);
-        QVERIFY(!db().checkInHotelGuestFolio("", second, &error));
-        QCOMPARE(db().getHotelRoomFolios("").size(), std::size_t(1));
+        QVERIFY(!faceOf<HospitalityVault>(db()).checkInHotelGuestFolio("", second, &error));
+        QCOMPARE(faceOf<HospitalityVault>(db()).getHotelRoomFolios("").size(), std::size_t(1));
     }
 
     // A guest named like a placeholder is written as typed, and amounts keep "." in any locale.
@@ -265,7 +268,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         HotelGuestRoomFolio f = guestFolio();
         f.guest_full_name = QStringLiteral("%2 Guest");
-        const bool opened = db().checkInHotelGuestFolio("", f, nullptr);
+        const bool opened = faceOf<HospitalityVault>(db()).checkInHotelGuestFolio("", f, nullptr);
         QLocale::setDefault(before);
         QVERIFY(opened);
         QCOMPARE(summariesOf(db(), "hotel_folio_checkin"),

@@ -7,8 +7,11 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/LaundryGarmentTicket.h"
 
 #include <QSignalSpy>
@@ -71,7 +74,8 @@ private slots:
         LaundryGarmentTicket g = tag(charge, deposit);
         FinancialDocument down;
         QString error;
-        QVERIFY2(db().intakeLaundryGarmentTicket("", g, "Cash", &down, &error), qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "Cash", &down, &error),
+                 qPrintable(error));
         QCOMPARE(g.deposit_paid, kept);
         QCOMPARE(g.status, QStringLiteral("received"));
         QCOMPARE(g.tag_number, QStringLiteral("LND-TAG-0001"));
@@ -90,8 +94,10 @@ private slots:
         }
         const qsizetype before = receipts().size();
         FinancialDocument pickup;
-        QVERIFY2(db().advanceLaundryTicketStatus("", g.id, "collected", "", "", &pickup, &error), qPrintable(error));
-        const LaundryGarmentTicket done = db().getLaundryGarmentTickets("t1").front();
+        QVERIFY2(
+            faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, "collected", "", "", &pickup, &error),
+            qPrintable(error));
+        const LaundryGarmentTicket done = faceOf<HospitalityVault>(db()).getLaundryGarmentTickets("t1").front();
         QCOMPARE(done.status, QStringLiteral("collected"));
         QCOMPARE(done.deposit_paid, charge);
         // The pickup earns the deposit held: a receipt of the balance, or of nothing more, paid from
@@ -109,7 +115,8 @@ private slots:
             QCOMPARE(pickup.payment_method, QStringLiteral("Deposit"));
         }
         // Collecting again finds nothing due.
-        QVERIFY(db().advanceLaundryTicketStatus("", g.id, "collected", "", "", nullptr, &error));
+        QVERIFY(
+            faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, "collected", "", "", nullptr, &error));
         QCOMPARE(receipts().size(), before + 1);
     }
 
@@ -119,20 +126,20 @@ private slots:
         LaundryGarmentTicket g = tag(1500, 0);
         g.piece_count = 0;
         g.status = QStringLiteral("collected");
-        QVERIFY(db().intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
         QCOMPARE(g.piece_count, 1);
         QCOMPARE(g.status, QStringLiteral("received"));
         QCOMPARE(g.promised_ready_date, Clock::today().addDays(2).toString(Qt::ISODate));
         LaundryGarmentTicket dated = tag(1500, 0);
         dated.promised_ready_date = QStringLiteral("2026-06-09");
-        QVERIFY(db().intakeLaundryGarmentTicket("", dated, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", dated, "", nullptr, nullptr));
         QCOMPARE(dated.promised_ready_date, QStringLiteral("2026-06-09"));
         for (LaundryGarmentTicket bad : {tag(0.005, 0), [] { auto b = tag(10, 0); b.garment_summary = "  "; return b; }()}) {
             QString error;
-            QVERIFY(!db().intakeLaundryGarmentTicket("", bad, "", nullptr, &error));
+            QVERIFY(!faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", bad, "", nullptr, &error));
             QCOMPARE(error, QStringLiteral("Enter customer name, garment items summary, and total cleaning/alteration charge."));
         }
-        QCOMPARE(db().getLaundryGarmentTickets("").size(), std::size_t(2));
+        QCOMPARE(faceOf<HospitalityVault>(db()).getLaundryGarmentTickets("").size(), std::size_t(2));
     }
 
     // Only "collected" exactly receipts; any other text is the status as given.
@@ -153,9 +160,9 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, storedSlot);
         LaundryGarmentTicket g = tag(1500, 500);
-        QVERIFY(db().intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
-        QVERIFY(db().advanceLaundryTicketStatus("", g.id, given, slot, "", nullptr, nullptr));
-        const LaundryGarmentTicket read = db().getLaundryGarmentTickets("").front();
+        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, given, slot, "", nullptr, nullptr));
+        const LaundryGarmentTicket read = faceOf<HospitalityVault>(db()).getLaundryGarmentTickets("").front();
         QCOMPARE(read.status, status);
         QCOMPARE(read.conveyor_rack_slot, storedSlot);
         QCOMPARE(read.deposit_paid, 500.0);
@@ -167,14 +174,16 @@ private slots:
     void aTagWithoutASlotIsCollectedAtTheCounter()
     {
         LaundryGarmentTicket g = tag(900, 0, QString());
-        QVERIFY(db().intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
         FinancialDocument pickup;
-        QVERIFY(db().advanceLaundryTicketStatus("", g.id, "collected", "  ", "", &pickup, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, "collected", "  ", "", &pickup,
+                                                                          nullptr));
         QCOMPARE(pickup.notes, QStringLiteral("Laundry Pickup Balance — LND-TAG-0001 (Rack Counter)"));
         QCOMPARE(summariesOf(db(), "laundry_ticket_status"),
                  QStringList{"Updated LND-TAG-0001 -> collected (Rack: N/A)"});
         QString error;
-        QVERIFY(!db().advanceLaundryTicketStatus("", g.id.toUpper(), "collected", "", "", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id.toUpper(), "collected", "", "",
+                                                                           nullptr, &error));
         QCOMPARE(error, QStringLiteral("Laundry garment ticket not found."));
     }
 
@@ -183,18 +192,19 @@ private slots:
     void aReceiptThatFailsChangesNothing()
     {
         LaundryGarmentTicket g = tag(1500, 500);
-        QVERIFY(db().intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
         const QString before = raw("laundry_garment_tickets_t1");
         QVERIFY(breakTable(t->dbPath(), "documents"));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         FinancialDocument out;
-        QVERIFY(!db().advanceLaundryTicketStatus("", g.id, "collected", "", "", &out, &error));
+        QVERIFY(
+            !faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, "collected", "", "", &out, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(out.id.isEmpty());
         QCOMPARE(raw("laundry_garment_tickets_t1"), before);
         LaundryGarmentTicket second = tag(700, 200);
-        QVERIFY(!db().intakeLaundryGarmentTicket("", second, "", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", second, "", nullptr, &error));
         QVERIFY(second.tag_number.isEmpty());
         QCOMPARE(raw("laundry_garment_tickets_t1"), before);
         QCOMPARE(changed.count(), 0);

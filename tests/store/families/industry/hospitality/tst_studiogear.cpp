@@ -7,7 +7,9 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
 
 using namespace zuvenika;
@@ -23,7 +25,9 @@ class TstStudioGear : public QObject
     {
         StudioGearRentalCheckout r;
         r.production_client_name = QStringLiteral("Savannah Films");
-        return db().checkOutStudioGearKit("", r, "M-Pesa", nullptr, nullptr) ? r : StudioGearRentalCheckout();
+        return faceOf<HospitalityVault>(db()).checkOutStudioGearKit("", r, "M-Pesa", nullptr, nullptr)
+            ? r
+            : StudioGearRentalCheckout();
     }
 
 private slots:
@@ -40,7 +44,7 @@ private slots:
         StudioGearRentalCheckout r;
         r.production_client_name = QStringLiteral("Savannah Films");
         FinancialDocument receipt;
-        QVERIFY(db().checkOutStudioGearKit("", r, "", &receipt, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).checkOutStudioGearKit("", r, "", &receipt, nullptr));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
         QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(receipt.notes, QStringLiteral("Studio Gear Checkout STU-GER-0001 (Cinema camera body + 24-70 zoom lens "
@@ -57,7 +61,8 @@ private slots:
         QCOMPARE(r.checkout_receipt_doc, receipt.doc_number);
         QCOMPARE(summariesOf(db(), "studio_gear_checked_out"), QStringList{"Checked out STU-GER-0001 (Savannah Films · 3 days)"});
         FinancialDocument surcharge;
-        QVERIFY(db().returnStudioGearAndSettleCharges("", r.id, 2, 0, "Cash", &surcharge, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(db()).returnStudioGearAndSettleCharges("", r.id, 2, 0, "Cash", &surcharge,
+                                                                                nullptr));
         // 45,000 of late days: the deposit's 30,000 set against it, 15,000 taken in cash.
         QCOMPARE(surcharge.payment_method, QStringLiteral("Cash"));
         QCOMPARE(surcharge.grand_total, 15000.0);
@@ -68,14 +73,16 @@ private slots:
         QCOMPARE(surcharge.line_items[0].unit_price, 45000.0);
         QCOMPARE(surcharge.line_items[1].name, "Less Deposit Held " + receipt.doc_number);
         QCOMPARE(surcharge.line_items[1].quantity * surcharge.line_items[1].unit_price, -30000.0);
-        const StudioGearRentalCheckout back = db().getStudioGearRentals("").front();
+        const StudioGearRentalCheckout back = faceOf<HospitalityVault>(db()).getStudioGearRentals("").front();
         QCOMPARE(back.status, QStringLiteral("returned_settled"));
         QCOMPARE(back.settlement_doc_number, surcharge.doc_number);
         QCOMPARE(summariesOf(db(), "studio_gear_returned"), QStringList{"Returned STU-GER-0001 (Extra 45000 · Refund 0)"});
         QString error;
-        QVERIFY(!db().returnStudioGearAndSettleCharges("", r.id, 0, 0, "Cash", nullptr, &error));
+        QVERIFY(
+            !faceOf<HospitalityVault>(db()).returnStudioGearAndSettleCharges("", r.id, 0, 0, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Studio rental STU-GER-0001 has already been returned and settled."));
-        QVERIFY(!db().returnStudioGearAndSettleCharges("", r.id.toUpper(), 0, 0, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).returnStudioGearAndSettleCharges("", r.id.toUpper(), 0, 0, "Cash",
+                                                                                 nullptr, &error));
         QCOMPARE(error, QStringLiteral("Studio gear rental not found."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
     }
@@ -110,8 +117,9 @@ private slots:
         QFETCH(double, refunded);
         const StudioGearRentalCheckout r = checkedOut();
         FinancialDocument receipt;
-        QVERIFY(db().returnStudioGearAndSettleCharges("", r.id, late, damage, "", &receipt, nullptr));
-        const StudioGearRentalCheckout back = db().getStudioGearRentals("").front();
+        QVERIFY(faceOf<HospitalityVault>(db()).returnStudioGearAndSettleCharges("", r.id, late, damage, "", &receipt,
+                                                                                nullptr));
+        const StudioGearRentalCheckout back = faceOf<HospitalityVault>(db()).getStudioGearRentals("").front();
         QCOMPARE(back.late_return_days, storedLate);
         QCOMPARE(back.damage_assessment_deduction, storedDamage);
         QCOMPARE(receipt.id.isEmpty(), extra == 0);
@@ -153,17 +161,17 @@ private slots:
         r.rental_days_booked = days, r.daily_rental_rate = rate;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(db().checkOutStudioGearKit("", r, "", &receipt, &error), quantity > 0);
+        QCOMPARE(faceOf<HospitalityVault>(db()).checkOutStudioGearKit("", r, "", &receipt, &error), quantity > 0);
         if (quantity == 0) {
             QCOMPARE(error, QStringLiteral("Enter production client name, serialized gear kit, rental days, and daily rate."));
-            QVERIFY(db().getStudioGearRentals("").empty());
+            QVERIFY(faceOf<HospitalityVault>(db()).getStudioGearRentals("").empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             return;
         }
         QCOMPARE(receipt.line_items[0].quantity, quantity);
         QCOMPARE(receipt.grand_total, quantity * rate + 30000); // and the deposit
         QCOMPARE(r.rental_days_booked, days);
-        QCOMPARE(db().getStudioGearRentals("").front().rental_days_booked, readBack);
+        QCOMPARE(faceOf<HospitalityVault>(db()).getStudioGearRentals("").front().rental_days_booked, readBack);
     }
 };
 

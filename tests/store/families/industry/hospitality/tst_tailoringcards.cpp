@@ -8,8 +8,11 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
 
 #include <QSignalSpy>
@@ -36,7 +39,9 @@ class TstTailoringCards : public QObject
         c.agreed_tailoring_price = price;
         c.deposit_paid = deposit;
         c.status = QStringLiteral("collected");
-        return db().createTailoringFittingCard("", c, nullptr) ? c : TailoringMeasurementFittingCard();
+        return faceOf<HospitalityVault>(db()).createTailoringFittingCard("", c, nullptr)
+            ? c
+            : TailoringMeasurementFittingCard();
     }
 
 private slots:
@@ -85,9 +90,9 @@ private slots:
         c.garment_description = QStringLiteral("Kitenge dress");
         c.agreed_tailoring_price = price;
         QString error;
-        QCOMPARE(db().createTailoringFittingCard("", c, &error), accepted);
+        QCOMPARE(faceOf<HospitalityVault>(db()).createTailoringFittingCard("", c, &error), accepted);
         QCOMPARE(error, accepted ? QString() : QStringLiteral("Enter client name, garment description, and agreed tailoring price."));
-        QCOMPARE(db().getTailoringFittingCards("").size(), std::size_t(accepted ? 1 : 0));
+        QCOMPARE(faceOf<HospitalityVault>(db()).getTailoringFittingCards("").size(), std::size_t(accepted ? 1 : 0));
     }
 
     // Only "collected" exactly receipts and closes; other stages are stored trimmed.
@@ -104,13 +109,14 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, stored);
         const TailoringMeasurementFittingCard c = opened();
-        QVERIFY(db().advanceOrCollectTailoringCard("", c.id, given, "", nullptr, nullptr));
-        QCOMPARE(db().getTailoringFittingCards("").front().status, stored);
+        QVERIFY(faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, given, "", nullptr, nullptr));
+        QCOMPARE(faceOf<HospitalityVault>(db()).getTailoringFittingCards("").front().status, stored);
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1); // the deposit's receipt only
         QCOMPARE(summariesOf(db(), "tailoring_fitting_card_status"),
                  QStringList{"Updated TLR-FIT-0001 -> " + stored + " (Baraka)"});
         // The card can still be collected.
-        QVERIFY(db().advanceOrCollectTailoringCard("", c.id, "collected", "", nullptr, nullptr));
+        QVERIFY(
+            faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, "collected", "", nullptr, nullptr));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
     }
 
@@ -121,7 +127,9 @@ private slots:
         const TailoringMeasurementFittingCard c = opened(10000, 4000);
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(db().advanceOrCollectTailoringCard("", c.id, "collected", "Cash", &receipt, &error), qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, "collected", "Cash", &receipt,
+                                                                              &error),
+                 qPrintable(error));
         QCOMPARE(receipt.grand_total, 6000.0);
         QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1000=6000.00 1020=4000.00 4100=10000.00"));
         QCOMPARE(receipt.payment_method, QStringLiteral("Cash"));
@@ -134,19 +142,22 @@ private slots:
         QCOMPARE(receipt.line_items[0].unit_price, 10000.0);
         QCOMPARE(receipt.line_items[1].name, QStringLiteral("Less Deposit Received ") + c.deposit_receipt_number);
         QCOMPARE(receipt.line_items[1].quantity * receipt.line_items[1].unit_price, -4000.0);
-        const TailoringMeasurementFittingCard done = db().getTailoringFittingCards("").front();
+        const TailoringMeasurementFittingCard done =
+            faceOf<HospitalityVault>(db()).getTailoringFittingCards("").front();
         QCOMPARE(done.status, QStringLiteral("collected"));
         QCOMPARE(done.collection_receipt_number, receipt.doc_number);
         const QString before = raw("tailoring_fitting_cards_t1");
         for (const QString& stage : {QStringLiteral("collected"), QStringLiteral("ready_for_fitting")}) {
             FinancialDocument second;
-            QVERIFY(!db().advanceOrCollectTailoringCard("", c.id, stage, "", &second, &error));
+            QVERIFY(
+                !faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, stage, "", &second, &error));
             QCOMPARE(error, QStringLiteral("This bespoke garment fitting card has already been collected."));
             QVERIFY(second.id.isEmpty());
         }
         QCOMPARE(raw("tailoring_fitting_cards_t1"), before);
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
-        QVERIFY(!db().advanceOrCollectTailoringCard("", "missing", "collected", "", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", "missing", "collected", "", nullptr,
+                                                                              &error));
         QCOMPARE(error, QStringLiteral("Tailoring fitting card not found."));
     }
 
@@ -155,9 +166,10 @@ private slots:
         const TailoringMeasurementFittingCard c = opened();
         const QString before = raw("tailoring_fitting_cards_t1");
         QVERIFY(breakTable(t->dbPath(), "documents"));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
-        QVERIFY(!db().advanceOrCollectTailoringCard("", c.id, "collected", "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, "collected", "Cash", nullptr,
+                                                                              &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(raw("tailoring_fitting_cards_t1"), before);
         QCOMPARE(changed.count(), 0);

@@ -4,9 +4,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/AdvertisingSpotCampaignSchedule.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,9 +28,14 @@ class TstAdvertisingCampaigns : public QObject
     {
         AdvertisingSpotCampaignSchedule c;
         c.advertiser_agency_name = QStringLiteral("Savannah Media Agency");
-        return db().bookAdvertisingSpotCampaign("", c, nullptr) ? c : AdvertisingSpotCampaignSchedule();
+        return faceOf<ServicesVault>(db()).bookAdvertisingSpotCampaign("", c, nullptr)
+            ? c
+            : AdvertisingSpotCampaignSchedule();
     }
-    AdvertisingSpotCampaignSchedule stored() { return db().getAdvertisingSpotCampaigns("").front(); }
+    AdvertisingSpotCampaignSchedule stored()
+    {
+        return faceOf<ServicesVault>(db()).getAdvertisingSpotCampaigns("").front();
+    }
 
 private slots:
     void init()
@@ -60,10 +68,11 @@ private slots:
         QFETCH(int, billed);
         QFETCH(int, keptAired);
         const AdvertisingSpotCampaignSchedule c = booked();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         FinancialDocument invoice;
         QString error;
-        QCOMPARE(db().logAiringAndBillAdvertisingCampaign("", c.id, aired, makeGood, gate, &invoice, &error),
+        QCOMPARE(faceOf<ServicesVault>(db()).logAiringAndBillAdvertisingCampaign("", c.id, aired, makeGood, gate,
+                                                                                 &invoice, &error),
                  billed >= 0);
         QCOMPARE(changed.count(), 1);
         const AdvertisingSpotCampaignSchedule after = stored();
@@ -101,7 +110,8 @@ private slots:
         QCOMPARE(summariesOf(db(), "advertising_campaign_billed"),
                  QStringList{"Verified & billed ADV-SPT-0001 -> " + invoice.doc_number});
         QCOMPARE(eventsOf(db(), "industry_refused_call_kept"), 0);
-        QVERIFY(!db().logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, nullptr, &error));
+        QVERIFY(
+            !faceOf<ServicesVault>(db()).logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Campaign ADV-SPT-0001 is already verified and billed."));
     }
 
@@ -124,7 +134,7 @@ private slots:
         c.booked_spots_count = spots;
         c.rate_per_spot = rate;
         QString error;
-        QVERIFY(!db().bookAdvertisingSpotCampaign("", c, &error));
+        QVERIFY(!faceOf<ServicesVault>(db()).bookAdvertisingSpotCampaign("", c, &error));
         QCOMPARE(error, QStringLiteral("Enter advertiser/agency name, booked spot count, and rate per spot."));
         QVERIFY(db().getSecret("advertising_spot_campaigns_t1").isEmpty());
     }
@@ -142,7 +152,8 @@ private slots:
         QCOMPARE(stored().verified_aired_spots_count, 0);
         QCOMPARE(stored().make_good_spots_added, 0);
         QString error;
-        QVERIFY(!db().logAiringAndBillAdvertisingCampaign("", "A1", 1, 0, true, nullptr, &error));
+        QVERIFY(
+            !faceOf<ServicesVault>(db()).logAiringAndBillAdvertisingCampaign("", "A1", 1, 0, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Advertising campaign not found."));
     }
 
@@ -153,7 +164,8 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         const QString before = db().getSecret("advertising_spot_campaigns_t1");
         QString error;
-        QVERIFY(!db().logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, nullptr, &error));
+        QVERIFY(
+            !faceOf<ServicesVault>(db()).logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue media campaign invoice."));
         QCOMPARE(db().getSecret("advertising_spot_campaigns_t1"), before);
     }

@@ -4,6 +4,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/families/industry/services/AdvocateClientTrustMatter.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -21,7 +22,7 @@ class TstAdvocateClientTrustMatter : public InvoicedContractCases
     // The family's operation and the evidence its gate asks for.
     static const Invoiced& family()
     {
-        static const Invoiced f = invoiced(&VaultDatabase::openMatterAndBillAdvocateFeeNote,
+        static const Invoiced f = invoiced(&ServicesVault::openMatterAndBillAdvocateFeeNote,
                                            {{"advocate_name_and_lsk_pc_ref", "Adv. W. Kamau · LSK/PC/2026/3312"}});
         return f;
     }

@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/services/CpaAuditTaxEngagement.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using CpaAuditTaxEngagementJob =
     VerifiedJob<CpaAuditTaxEngagement, industry::kAuditEngagementPolicy,
-                &VaultDatabase::signIcpakAndBillAuditEngagement, &VaultDatabase::getCpaAuditTaxEngagements>;
+                &ServicesVault::signIcpakAndBillAuditEngagement, &ServicesVault::getCpaAuditTaxEngagements>;
 
 class TstCpaAuditTaxEngagement : public VerifiedBillCasesOf<CpaAuditTaxEngagementJob>
 {

@@ -7,9 +7,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,11 +39,13 @@ class TstFibreSubscribers : public QObject
         IspFiberSubscriberAccount s;
         s.subscriber_name = name;
         s.monthly_plan_tariff = tariff, s.cpe_router_deposit_held = deposit;
-        return db().enrollIspFiberSubscriber("", s, "", nullptr, nullptr) ? s : IspFiberSubscriberAccount();
+        return faceOf<ServicesVault>(db()).enrollIspFiberSubscriber("", s, "", nullptr, nullptr)
+            ? s
+            : IspFiberSubscriberAccount();
     }
     QString statusOf(const QString& id)
     {
-        for (const IspFiberSubscriberAccount& s : db().getIspFiberSubscribers(""))
+        for (const IspFiberSubscriberAccount& s : faceOf<ServicesVault>(db()).getIspFiberSubscribers(""))
             if (s.id == id)
                 return s.status;
         return {};
@@ -83,10 +88,10 @@ private slots:
         s.ont_router_serial = serial, s.monthly_plan_tariff = tariff, s.cpe_router_deposit_held = deposit;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(db().enrollIspFiberSubscriber("", s, "", &receipt, &error), lines > 0);
+        QCOMPARE(faceOf<ServicesVault>(db()).enrollIspFiberSubscriber("", s, "", &receipt, &error), lines > 0);
         if (!lines) {
             QCOMPARE(error, QStringLiteral("Enter subscriber name, ONT/router CPE serial #, and monthly bandwidth plan tariff."));
-            QVERIFY(db().getIspFiberSubscribers("").empty());
+            QVERIFY(faceOf<ServicesVault>(db()).getIspFiberSubscribers("").empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             return;
         }
@@ -113,7 +118,7 @@ private slots:
         enrolled("Brian Kip", 2500);
         int n = 0;
         double sum = 0;
-        QVERIFY(db().billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
         QCOMPARE(n, 2);
         QCOMPARE(sum, 7000.0);
         QCOMPARE(summariesOf(db(), "isp_subscribers_updated"), QStringList{"Updated ISP FTTH ledger (billed=2)"});
@@ -130,26 +135,26 @@ private slots:
     {
         const IspFiberSubscriberAccount a = enrolled("Amina Otieno", 4500);
         enrolled("Brian Kip", 2500);
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         int n = -1;
         double sum = -1;
-        QVERIFY(db().billIspSubscribersOrToggleSuspension("", "", a.id, true, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "", a.id, true, &n, &sum));
         QCOMPARE(n, 0);
         QCOMPARE(sum, 0.0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(statusOf(a.id), QStringLiteral("suspended_nonpayment"));
         QVERIFY(db().getDocuments("t1", "invoice").isEmpty());
         // Suspending again still writes and audits.
-        QVERIFY(db().billIspSubscribersOrToggleSuspension("", "", a.id, true, nullptr, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "", a.id, true, nullptr, nullptr));
         QCOMPARE(summariesOf(db(), "isp_subscribers_updated"),
                  (QStringList{"Updated ISP FTTH ledger (billed=0)", "Updated ISP FTTH ledger (billed=0)"}));
-        QVERIFY(db().billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
         QCOMPARE(n, 1);
         QCOMPARE(sum, 2500.0);
-        QVERIFY(db().billIspSubscribersOrToggleSuspension("", "", a.id, false, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "", a.id, false, &n, &sum));
         QCOMPARE(n, 0);
         QCOMPARE(statusOf(a.id), QStringLiteral("active_online"));
-        QVERIFY(db().billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
         QCOMPARE(n, 1);
         QCOMPARE(sum, 4500.0);
         QCOMPARE(db().getDocuments("t1", "invoice").size(), 2);
@@ -182,11 +187,13 @@ private slots:
         const QString given = id == "known" ? a.id : id == "UPPER" ? a.id.toUpper() : id;
         const QString before = raw();
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         int n = -1;
         double sum = -1;
         QString said;
-        QCOMPARE(db().billIspSubscribersOrToggleSuspension("", month, given, true, &n, &sum, &said), answer);
+        QCOMPARE(
+            faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", month, given, true, &n, &sum, &said),
+            answer);
         QCOMPARE(said, error);
         QCOMPARE(n, 0);
         QCOMPARE(sum, 0.0);

@@ -6,7 +6,10 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
 
 #include <QCryptographicHash>
@@ -70,8 +73,8 @@ private slots:
         QFETCH(bool, accepted);
         StatutoryFiscalQueueEntry e = invoice(reference, taxable, vat);
         QString error;
-        QCOMPARE(db().enqueueOrSignFiscalInvoice("", e, false, &error), accepted);
-        QCOMPARE(db().getStatutoryFiscalQueue("t1").size(), size_t(accepted ? 1 : 0));
+        QCOMPARE(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", e, false, &error), accepted);
+        QCOMPARE(faceOf<ServicesVault>(db()).getStatutoryFiscalQueue("t1").size(), size_t(accepted ? 1 : 0));
         if (!accepted) {
             QCOMPARE(error, QStringLiteral("Enter invoice reference number and positive invoice amount."));
             QCOMPARE(eventsOf(db(), "fiscal_invoice_signature"), 0);
@@ -86,9 +89,10 @@ private slots:
         StatutoryFiscalQueueEntry e = invoice(" INV-0042 ", 1000, 160);
         e.created_at = QStringLiteral("2026-03-01T10:00:00.000Z");
         QString error;
-        QVERIFY2(db().enqueueOrSignFiscalInvoice("", e, false, &error), qPrintable(error));
+        QVERIFY2(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", e, false, &error), qPrintable(error));
         QCOMPARE(e.invoice_doc_number, QStringLiteral(" INV-0042 "));
-        QCOMPARE(db().getStatutoryFiscalQueue("t1").front().invoice_doc_number, QStringLiteral(" INV-0042 "));
+        QCOMPARE(faceOf<ServicesVault>(db()).getStatutoryFiscalQueue("t1").front().invoice_doc_number,
+                 QStringLiteral(" INV-0042 "));
         QCOMPARE(e.customer_name, QStringLiteral("Retail Tax Buyer"));
         QVERIFY(QRegularExpression("^CU-SIG-[0-9A-F]{16}$").match(e.control_unit_signature_hash).hasMatch());
         const QString text = QStringLiteral("t1|FSC-QRY-0001|INV-0042|1160.00|2026-03-01T10:00:00.000Z");
@@ -102,13 +106,13 @@ private slots:
         again.fiscal_queue_number = QStringLiteral("FSC-QRY-0001");
         again.created_at = e.created_at;
         again.customer_name = QStringLiteral("Jumbo Traders");
-        QVERIFY(db().enqueueOrSignFiscalInvoice("", again, false, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", again, false, nullptr));
         QCOMPARE(again.control_unit_signature_hash, e.control_unit_signature_hash);
         // Under another key: another code.
         QVERIFY(db().setSecret("industry_code_key_t1", QString(64, QLatin1Char('7'))));
         StatutoryFiscalQueueEntry other = again;
         other.id.clear();
-        QVERIFY(db().enqueueOrSignFiscalInvoice("", other, false, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", other, false, nullptr));
         QVERIFY(other.control_unit_signature_hash != e.control_unit_signature_hash);
         QCOMPARE(other.control_unit_signature_hash, keyedCodeOf(text));
         // The key is in no text the queue keeps or writes.
@@ -130,7 +134,7 @@ private slots:
         if (!base.isEmpty())
             QVERIFY(db().setSecret("fiscal_queue_verify_base_url", base));
         StatutoryFiscalQueueEntry e = invoice("INV-7", 100, 16);
-        QVERIFY(db().enqueueOrSignFiscalInvoice("", e, true, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", e, true, nullptr));
         QCOMPARE(e.qr_verification_url,
                  base.isEmpty() ? QString() : base + "/zuvenika/verify?cu=" + e.control_unit_signature_hash);
     }
@@ -144,26 +148,26 @@ private slots:
         QVERIFY(db().setSecret("fiscal_queue_verify_base_url", peer.baseUrl()));
         for (const bool offline : {true, false, true, true}) {
             StatutoryFiscalQueueEntry e = invoice("INV-9", 500, 80);
-            QVERIFY(db().enqueueOrSignFiscalInvoice("", e, offline, nullptr));
+            QVERIFY(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", e, offline, nullptr));
             QCOMPARE(e.status, offline ? QStringLiteral("queued_local") : QStringLiteral("signed_local"));
         }
         const QString before = db().getSecret("statutory_fiscal_queue_t1");
         QVERIFY(!before.contains("transmitted"));
         for (const QString& summary : summariesOf(db(), "fiscal_invoice_signature"))
             QVERIFY2(!summary.contains("transmitted"), qPrintable(summary));
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         int count = -1;
-        QVERIFY(db().retryOfflineFiscalQueueBatch("", &count));
+        QVERIFY(faceOf<ServicesVault>(db()).retryOfflineFiscalQueueBatch("", &count));
         QCOMPARE(count, 3);
         QCOMPARE(changed.count(), 1);
-        const std::vector<StatutoryFiscalQueueEntry> queue = db().getStatutoryFiscalQueue("t1");
+        const std::vector<StatutoryFiscalQueueEntry> queue = faceOf<ServicesVault>(db()).getStatutoryFiscalQueue("t1");
         for (const StatutoryFiscalQueueEntry& e : queue) {
             QCOMPARE(e.status, QStringLiteral("signed_local"));
             QCOMPARE(e.retry_attempts, e.fiscal_queue_number == "FSC-QRY-0002" ? 0 : 1);
         }
         QCOMPARE(summariesOf(db(), "fiscal_offline_queue_retransmitted"),
                  QStringList{"Signed locally 3 queued fiscal invoice signature(s); nothing was transmitted"});
-        QVERIFY(db().retryOfflineFiscalQueueBatch("", &count));
+        QVERIFY(faceOf<ServicesVault>(db()).retryOfflineFiscalQueueBatch("", &count));
         QCOMPARE(count, 0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(eventsOf(db(), "fiscal_offline_queue_retransmitted"), 1);
@@ -176,7 +180,7 @@ private slots:
         QVERIFY(db().setSecret("statutory_fiscal_queue_t1", "{bad"));
         int count = -1;
         QString error;
-        QVERIFY(!db().retryOfflineFiscalQueueBatch("", &count, &error));
+        QVERIFY(!faceOf<ServicesVault>(db()).retryOfflineFiscalQueueBatch("", &count, &error));
         QCOMPARE(count, 0);
         QCOMPARE(error, QStringLiteral("Stored records could not be read (statutory_fiscal_queue_); nothing was changed."));
         QCOMPARE(db().getSecret("statutory_fiscal_queue_t1"), QStringLiteral("{bad"));

@@ -4,9 +4,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/PrintingPressJobEstimate.h"
+#include "store/families/industry/services/ServicesVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -26,9 +29,9 @@ class TstPrintingEstimates : public QObject
         PrintingPressJobEstimate e;
         e.client_name = QStringLiteral("Rafiki Sacco");
         e.job_title = QStringLiteral("AGM Brochures A5");
-        return db().createPrintingPressEstimate("", e, nullptr) ? e : PrintingPressJobEstimate();
+        return faceOf<ServicesVault>(db()).createPrintingPressEstimate("", e, nullptr) ? e : PrintingPressJobEstimate();
     }
-    QString status() { return db().getPrintingPressEstimates("").front().status; }
+    QString status() { return faceOf<ServicesVault>(db()).getPrintingPressEstimates("").front().status; }
 
 private slots:
     void init()
@@ -64,10 +67,10 @@ private slots:
         e.plate_setup_and_finishing_fee = fee;
         e.status = QStringLiteral("printed_billed");
         QString error;
-        QCOMPARE(db().createPrintingPressEstimate("", e, &error), !total.isEmpty());
+        QCOMPARE(faceOf<ServicesVault>(db()).createPrintingPressEstimate("", e, &error), !total.isEmpty());
         if (total.isEmpty()) {
             QCOMPARE(error, QStringLiteral("Enter client name, print/banner job title, and positive pricing."));
-            QVERIFY(db().getPrintingPressEstimates("").empty());
+            QVERIFY(faceOf<ServicesVault>(db()).getPrintingPressEstimates("").empty());
             return;
         }
         QCOMPARE(e.status, QStringLiteral("awaiting_proof"));
@@ -81,20 +84,24 @@ private slots:
     {
         const PrintingPressJobEstimate e = estimated();
         QString error;
-        QVERIFY(!db().approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", nullptr, &error));
+        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", nullptr,
+                                                                           &error));
         QCOMPARE(error,
                  QStringLiteral("Proof Gate Blocked: Client artwork proof must be approved before press run & billing!"));
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         // The action word is exact: "Approve_Proof" bills, and so is refused here.
-        QVERIFY(!db().approveOrBillPrintingPressJob("", e.id, "Approve_Proof", "", nullptr, &error));
+        QVERIFY(
+            !faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "Approve_Proof", "", nullptr, &error));
         QCOMPARE(status(), QStringLiteral("awaiting_proof"));
-        QVERIFY(db().approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, &error));
+        QVERIFY(
+            faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, &error));
         QCOMPARE(status(), QStringLiteral("proof_approved"));
-        QVERIFY(db().getPrintingPressEstimates("").front().proof_approved);
+        QVERIFY(faceOf<ServicesVault>(db()).getPrintingPressEstimates("").front().proof_approved);
         FinancialDocument receipt;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", &receipt, &error),
-                 qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(
+            faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", &receipt, &error),
+            qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(receipt.grand_total, 21500.0);
         QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
@@ -107,7 +114,8 @@ private slots:
         QCOMPARE(receipt.line_items.front().unit_price, 21500.0);
         QCOMPARE(receipt.line_items.front().tax_rate, 0.0);
         QCOMPARE(status(), QStringLiteral("printed_billed"));
-        QCOMPARE(db().getPrintingPressEstimates("").front().invoice_or_receipt_number, receipt.doc_number);
+        QCOMPARE(faceOf<ServicesVault>(db()).getPrintingPressEstimates("").front().invoice_or_receipt_number,
+                 receipt.doc_number);
         QCOMPARE(summariesOf(db(), "printing_press_status").front(),
                  QStringLiteral("Updated PRT-EST-0001 -> printed_billed (Rafiki Sacco)"));
     }
@@ -123,16 +131,19 @@ private slots:
     {
         QFETCH(QString, action);
         const PrintingPressJobEstimate e = estimated();
-        QVERIFY(db().approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, nullptr));
-        QVERIFY(db().approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", nullptr, nullptr));
+        QVERIFY(
+            faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", nullptr,
+                                                                          nullptr));
         const QString before = db().getSecret("printing_press_estimates_t1");
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().approveOrBillPrintingPressJob("", e.id, action, "Cash", nullptr, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, action, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("This printing press job has already been billed."));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(db().getSecret("printing_press_estimates_t1"), before);
-        QVERIFY(!db().approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", nullptr, &error));
+        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", nullptr,
+                                                                           &error));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
 
@@ -142,9 +153,10 @@ private slots:
         e.client_name = QStringLiteral("Rafiki Sacco");
         e.job_title = QStringLiteral("Roll-up Banner");
         e.proof_approved = true;
-        QVERIFY(db().createPrintingPressEstimate("", e, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db()).createPrintingPressEstimate("", e, nullptr));
         QCOMPARE(e.status, QStringLiteral("proof_approved"));
-        QVERIFY(db().approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Card", nullptr, nullptr));
+        QVERIFY(faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Card", nullptr,
+                                                                          nullptr));
     }
 
     void aStoredEstimateWithoutTheProofKeyIsNotApproved()
@@ -152,24 +164,28 @@ private slots:
         QVERIFY(db().setSecret("printing_press_estimates_t1",
                                R"([{"id":"e1","estimate_number":"PRT-EST-0007","client_name":"Rafiki",)"
                                R"("job_title":"Flyers","status":"proof_approved"}])"));
-        QVERIFY(!db().getPrintingPressEstimates("").front().proof_approved);
+        QVERIFY(!faceOf<ServicesVault>(db()).getPrintingPressEstimates("").front().proof_approved);
         QString error;
-        QVERIFY(!db().approveOrBillPrintingPressJob("", "e1", "print_and_bill", "", nullptr, &error));
+        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", "e1", "print_and_bill", "", nullptr,
+                                                                           &error));
         QVERIFY(error.startsWith(QLatin1String("Proof Gate Blocked")));
     }
 
     void aFailedReceiptLeavesTheJobApproved()
     {
         const PrintingPressJobEstimate e = estimated();
-        QVERIFY(db().approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, nullptr));
+        QVERIFY(
+            faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, nullptr));
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!db().approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", &receipt, &error));
+        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", &receipt,
+                                                                           &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(receipt.id.isEmpty());
         QCOMPARE(status(), QStringLiteral("proof_approved"));
-        QVERIFY(!db().approveOrBillPrintingPressJob("", "nobody", "approve_proof", "", nullptr, &error));
+        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", "nobody", "approve_proof", "", nullptr,
+                                                                           &error));
         QCOMPARE(error, QStringLiteral("Printing press estimate not found."));
     }
 };

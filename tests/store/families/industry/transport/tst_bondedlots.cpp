@@ -5,8 +5,10 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QTest>
 
@@ -34,9 +36,14 @@ class TstBondedLots : public QObject
         l.total_bonded_units = units;
         l.bonded_storage_fee_per_unit_released = fee;
         l.released_ex_bond_units = 12; // a new lot has released nothing
-        return db().registerBondedCustomsWarehouseLot("", l, nullptr) ? l : BondedCustomsWarehouseLot();
+        return faceOf<TransportVault>(db()).registerBondedCustomsWarehouseLot("", l, nullptr)
+            ? l
+            : BondedCustomsWarehouseLot();
     }
-    BondedCustomsWarehouseLot stored() { return db().getBondedCustomsWarehouseLots("").front(); }
+    BondedCustomsWarehouseLot stored()
+    {
+        return faceOf<TransportVault>(db()).getBondedCustomsWarehouseLots("").front();
+    }
 
 private slots:
     void init()
@@ -82,8 +89,8 @@ private slots:
             const QString before = db().getSecret("bonded_customs_warehouse_lots_t1");
             FinancialDocument invoice;
             QString error;
-            const bool done =
-                db().releasePartialExBondCargoAndBill("", l.id, releases.at(i), " EXB-DUTY-PAID ", &invoice, &error);
+            const bool done = faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill(
+                "", l.id, releases.at(i), " EXB-DUTY-PAID ", &invoice, &error);
             QCOMPARE(done, totals.at(i) >= 0);
             if (!done) {
                 QCOMPARE(error, QString::fromUtf8(kBondedQuantityRefusal));
@@ -118,13 +125,15 @@ private slots:
     {
         const BondedCustomsWarehouseLot l = registered(200, 650);
         QString error;
-        QVERIFY(!db().releasePartialExBondCargoAndBill("", "nobody", 50, "  ", nullptr, &error));
+        QVERIFY(
+            !faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill("", "nobody", 50, "  ", nullptr, &error));
         QCOMPARE(error,
                  QStringLiteral("Ex-Bond Release Blocked: Paid Customs Ex-Bond Entry Ref is mandatory before "
                                 "cargo gate-out."));
-        QVERIFY(!db().releasePartialExBondCargoAndBill("", l.id + " ", 0, "EXB-1", nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill("", l.id + " ", 0, "EXB-1", nullptr,
+                                                                               &error));
         QCOMPARE(error, QStringLiteral("Bonded customs warehouse lot not found."));
-        QVERIFY(db().releasePartialExBondCargoAndBill("", l.id, 50, "EXB-1", nullptr, &error));
+        QVERIFY(faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill("", l.id, 50, "EXB-1", nullptr, &error));
         QCOMPARE(summariesOf(db(), "bonded_cargo_ex_released"),
                  QStringList{"Released 50.0 units on BND-WHS-0001 (EXB-1)"});
         QCOMPARE(summariesOf(db(), "bonded_lot_registered"),
@@ -132,7 +141,7 @@ private slots:
         BondedCustomsWarehouseLot noDuty;
         noDuty.importer_name = QStringLiteral("Someone");
         noDuty.deferred_duty_per_unit = 0.01;
-        QVERIFY(!db().registerBondedCustomsWarehouseLot("", noDuty, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).registerBondedCustomsWarehouseLot("", noDuty, &error));
         QCOMPARE(
             error,
             QStringLiteral("Enter importer name, Customs C-Number, bonded cargo units, and deferred duty per unit."));
@@ -144,7 +153,7 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         const QString before = db().getSecret("bonded_customs_warehouse_lots_t1");
         QString error;
-        QVERIFY(!db().releasePartialExBondCargoAndBill("", l.id, 50, "EXB-1", nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill("", l.id, 50, "EXB-1", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue bonded warehouse ex-bond invoice."));
         QCOMPARE(db().getSecret("bonded_customs_warehouse_lots_t1"), before);
         QCOMPARE(eventsOf(db(), "bonded_cargo_ex_released"), 0);

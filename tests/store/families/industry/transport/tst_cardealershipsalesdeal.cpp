@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/transport/CarDealershipSalesDeal.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using CarDealershipSalesDealJob =
-    VerifiedJob<CarDealershipSalesDeal, industry::kCarDealPolicy, &VaultDatabase::verifyNtsaAndReleaseVehicleDeal,
-                &VaultDatabase::getCarDealershipDeals>;
+    VerifiedJob<CarDealershipSalesDeal, industry::kCarDealPolicy, &TransportVault::verifyNtsaAndReleaseVehicleDeal,
+                &TransportVault::getCarDealershipDeals>;
 
 class TstCarDealershipSalesDeal : public VerifiedBillCasesOf<CarDealershipSalesDealJob>
 {

@@ -6,9 +6,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QSignalSpy>
 
@@ -78,11 +81,11 @@ private slots:
         QCOMPARE(cargoChargeableWeight(w), chargeable);
         FinancialDocument receipt;
         QString error;
-        const bool done = db().dispatchCargoParcelWaybill("", w, "", &receipt, &error);
+        const bool done = faceOf<TransportVault>(db()).dispatchCargoParcelWaybill("", w, "", &receipt, &error);
         QCOMPARE(done, freight > 0);
         if (!done) {
             QCOMPARE(error, QStringLiteral("Parcel weight/dimensions and freight rate per kg must be positive."));
-            QVERIFY(db().getCargoParcelWaybills("").empty());
+            QVERIFY(faceOf<TransportVault>(db()).getCargoParcelWaybills("").empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             return;
         }
@@ -113,7 +116,7 @@ private slots:
         w.actual_weight_kg = 0;
         w.length_cm = 0;
         QString error;
-        QVERIFY(!db().dispatchCargoParcelWaybill("", w, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).dispatchCargoParcelWaybill("", w, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter parcel sender name and receiver name."));
     }
 
@@ -130,15 +133,15 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, stored);
         CargoParcelWaybill w = parcel();
-        QVERIFY(db().dispatchCargoParcelWaybill("", w, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<TransportVault>(db()).dispatchCargoParcelWaybill("", w, "Cash", nullptr, nullptr));
         for (int i = 0; i < 2; ++i) // an update of a moved waybill is taken again
-            QVERIFY(db().updateCargoWaybillStatus("", w.id, given, nullptr));
-        QCOMPARE(db().getCargoParcelWaybills("").front().status, stored);
+            QVERIFY(faceOf<TransportVault>(db()).updateCargoWaybillStatus("", w.id, given, nullptr));
+        QCOMPARE(faceOf<TransportVault>(db()).getCargoParcelWaybills("").front().status, stored);
         QCOMPARE(summariesOf(db(), "cargo_waybill_status"),
                  QStringList(2, "Updated Waybill WB-CGO-0001 -> " + stored + " (Amina)"));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
         QString error;
-        QVERIFY(!db().updateCargoWaybillStatus("", w.id.toUpper(), given, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).updateCargoWaybillStatus("", w.id.toUpper(), given, &error));
         QCOMPARE(error, QStringLiteral("Cargo waybill not found."));
     }
 
@@ -146,10 +149,10 @@ private slots:
     {
         QVERIFY(breakTable(t->dbPath(), "documents"));
         CargoParcelWaybill w = parcel();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         FinancialDocument out;
-        QVERIFY(!db().dispatchCargoParcelWaybill("", w, "Cash", &out, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).dispatchCargoParcelWaybill("", w, "Cash", &out, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(w.waybill_number.isEmpty());
         QVERIFY(out.id.isEmpty());

@@ -2,7 +2,6 @@
 #include "../SignedOffAndRateJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/transport/CharterAviationFlightJob.h"
 
 using namespace zuvenika;

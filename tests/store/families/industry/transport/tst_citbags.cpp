@@ -5,9 +5,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -27,9 +30,9 @@ class TstCitBags : public QObject
         CashInTransitBagManifest b;
         b.client_branch_name = QStringLiteral("Tuskys Thika Road");
         b.verified_vault_count_amount = 1; // dispatch counts the declared cash
-        return db().dispatchCashInTransitBag("", b, nullptr) ? b : CashInTransitBagManifest();
+        return faceOf<TransportVault>(db()).dispatchCashInTransitBag("", b, nullptr) ? b : CashInTransitBagManifest();
     }
-    CashInTransitBagManifest stored() { return db().getCashInTransitBagManifests("").front(); }
+    CashInTransitBagManifest stored() { return faceOf<TransportVault>(db()).getCashInTransitBagManifests("").front(); }
     QString storedList() { return db().getSecret("cit_bag_manifests_t1"); }
 
 private slots:
@@ -54,7 +57,7 @@ private slots:
         unsealed.client_branch_name = QStringLiteral("Naivas");
         unsealed.custodian_crew_lead = QStringLiteral("  ");
         QString error;
-        QVERIFY(!db().dispatchCashInTransitBag("", unsealed, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).dispatchCashInTransitBag("", unsealed, &error));
         QCOMPARE(error,
                  QStringLiteral(
                      "Enter client branch, tamper seal #, armored crew lead, declared cash, and service tariff."));
@@ -89,7 +92,8 @@ private slots:
         const QString target = id == "*" ? b.id : id == "upper" ? b.id.toUpper() : id;
         const QString before = storedList();
         QString error;
-        QVERIFY(!db().verifyDualCustodyVaultBagAndBill("", target, officer, 2500000, false, nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", target, officer, 2500000, false,
+                                                                               nullptr, &error));
         QCOMPARE(error, refusal);
         QCOMPARE(storedList(), before);
     }
@@ -99,10 +103,12 @@ private slots:
     {
         QVERIFY(db().setSecret("cit_bag_manifests_t1", QStringLiteral("{bad")));
         QString error;
-        QVERIFY(!db().verifyDualCustodyVaultBagAndBill("", "x", " ", 1, false, nullptr, &error));
+        QVERIFY(
+            !faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", "x", " ", 1, false, nullptr, &error));
         QCOMPARE(error,
                  QStringLiteral("CIT Dual-Custody Gate Blocked: Receiving vault officer signature is required."));
-        QVERIFY(!db().verifyDualCustodyVaultBagAndBill("", "x", "Chief Vault Officer", 1, false, nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", "x", "Chief Vault Officer", 1, false,
+                                                                               nullptr, &error));
         QCOMPARE(error, QStringLiteral("Stored records could not be read (cit_bag_manifests_); nothing was changed."));
     }
 
@@ -124,11 +130,11 @@ private slots:
         QFETCH(bool, override);
         QFETCH(QString, variance);
         const CashInTransitBagManifest b = dispatched();
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
         FinancialDocument invoice;
         QString error;
-        const bool billed =
-            db().verifyDualCustodyVaultBagAndBill("", b.id, " Chief Vault Officer ", count, override, &invoice, &error);
+        const bool billed = faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill(
+            "", b.id, " Chief Vault Officer ", count, override, &invoice, &error);
         QCOMPARE(billed, variance.isEmpty());
         QCOMPARE(changed.count(), 1);
         const CashInTransitBagManifest after = stored();
@@ -146,8 +152,8 @@ private slots:
             QCOMPARE(db().getSecurityAuditLog("t1", 50).front().severity, QStringLiteral("warning"));
             QCOMPARE(eventsOf(db(), "cit_bag_verified_billed"), 0);
             // A flagged bag is counted again; the matching count bills it.
-            QVERIFY2(db().verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000, false, &invoice,
-                                                           &error),
+            QVERIFY2(faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer",
+                                                                                   2500000, false, &invoice, &error),
                      qPrintable(error));
             QCOMPARE(stored().status, QStringLiteral("vault_verified_billed"));
         } else {
@@ -173,8 +179,8 @@ private slots:
         QCOMPARE(stored().invoice_doc_number, invoice.doc_number);
         QCOMPARE(summariesOf(db(), "cit_bag_verified_billed"),
                  QStringList{"Verified CIT-BAG-0001 -> " + invoice.doc_number});
-        QVERIFY(
-            !db().verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000, true, nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000,
+                                                                               true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("CIT bag CIT-BAG-0001 has already been verified and billed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -186,8 +192,8 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         const QString before = storedList();
         QString error;
-        QVERIFY(
-            !db().verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2499000, true, nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2499000,
+                                                                               true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue CIT service tariff invoice."));
         QCOMPARE(storedList(), before);
         QCOMPARE(eventsOf(db(), "cit_bag_verified_billed"), 0);

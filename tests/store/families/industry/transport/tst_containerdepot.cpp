@@ -4,9 +4,12 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -55,8 +58,9 @@ private slots:
         s.free_storage_days_allowed = free, s.total_days_in_yard = days, s.reefer_plugin_daily_fee = reefer;
         FinancialDocument receipt;
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY2(db().releaseContainerAndBillDemurrage("", s, true, "", &receipt, &error), qPrintable(error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY2(faceOf<TransportVault>(db()).releaseContainerAndBillDemurrage("", s, true, "", &receipt, &error),
+                 qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(s.release_order_number, QStringLiteral("ICD-CNT-0001"));
         QCOMPARE(s.status, QStringLiteral("gated_out_cleared"));
@@ -108,9 +112,11 @@ private slots:
             s.daily_demurrage_rate = 0;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(db().releaseContainerAndBillDemurrage("", s, gate, "Cash", &receipt, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<TransportVault>(db()).releaseContainerAndBillDemurrage("", s, gate, "Cash", &receipt, &error),
+                 refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(db().getContainerDepotDemurrageStays("").size(), std::size_t(refusal.isEmpty() ? 1 : 0));
+        QCOMPARE(faceOf<TransportVault>(db()).getContainerDepotDemurrageStays("").size(),
+                 std::size_t(refusal.isEmpty() ? 1 : 0));
         if (refusal.isEmpty()) {
             QCOMPARE(receipt.payment_method, QStringLiteral("Cash"));
             QCOMPARE(receipt.notes, QStringLiteral("ICD Container Gate-Out ICD-CNT-0001 (MSCU-482910-4 · 40ft HC · "
@@ -125,9 +131,9 @@ private slots:
         s.consignee_or_clearing_agent = QStringLiteral("Agent Co");
         s.customs_release_order_ref = QStringLiteral("RO-1");
         QString error;
-        QVERIFY(!db().releaseContainerAndBillDemurrage("", s, true, "", nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).releaseContainerAndBillDemurrage("", s, true, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue ICD container gate-out receipt."));
-        QVERIFY(db().getContainerDepotDemurrageStays("").empty());
+        QVERIFY(faceOf<TransportVault>(db()).getContainerDepotDemurrageStays("").empty());
         QCOMPARE(eventsOf(db(), "icd_container_gated_out"), 0);
     }
 };

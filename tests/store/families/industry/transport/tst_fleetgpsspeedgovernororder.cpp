@@ -2,15 +2,15 @@
 #include "../VerifiedBillCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/transport/FleetGpsSpeedGovernorOrder.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
 
 using FleetGpsSpeedGovernorOrderJob =
     VerifiedJob<FleetGpsSpeedGovernorOrder, industry::kSpeedGovernorPolicy,
-                &VaultDatabase::sealGovernorAndBillTelematics, &VaultDatabase::getFleetGpsGovernorOrders>;
+                &TransportVault::sealGovernorAndBillTelematics, &TransportVault::getFleetGpsGovernorOrders>;
 
 class TstFleetGpsSpeedGovernorOrder : public VerifiedBillCasesOf<FleetGpsSpeedGovernorOrderJob>
 {

@@ -2,7 +2,6 @@
 #include "../TradeJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/transport/MarineShipBunkeringOrder.h"
 
 using namespace zuvenika;

@@ -6,8 +6,10 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
+#include "store/families/industry/transport/TransportVault.h"
 
 #include <QTest>
 
@@ -63,7 +65,8 @@ private slots:
         h.site_diesel_backcharge_amount = diesel;
         FinancialDocument invoice;
         QString error;
-        QVERIFY2(db().closeAndBillHeavyPlantHireContract("", h, &invoice, &error), qPrintable(error));
+        QVERIFY2(faceOf<TransportVault>(db()).closeAndBillHeavyPlantHireContract("", h, &invoice, &error),
+                 qPrintable(error));
         QCOMPARE(h.status, QStringLiteral("completed_billed"));
         QCOMPARE(h.invoice_doc_number, invoice.doc_number);
         QCOMPARE(invoice.doc_type, QStringLiteral("invoice"));
@@ -100,7 +103,7 @@ private slots:
         HeavyPlantWetDryHireContract h = clientHire();
         h.hire_mode = mode;
         FinancialDocument invoice;
-        QVERIFY(db().closeAndBillHeavyPlantHireContract("", h, &invoice, nullptr));
+        QVERIFY(faceOf<TransportVault>(db()).closeAndBillHeavyPlantHireContract("", h, &invoice, nullptr));
         QCOMPARE(invoice.notes, "Heavy Plant " + notes + " Contract CRN-HIR-0001 (CAT 320D Excavator · KHMA-552C)");
         QCOMPARE(invoice.line_items.front().name, "CRN-HIR-0001 — CAT 320D Excavator · KHMA-552C (" + line + ")");
         QCOMPARE(invoice.line_items.front().unit, QStringLiteral("hrs"));
@@ -130,9 +133,9 @@ private slots:
         h.worked_hours_or_days = worked;
         h.rate_per_hour_or_day = rate;
         QString error;
-        QVERIFY(!db().closeAndBillHeavyPlantHireContract("", h, nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).closeAndBillHeavyPlantHireContract("", h, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter contractor client, machine registration, worked hours/days, and hire rate."));
-        QVERIFY(db().getHeavyPlantHireContracts("").empty());
+        QVERIFY(faceOf<TransportVault>(db()).getHeavyPlantHireContracts("").empty());
     }
 
     void aFailedInvoiceKeepsNothing()
@@ -140,9 +143,9 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         HeavyPlantWetDryHireContract h = clientHire();
         QString error;
-        QVERIFY(!db().closeAndBillHeavyPlantHireContract("", h, nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(db()).closeAndBillHeavyPlantHireContract("", h, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to generate heavy plant hire invoice."));
-        QVERIFY(db().getHeavyPlantHireContracts("").empty());
+        QVERIFY(faceOf<TransportVault>(db()).getHeavyPlantHireContracts("").empty());
         QCOMPARE(eventsOf(db(), "heavy_plant_hire_billed"), 0);
     }
 };

@@ -2,7 +2,6 @@
 #include "../CounterJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/transport/SchoolBusTransportPass.h"
 
 using namespace zuvenika;

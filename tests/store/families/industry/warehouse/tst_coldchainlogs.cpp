@@ -6,7 +6,9 @@
 #include "TestRegistry.h"
 
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/outbox/SecurityAuditEvent.h"
 #include "store/settings/UserProfile.h"
 
@@ -72,8 +74,8 @@ private slots:
         QFETCH(QString, summary);
         ColdChainTempLog l = reading(low, high, temp);
         QString error;
-        QVERIFY2(db().recordColdChainTempLog("", l, &error), qPrintable(error));
-        const ColdChainTempLog stored = db().getColdChainTempLogs("t1").front();
+        QVERIFY2(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", l, &error), qPrintable(error));
+        const ColdChainTempLog stored = faceOf<WarehouseVault>(db()).getColdChainTempLogs("t1").front();
         QCOMPARE(stored.min_allowed_temp_c, storedLow);
         QCOMPARE(stored.max_allowed_temp_c, std::max(low, high));
         QCOMPARE(l.min_allowed_temp_c, storedLow);
@@ -93,19 +95,21 @@ private slots:
         QVERIFY(db().saveUserProfile(profile));
         ColdChainTempLog blank = reading(2, 8, 4);
         blank.inspector_name = QStringLiteral("   ");
-        QVERIFY(db().recordColdChainTempLog("", blank, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", blank, nullptr));
         QCOMPARE(blank.inspector_name, QStringLiteral("Neema Achieng"));
         QCOMPARE(blank.recorded_at, QStringLiteral("2026-03-02T08:00:00.000Z"));
         ColdChainTempLog named = reading(2, 8, 4);
         named.inspector_name = QStringLiteral("Otieno");
-        QVERIFY(db().recordColdChainTempLog("", named, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", named, nullptr));
         QCOMPARE(named.inspector_name, QStringLiteral("Otieno"));
         ColdChainTempLog third = reading(2, 8, 4);
         third.recorded_at = QStringLiteral("2026-03-01T22:15:00.000Z");
-        QVERIFY(db().recordColdChainTempLog("", third, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", third, nullptr));
         QCOMPARE(third.log_number, QStringLiteral("COLD-LOG-0003"));
-        QCOMPARE(db().getColdChainTempLogs("t1").front().recorded_at, QStringLiteral("2026-03-01T22:15:00.000Z"));
-        QCOMPARE(db().getColdChainTempLogs("t1").front().inspector_name, QStringLiteral("Neema Achieng"));
+        QCOMPARE(faceOf<WarehouseVault>(db()).getColdChainTempLogs("t1").front().recorded_at,
+                 QStringLiteral("2026-03-01T22:15:00.000Z"));
+        QCOMPARE(faceOf<WarehouseVault>(db()).getColdChainTempLogs("t1").front().inspector_name,
+                 QStringLiteral("Neema Achieng"));
     }
 
     // A minimum above the maximum is refused as typed, with both ends, and nothing is stored: a
@@ -132,11 +136,11 @@ private slots:
         QFETCH(double, high);
         QFETCH(QString, error);
         ColdChainTempLog first = reading(2, 8, 4);
-        QVERIFY(db().recordColdChainTempLog("", first, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", first, nullptr));
         const QString before = db().getSecret("cold_chain_temp_logs_t1");
         ColdChainTempLog l = reading(low, high, 5);
         QString why;
-        QVERIFY(!db().recordColdChainTempLog("", l, &why));
+        QVERIFY(!faceOf<WarehouseVault>(db()).recordColdChainTempLog("", l, &why));
         QCOMPARE(why, error);
         QCOMPARE(db().getSecret("cold_chain_temp_logs_t1"), before);
         QCOMPARE(eventsOf(db(), "cold_chain_temp_log"), 1);
@@ -153,7 +157,7 @@ private slots:
         l.inspector_name = QStringLiteral("Otieno");
         l.corrective_action = QStringLiteral("Door closed");
         QString error;
-        QVERIFY(!db().recordColdChainTempLog("", l, &error));
+        QVERIFY(!faceOf<WarehouseVault>(db()).recordColdChainTempLog("", l, &error));
         QCOMPARE(error, QStringLiteral("Enter fridge, freezer, milk-cooler, or cold-room unit name."));
         QVERIFY(db().getSecret("cold_chain_temp_logs_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "cold_chain_temp_log"), 0);

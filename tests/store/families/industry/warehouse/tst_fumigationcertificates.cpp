@@ -7,8 +7,10 @@
 
 #include "core/Clock.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,7 +67,8 @@ private slots:
         s.retreatment_interval_days = interval;
         FinancialDocument invoice;
         QString error;
-        QVERIFY2(db().issueFumigationCertificateAndInvoice("", s, treated, &invoice, &error), qPrintable(error));
+        QVERIFY2(faceOf<WarehouseVault>(db()).issueFumigationCertificateAndInvoice("", s, treated, &invoice, &error),
+                 qPrintable(error));
         QCOMPARE(s.last_treatment_date, last);
         QCOMPARE(s.next_due_date, next);
         QCOMPARE(s.retreatment_interval_days, interval);
@@ -76,14 +79,16 @@ private slots:
         const QJsonObject stored
             = QJsonDocument::fromJson(db().getSecret("fumigation_compliance_schedules_t1").toUtf8()).array().at(0).toObject();
         QCOMPARE(stored.value("retreatment_interval_days").toInt(), interval);
-        QCOMPARE(db().getFumigationComplianceSchedules("").front().retreatment_interval_days, std::max(interval, 7));
+        QCOMPARE(faceOf<WarehouseVault>(db()).getFumigationComplianceSchedules("").front().retreatment_interval_days,
+                 std::max(interval, 7));
     }
 
     void theDefaultsInvoiceOneLine()
     {
         FumigationComplianceSchedule s = premises();
         FinancialDocument invoice;
-        QVERIFY(db().issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), &invoice, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), &invoice,
+                                                                                  nullptr));
         QCOMPARE(s.certificate_number, QStringLiteral("FUM-CRT-0001"));
         QCOMPARE(s.status, QStringLiteral("compliant"));
         QCOMPARE(s.last_invoice_doc_number, invoice.doc_number);
@@ -123,10 +128,11 @@ private slots:
         s.chemical_active_agent_and_batch = chemical;
         s.treatment_fee = fee;
         QString error;
-        QVERIFY(!db().issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), nullptr, &error));
+        QVERIFY(!faceOf<WarehouseVault>(db()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), nullptr,
+                                                                                   &error));
         QCOMPARE(error, QStringLiteral("Enter client premises name, active chemical batch ref, and treatment contract fee."));
         QVERIFY(s.last_treatment_date.isEmpty() && s.certificate_number.isEmpty());
-        QVERIFY(db().getFumigationComplianceSchedules("").empty());
+        QVERIFY(faceOf<WarehouseVault>(db()).getFumigationComplianceSchedules("").empty());
     }
 
     void aFailedInvoiceKeepsNothing()
@@ -134,10 +140,11 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FumigationComplianceSchedule s = premises();
         QString error;
-        QVERIFY(!db().issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), nullptr, &error));
+        QVERIFY(!faceOf<WarehouseVault>(db()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), nullptr,
+                                                                                   &error));
         QCOMPARE(error, QStringLiteral("Failed to generate fumigation compliance invoice."));
         QVERIFY(s.last_invoice_doc_number.isEmpty());
-        QVERIFY(db().getFumigationComplianceSchedules("").empty());
+        QVERIFY(faceOf<WarehouseVault>(db()).getFumigationComplianceSchedules("").empty());
         QCOMPARE(eventsOf(db(), "fumigation_certificate_issued"), 0);
     }
 };

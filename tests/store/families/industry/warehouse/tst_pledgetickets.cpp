@@ -4,10 +4,13 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/sales/SerialUnitRecord.h"
 
@@ -43,7 +46,7 @@ class TstPledgeTickets : public QObject
     {
         CollateralPledgeTicket p = ticketOf(1000, serial);
         p.storage_fee_amount = fee;
-        if (!db().issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr))
+        if (!faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr))
             return {};
         return p;
     }
@@ -78,10 +81,10 @@ private slots:
         p.status = QStringLiteral("redeemed");
         JournalEntry journal;
         QString error;
-        QCOMPARE(db().issueCollateralPledgeTicket("", p, "Cash", &journal, &error), issuedOk);
+        QCOMPARE(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", p, "Cash", &journal, &error), issuedOk);
         if (!issuedOk) {
             QCOMPARE(error, QStringLiteral("Principal pledge cash disbursed must be greater than zero."));
-            QVERIFY(db().getCollateralPledgeTickets("").empty());
+            QVERIFY(faceOf<WarehouseVault>(db()).getCollateralPledgeTickets("").empty());
             QVERIFY(db().getJournalEntries("t1").isEmpty());
             return;
         }
@@ -102,11 +105,11 @@ private slots:
         for (int n = 0; n < 10; ++n)
             QVERIFY(!issued().id.isEmpty());
         CollateralPledgeTicket p = ticketOf();
-        QVERIFY(db().issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
         QCOMPARE(p.ticket_number, QStringLiteral("PWN-PLG-0011"));
         CollateralPledgeTicket own = ticketOf();
         own.ticket_number = QStringLiteral("OWN-1");
-        QVERIFY(db().issueCollateralPledgeTicket("", own, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", own, "Cash", nullptr, nullptr));
         QCOMPARE(own.ticket_number, QStringLiteral("OWN-1"));
     }
 
@@ -136,8 +139,9 @@ private slots:
         const CollateralPledgeTicket p = issued(fee);
         QCOMPARE(db().computeOpenPeriodCashMovementNet("t1"), -1000.0);
         FinancialDocument receipt;
-        QVERIFY(db().redeemOrForfeitPledgeTicket("", p.id, action, method, &receipt, nullptr));
-        QCOMPARE(db().getCollateralPledgeTickets("").front().status, QStringLiteral("redeemed"));
+        QVERIFY(faceOf<WarehouseVault>(db()).redeemOrForfeitPledgeTicket("", p.id, action, method, &receipt, nullptr));
+        QCOMPARE(faceOf<WarehouseVault>(db()).getCollateralPledgeTickets("").front().status,
+                 QStringLiteral("redeemed"));
         const QList<JournalEntry> journals = db().getJournalEntries("t1");
         QCOMPARE(journals.size(), 2);
         const JournalEntry& back = journals.front().memo.startsWith("Redeemed") ? journals.front() : journals.back();
@@ -173,9 +177,9 @@ private slots:
         CollateralPledgeTicket p = ticketOf(1000, serial);
         p.currency = QStringLiteral("UGX");
         QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
-        QVERIFY(db().issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
-        QVERIFY(db().redeemOrForfeitPledgeTicket("", p.id, "forfeit", "", nullptr, nullptr));
-        const CollateralPledgeTicket closed = db().getCollateralPledgeTickets("").front();
+        QVERIFY(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(db()).redeemOrForfeitPledgeTicket("", p.id, "forfeit", "", nullptr, nullptr));
+        const CollateralPledgeTicket closed = faceOf<WarehouseVault>(db()).getCollateralPledgeTickets("").front();
         QCOMPARE(closed.status, QStringLiteral("forfeited_to_stock"));
         const InventoryItem item = stored(db(), closed.forfeited_inventory_item_id);
         QCOMPARE(item.name, QStringLiteral("Samsung A54 Phone [Forfeited Pledge]"));
@@ -198,7 +202,7 @@ private slots:
         QCOMPARE(forfeitJournal.lines.at(0).account_code, QStringLiteral("1200"));
         QCOMPARE(forfeitJournal.lines.at(1).account_code, QStringLiteral("1350"));
         QString error;
-        QVERIFY(!db().redeemOrForfeitPledgeTicket("", p.id, "redeem", "Cash", nullptr, &error));
+        QVERIFY(!faceOf<WarehouseVault>(db()).redeemOrForfeitPledgeTicket("", p.id, "redeem", "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("This pledge ticket has already been redeemed or forfeited."));
     }
 
@@ -210,8 +214,9 @@ private slots:
         const QString before = db().getSecret("collateral_pledge_tickets_t1");
         QVERIFY(breakTable(t->dbPath(), "inventory_items"));
         QString error;
-        QSignalSpy changed(&db(), &VaultDatabase::dataChanged);
-        QVERIFY(!db().redeemOrForfeitPledgeTicket("", p.id, "forfeit", "Cash", nullptr, &error));
+        QSignalSpy changed(&db(), &VaultCore::dataChanged);
+        QVERIFY(
+            !faceOf<WarehouseVault>(db()).redeemOrForfeitPledgeTicket("", p.id, "forfeit", "Cash", nullptr, &error));
         QVERIFY(error.startsWith(QStringLiteral("Could not save the")));
         QCOMPARE(db().getSecret("collateral_pledge_tickets_t1"), before);
         QCOMPARE(db().getJournalEntries("t1").size(), 1);

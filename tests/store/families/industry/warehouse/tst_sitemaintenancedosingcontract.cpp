@@ -4,6 +4,7 @@
 
 #include "store/VaultDatabase.h"
 #include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;
@@ -23,7 +24,7 @@ class TstSiteMaintenanceDosingContract : public InvoicedContractCases
     // The family's operation and the evidence its gate asks for.
     static const Invoiced& family()
     {
-        static const Invoiced f = invoiced(&VaultDatabase::logMaintenanceDosingAndInvoice,
+        static const Invoiced f = invoiced(&WarehouseVault::logMaintenanceDosingAndInvoice,
                                            {{"client_estate_or_hotel", "Lakeview Hotel"},
                                             {"chlorine_or_pesticide_safe_passed", true},
                                             {"supervisor_site_sign_off", "Sup. M. Njeri"}});
