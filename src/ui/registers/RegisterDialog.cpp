@@ -1105,20 +1105,4 @@ int RegisterDialog::run()
     return UiKit::execModuleDialog(*this);
 }
 
-template <typename Face>
-Face& RegisterDialog::face() const
-{
-    return db;
-}
-
-template VaultCore& RegisterDialog::face<VaultCore>() const;
-template AgroVault& RegisterDialog::face<AgroVault>() const;
-template ConstructionVault& RegisterDialog::face<ConstructionVault>() const;
-template EnergyVault& RegisterDialog::face<EnergyVault>() const;
-template HealthVault& RegisterDialog::face<HealthVault>() const;
-template HospitalityVault& RegisterDialog::face<HospitalityVault>() const;
-template ServicesVault& RegisterDialog::face<ServicesVault>() const;
-template TransportVault& RegisterDialog::face<TransportVault>() const;
-template WarehouseVault& RegisterDialog::face<WarehouseVault>() const;
-
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/VaultFaces.h"
 #include "store/frame/RecordFace.h"
 #include "store/frame/SharedRecords.h"
 #include "ui/registers/RegisterFormFields.h"
@@ -65,7 +66,10 @@ public:
     // The store as one of its faces, the core or a sector's (store() is the whole): a register of a sector's
     // records calls its face's members without the class that joins every sector.
     template <typename Face>
-    Face& face() const;
+    Face& face() const
+    {
+        return zuvenika::faceOf<Face>(db);
+    }
     // The face that declares `member`, for a call of it.
     template <auto member>
     auto& faceOf() const
