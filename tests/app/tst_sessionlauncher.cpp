@@ -7,7 +7,6 @@
 #include "app/SessionLauncher.h"
 #include "mainwindow/MainWindow.h"
 #include "CallLog.h"
-#include "store/VaultDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +64,7 @@ class TstSessionLauncher : public QObject
 
     void storeOwnerSession(const QString& token, const QString& verified)
     {
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         TenantConfig tenant;
         tenant.id = SignInFixture::kTenantId;
         tenant.name = "Duka Bora";
@@ -122,7 +121,7 @@ private slots:
         QFETCH(QString, tenantId);
         QFETCH(QString, email);
         QFETCH(bool, demo);
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         TenantConfig tenant;
         tenant.id = tenantId;
         QVERIFY(db.saveTenantConfig(tenant));
@@ -150,7 +149,7 @@ private slots:
     // What the demo seeding writes is recognised and ended; its address is the reserved demo one.
     void seededDemoWorkspaceIsEnded()
     {
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         db.seedOfflineDemoWorkspace("owner");
         QVERIFY(db.userProfile().email.endsWith(AuthWindow::demoEmailSuffix()));
         QVERIFY(SessionLauncher::isDemoSession(db.authToken(), db.currentTenantId()));
@@ -178,7 +177,7 @@ private slots:
         makeLauncher();
         QCOMPARE(runWith(), resumed);
         QCOMPARE(signInShown, resumed ? 0 : 1);
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         QCOMPARE(db.authToken(), resumed ? QStringLiteral("cloud-token-9") : QString());
         // The profile and the business stay for the verification.
         QCOMPARE(db.userProfile().email, SignInFixture::kOwnerEmail);
@@ -205,7 +204,7 @@ private slots:
             AuthWindow w(&f->whole(), &f->api());
             QVERIFY(w.tryLocalStaffLogin("EMP-0007", "8080"));
         }
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         QCOMPARE(db.authToken(), "staff-local-session-" + id);
         StaffMember m;
         for (const StaffMember& s : db.getStaffMembers(SignInFixture::kTenantId))
@@ -264,7 +263,7 @@ private slots:
         makeLauncher("--new-invoice");
         QVERIFY(runWith([](AuthWindow* w) { typeAndSignIn(w, SignInFixture::kOwnerEmail, SignInFixture::kOwnerPassword); }));
         QCOMPARE(signInShown, 1);
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         QCOMPARE(db.authToken(), QStringLiteral("cloud-token-1"));
         QCOMPARE(db.currentTenantId(), SignInFixture::kTenantId);
         QVERIFY(slot);

@@ -16,7 +16,6 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PaystackMpesaConfig.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/HospitalityTab.h"
 #include "store/engine/CryptoVault.h"
 #include "store/families/counter/LayawayRecord.h"

@@ -6,7 +6,6 @@
 #include "ProgramSandbox.h"
 #include "app/SingleInstanceChannel.h"
 #include "store/engine/CryptoVault.h"
-#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>

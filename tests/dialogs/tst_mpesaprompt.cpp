@@ -13,7 +13,6 @@
 #include "services/ApiClient.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
@@ -175,10 +174,10 @@ private slots:
         TenantConfig tenant = temp->store().tenantConfig();
         tenant.name = QStringLiteral("Mama Mboga Stores");
         QVERIFY(temp->store().saveTenantConfig(tenant));
-        api = std::make_unique<ApiClient>(&temp->whole());
-        gateway = std::make_unique<IntegrationGateway>(&temp->whole(), api.get());
+        api = std::make_unique<ApiClient>(&temp->store());
+        gateway = std::make_unique<IntegrationGateway>(&temp->store(), api.get());
         mpesa = std::make_unique<MpesaPromptStandIn>();
-        QVERIFY(mpesa->start(temp->whole(), *gateway));
+        QVERIFY(mpesa->start(temp->store(), *gateway));
         mpesa->keepWaiting();
     }
     void cleanup()

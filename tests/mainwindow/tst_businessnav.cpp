@@ -15,7 +15,6 @@
 #include "CallLog.h"
 #include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/SidebarNavItem.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -149,7 +148,7 @@ private slots:
         QFETCH(QStringList, packs);
         QFETCH(Levels, levels);
         QFETCH(QStringList, groups);
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), packs));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), packs));
         if (!levels.isEmpty())
             QVERIFY(f->operateWith(levels));
         build();
@@ -160,7 +159,7 @@ private slots:
 
     void entryOpensItsFeatureHighlighted()
     {
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "retail_shop"}));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "retail_shop"}));
         build();
         SidebarNavItem* promos = a->businessNavItemsByKey().value("promos");
         QVERIFY(promos);
@@ -183,12 +182,12 @@ private slots:
     // is on show opens it.
     void closedGroupStaysClosed()
     {
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "retail_shop", "property_services"}));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "retail_shop", "property_services"}));
         build();
         groupHeader(*a, 0)->click();
         QCOMPARE(navGroups(*a, *w), (QStringList{"Retail & Wholesale: ", kProperty}));
         // Two rebuilds: into a role preview and out of it.
-        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->whole(), "Manager")));
+        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->store(), "Manager")));
         QVERIFY(f->store().setRoleOverrideId(QString()));
         QCOMPARE(navGroups(*a, *w).value(0), QStringLiteral("Retail & Wholesale: "));
         groupHeader(*a, 0)->click();
@@ -225,7 +224,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, label);
         QFETCH(bool, shortened);
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         markInHub({hubModule("pos_openX", "XYZ", title)});
         QCOMPARE(hubLabels(), QStringList{label});
@@ -258,7 +257,7 @@ private slots:
         QFETCH(bool, verticals);
         QFETCH(Levels, levels);
         QFETCH(bool, shown);
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), verticals));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), verticals));
         if (!levels.isEmpty())
             QVERIFY(f->operateWith(levels));
         build();
@@ -278,7 +277,7 @@ private slots:
     {
         QFETCH(int, modulesUse);
         QFETCH(bool, viewOnly);
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         QVERIFY((f->operateWith({{"pos", 2}, {"modules.use", modulesUse}})));
         build();
         auto module = moduleNamed(QStringLiteral("Dairy Milk Intake Ledger (DMI)"));
@@ -301,7 +300,7 @@ private slots:
     // hub holds now, not what it held when the entry was made.
     void keptHubEntryOpensTheModuleOfNow()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         int before = 0;
         int now = 0;
@@ -318,7 +317,7 @@ private slots:
 
     void unmarkingTheOpenHubModuleShowsTheHub()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         auto module = moduleNamed(QStringLiteral("Quarry Dispatch Tickets"));
         module->whileShown = [&](QDialog*) { markInHub({hubModule("pos_openOther", "OTH", "Other Module")}); };
@@ -334,7 +333,7 @@ private slots:
     // wizard) closes a hub module and shows the overview.
     void rebuildClosesAHubModule()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         auto module = moduleNamed(QStringLiteral("Quarry Dispatch Tickets"));
         module->whileShown = [&](QDialog*) { emit a->settingsPage()->businessModulesChanged(); };
@@ -349,7 +348,7 @@ private slots:
     // dialog in the module view.
     void hubCardSwitchAddsTheEntry()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         QVERIFY(w->switchToPage(QStringLiteral("modules")));
         IndustryHubPageTestAccess hub(*a->hubPage());
@@ -371,10 +370,10 @@ private slots:
 
     void industryModulesOffWhileTheHubShows()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         QVERIFY(w->switchToPage(QStringLiteral("modules")));
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), false));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), false));
         emit a->settingsPage()->businessModulesChanged();
         QCOMPARE(a->currentPageKey(), QStringLiteral("dashboard"));
         QVERIFY(!a->navItemsByKey().value("modules")->isVisibleTo(w.get()));
@@ -384,7 +383,7 @@ private slots:
     // only on its first showing.
     void storedHubEntriesShowBeforeTheHubIsMade()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         const IndustryHubPage registryOnly(&f->whole(), nullptr, nullptr, nullptr);
         const IndustryModuleEntry first = registryOnly.registry().value(0);
         const IndustryModuleEntry second = registryOnly.registry().value(7);

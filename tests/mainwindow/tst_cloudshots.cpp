@@ -19,7 +19,6 @@
 #include "pages/sync/SyncVaultPage.h"
 #include "services/backup/BackupService.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -102,7 +101,7 @@ private slots:
         cloud.answer(CloudBackupStandIn::Kind::Status, Reply::noAnswer()); // the card as it first reads
         QByteArray backup;
         QString error;
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), QStringLiteral("kifaru-7"), &backup, &error));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QStringLiteral("kifaru-7"), &backup, &error));
         QJsonArray rows;
         const char* triggers[] = {"manual", "auto_daily", "zreport_Z-0007"};
         for (int i = 0; i < 3; ++i)
@@ -307,10 +306,10 @@ private slots:
         if (otherBusiness) {
             StoreFixture branch(QDateTime(QDate(2024, 3, 5), QTime(9, 0), Qt::UTC));
             QVERIFY(branch.openAs(QStringLiteral("tenant-mombasa-branch-0042")));
-            QVERIFY2(BackupService::exportBackupFile(branch.whole(), path, QStringLiteral("kifaru-7"), &error),
+            QVERIFY2(BackupService::exportBackupFile(branch.store(), path, QStringLiteral("kifaru-7"), &error),
                      qPrintable(error));
         } else {
-            QVERIFY2(BackupService::exportBackupFile(f.whole(), path, QStringLiteral("kifaru-7"), &error),
+            QVERIFY2(BackupService::exportBackupFile(f.store(), path, QStringLiteral("kifaru-7"), &error),
                      qPrintable(error));
         }
         MainWindow w(&f.whole(), nullptr, nullptr);

@@ -17,7 +17,6 @@
 #include "store/documents/FinancialDocument.h"
 #include "store/ledger/BooksCurrency.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,7 +35,7 @@ using namespace zuvenika::test;
 namespace {
 
 // One document of every kind the page lists, some part paid, signed or cancelled.
-void fillDocuments(VaultDatabase& db)
+void fillDocuments(VaultCore& db)
 {
     struct Row
     {
@@ -100,7 +99,7 @@ QStringList rowsWithoutCells(DocumentsPage* page)
 }
 
 // The first two sales of a new shop, made while the point of sale shows.
-void ringUpTwoSales(VaultDatabase& db)
+void ringUpTwoSales(VaultCore& db)
 {
     for (int i = 1; i <= 2; ++i) {
         FinancialDocument d;
@@ -163,7 +162,7 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         // A shop with no documents yet shows the empty state; a new shop's first sales come later.
         if (who == QLatin1String("owner") || who == QLatin1String("cashier"))
-            fillDocuments(f.whole());
+            fillDocuments(f.store());
         if (who == QLatin1String("cashier"))
             QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), QStringLiteral("Cashier")).isEmpty());
         MainWindow w(&f.whole(), nullptr, nullptr);
@@ -174,7 +173,7 @@ private slots:
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QVERIFY(w.switchToPage(QStringLiteral("pos")));
-            ringUpTwoSales(f.whole());
+            ringUpTwoSales(f.store());
             QCoreApplication::processEvents();
         }
         QVERIFY(showDocuments(w, size));
@@ -247,7 +246,7 @@ private slots:
         QFETCH(QSize, size);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        fillDocuments(f.whole());
+        fillDocuments(f.store());
         FinancialDocument order;
         QVERIFY(f.store().findDocument(WindowFixture::kTenantId, QStringLiteral("doc-LPO-202603-0001"), &order));
         for (const auto& [name, qty, price] :

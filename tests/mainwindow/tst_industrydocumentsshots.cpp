@@ -88,7 +88,6 @@
 #include "core/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/documents/DocumentsPage.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/FxBureauCounterDeal.h"

@@ -16,7 +16,6 @@
 #include "pages/inventory/ItemEditorDialog.h"
 #include "pages/inventory/SerialWarrantyDialog.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"
 #include "ui/UiKit.h"
@@ -39,7 +38,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-Category addCategory(VaultDatabase& db, const QString& name, const QString& parent, const QString& colour)
+Category addCategory(VaultCore& db, const QString& name, const QString& parent, const QString& colour)
 {
     Category c;
     c.id = VaultCore::newUuid();
@@ -51,7 +50,7 @@ Category addCategory(VaultDatabase& db, const QString& name, const QString& pare
     return c;
 }
 
-void addItem(VaultDatabase& db, const QString& name, double stock, double price,
+void addItem(VaultCore& db, const QString& name, double stock, double price,
              const std::function<void(InventoryItem&)>& adjust)
 {
     InventoryItem it;
@@ -67,7 +66,7 @@ void addItem(VaultDatabase& db, const QString& name, double stock, double price,
 
 // A shop's shelf: expiring, expired, low, wholesale, variant, serial, recipe and foreign-priced
 // items in a small category tree.
-void stockTheInventoryShop(VaultDatabase& db)
+void stockTheInventoryShop(VaultCore& db)
 {
     const QString today = Clock::today().toString(Qt::ISODate);
     const Category dairy = addCategory(db, "Dairy", {}, "#0EA5E9");
@@ -166,7 +165,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         if (stocked)
-            stockTheInventoryShop(f.whole());
+            stockTheInventoryShop(f.store());
         if (!role.isEmpty())
             QVERIFY(!f.handTo(QStringLiteral("Brian Otieno"), role).isEmpty());
         MainWindow w(&f.whole(), nullptr, nullptr);
@@ -199,7 +198,7 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        stockTheInventoryShop(f.whole());
+        stockTheInventoryShop(f.store());
         CategoryManagerDialog dialog(&f.whole(), canEdit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -229,11 +228,11 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         InventoryItem item;
         if (full) {
-            stockTheInventoryShop(f.whole());
+            stockTheInventoryShop(f.store());
             QImage photo(400, 300, QImage::Format_RGB32);
             photo.fill(QColor("#F59E0B"));
             QPainter(&photo).fillRect(100, 60, 200, 180, QColor("#1E293B"));
-            addItem(f.whole(), "Chapati Combo", 0, 180, [&](InventoryItem& it) {
+            addItem(f.store(), "Chapati Combo", 0, 180, [&](InventoryItem& it) {
                 it.sku = "CHP-01";
                 it.image_data = UiKit::encodeProductImage(photo);
                 it.variants = {ProductVariant{"v-s", "Single", "CHP-01-S", "6161234567890", 60, 0, 0, 35, 40},
@@ -274,7 +273,7 @@ private slots:
         Theme::apply(*qApp, false);
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
-        stockTheInventoryShop(f.whole());
+        stockTheInventoryShop(f.store());
         const QList<InventoryItem> items = f.store().getInventoryItems(WindowFixture::kTenantId, true);
         const auto phone = std::find_if(items.begin(), items.end(), [](const InventoryItem& it) { return it.track_serials; });
         QVERIFY(phone != items.end());
@@ -319,7 +318,7 @@ private slots:
         QVERIFY(f.openPastTheWizard());
         // Checked in: a start-up check-in coming late, on a busy machine, would close the menu.
         QVERIFY(f.checkedInToday());
-        stockTheInventoryShop(f.whole());
+        stockTheInventoryShop(f.store());
         MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         if (!size.isEmpty())

@@ -14,7 +14,6 @@
 #include "CallLog.h"
 #include "store/engine/CryptoVault.h"
 #include "ui/overlays/LockOverlay.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,7 +132,7 @@ private slots:
         QVERIFY(f.store().upsertCategory(shelf, false));
         QString error;
         for (const char* name : {"shop.bkp", "SHOP-MAY.BKP"})
-            QVERIFY2(BackupService::exportBackupFile(f.whole(), files.filePath(QLatin1String(name)), QString(), &error),
+            QVERIFY2(BackupService::exportBackupFile(f.store(), files.filePath(QLatin1String(name)), QString(), &error),
                      qPrintable(error));
         shelf.name = QStringLiteral("Shelf renamed since");
         QVERIFY(f.store().upsertCategory(shelf, false));
@@ -141,7 +140,7 @@ private slots:
         if (!levels.isEmpty())
             QVERIFY(f.operateWith(levels));
         CloudEngine cloud;
-        QVERIFY(cloud.start(f.whole()));
+        QVERIFY(cloud.start(f.store()));
         MainWindow w(&f.whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
         QVERIFY(cloud.settle());

@@ -44,7 +44,6 @@
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -349,14 +348,14 @@ private slots:
             for (QTableWidget* t : a->devicesPage()->findChildren<QTableWidget*>())
                 if (t->horizontalHeaderItem(0) && t->horizontalHeaderItem(0)->text() == QStringLiteral("TICKET #")
                     && t->rowCount() > 0)
-                    out << (size_t(t->rowCount()) == EdgeEcosystemStore::getQueueTickets(&f->whole()).size()
+                    out << (size_t(t->rowCount()) == EdgeEcosystemStore::getQueueTickets(&f->store()).size()
                                 ? QStringLiteral("devices queue: all shown")
                                 : QStringLiteral("devices queue: stale"));
             return out;
         };
         const auto issueTicket = [this, &key] {
             if (key == QLatin1String("devices"))
-                EdgeEcosystemStore::issueQueueTicket(&f->whole(), QStringLiteral("General"), QString());
+                EdgeEcosystemStore::issueQueueTicket(&f->store(), QStringLiteral("General"), QString());
         };
         InventoryPageTestAccess inventory(*a->inventoryPage());
         inventory.markFilters();
@@ -462,7 +461,7 @@ private slots:
         QFETCH(bool, entryShown);
         QVERIFY(f->openAsOwner());
         QVERIFY(f->store().setSecret("enterprise_verticals_enabled", verticals ? "true" : "false"));
-        QVERIFY(!WindowFixture::addRole(f->whole(), "Hub Tester", levels).isEmpty());
+        QVERIFY(!WindowFixture::addRole(f->store(), "Hub Tester", levels).isEmpty());
         QVERIFY(!f->handTo("Wanjiku", "Hub Tester").isEmpty());
         QVERIFY(build());
         // Stored after the hub was made, and a word typed: a switch to the hub shows what is
@@ -535,7 +534,7 @@ private slots:
     {
         QVERIFY(signIn(Who::Owner));
         QVERIFY(w->switchToPage("accounting"));
-        const QString cashier = WindowFixture::roleIdNamed(f->whole(), "Cashier");
+        const QString cashier = WindowFixture::roleIdNamed(f->store(), "Cashier");
         QVERIFY(!cashier.isEmpty());
         QVERIFY(f->store().setRoleOverrideId(cashier)); // the store asks the window to re-apply
         QVERIFY(a->exitPreviewButton()->isVisibleTo(w.get()));
@@ -574,7 +573,7 @@ private slots:
         QVERIFY(!a->updateBanner()->isVisibleTo(w.get()));
 
         QVERIFY(f->store().setSecret("enterprise_verticals_enabled", "true"));
-        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->whole(), "Cashier")));
+        QVERIFY(f->store().setRoleOverrideId(WindowFixture::roleIdNamed(f->store(), "Cashier")));
         QVERIFY(w->switchToPage("documents")); // view only for a cashier
         a->updateCheck()->setReleaseInfo("9.9.9", "Faster checkout");
         QCoreApplication::sendPostedEvents();
@@ -618,7 +617,7 @@ private slots:
         QFETCH(QString, page);
         QVERIFY(signIn(Who::Owner));
         QVERIFY(w->switchToPage("accounting"));
-        const QString role = WindowFixture::addRole(f->whole(), "Preview Role", levels);
+        const QString role = WindowFixture::addRole(f->store(), "Preview Role", levels);
         QVERIFY(f->store().setRoleOverrideId(role));
         QCOMPARE(a->currentPageKey(), page);
         QCOMPARE(a->pageStack()->currentIndex(), a->pageIndexByKey().value(page));
@@ -739,7 +738,7 @@ private slots:
         if (who == int(Who::Cashier))
             QVERIFY(!f->handTo("Brian Otieno", "Cashier").isEmpty());
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->whole()));
+        QVERIFY(cloud.start(f->store()));
         w = std::make_unique<MainWindow>(&f->whole(), cloud.api.get(), cloud.engine.get());
         a = std::make_unique<MainWindowTestAccess>(*w);
         QVERIFY(cloud.settle());

@@ -26,7 +26,6 @@
 #include "ui/legal/MakerContact.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -541,7 +540,7 @@ private slots:
 
     void industryHubOpensTheHub()
     {
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), true));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), true));
         build();
         item(*w, "&Modules", "Industry Hub")->trigger();
         QCOMPARE(a->currentPageKey(), QStringLiteral("modules"));
@@ -628,7 +627,7 @@ private slots:
         QAction* action = item(*w, menu, label);
         QVERIFY(action);
         {
-            const QSignalBlocker quiet(&f->whole());
+            const QSignalBlocker quiet(&f->store());
             QVERIFY(f->operateWith({{"dashboard", 2}}));
         }
         CallLog::clear();
@@ -715,7 +714,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, path);
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->whole()));
+        QVERIFY(cloud.start(f->store()));
         w = std::make_unique<MainWindow>(&f->whole(), cloud.api.get(), cloud.engine.get());
         QVERIFY(cloud.settle());
         item(*w, menu, label)->trigger();
@@ -868,7 +867,7 @@ private slots:
         QFETCH(bool, hub);
         QFETCH(QString, modules);
         QVERIFY(f->store().setSecret("active_business_modules", packs));
-        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->whole(), hub));
+        QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f->store(), hub));
         build();
         if (!levels.isEmpty())
             QVERIFY(f->operateWith(levels));

@@ -20,7 +20,6 @@
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,7 +52,7 @@ private slots:
         CallLog::clear();
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openPastTheWizard());
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "retail_shop"}));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "retail_shop"}));
     }
     void cleanup()
     {
@@ -152,7 +151,7 @@ private slots:
     void businessFeatureRelaunchesByKey()
     {
         const QString viewOnlyPos =
-            WindowFixture::addRole(f->whole(), "Counter Viewer", {{"pos", 1}, {"modules.use", 2}, {"dashboard", 1}});
+            WindowFixture::addRole(f->store(), "Counter Viewer", {{"pos", 1}, {"modules.use", 2}, {"dashboard", 1}});
         build();
         int layawayResult = -1;
         bool promosViewOnly = false;
@@ -372,10 +371,10 @@ private slots:
             d->reject();
         });
         // Full rights on the modules, view-only on the documents page.
-        const QString role = WindowFixture::addRole(f->whole(), "Documents Viewer",
+        const QString role = WindowFixture::addRole(f->store(), "Documents Viewer",
                                                     {{"documents", 1}, {"modules.use", 2}, {"dashboard", 1}});
         QVERIFY(f->store().setRoleOverrideId(role));
-        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->whole(), {"general", "property_services"}));
+        QVERIFY(BusinessModuleCatalog::saveActivePackIds(&f->store(), {"general", "property_services"}));
         w->rebuildDynamicBusinessNav();
         w->launchBusinessShortcut(QStringLiteral("rent_roll"));
         QVERIFY(!shot.isNull());

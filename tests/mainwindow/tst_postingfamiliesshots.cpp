@@ -12,7 +12,6 @@
 
 #include "mainwindow/MainWindow.h"
 #include "pages/reports/SecurityAuditLogDialog.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgroVault.h"

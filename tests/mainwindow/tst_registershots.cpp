@@ -143,7 +143,6 @@
 #include "store/stock/StockTransferRecord.h"
 #include "ui/theme/Theme.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"

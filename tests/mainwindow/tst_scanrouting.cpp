@@ -16,7 +16,6 @@
 #include "store/engine/CryptoVault.h"
 #include "store/sales/PosCartItem.h"
 #include "ui/overlays/LockOverlay.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,7 +33,7 @@ enum class Scanner { Free, Locked, ModalDialog };
 // What a scan led to: the capture's notice and what it put on the clipboard (the main value the
 // parser found in the code), and what the point of sale made of the code: the lines of its cart
 // (as its cart draft holds them) or its refusal.
-QStringList scanOutcome(VaultDatabase& db, QWidget* window, const QString& clipboardBefore)
+QStringList scanOutcome(VaultCore& db, QWidget* window, const QString& clipboardBefore)
 {
     QStringList out;
     QString name, phone, method;
@@ -55,7 +54,7 @@ QStringList scanOutcome(VaultDatabase& db, QWidget* window, const QString& clipb
 }
 
 // The shop's two products the scans name.
-bool stockTheScanningShop(VaultDatabase& db)
+bool stockTheScanningShop(VaultCore& db)
 {
     InventoryItem sugar = makeItem(WindowFixture::kTenantId, QString(), QStringLiteral("Sugar 1kg"), 40, 180);
     sugar.barcode = QStringLiteral("5012345678900");
@@ -126,7 +125,7 @@ private slots:
         QFETCH(QStringList, outcome);
         WindowFixture f;
         QVERIFY(f.openAsOwner());
-        QVERIFY(stockTheScanningShop(f.whole()));
+        QVERIFY(stockTheScanningShop(f.store()));
         if (!role.isEmpty())
             QVERIFY(!f.handTo("Brian Otieno", role).isEmpty());
         MainWindow w(&f.whole(), nullptr, nullptr);
@@ -148,7 +147,7 @@ private slots:
         WindowFixture::clearToasts(&w);
         QApplication::clipboard()->setText(QStringLiteral("before the scan"));
         emit a.hardware()->barcodeScanned(code);
-        QCOMPARE(scanOutcome(f.whole(), &w, QStringLiteral("before the scan")), outcome);
+        QCOMPARE(scanOutcome(f.store(), &w, QStringLiteral("before the scan")), outcome);
         QCOMPARE(a.currentPageKey(), page);
         dialog.close();
     }
@@ -170,7 +169,7 @@ private slots:
         QFETCH(QString, page);
         WindowFixture f;
         QVERIFY(f.openAsOwner());
-        QVERIFY(stockTheScanningShop(f.whole()));
+        QVERIFY(stockTheScanningShop(f.store()));
         MainWindow w(&f.whole(), nullptr, nullptr);
         MainWindowTestAccess a(w);
         qint64 clockMs = 5000;
@@ -194,7 +193,7 @@ private slots:
         }
         clockMs += 15;
         QTest::keyEvent(QTest::Press, w.windowHandle(), Qt::Key_Return);
-        QCOMPARE(scanOutcome(f.whole(), &w, QStringLiteral("before the scan")), outcome);
+        QCOMPARE(scanOutcome(f.store(), &w, QStringLiteral("before the scan")), outcome);
         QCOMPARE(a.currentPageKey(), page);
         QCOMPARE(search.text(), inSearchField ? code : QString());
     }

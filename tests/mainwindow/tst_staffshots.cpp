@@ -12,7 +12,6 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/staff/StaffPage.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/payroll/TaskItem.h"
 #include "store/staff/AttendanceRecord.h"
@@ -29,7 +28,7 @@ using namespace zuvenika::test;
 
 namespace {
 
-void fillTeam(VaultDatabase& db)
+void fillTeam(VaultCore& db)
 {
     struct Person
     {
@@ -107,7 +106,7 @@ void fillTeam(VaultDatabase& db)
 }
 
 // A shift cashier: sees the team, runs shifts, reads tasks and roles; no cards or pay.
-QString addShiftCashier(VaultDatabase& db)
+QString addShiftCashier(VaultCore& db)
 {
     return WindowFixture::addRole(db, QStringLiteral("Shift Cashier"),
                                   {{"dashboard", 1},
@@ -177,8 +176,8 @@ private slots:
         WindowFixture f;
         QVERIFY(f.openPastTheWizard());
         QVERIFY(f.checkedInToday());
-        fillTeam(f.whole());
-        const QString cashier = addShiftCashier(f.whole());
+        fillTeam(f.store());
+        const QString cashier = addShiftCashier(f.store());
         QVERIFY(!cashier.isEmpty());
         if (who != QLatin1String("owner"))
             QVERIFY(f.store().setRoleOverrideId(cashier));

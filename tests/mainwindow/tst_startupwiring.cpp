@@ -39,7 +39,6 @@
 #include "store/sales/PosCartItem.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -97,7 +96,7 @@ const QString kReleaseCheck = QStringLiteral("ReleaseSource::GET /desktop/latest
 
 // A release source on this computer, pointed at by the store's setting; every request it gets goes
 // into the list of calls, so the release check is seen in order with the other steps.
-void standInReleaseSource(LoopbackHttpServer& source, VaultDatabase& store)
+void standInReleaseSource(LoopbackHttpServer& source, VaultCore& store)
 {
     source.setReply("/desktop/latest.json", LoopbackHttpServer::Reply::json(200, QJsonObject{{"tag_name", "v1.7.9"}}));
     QObject::connect(&source, &LoopbackHttpServer::requestReceived, &source, [&source] {
@@ -128,7 +127,7 @@ int runScreenshotModeChild(int argc, char** argv)
         return 3;
     WizardWatch wizard;
     LoopbackHttpServer releases;
-    standInReleaseSource(releases, f.whole());
+    standInReleaseSource(releases, f.store());
     CallLog::clear();
     MainWindow w(&f.whole(), nullptr, nullptr);
     logFiscalDiscoveryRuns(w);
@@ -157,7 +156,7 @@ private slots:
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->openAsOwner());
         releases = std::make_unique<LoopbackHttpServer>();
-        standInReleaseSource(*releases, f->whole());
+        standInReleaseSource(*releases, f->store());
     }
     void cleanup()
     {
@@ -350,7 +349,7 @@ private slots:
         const QHostAddress destination = standInPeer ? QHostAddress(QHostAddress::LocalHost)
                                                      : QHostAddress(QHostAddress::Broadcast);
         LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{destination, peer.port(), listenPort});
-        SyncEngine engine(&f->whole(), nullptr);
+        SyncEngine engine(&f->store(), nullptr);
         engine.setLanPort(1); // so that a port the window hands over shows, even the default one
         MainWindow w(&f->whole(), nullptr, &engine);
         LanSyncServer* server = MainWindowTestAccess(w).lanServer();
@@ -445,7 +444,7 @@ private slots:
         QVERIFY(f->store().setSecret("backup_schedule_seconds", "3600"));
         QVERIFY(f->store().setSecret("cloud_backup_auto_upload", "0"));
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->whole()));
+        QVERIFY(cloud.start(f->store()));
         MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
         MainWindowTestAccess a(w);
         QVERIFY(cloud.settle());
@@ -544,7 +543,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, signsOut);
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->whole()));
+        QVERIFY(cloud.start(f->store()));
         cloud.cloud.setAnswer(StandInCloud::kHandshake, StandInCloud::Answer::Unauthorized);
         cloud.cloud.setAnswer(StandInCloud::kHeartbeat, StandInCloud::Answer::Unauthorized);
         MainWindow w(&f->whole(), cloud.api.get(), cloud.engine.get());
@@ -595,7 +594,7 @@ private slots:
         QVERIFY(waiting > 0);
 
         CloudEngine cloud;
-        QVERIFY(cloud.start(f->whole()));
+        QVERIFY(cloud.start(f->store()));
         QVERIFY(f->store().setAuthToken("local-owner-session-1")); // the offline sign-in's session
         const QString login = QStringLiteral("/auth/login");
         cloud.cloud.server().setReply(login, LoopbackHttpServer::Reply::json(401, {{"message", "Invalid email or password."}}));
@@ -666,7 +665,7 @@ private slots:
         LanClusterBeacon::setEndpoints(LanClusterBeacon::Endpoints{QHostAddress(QHostAddress::LocalHost),
                                                                    LoopbackUdpPeer::freePort(), LoopbackUdpPeer::freePort()});
         LanSyncServer::setFirstPort(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
-        SyncEngine engine(&f->whole(), nullptr);
+        SyncEngine engine(&f->store(), nullptr);
         MainWindow w(&f->whole(), nullptr, &engine);
         MainWindowTestAccess a(w);
         QVERIFY(engine.periodicTimer()->isActive());

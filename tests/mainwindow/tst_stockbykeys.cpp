@@ -14,7 +14,6 @@
 #include "mainwindow/MainWindow.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/outbox/SecurityAuditEvent.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -170,7 +169,7 @@ private slots:
         events.sort();
         QCOMPARE(events, (QStringList{"goods_receipt", "stock_take"}));
         // The inventory account is the stock at cost: 24 and 20 at 60.
-        const QString balances = nonZeroBalances(f->whole(), tenant);
+        const QString balances = nonZeroBalances(f->store(), tenant);
         QVERIFY2(balances.contains(QLatin1String("1200=2640.00")), qPrintable(balances));
         QVERIFY2(!balances.contains(QLatin1String("difference")), qPrintable(balances));
     }

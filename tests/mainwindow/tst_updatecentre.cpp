@@ -18,7 +18,6 @@
 #include "services/update/SoftwareUpdateCheck.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -314,7 +313,7 @@ private slots:
             releaseReply = Reply::raw(200, "<html>Captive portal</html>", "text/html");
         }
         QVERIFY(f->store().setSecret("update_release_info_url", infoUrl));
-        SoftwareUpdateCheck check(&f->whole());
+        SoftwareUpdateCheck check(&f->store());
         SoftwareUpdaterDialog dialog(&check);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -440,7 +439,7 @@ private slots:
         serve(lists, installerStatus == 200 ? Reply::raw(200, kInstallerBytes, "application/octet-stream")
                                             : Reply::raw(installerStatus, "missing", "text/plain"));
         RecordingUrlHandler desktop({"file", "http", "https"});
-        SoftwareUpdateCheck check(&f->whole());
+        SoftwareUpdateCheck check(&f->store());
         check.setReleaseInfo(kNewer, "Tiers", QString(), installer.isEmpty() ? QString() : server->baseUrl() + installer);
         SoftwareUpdaterDialog dialog(&check);
         dialog.show();
@@ -483,7 +482,7 @@ private slots:
         moved.headers.append(qMakePair(QByteArray("Location"), away.toUtf8()));
         serve({}, moved);
         ScopedLoopbackOnly mode(loopbackOnly);
-        SoftwareUpdateCheck check(&f->whole());
+        SoftwareUpdateCheck check(&f->store());
         check.setReleaseInfo(kNewer, QString(), QString(),
                              loopbackOnly ? server->baseUrl() + "/dl/ZuvenikaRovez-2.0.0.AppImage" : away);
         SoftwareUpdaterDialog dialog(&check);
@@ -501,7 +500,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         serve({}, Reply::raw(200, kInstallerBytes, "application/octet-stream"));
-        SoftwareUpdateCheck check(&f->whole());
+        SoftwareUpdateCheck check(&f->store());
         check.setReleaseInfo(kNewer, QString());
         SoftwareUpdaterDialog dialog(&check);
         dialog.show();
@@ -518,7 +517,7 @@ private slots:
     void progressAndClosingMidDownload()
     {
         serve({}, Reply::noAnswer());
-        auto check = std::make_unique<SoftwareUpdateCheck>(&f->whole());
+        auto check = std::make_unique<SoftwareUpdateCheck>(&f->store());
         check->setReleaseInfo(kNewer, QString());
         QString name;
         check->platformInstallerUrl(&name);
@@ -540,7 +539,7 @@ private slots:
     void releasePageOpensInTheBrowser()
     {
         RecordingUrlHandler desktop;
-        SoftwareUpdateCheck check(&f->whole());
+        SoftwareUpdateCheck check(&f->store());
         SoftwareUpdaterDialog dialog(&check);
         for (auto* b : dialog.findChildren<QPushButton*>())
             if (b->text() == QLatin1String("  Open Release Page"))

@@ -20,7 +20,6 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
@@ -383,7 +382,7 @@ private slots:
         QVERIFY(f.checkedInToday());
         const bool hubModules = tab == QLatin1String("in the sidebar") || tab == QLatin1String("module open");
         if (hubModules) {
-            QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f.whole(), true));
+            QVERIFY(BusinessModuleCatalog::setEnterpriseVerticalsEnabled(&f.store(), true));
             QVERIFY(f.store().setSecret("active_hub_modules_" + f.store().currentTenantId(),
                                         R"(["pos_openHotelRoomFoliosDialog","documents_openPropertyRentRollDialog",)"
                                         R"("inventory_openScrapMetalWeighInDialog"])"));

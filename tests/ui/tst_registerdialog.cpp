@@ -8,7 +8,6 @@
 #include "ToastReader.h"
 
 #include "core/MoneyText.h"
-#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/registers/RegisterFormDialog.h"
@@ -439,7 +438,7 @@ private slots:
         QFETCH(bool, opens);
         RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
         frame.writeKey = "accounting.coa";
-        QVERIFY(ShopOperators::operateAs(t->whole(), t->store().currentTenantId(), {{"accounting.coa", level}}));
+        QVERIFY(ShopOperators::operateAs(t->store(), t->store().currentTenantId(), {{"accounting.coa", level}}));
         clearToastsOn(&page);
         QCOMPARE(RegisterDialog::mayOpen(&t->whole(), frame, &page), opens);
         const QStringList toasts = toastTextsOn(&page);
@@ -481,7 +480,7 @@ private slots:
         QFETCH(bool, keyboard);
         QFETCH(QStringList, ran);
         QFETCH(QString, removeTip);
-        QVERIFY(ShopOperators::operateAs(t->whole(), t->store().currentTenantId(), {{"accounting.coa", level}}));
+        QVERIFY(ShopOperators::operateAs(t->store(), t->store().currentTenantId(), {{"accounting.coa", level}}));
         RegisterFrame frame = frameOf(RegisterFrame::Header::CardTitle);
         frame.columns = kLotActionColumns;
         frame.writeKey = "accounting.coa";

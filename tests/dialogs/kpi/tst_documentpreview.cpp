@@ -8,7 +8,6 @@
 #include "ShotsOut.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

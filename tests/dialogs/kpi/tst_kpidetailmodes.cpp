@@ -4,7 +4,6 @@
 #include "KpiFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 
 #include <QBrush>

@@ -9,7 +9,6 @@
 
 #include "store/counter/FxRate.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QEventLoop>
 #include <QScrollBar>

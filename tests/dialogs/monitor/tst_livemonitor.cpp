@@ -14,7 +14,6 @@
 #include "dialogs/monitor/LiveMonitorDialog.h"
 #include "services/lan/LanInterfaces.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

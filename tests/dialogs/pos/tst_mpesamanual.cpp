@@ -10,7 +10,6 @@
 #include "dialogs/pos/MpesaManualDialog.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
@@ -107,7 +106,7 @@ private slots:
     {
         t = std::make_unique<TempStore>();
         QVERIFY(t->open());
-        gateway = std::make_unique<IntegrationGateway>(&t->whole(), nullptr);
+        gateway = std::make_unique<IntegrationGateway>(&t->store(), nullptr);
     }
     void cleanup()
     {

@@ -17,7 +17,6 @@
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,10 +144,10 @@ private slots:
     {
         t = std::make_unique<TempStore>();
         QVERIFY(t->open());
-        api = std::make_unique<ApiClient>(&t->whole());
-        gateway = std::make_unique<IntegrationGateway>(&t->whole(), api.get());
+        api = std::make_unique<ApiClient>(&t->store());
+        gateway = std::make_unique<IntegrationGateway>(&t->store(), api.get());
         mpesa = std::make_unique<MpesaPromptStandIn>();
-        QVERIFY(mpesa->start(t->whole(), *gateway));
+        QVERIFY(mpesa->start(t->store(), *gateway));
     }
     void cleanup()
     {
@@ -587,7 +586,7 @@ private slots:
         // own gateway is the verified stand-in's).
         TempStore other;
         QVERIFY(other.open());
-        IntegrationGateway unverified(&other.whole(), nullptr);
+        IntegrationGateway unverified(&other.store(), nullptr);
         PosPaymentMethodsConfig config = unverified.loadPosPaymentMethodsConfig();
         config.mpesaStk = true;
         unverified.savePosPaymentMethodsConfig(config);

@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "pages/analytics/AnalyticsFxPage.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 
 #include <QComboBox>

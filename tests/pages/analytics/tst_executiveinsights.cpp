@@ -11,7 +11,6 @@
 #include "ToastReader.h"
 
 #include "pages/analytics/insights/ExecutiveInsightsDialog.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/items/Category.h"
 #include "store/items/InventoryItem.h"

@@ -9,7 +9,6 @@
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/suppliers/ForeignVendorBillSettlement.h"
 #include "store/ledger/JournalEntry.h"
 

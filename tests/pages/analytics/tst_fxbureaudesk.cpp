@@ -11,7 +11,6 @@
 #include "ToastReader.h"
 
 #include "store/families/industry/FxBureauCounterDeal.h"
-#include "store/VaultDatabase.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

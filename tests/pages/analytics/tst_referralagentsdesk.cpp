@@ -8,7 +8,6 @@
 #include "TestRegistry.h"
 #include "ToastReader.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/suppliers/ExternalReferralPayout.h"
 #include "store/ledger/ExpenseBill.h"
 

@@ -15,7 +15,6 @@
 #include "services/reports/TypesetDocument.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/customers/Customer.h"

@@ -11,7 +11,6 @@
 #include "store/counter/FxRate.h"
 #include "store/items/ProductVariant.h"
 #include "store/settings/UserProfile.h"
-#include "store/VaultDatabase.h"
 
 #include <QSignalSpy>
 

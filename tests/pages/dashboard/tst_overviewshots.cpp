@@ -7,7 +7,6 @@
 
 #include "pages/analytics/AnalyticsFxPage.h"
 #include "pages/dashboard/DashboardPage.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "ui/theme/Theme.h"
 

@@ -10,7 +10,6 @@
 
 #include "services/edge/RovezCaptureParser.h"
 #include "services/hardware/HardwareManager.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,7 +95,7 @@ private slots:
         QFETCH(QString, slug);
         QFETCH(bool, seesKey);
         const QString key = f->store().monitorPairingToken();
-        QVERIFY(ShopOperators::operateAsSeeded(f->whole(), DevicesPageFixture::kTenant, slug));
+        QVERIFY(ShopOperators::operateAsSeeded(f->store(), DevicesPageFixture::kTenant, slug));
         f->page();
         f->a().refreshCaptureTab();
         f->a().refreshDisplaysQueueTab();
@@ -124,7 +123,7 @@ private slots:
     // capture link and code.
     void theCashiersCaptureTabShot()
     {
-        QVERIFY(ShopOperators::operateAsSeeded(f->whole(), DevicesPageFixture::kTenant, "cashier"));
+        QVERIFY(ShopOperators::operateAsSeeded(f->store(), DevicesPageFixture::kTenant, "cashier"));
         DevicesEcosystemPage& page = f->page(QSize(1118, 690));
         QVERIFY(showInRoom(page, QSize(1118, 690)));
         f->a().refreshCaptureTab();
@@ -179,7 +178,7 @@ private slots:
         QLineEdit* scanner = f->a().scannerField();
         scanner->setText(typed);
         QTest::keyClick(scanner, Qt::Key_Return);
-        const auto stored = EdgeEcosystemStore::getRecentCaptures(&f->whole());
+        const auto stored = EdgeEcosystemStore::getRecentCaptures(&f->store());
         if (type.isEmpty()) {
             QCOMPARE(autofill.count(), 0);
             QVERIFY(stored.empty());
@@ -212,7 +211,7 @@ private slots:
     {
         QFETCH(QString, createdAt);
         QFETCH(QString, shown);
-        EdgeEcosystemStore::appendCaptureEvent(&f->whole(), storedCapture(QStringLiteral("c1"), createdAt));
+        EdgeEcosystemStore::appendCaptureEvent(&f->store(), storedCapture(QStringLiteral("c1"), createdAt));
         f->page();
         QCOMPARE(DevicesEcosystemPageTestAccess::columnTexts(f->a().captures(), 0), QStringList{shown});
     }
@@ -221,7 +220,7 @@ private slots:
     {
         for (int i = 0; i < 31; ++i)
             EdgeEcosystemStore::appendCaptureEvent(
-                &f->whole(), storedCapture(QStringLiteral("code-%1").arg(i),
+                &f->store(), storedCapture(QStringLiteral("code-%1").arg(i),
                                            QStringLiteral("2026-03-10T09:%1:00").arg(i, 2, 10, QLatin1Char('0'))));
         f->page().show();
         QTableWidget* table = f->a().captures();
@@ -270,7 +269,7 @@ private slots:
     {
         QFETCH(bool, withHardware);
         ScopedHardwarePlatform platform(std::make_shared<StandInPrintingSystem>(), DeviceFolder("/nonexistent"));
-        HardwareManager hardware(&f->whole());
+        HardwareManager hardware(&f->store());
         QSignalSpy started(&hardware, &HardwareManager::discoveryStarted);
         QSignalSpy finished(&hardware, &HardwareManager::discoveryFinished);
         DevicesEcosystemPage page(&f->whole(), nullptr, nullptr, withHardware ? &hardware : nullptr);

@@ -8,7 +8,6 @@
 
 #include "dialogs/displays/QueueDisplayWindow.h"
 #include "services/edge/DisplayScreenMapping.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,7 +101,7 @@ private slots:
         QFETCH(QList<bool>, shown);
         QFETCH(int, current);
         QFETCH(bool, queueActions);
-        QVERIFY(ShopOperators::operateAs(f->whole(), DevicesPageFixture::kTenant, levels));
+        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant, levels));
         f->page().show();
         for (int i = 0; i < 5; ++i)
             QCOMPARE(f->a().bar()->isSegmentVisible(i), shown[i]);
@@ -119,7 +118,7 @@ private slots:
         // One key raised to view only: its tab comes back with the next pass.
         DeviceLevels raised = levels;
         raised["devices.network"] = AccessLevel::ViewOnly;
-        QVERIFY(ShopOperators::operateAs(f->whole(), DevicesPageFixture::kTenant, raised));
+        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant, raised));
         f->page().applyPermissions();
         QVERIFY(f->a().bar()->isSegmentVisible(4));
         QCOMPARE(f->a().bar()->currentIndex(), 4);
@@ -142,7 +141,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, current);
-        QVERIFY(ShopOperators::operateAs(f->whole(), DevicesPageFixture::kTenant,
+        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant,
                                          {{"devices.capture", AccessLevel::Locked}}));
         f->page().show();
         QCOMPARE(f->a().bar()->currentIndex(), 1);
@@ -291,7 +290,7 @@ private slots:
     void viewOnlyHasNoQueueActions()
     {
         f->storeTickets({DevicesPageFixture::ticket("A-001", "waiting")});
-        QVERIFY(ShopOperators::operateAs(f->whole(), DevicesPageFixture::kTenant,
+        QVERIFY(ShopOperators::operateAs(f->store(), DevicesPageFixture::kTenant,
                                          {{"devices.displays", AccessLevel::ViewOnly}}));
         f->page().show();
         QVERIFY(!DevicesEcosystemPageTestAccess::cellButton(f->a().tickets(), 0, 5, "Complete"));
@@ -301,7 +300,7 @@ private slots:
         // The links and the launch buttons stay.
         QVERIFY(DevicesEcosystemPageTestAccess::cellButton(f->a().displaysTable(), 0, 3, "Window"));
         f->page().openIssueTicketModal(); // refused without a dialog
-        QVERIFY(EdgeEcosystemStore::getQueueTickets(&f->whole()).size() == 1);
+        QVERIFY(EdgeEcosystemStore::getQueueTickets(&f->store()).size() == 1);
     }
 
     void callNext_data()
@@ -335,7 +334,7 @@ private slots:
         QCOMPARE(toastTextsOn(&f->page()), toast);
         const bool empty = toast.first() == QStringLiteral("Queue Empty");
         QCOMPARE(newestToastIsWarningOn(&f->page()), empty);
-        QCOMPARE(EdgeEcosystemStore::getQueueTickets(&f->whole()).front().service_point, stored);
+        QCOMPARE(EdgeEcosystemStore::getQueueTickets(&f->store()).front().service_point, stored);
         if (empty)
             QCOMPARE(f->a().tickets()->item(0, 4), before); // not redrawn
         else
@@ -373,7 +372,7 @@ private slots:
                     b->click();
         });
         f->a().issueButton()->click();
-        const auto tickets = EdgeEcosystemStore::getQueueTickets(&f->whole());
+        const auto tickets = EdgeEcosystemStore::getQueueTickets(&f->store());
         QCOMPARE(tickets.size(), size_t(1));
         QCOMPARE(tickets.front().department, filedUnder);
         QCOMPARE(f->a().tickets()->item(0, 2)->text(), shownCustomer);
@@ -393,7 +392,7 @@ private slots:
         QPushButton* complete = DevicesEcosystemPageTestAccess::cellButton(f->a().tickets(), 0, 5, "Complete");
         QPointer<QWidget> oldCell = f->a().tickets()->cellWidget(0, 5);
         QTest::mouseClick(complete, Qt::LeftButton); // the cell is replaced while its button is handling the click
-        QCOMPARE(EdgeEcosystemStore::getQueueTickets(&f->whole()).front().status, QStringLiteral("completed"));
+        QCOMPARE(EdgeEcosystemStore::getQueueTickets(&f->store()).front().status, QStringLiteral("completed"));
         QCOMPARE(f->a().tickets()->item(0, 4)->text(), QStringLiteral("COMPLETED"));
         QVERIFY(!DevicesEcosystemPageTestAccess::cellButton(f->a().tickets(), 0, 5, "Complete"));
         QVERIFY(window->refreshCount() > redraws);
@@ -429,7 +428,7 @@ private slots:
         QCOMPARE(f->a().tickets()->cellWidget(0, 5), cell.data()); // kept, not built again
         QTest::mouseClick(DevicesEcosystemPageTestAccess::cellButton(f->a().tickets(), 0, 5, "Complete"),
                           Qt::LeftButton);
-        for (const QueueTicketRecord& t : EdgeEcosystemStore::getQueueTickets(&f->whole()))
+        for (const QueueTicketRecord& t : EdgeEcosystemStore::getQueueTickets(&f->store()))
             QCOMPARE(t.status, t.ticket_number == completed ? QStringLiteral("completed") : QStringLiteral("waiting"));
         QCOMPARE(f->a().tickets()->item(0, 4)->text(), QStringLiteral("COMPLETED"));
         QVERIFY(!DevicesEcosystemPageTestAccess::cellButton(f->a().tickets(), 0, 5, "Complete"));
@@ -480,7 +479,7 @@ private slots:
     {
         QFETCH(std::vector<DisplayScreenMapping>, mappings);
         QFETCH(QString, role);
-        EdgeEcosystemStore::saveDisplayMappings(&f->whole(), mappings);
+        EdgeEcosystemStore::saveDisplayMappings(&f->store(), mappings);
         f->page().show();
         QTableWidget* t = f->a().displaysTable();
         QCOMPARE(t->rowCount(), int(QGuiApplication::screens().size()));
@@ -539,7 +538,7 @@ private slots:
         f->page().show();
         const QString link = f->a().linkField(row)->text();
         const quint16 first = LanSyncServer::firstPort();
-        QCOMPARE(link, LanSyncServer::buildDisplayUrl(&f->whole(), mode, first));
+        QCOMPARE(link, LanSyncServer::buildDisplayUrl(&f->store(), mode, first));
         QVERIFY(link.startsWith(QStringLiteral("http://127.0.0.1:%1/display/").arg(first) + mode));
         QVERIFY(f->a().linkField(row)->isReadOnly());
         clearToastsOn(&f->page());

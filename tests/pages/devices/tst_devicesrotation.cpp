@@ -8,7 +8,6 @@
 #include "TestRegistry.h"
 
 #include "dialogs/monitor/LiveMonitorDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -75,8 +74,8 @@ private slots:
         LanSyncServer::setFirstPort(FreeLoopbackPorts::tcpRun(LanSyncServer::kPortsTried));
         f = std::make_unique<DevicesPageFixture>();
         QVERIFY(f->open());
-        EdgeEcosystemStore::issueQueueTicket(&f->whole(), QStringLiteral("General"), QStringLiteral("Amina"));
-        EdgeEcosystemStore::issueQueueTicket(&f->whole(), QStringLiteral("General"), QStringLiteral("Baraka"));
+        EdgeEcosystemStore::issueQueueTicket(&f->store(), QStringLiteral("General"), QStringLiteral("Amina"));
+        EdgeEcosystemStore::issueQueueTicket(&f->store(), QStringLiteral("General"), QStringLiteral("Baraka"));
     }
     void cleanup()
     {
@@ -113,8 +112,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f->page()));
         const QString oldKey = f->store().monitorPairingToken();
         const auto fresh = [&] {
-            return mode == "companion" ? LanSyncServer::buildCompanionUrl(&f->whole(), port)
-                                       : LanSyncServer::buildDisplayUrl(&f->whole(), mode, port);
+            return mode == "companion" ? LanSyncServer::buildCompanionUrl(&f->store(), port)
+                                       : LanSyncServer::buildDisplayUrl(&f->store(), mode, port);
         };
         QLineEdit* field = mode == "companion" ? f->a().companionLink() : f->a().linkField(0);
         QCOMPARE(field->text(), fresh());

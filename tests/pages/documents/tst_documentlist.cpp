@@ -18,7 +18,6 @@
 #include "ui/widgets/EmptyStateWidget.h"
 
 #include "ui/widgets/PageImageView.h"
-#include "store/VaultDatabase.h"
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -235,7 +234,7 @@ private slots:
         // The preview of the stored statement, rebuilt as a trial balance, its first page at 130 dpi.
         ReportFilterParams request;
         request.kind = ReportKind::TrialBalance;
-        QCOMPARE(shownTitle, QStringLiteral("TB-1 — ") + TypesetReportEngine::buildReport(&f.whole(), request).title);
+        QCOMPARE(shownTitle, QStringLiteral("TB-1 — ") + TypesetReportEngine::buildReport(&f.store(), request).title);
         QCOMPARE(page, QSize(1075, 1520));
     }
 

@@ -15,7 +15,6 @@
 #include "store/counter/ZReportRecord.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/LedgerAccountHelpers.h"
-#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

@@ -8,7 +8,6 @@
 
 #include "core/MoneyText.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/ledger/LedgerAccount.h"
 #include "store/ledger/LedgerAccountHelpers.h"

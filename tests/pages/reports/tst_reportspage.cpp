@@ -15,7 +15,6 @@
 #include "pages/reports/ReportsPage.h"
 #include "services/reports/ReportFilterParams.h"
 #include "services/reports/TypesetReportEngine.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/UiKit.h"
@@ -246,7 +245,7 @@ private slots:
         ordered.fromDate = earlier;
         ordered.toDate = later;
         QCOMPARE(page->currentDocument().periodText,
-                 TypesetReportEngine::buildReport(&f->whole(), ordered).periodText);
+                 TypesetReportEngine::buildReport(&f->store(), ordered).periodText);
     }
 
     // A shift beyond the picker's 25 leaves the current handover selected.
@@ -262,7 +261,7 @@ private slots:
     {
         QFETCH(int, shiftIndex);
         QFETCH(bool, selected);
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         for (int i = 0; i < 27; ++i) {
             bool ok = false;
             const AttendanceRecord a = db.startShiftCheckIn(db.activeOperatorStaffId(), "Amina Wanjiru", 0, &ok);
@@ -284,7 +283,7 @@ private slots:
     // check-out's clock time, never the stored UTC text cut by position.
     void shiftPickerSpeaksOneClock()
     {
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         Clock::setFixedNow(QDateTime(QDate(2026, 3, 10), QTime(6, 0), Qt::UTC)); // 09:00 in Nairobi
         bool ok = false;
         const AttendanceRecord a = db.startShiftCheckIn(db.activeOperatorStaffId(), "Amina Wanjiru", 0, &ok);
@@ -328,7 +327,7 @@ private slots:
     // A filter that shortens the document while a later page shows moves to its last page.
     void aShorterDocumentMovesToItsLastPage()
     {
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         const QDateTime now = QDateTime::currentDateTimeUtc();
         int made = 0;
         const auto sell = [&](const QDateTime& at) {

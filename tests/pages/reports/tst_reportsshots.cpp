@@ -14,7 +14,6 @@
 #include "pages/reports/SecurityAuditLogDialog.h"
 #include "pages/reports/ZClosureDialog.h"
 #include "services/reports/TypesetReportEngine.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "RecordBuilders.h"
 #include "store/documents/FinancialDocument.h"
@@ -99,7 +98,7 @@ public:
 
 // A day of trading for the statements: sales in cash, by M-Pesa and on credit, with their cost,
 // and the power bill paid from the drawer.
-bool seedBooks(VaultDatabase& db)
+bool seedBooks(VaultCore& db)
 {
     const QString tenant = QStringLiteral("tenant-report-shots");
     if (!db.ensureDefaultChartOfAccounts(tenant))
@@ -176,7 +175,7 @@ private slots:
         const bool dark = view.endsWith("_dark");
         Theme::apply(*qApp, dark);
         if (view == "sealed_z") {
-            ZReportRecord z = TypesetReportEngine::computeLiveRegisterState(&f.whole(), 0, QString(), QString());
+            ZReportRecord z = TypesetReportEngine::computeLiveRegisterState(&f.store(), 0, QString(), QString());
             QVERIFY(f.store().saveZReport(z, false));
         }
         const ReportKind statement = view == "profit_and_loss" ? ReportKind::ProfitAndLoss
@@ -184,7 +183,7 @@ private slots:
             : view == "sales_journal"                          ? ReportKind::SalesTaxJournal
                                                                : ReportKind::XReport;
         if (statement != ReportKind::XReport)
-            QVERIFY(seedBooks(f.whole()));
+            QVERIFY(seedBooks(f.store()));
         ReportsPage page(&f.whole(), nullptr);
         page.resize(size);
         page.show();
@@ -233,11 +232,11 @@ private slots:
         ReportsShotsFixture f;
         QVERIFY(f.open());
         QVERIFY(f.store().ensureDefaultRolesAndDepartments(QStringLiteral("tenant-report-shots")));
-        QVERIFY(ShopOperators::operateAsSeeded(f.whole(), QStringLiteral("tenant-report-shots"), "storekeeper",
+        QVERIFY(ShopOperators::operateAsSeeded(f.store(), QStringLiteral("tenant-report-shots"), "storekeeper",
                                                QStringLiteral("Brian Otieno")));
         ReportFilterParams request;
         request.kind = ReportKind::InventoryValuation;
-        const TypesetDocument d = TypesetReportEngine::buildReport(&f.whole(), request);
+        const TypesetDocument d = TypesetReportEngine::buildReport(&f.store(), request);
         QCOMPARE(d.preparedBy, QStringLiteral("Brian Otieno (Storekeeper)"));
         QVERIFY(!d.preparedBy.contains(f.store().userProfile().name));
         ReportsPage page(&f.whole(), nullptr);

@@ -14,7 +14,6 @@
 
 #include "pages/reports/ReportsPage.h"
 #include "pages/reports/SecurityAuditLogDialog.h"
-#include "store/VaultDatabase.h"
 #include "store/settings/UserProfile.h"
 
 #include <QComboBox>
@@ -246,7 +245,7 @@ private slots:
         QFETCH(QString, pill);
         QFETCH(int, rows);
         QFETCH(QString, status);
-        VaultDatabase& db = f->whole();
+        VaultCore& db = f->store();
         QVERIFY(db.runAsOneOperation(QString(), [&] {
             for (int i = 0; i < events; ++i)
                 if (!db.appendSecurityAuditEvent(kAuditTenant, QStringLiteral("evt_%1").arg(i, 3, 10, QLatin1Char('0')),

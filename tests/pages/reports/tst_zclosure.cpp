@@ -18,7 +18,6 @@
 #include "services/ApiClient.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "services/sync/SyncEngine.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/CashDrawerMovement.h"
@@ -209,7 +208,7 @@ private slots:
             topUp.reason = QStringLiteral("Float top-up");
             QVERIFY(f->store().recordCashDrawerMovement(kClosureTenant, topUp));
         }
-        ZReportRecord shown = TypesetReportEngine::computeLiveRegisterState(&f->whole(), -1, QString(), QString());
+        ZReportRecord shown = TypesetReportEngine::computeLiveRegisterState(&f->store(), -1, QString(), QString());
         ZClosureDialog dialog(&f->whole(), shown, QStringLiteral("Amina Wanjiru"));
         const auto value = [&](const char* name) {
             const QLabel* label = dialog.findChild<QLabel*>(QLatin1String(name));
@@ -303,9 +302,9 @@ private slots:
         QFETCH(bool, withEngine);
         StandInCloud cloud;
         QVERIFY(cloud.start());
-        QVERIFY(cloud.signIn(f->whole()));
-        ApiClient api(&f->whole());
-        SyncEngine engine(&f->whole(), &api);
+        QVERIFY(cloud.signIn(f->store()));
+        ApiClient api(&f->store());
+        SyncEngine engine(&f->store(), &api);
         QVERIFY(f->sell(QStringLiteral("RCP-1"), 400));
         auto page = makePage(withEngine ? &engine : nullptr);
         page->show();
@@ -393,7 +392,7 @@ private slots:
     // A seal the store refuses says why and changes nothing: no closure, the float as it was.
     void aRefusedSealChangesNothing()
     {
-        ZReportRecord first = TypesetReportEngine::computeLiveRegisterState(&f->whole(), 0, QString(), QString());
+        ZReportRecord first = TypesetReportEngine::computeLiveRegisterState(&f->store(), 0, QString(), QString());
         QVERIFY(f->store().saveZReport(first, false));
         QVERIFY(f->store().setOpeningFloatAmount(1200));
         {

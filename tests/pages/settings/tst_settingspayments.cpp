@@ -13,7 +13,6 @@
 #include "pages/pos/PosPage.h"
 
 #include "ui/widgets/ModernToggle.h"
-#include "store/VaultDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -331,7 +330,7 @@ private slots:
         SettingsFixture f;
         QVERIFY(f.open());
         MpesaPromptStandIn mpesa;
-        QVERIFY(mpesa.start(f.whole(), *f.gateway));
+        QVERIFY(mpesa.start(f.store(), *f.gateway));
         if (pays)
             mpesa.payWith("QHX7Y2K9LM");
         else

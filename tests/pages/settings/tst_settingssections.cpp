@@ -15,7 +15,6 @@
 #include "services/ApiClient.h"
 #include "services/EmpNumberGenerator.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +71,7 @@ private slots:
     {
         SettingsFixture f;
         QVERIFY(f.open());
-        QSignalSpy storeChanged(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy storeChanged(&f.store(), &VaultCore::dataChanged);
         f.find<QLineEdit>("BusinessName")->setText("  Mama Mboga Stores ");
         f.find<QLineEdit>("BusinessAddress")->setText("Moi Avenue 12");
         f.find<QLineEdit>("BusinessCity")->setText("Mombasa");
@@ -83,7 +82,7 @@ private slots:
         f.page().saveBusinessAndAppSettings();
         QVERIFY(f.toasts().contains("Settings saved"));
         QCOMPARE(storeChanged.count(), 1); // one announcement for the whole save
-        const BusinessProfile p = BusinessProfile::load(&f.whole());
+        const BusinessProfile p = BusinessProfile::load(&f.store());
         QCOMPARE(p.name, QStringLiteral("Mama Mboga Stores"));
         QCOMPARE(f.store().getSecret("business_address"), QStringLiteral("Moi Avenue 12"));
         QCOMPARE(f.store().getSecret("business_city"), QStringLiteral("Mombasa"));
@@ -236,13 +235,13 @@ private slots:
         const QString other = packs.at(1).isCore ? packs.at(0).id : packs.at(1).id;
         f.page().findChild<ModernToggle*>("ModulePack_" + other)->click();
         QCOMPARE(modules.count(), 1);
-        QVERIFY(BusinessModuleCatalog::isPackActive(&f.whole(), other));
+        QVERIFY(BusinessModuleCatalog::isPackActive(&f.store(), other));
         QVERIFY(f.find<QLabel>("ModulesSummary")->text().contains(BusinessModuleCatalog::findPack(other)->title));
         // Every pack off leaves the core pack.
-        for (const QString& id : BusinessModuleCatalog::activePackIds(&f.whole()))
+        for (const QString& id : BusinessModuleCatalog::activePackIds(&f.store()))
             if (ModernToggle* t = f.page().findChild<ModernToggle*>("ModulePack_" + id); t && t->isChecked())
                 t->click();
-        QCOMPARE(BusinessModuleCatalog::activePackIds(&f.whole()), QStringList{"general"});
+        QCOMPARE(BusinessModuleCatalog::activePackIds(&f.store()), QStringList{"general"});
         QVERIFY(f.page().findChild<ModernToggle*>("ModulePack_general")->isChecked());
     }
 
@@ -265,8 +264,8 @@ private slots:
         const QString preview = f.find<QLabel>("NumberingPreview")->text();
         QCOMPARE(preview.startsWith("Next staff ID: ZR"), numbered);
         QVERIFY(f.page().saveNumberingSettings());
-        QCOMPARE(EmpNumberGenerator::loadConfig(&f.whole()).scheme, scheme);
-        QCOMPARE(EmpNumberGenerator::loadConfig(&f.whole()).prefix, QStringLiteral("ZR"));
+        QCOMPARE(EmpNumberGenerator::loadConfig(&f.store()).scheme, scheme);
+        QCOMPARE(EmpNumberGenerator::loadConfig(&f.store()).prefix, QStringLiteral("ZR"));
     }
 
     // A pattern without the sequence gives one number only: once it is taken, the preview is
@@ -275,7 +274,7 @@ private slots:
     {
         SettingsFixture f;
         QVERIFY(f.open());
-        QVERIFY(StaffRows::insert(f.whole(), SettingsFixture::kTenant, {"T-HQ"}));
+        QVERIFY(StaffRows::insert(f.store(), SettingsFixture::kTenant, {"T-HQ"}));
         SettingsFixture::pick(f.find<QComboBox>("NumberingScheme"), "custom_pattern");
         f.find<QLineEdit>("NumberingPrefix")->setText("T");
         f.find<QLineEdit>("NumberingPattern")->setText("{PREFIX}-HQ");

@@ -25,7 +25,6 @@
 #include "store/items/InventoryItem.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/staff/ActionRights.h"
-#include "store/VaultDatabase.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -12,7 +12,6 @@
 
 #include "core/Clock.h"
 #include "pages/sync/RestoreBackupQuestion.h"
-#include "store/VaultDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +135,7 @@ private slots:
         QVERIFY(f.open());
         if (folderSet)
             QVERIFY(f.store().setSecret(QStringLiteral("backup_safe_dir"), folder));
-        QVERIFY(ShopOperators::operateAs(f.whole(), CloudPageFixture::kTenant,
+        QVERIFY(ShopOperators::operateAs(f.store(), CloudPageFixture::kTenant,
                                          {{QStringLiteral("sync.backups"), AccessLevel(level)}}));
         SyncVaultPageTestAccess& a = f.a();
         int chooserOpened = 0;
@@ -147,7 +146,7 @@ private slots:
         const QString toRestore = dir.filePath(QStringLiteral("To restore.bkp"));
         QByteArray ownBackup;
         QString error;
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), QString(), &ownBackup, &error));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QString(), &ownBackup, &error));
         QFile restoreFile(toRestore);
         QVERIFY(restoreFile.open(QIODevice::WriteOnly) && restoreFile.write(ownBackup) == ownBackup.size());
         restoreFile.close();

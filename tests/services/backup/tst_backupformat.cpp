@@ -8,7 +8,6 @@
 
 #include "store/backup/BackupFamilyStores.h"
 #include "store/engine/CryptoVault.h"
-#include "store/VaultDatabase.h"
 
 #include <QSet>
 #include <QtEndian>
@@ -66,10 +65,10 @@ private slots:
         QFETCH(QString, passphrase);
         StoreFixture f(kFormatNow);
         QVERIFY(f.openAs(kFormatTenant));
-        QVERIFY(seedWholeBusiness(f.whole(), kFormatTenant));
+        QVERIFY(seedWholeBusiness(f.store(), kFormatTenant));
         QByteArray backup;
         QString error;
-        QVERIFY2(BackupService::buildEncryptedBackupBytes(f.whole(), passphrase, &backup, &error), qPrintable(error));
+        QVERIFY2(BackupService::buildEncryptedBackupBytes(f.store(), passphrase, &backup, &error), qPrintable(error));
 
         QCOMPARE(backup.left(7), QByteArray("ZSBKP01"));
         QCOMPARE(backup.at(7), 'P');
@@ -142,11 +141,11 @@ private slots:
     {
         StoreFixture f(kFormatNow);
         QVERIFY(f.openAs(kFormatTenant));
-        QVERIFY(seedBusiness(f.whole(), kFormatTenant));
+        QVERIFY(seedBusiness(f.store(), kFormatTenant));
         QByteArray vaultBackup;
         QByteArray passphraseBackup;
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), QString(), &vaultBackup, nullptr));
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), QStringLiteral("pw"), &passphraseBackup, nullptr));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QString(), &vaultBackup, nullptr));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QStringLiteral("pw"), &passphraseBackup, nullptr));
         QCOMPARE(vaultBackup.at(7), 'V');
         // Same data, same texts: the compressed payloads have one length; the envelopes add 36 and 52.
         const QByteArray json = openWithPassphrase(passphraseBackup, "pw", 210000);
@@ -156,7 +155,7 @@ private slots:
         QCOMPARE(qsizetype(BackupService::compressPayload(json).size()), n);
         // Fresh salt and nonce: sealing the same data twice gives other bytes after the mode byte.
         QByteArray again;
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), QStringLiteral("pw"), &again, nullptr));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), QStringLiteral("pw"), &again, nullptr));
         QVERIFY(again.mid(8, 28) != passphraseBackup.mid(8, 28));
         // The level-9 zlib header follows the 4-byte length.
         const QByteArray payload = BackupService::compressPayload(json);
@@ -180,7 +179,7 @@ private slots:
             {"version", "1.3"}}).toJson(QJsonDocument::Compact);
         const QByteArray backup = sealWithPassphrase(fixture, QStringLiteral("chai").toUtf8(), 210000);
         QString error;
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, QStringLiteral("chai"), &error), 3);
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), backup, QStringLiteral("chai"), &error), 3);
         Category tea;
         QVERIFY(f->findCategory(kFormatTenant, QStringLiteral("c1"), &tea));
         QCOMPARE(tea.color, QStringLiteral("#ABCDEF"));

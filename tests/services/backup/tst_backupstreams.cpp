@@ -11,7 +11,6 @@
 #include "services/backup/BackupRecordJson.h"
 #include "services/backup/PayloadDeflater.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/backup/BackupFamilyStores.h"
 #include "store/backup/BackupSettingKeys.h"
 #include "store/engine/CryptoVault.h"
@@ -48,7 +47,7 @@ void putList(QJsonObject& root, const char* key, const Records& records, Convert
 
 // The backup's JSON text as a writer that holds the whole document makes it: every member in one
 // object of the toolkit's, written at once (the toolkit keeps the members of an object sorted).
-QByteArray wholeDocumentJson(VaultDatabase& db)
+QByteArray wholeDocumentJson(VaultCore& db)
 {
     using namespace backupjson;
     const QString t = db.currentTenantId();
@@ -190,7 +189,7 @@ QByteArray jsonLikeText(qsizetype length)
 // The whole business, and when `documents` is above 0 that many more documents of about 12 KB each
 // (four created at each moment), so that 800 of them take the text past the first compression
 // block.
-bool seedStreams(VaultDatabase& db, int documents)
+bool seedStreams(VaultCore& db, int documents)
 {
     if (!seedWholeBusiness(db, kStreamsTenant))
         return false;
@@ -323,18 +322,18 @@ private slots:
         QFETCH(int, documents);
         StoreFixture f(kStreamsNow);
         QVERIFY(f.openAs(kStreamsTenant));
-        QVERIFY(seedStreams(f.whole(), documents));
-        const QByteArray expectedJson = wholeDocumentJson(f.whole());
+        QVERIFY(seedStreams(f.store(), documents));
+        const QByteArray expectedJson = wholeDocumentJson(f.store());
         const QByteArray expectedPayload = wholeTextPayload(expectedJson);
         QVERIFY(documents == 0 || expectedJson.size() > PayloadDeflater::kBlock);
 
         QByteArray json;
-        QVERIFY(BackupService::buildBackupJson(f.whole(), &json, nullptr));
+        QVERIFY(BackupService::buildBackupJson(f.store(), &json, nullptr));
         QCOMPARE(json.size(), expectedJson.size());
         QVERIFY(json == expectedJson);
 
         QByteArray backup;
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), kStreamsPassword, &backup, nullptr));
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), kStreamsPassword, &backup, nullptr));
         const QByteArray payload = sealedPayload(backup);
         QCOMPARE(payload.size(), expectedPayload.size());
         QVERIFY(payload == expectedPayload);
@@ -342,7 +341,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("shop.bkp"));
-        QVERIFY(BackupService::exportBackupFile(f.whole(), path, kStreamsPassword, nullptr));
+        QVERIFY(BackupService::exportBackupFile(f.store(), path, kStreamsPassword, nullptr));
         QVERIFY(sealedPayload(streamedFileBytes(path)) == expectedPayload);
     }
 
@@ -369,8 +368,8 @@ private slots:
         if (!large) {
             large = std::make_unique<StoreFixture>(kStreamsNow);
             QVERIFY(large->openAs(kStreamsTenant));
-            QVERIFY(seedStreams(large->whole(), 800));
-            QVERIFY(BackupService::buildBackupJson(large->whole(), &largeJson, nullptr));
+            QVERIFY(seedStreams(large->store(), 800));
+            QVERIFY(BackupService::buildBackupJson(large->store(), &largeJson, nullptr));
             QVERIFY(largeJson.size() > PayloadDeflater::kBlock);
         }
         StoreFixture& f = *large;
@@ -380,7 +379,7 @@ private slots:
             // The store is as it was after every row, so one sealed backup of it serves both rows;
             // each damages a copy of its own.
             if (largeBackup.isEmpty())
-                QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), kStreamsPassword, &largeBackup, nullptr));
+                QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), kStreamsPassword, &largeBackup, nullptr));
             backup = largeBackup;
             const qsizetype at = backup.size() - (damage == QLatin1String("tag") ? 1 : 17);
             backup[at] = char(backup.at(at) ^ 0x20);
@@ -394,21 +393,21 @@ private slots:
         QVERIFY(storeFileBytes(path, backup));
 
         // The store already holds these records: a restore that went ahead would rewrite them.
-        const QByteArray before = storeDigest(f.whole());
+        const QByteArray before = storeDigest(f.store());
         const QStringList snapshots = snapshotState(f.dataDir());
-        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
-        QSignalSpy committed(&f.whole(), &VaultCore::vaultCommitted);
+        QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
+        QSignalSpy committed(&f.store(), &VaultCore::vaultCommitted);
         QString error = QStringLiteral("untouched");
-        QCOMPARE(BackupService::restoreBackupFile(f.whole(), path, kStreamsPassword, &error), -1);
+        QCOMPARE(BackupService::restoreBackupFile(f.store(), path, kStreamsPassword, &error), -1);
         QCOMPARE(error, text);
-        QCOMPARE(storeDigest(f.whole()), before);
+        QCOMPARE(storeDigest(f.store()), before);
         QCOMPARE(snapshotState(f.dataDir()), snapshots);
         QCOMPARE(changed.count() + committed.count(), 0);
         // The bytes call reads the same way.
         QString bytesError;
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, kStreamsPassword, &bytesError), -1);
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), backup, kStreamsPassword, &bytesError), -1);
         QCOMPARE(bytesError, text);
-        QCOMPARE(storeDigest(f.whole()), before);
+        QCOMPARE(storeDigest(f.store()), before);
     }
 
     void readAsOneParsedDocument_data()
@@ -461,7 +460,7 @@ private slots:
         ParsedBackup parsed;
         QString error;
         QCOMPARE(
-            BackupService::readEncryptedBackupBytes(f.whole(), sealedJson(json), kStreamsPassword, &parsed, &error),
+            BackupService::readEncryptedBackupBytes(f.store(), sealedJson(json), kStreamsPassword, &parsed, &error),
             readable);
         if (!readable) {
             QCOMPARE(error, QStringLiteral("The backup's contents could not be read; nothing was restored."));
@@ -491,7 +490,7 @@ private slots:
                                 "\"layaway_plans_raw\":\"[{\\\"id\\\":\\\"L-last\\\"}]\"}";
         QCOMPARE(QJsonDocument::fromJson(json).object().value("customers").toArray().size(), 1);
         QString error;
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), sealedJson(json), kStreamsPassword, &error), 1);
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), sealedJson(json), kStreamsPassword, &error), 1);
         QStringList ids;
         for (const Customer& c : f->getCustomers(kStreamsTenant))
             ids << c.id;
@@ -505,10 +504,10 @@ private slots:
     {
         StoreFixture f(kStreamsNow);
         QVERIFY(f.openAs(kStreamsTenant));
-        QVERIFY(seedBusiness(f.whole(), kStreamsTenant));
+        QVERIFY(seedBusiness(f.store(), kStreamsTenant));
         QByteArray backup;
-        QVERIFY(BackupService::buildEncryptedBackupBytes(f.whole(), kStreamsPassword, &backup, nullptr));
-        const QByteArray before = storeDigest(f.whole());
+        QVERIFY(BackupService::buildEncryptedBackupBytes(f.store(), kStreamsPassword, &backup, nullptr));
+        const QByteArray before = storeDigest(f.store());
         // A temporary folder that is a file: nothing can be made in it, whoever the user.
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("not-a-folder"));
@@ -516,17 +515,17 @@ private slots:
         TemporaryFolder tmp(QFile::encodeName(missing));
         QByteArray out("earlier bytes");
         QString error;
-        QVERIFY(!BackupService::buildEncryptedBackupBytes(f.whole(), kStreamsPassword, &out, &error));
+        QVERIFY(!BackupService::buildEncryptedBackupBytes(f.store(), kStreamsPassword, &out, &error));
         QCOMPARE(error,
                  QStringLiteral("Backup not made: its working copy could not be written to or read from %1.")
                      .arg(QDir::toNativeSeparators(missing)));
         QCOMPARE(out, QByteArray("earlier bytes"));
-        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.whole(), backup, kStreamsPassword, &error), -1);
+        QCOMPARE(BackupService::restoreEncryptedBackupBytes(f.store(), backup, kStreamsPassword, &error), -1);
         QCOMPARE(error,
                  QStringLiteral("The backup could not be read: its working copy could not be written to %1; "
                                 "nothing was restored.")
                      .arg(QDir::toNativeSeparators(missing)));
-        QCOMPARE(storeDigest(f.whole()), before);
+        QCOMPARE(storeDigest(f.store()), before);
     }
 
 private:

@@ -12,7 +12,6 @@
 #include "industry/IndustryConformance.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "store/customers/Customer.h"

@@ -1,6 +1,5 @@
 #include "IndustryConformance.h"
 
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/construction/ConstructionVault.h"

@@ -3,7 +3,6 @@
 // receivables, all of it on sales.
 #include "CounterJobCases.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

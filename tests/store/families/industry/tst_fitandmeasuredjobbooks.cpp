@@ -4,7 +4,6 @@
 #include "FitAndMeasuredJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

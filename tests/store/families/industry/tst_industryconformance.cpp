@@ -11,7 +11,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/families/FamilyMoney.h"

@@ -2,7 +2,6 @@
 // and sales alone, and the books balance.
 #include "InvoicedJobCases.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

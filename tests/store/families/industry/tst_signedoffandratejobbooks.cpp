@@ -4,7 +4,6 @@
 #include "SignedOffAndRateJobCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 
 using namespace zuvenika;
 using namespace zuvenika::test;

@@ -12,7 +12,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/CamelMilkSprayDryLot.h"
 #include "store/families/industry/agro/CottonGinneryExportLot.h"

@@ -6,7 +6,6 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 
 using namespace zuvenika;

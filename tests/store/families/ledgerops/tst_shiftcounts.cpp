@@ -5,7 +5,6 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"

@@ -3,7 +3,6 @@
 // The quarry blast member also runs its rows of the cases it shares (CertifyGateCases.h).
 #include "../CertifyGateCases.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/QuarryBlastingOperationJob.h"

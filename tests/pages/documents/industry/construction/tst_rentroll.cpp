@@ -2,7 +2,6 @@
 // (RefusedDeskFormCases.h), then its own.
 #include "../RefusedDeskFormCases.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "ui/registers/RegisterDialog.h"
@@ -50,7 +49,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoices only from the desk itself.
-        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.store(), &VaultCore::dataChanged, &f.page(), nullptr);
         const QString month = rentRollMonth();
         const QString title = QStringLiteral("Rent Roll Billed (%1)").arg(month);
         inRentRollDesk(f, [&](QDialog* d, QTableView* t) {
@@ -102,7 +101,7 @@ private slots:
         DocumentsFixture f;
         QVERIFY(f.open());
         f.a();
-        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.store(), &VaultCore::dataChanged, &f.page(), nullptr);
         enrolledUnit(f, QStringLiteral("Shop G-04"));
         const QStringList listed = f.a().numbers();
         const QString key = QString::fromUtf8(FamilyRegistry::propertyLeaseUnits.prefix) + DocumentsFixture::kTenant;

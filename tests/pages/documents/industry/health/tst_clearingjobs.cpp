@@ -2,7 +2,6 @@
 // (DocumentsDeskCases.h), then its own.
 #include "../DocumentsDeskCases.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/health/HealthVault.h"
 

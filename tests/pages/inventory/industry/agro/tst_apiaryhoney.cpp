@@ -3,7 +3,6 @@
 #include "../StockedBatchChecks.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 
 #include <QtTest/QTest>
 

@@ -3,7 +3,6 @@
 #include "../CompactRegisterChecks.h"
 #include "PayoutAnswers.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 

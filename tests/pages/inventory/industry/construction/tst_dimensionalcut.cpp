@@ -4,7 +4,6 @@
 #include "../StockIntakeChecks.h"
 #include "TestRegistry.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/ledger/LedgerAccount.h"

@@ -1,7 +1,6 @@
 // The weighbridge register on the real inventory page: the net tonnes a ticket bills.
 #include "../EquipmentRegisterChecks.h"
 #include "TestRegistry.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 

@@ -4,7 +4,6 @@
 #include "../ShiftAndPassDeskCases.h"
 #include "TestRegistry.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/energy/EnergyVault.h"
 

@@ -4,7 +4,6 @@
 #include "../DispatchAndPlanDeskCases.h"
 #include "TestRegistry.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/health/HealthVault.h"
 

@@ -17,7 +17,6 @@
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwareRoleConfig.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/VaultDatabase.h"
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -77,7 +76,7 @@ QStringList onDesk(const char* title, const std::function<void()>& open, const s
 HardwareManager* counterHardware(PosFixture& f, const QString& printer, const QString& paper = QStringLiteral("80mm"),
                                  bool printsEveryReceipt = true)
 {
-    auto* hardware = new HardwareManager(&f.whole(), f.page().window());
+    auto* hardware = new HardwareManager(&f.store(), f.page().window());
     HardwareRoleConfig config;
     config.receipt_printer_uri = printer;
     config.receipt_paper_width = paper;

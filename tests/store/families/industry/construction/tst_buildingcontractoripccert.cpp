@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/BuildingContractorIpcCert.h"
 #include "store/families/industry/construction/ConstructionVault.h"

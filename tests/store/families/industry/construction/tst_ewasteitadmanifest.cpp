@@ -2,7 +2,6 @@
 #include "../InvoicedContractCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/EwasteItadManifest.h"
 

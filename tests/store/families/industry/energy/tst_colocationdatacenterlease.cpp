@@ -2,7 +2,6 @@
 #include "../InvoicedContractCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/energy/ColocationDataCenterLease.h"
 #include "store/families/industry/energy/EnergyVault.h"
 

@@ -4,7 +4,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/MusicStudioSessionBooking.h"

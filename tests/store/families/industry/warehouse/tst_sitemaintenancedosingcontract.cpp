@@ -2,7 +2,6 @@
 #include "../InvoicedContractCases.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
 
