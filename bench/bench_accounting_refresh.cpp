@@ -5,6 +5,7 @@
 // Target held: at most 2x. The tables are models over the records read, their pills and buttons
 // painted for the rows on screen only, so the rows cost little beside the reads.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/accounting/AccountingPage.h"
@@ -29,7 +30,7 @@ int zuvenika_bench_accounting_refresh_main(int argc, char** argv)
     const qint64 bills = 50000;
     const qint64 suppliers = 2000;
     QString error;
-    std::unique_ptr<VaultDatabase> db;
+    bench::BenchStore db;
     {
         const QString dir = BenchData::workDir(name);
         QDir(dir).removeRecursively();

@@ -3,6 +3,7 @@
 // staff: each computation reads the documents once and looks items, categories and staff up by id,
 // so the slowest of them stays close to one read of the same documents, timed in the same run.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -119,7 +120,7 @@ FinancialDocument sale(int i, const QDateTime& start)
     return d;
 }
 
-std::unique_ptr<VaultDatabase> filledStore()
+bench::BenchStore filledStore()
 {
     const QString dir = bench::BenchData::workDir(QStringLiteral("analytics"));
     QDir(dir).removeRecursively();
@@ -149,7 +150,7 @@ int zuvenika_bench_analytics_main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QElapsedTimer fill;
     fill.start();
-    const std::unique_ptr<VaultDatabase> store = filledStore();
+    const bench::BenchStore store = filledStore();
     if (!store) {
         std::printf("store could not be filled\n");
         return 1;

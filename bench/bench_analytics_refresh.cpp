@@ -4,6 +4,7 @@
 // counts as a sale, never the lines, notes or customer fields. The dashboard's refresh is printed
 // beside its figures alone (computeDashboardMetrics).
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/analytics/AnalyticsFxPage.h"
@@ -38,7 +39,7 @@ int zuvenika_bench_analytics_refresh_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QString error;
-    std::unique_ptr<VaultDatabase> db = bench::BenchData::openStoreWith(QStringLiteral("analytics_refresh"), 0, 100000, &error);
+    bench::BenchStore db = bench::BenchData::openStoreWith(QStringLiteral("analytics_refresh"), 0, 100000, &error);
     if (!db) {
         std::printf("store failed: %s\n", qPrintable(error));
         return 1;

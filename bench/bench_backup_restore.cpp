@@ -5,6 +5,7 @@
 // member by member, parses each batch of records untimed and writes it timed, so its time is the
 // inflation and the writes alone. Prints the peak memory of each.
 #include "BackupBench.h"
+#include "BenchStore.h"
 
 #include "core/RoleDefinition.h"
 #include "services/backup/BackupJsonReader.h"
@@ -36,7 +37,7 @@ namespace {
 
 constexpr size_t kBatch = 20000;
 
-std::unique_ptr<VaultDatabase> emptyStore(const QString& name)
+BenchStore emptyStore(const QString& name)
 {
     auto db = std::make_unique<VaultDatabase>();
     QString error;

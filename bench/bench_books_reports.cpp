@@ -6,6 +6,7 @@
 // and those bills (computeChartOfAccountsWithBalances). Each report is one pass over its lists with
 // map look-ups, so the slowest ratio stays near 1.
 #include "BenchDocuments.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "KeptStore.h"
 
@@ -146,7 +147,7 @@ bool fillBooks(VaultDatabase& db, QString* error)
         error);
 }
 
-std::unique_ptr<VaultDatabase> openBooks(QString* error)
+BenchStore openBooks(QString* error)
 {
     return KeptStore::open(QStringLiteral("books-reports-100000"), QStringLiteral("shop"),
                            [](VaultDatabase& db, QString* why) {

@@ -4,6 +4,7 @@
 // The recipient count follows the refreshes and the channel and audience; a keystroke recounts the
 // characters and SMS units only, so what the documents cost never reaches the typing.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/customers/CustomersPage.h"
@@ -26,7 +27,7 @@ namespace {
 
 struct ComposerUnderTest
 {
-    std::unique_ptr<VaultDatabase> db;
+    bench::BenchStore db;
     std::unique_ptr<CustomersPage> page;
     QPlainTextEdit* editor = nullptr;
 };

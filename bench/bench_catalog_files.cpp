@@ -6,6 +6,7 @@
 //
 // Target: at most 150 for each ratio (100 times the work; linear is 100).
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/inventory/InventoryPage.h"
@@ -71,7 +72,7 @@ bool writeCsv(const QString& path, int lines)
 
 struct Shop
 {
-    std::unique_ptr<VaultDatabase> db;
+    BenchStore db;
     std::unique_ptr<InventoryPage> page;
 };
 

@@ -5,6 +5,7 @@
 // writes. The checkpoint's share is the time a checkpoint of the same writes takes, measured
 // apart after each commit.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "RecordBuilders.h"
 
@@ -76,7 +77,7 @@ QString terminals(int n)
 
 struct Host
 {
-    std::unique_ptr<VaultDatabase> store;
+    BenchStore store;
     std::vector<double> commitMs;
     std::vector<double> checkpointMs;
 };

@@ -4,11 +4,14 @@
 // refresh only counts. The write rewrites the family's list, so it may grow with it, but the
 // refill describes about a screen of rows: a refill per row or a re-read per record would show.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
 #include "pages/inventory/industry/construction/ColdStoragePalletRegister.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
@@ -49,7 +52,7 @@ ColdStoragePalletBillingLog benchColdTicket(int i)
 
 struct ColdBenchShop
 {
-    std::unique_ptr<VaultDatabase> store;
+    BenchStore store;
     QWidget page;
     std::vector<double> us;
     std::size_t stored = 0;
@@ -86,7 +89,7 @@ bool billColdTicket(ColdBenchShop& s)
         });
     ++s.stored;
     return shown && gColdBenchRefreshes == refreshes + 1
-        && s.store->getColdStoragePalletLogs(QString()).size() == s.stored;
+        && faceOf<ConstructionVault>(*s.store).getColdStoragePalletLogs(QString()).size() == s.stored;
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // register is one table row a log, so its cost follows the logs and the pages they fill; a text
 // built by copying itself at every row, or a layout pass a row, would make it quadratic.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
 #include "pages/inventory/industry/warehouse/ColdChainComplianceExport.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -43,11 +46,11 @@ ColdChainTempLog benchColdChainLog(int i)
     return l;
 }
 
-std::unique_ptr<VaultDatabase> storeWithLogs(int n)
+BenchStore storeWithLogs(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("coldchain_export_%1").arg(n));
     if (!store || !IndustryDialogBench::seed<ColdChainTempLog>(*store, kColdChainTempLogs, QString(), n, &benchColdChainLog)
-        || store->getColdChainTempLogs(QString()).size() != std::size_t(n))
+        || faceOf<WarehouseVault>(*store).getColdChainTempLogs(QString()).size() != std::size_t(n))
         return nullptr;
     return store;
 }

@@ -9,7 +9,9 @@
 
 #include "pages/inventory/industry/transport/BondedWarehouseRegister.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
 
@@ -58,7 +60,7 @@ int zuvenika_bench_compact_register_fill_main(int argc, char** argv)
             lots.insertFront(benchBondedLot(i));
         return lots.save(*store);
     });
-    if (store->getBondedCustomsWarehouseLots(QString()).size() != std::size_t(kBondedLots)) {
+    if (faceOf<TransportVault>(*store).getBondedCustomsWarehouseLots(QString()).size() != std::size_t(kBondedLots)) {
         std::printf("setup failed\n");
         return 1;
     }
@@ -72,7 +74,7 @@ int zuvenika_bench_compact_register_fill_main(int argc, char** argv)
     for (int round = 0; round < 11; ++round) {
         registerUs.push_back(bench::RegisterOpening::openUs(page, open, &shown));
         getterUs.push_back(
-            bench::medianUsPerCall(1, 1, [&] { seen += store->getBondedCustomsWarehouseLots(QString()).size(); }));
+            bench::medianUsPerCall(1, 1, [&] { seen += faceOf<TransportVault>(*store).getBondedCustomsWarehouseLots(QString()).size(); }));
     }
     if (shown != 12) {
         std::printf("the register showed %d times of 12\n", shown);

@@ -2,6 +2,7 @@
 // the batch's name is looked up among all the tenant's items (the last in name order, so the
 // lookup reads the whole catalogue), its stock moved through the audited adjustment.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -21,7 +22,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-std::unique_ptr<VaultDatabase> storeWithCatalogue(int n)
+BenchStore storeWithCatalogue(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("consignment_%1").arg(n));
     if (!store)

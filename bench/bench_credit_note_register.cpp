@@ -2,6 +2,7 @@
 // (the notes and the active items) on the same warm store, the two in turn in every round. Its item
 // list holds every active item; its table describes only the rows a screen shows.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "RegisterOpening.h"
 #include "VaultDatabaseTestAccess.h"
@@ -51,7 +52,7 @@ int zuvenika_bench_credit_note_register_main(int argc, char** argv)
     QApplication app(argc, argv);
     QString tenant;
     QStringList items;
-    const std::unique_ptr<VaultDatabase> shop = bench::RegisterOpening::openShop(
+    const bench::BenchStore shop = bench::RegisterOpening::openShop(
         QStringLiteral("credit_note_register"),
         [&](const QString& dbPath, const QString& t, QString* error) {
             return BenchData::fillItemsRaw(dbPath, t, kCreditItems, &items, error);

@@ -3,13 +3,16 @@
 // the rewrite of the value is what the change costs; the operation must add little to it. The
 // same on 100 manifests is printed for the growth.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
+#include "store/families/industry/transport/TransportVault.h"
 #include "store/frame/FamilyList.h"
 
 #include <QCoreApplication>
@@ -22,7 +25,7 @@ using namespace zuvenika;
 
 struct CustodyStore
 {
-    std::unique_ptr<VaultDatabase> store;
+    bench::BenchStore store;
     QStringList ids; // oldest first
     QString value;   // the stored manifests, for the bare write
     int verified = 0;
@@ -50,7 +53,7 @@ CustodyStore custodyStore(int n)
         return bags.save(*s.store);
     });
     s.value = s.store->getSecret(QStringLiteral("cit_bag_manifests_bench-tenant"));
-    s.store->getCashInTransitBagManifests(QString());
+    faceOf<TransportVault>(*s.store).getCashInTransitBagManifests(QString());
     return s;
 }
 
@@ -58,7 +61,7 @@ double verifyOldestBag(CustodyStore& s)
 {
     const QString id = s.ids.at(s.verified++);
     return bench::msOf([&] {
-        s.store->verifyDualCustodyVaultBagAndBill(QString(), id, QStringLiteral("Chief Vault Officer"), 2500000, false,
+        faceOf<TransportVault>(*s.store).verifyDualCustodyVaultBagAndBill(QString(), id, QStringLiteral("Chief Vault Officer"), 2500000, false,
                                                   nullptr, nullptr);
     });
 }

@@ -2,6 +2,7 @@
 // on 1,000, timed in turn in every round. The window redraws every 2 s and shows one document, so
 // its cost must not grow with the shop's history.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "core/Clock.h"
@@ -53,9 +54,9 @@ int zuvenika_bench_customer_display_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QString error;
-    std::unique_ptr<VaultDatabase> small =
+    bench::BenchStore small =
         BenchData::openStoreWith(QStringLiteral("customer-display-1000"), 0, 1000, &error);
-    std::unique_ptr<VaultDatabase> large =
+    bench::BenchStore large =
         small ? BenchData::openStoreWith(QStringLiteral("customer-display-100000"), 0, 100000, &error) : nullptr;
     if (!small || !large || !saveTodaysSale(*small) || !saveTodaysSale(*large)) {
         std::printf("setup failed: %s\n", qPrintable(error));

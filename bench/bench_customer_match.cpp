@@ -5,6 +5,7 @@
 // debt is read from, and the same 10,000 membership passes, the typed customer's the oldest (the
 // panel shows the matched customer's pass).
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 
@@ -28,7 +29,7 @@ const QString kTyped = QStringLiteral("+254 712 345 678");
 
 // The directory written straight into the file, then the customer being typed and an invoice of
 // theirs through the store.
-std::unique_ptr<VaultDatabase> preparedStore(const QString& name, qint64 customers, qint64 documents, QString* error)
+BenchStore preparedStore(const QString& name, qint64 customers, qint64 documents, QString* error)
 {
     auto db = BenchData::openStoreWith(name, customers - 1, documents - 1, error);
     if (!db)

@@ -3,6 +3,7 @@
 // from one read of the documents, so the cost grows with customers plus documents (100 times the
 // data here), never with customers times documents.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "dialogs/pos/CustomerPickerDialog.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The directory and history written straight into the file, then a few customers and their
 // invoices through the store, so some documents really name their customers (by id and by phone).
-std::unique_ptr<VaultDatabase> preparedStoreCustomerPicker(const QString& name, qint64 customers, qint64 documents, QString* error)
+BenchStore preparedStoreCustomerPicker(const QString& name, qint64 customers, qint64 documents, QString* error)
 {
     auto db = BenchData::openStoreWith(name, customers - 20, documents - 40, error);
     if (!db)

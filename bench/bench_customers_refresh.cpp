@@ -7,6 +7,7 @@
 // with customers plus documents, never with both multiplied; the directory is a model whose
 // cells are drawn for the rows on screen; a keystroke narrows the last read without reading again.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/customers/CustomersPage.h"
@@ -34,7 +35,7 @@ int zuvenika_bench_customers_refresh_main(int argc, char** argv)
     const qint64 documentCount = 50000;
     QString error;
     QDir(BenchData::workDir(name)).removeRecursively();
-    std::unique_ptr<VaultDatabase> db = BenchData::openStoreWith(name, customerCount, documentCount, &error);
+    bench::BenchStore db = BenchData::openStoreWith(name, customerCount, documentCount, &error);
     if (!db || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
                                        QStringLiteral("Bench Owner"))) {
         std::printf("setup failed: %s\n", qPrintable(error));

@@ -3,13 +3,16 @@
 // whole, so the cost may grow with the list by what encrypting and storing it takes, while the
 // second document adds only a constant.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/frame/FamilyList.h"
 
 #include <QCoreApplication>
@@ -35,7 +38,7 @@ DentalToothChartProcedure procedure(int i)
     return d;
 }
 
-std::unique_ptr<VaultDatabase> storeWithProcedures(int n)
+BenchStore storeWithProcedures(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("dental_%1").arg(n));
     if (!store)
@@ -52,7 +55,7 @@ std::unique_ptr<VaultDatabase> storeWithProcedures(int n)
     });
     if (!written)
         return nullptr;
-    store->getDentalToothChartProcedures(QString()); // the cache warm, as the desk leaves it
+    faceOf<HealthVault>(*store).getDentalToothChartProcedures(QString()); // the cache warm, as the desk leaves it
     return store;
 }
 

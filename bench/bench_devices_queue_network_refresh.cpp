@@ -3,6 +3,7 @@
 // and 1 host, timed in turn in every round. Both tabs redraw on every LAN change and every
 // announcement, so the cost must stay linear in the rows.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "DevicesPageTestAccess.h"
 
@@ -88,7 +89,7 @@ bool announce(LanClusterBeacon& beacon, quint16 listenPort, int hosts)
 
 struct DevicesQueueNetworkRefreshShop
 {
-    std::unique_ptr<VaultDatabase> db;
+    bench::BenchStore db;
     std::unique_ptr<LanClusterBeacon> beacon;
     std::unique_ptr<DevicesEcosystemPage> page;
     std::unique_ptr<DevicesEcosystemPageTestAccess> access;

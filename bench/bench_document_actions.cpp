@@ -3,6 +3,7 @@
 // read its record by id and the counters, not every document, so the larger store may cost at
 // most twice as much. The dialogs are answered by pressing their confirming button.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/documents/DocumentsPage.h"
@@ -54,7 +55,7 @@ bool measure(qint64 documents, Timings* out)
 {
     const QString name = QStringLiteral("document-actions-%1").arg(documents);
     QString error;
-    std::unique_ptr<VaultDatabase> db = BenchData::openStoreWith(name, 0, documents, &error);
+    bench::BenchStore db = BenchData::openStoreWith(name, 0, documents, &error);
     if (!db || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
                                        QStringLiteral("Bench Owner"))) {
         std::printf("setup failed: %s\n", qPrintable(error));

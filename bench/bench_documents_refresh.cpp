@@ -5,6 +5,7 @@
 // Target held: at most 2x. The rows may cost no more than the read: the list is a model over the
 // documents read, and only the rows on screen carry cell widgets.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/documents/DocumentsPage.h"
@@ -28,7 +29,7 @@ int zuvenika_bench_documents_refresh_main(int argc, char** argv)
     const QString name = QStringLiteral("documents-refresh");
     const qint64 documents = 50000;
     QString error;
-    std::unique_ptr<VaultDatabase> db = BenchData::openStoreWith(name, 0, documents, &error);
+    bench::BenchStore db = BenchData::openStoreWith(name, 0, documents, &error);
     if (!db || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
                                        QStringLiteral("Bench Owner"))) {
         std::printf("setup failed: %s\n", qPrintable(error));

@@ -1,6 +1,7 @@
 // Proposing the next employee number for a business with 2,000 staff against one with 10: the
 // proposal must not grow with the staff list.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "services/EmpNumberGenerator.h"
@@ -18,7 +19,7 @@ namespace {
 
 const QString kEmployeeNumberingTenant = QStringLiteral("bench-tenant");
 
-std::unique_ptr<VaultDatabase> storeWithStaff(int staff)
+BenchStore storeWithStaff(int staff)
 {
     const QString dir = BenchData::workDir(QStringLiteral("employee_numbering_%1").arg(staff));
     auto store = std::make_unique<VaultDatabase>();

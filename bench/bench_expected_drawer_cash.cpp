@@ -2,6 +2,7 @@
 // with the same 500 cash receipts made after the last Z closure: only the documents of the open
 // period are read and decrypted, so the cost must not grow with the history.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "store/VaultCore.h"
@@ -25,7 +26,7 @@ constexpr int kOpenPeriodReceipts = 500;
 
 // The history written straight into the file, a closure after it and the period's receipts through
 // the store, each of 100.
-std::unique_ptr<VaultDatabase> preparedStoreExpectedDrawerCash(const QString& name, qint64 documents, QString* error)
+BenchStore preparedStoreExpectedDrawerCash(const QString& name, qint64 documents, QString* error)
 {
     auto db = BenchData::openStoreWith(name, 0, documents - kOpenPeriodReceipts, error);
     if (!db)
@@ -64,7 +65,7 @@ int zuvenika_bench_expected_drawer_cash_main(int argc, char** argv)
     {
         const char* name;
         qint64 documents;
-        std::unique_ptr<VaultDatabase> db;
+        BenchStore db;
         std::vector<double> us;
     };
     Run runs[2] = {{"expected_drawer_cash_big", 100000, nullptr, {}},

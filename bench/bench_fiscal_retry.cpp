@@ -2,6 +2,7 @@
 // list once, moves every queued entry in that pass and writes the list once with one audit event,
 // so its cost grows with the list only by that pass and by what encrypting and storing it takes.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -41,7 +42,7 @@ StatutoryFiscalQueueEntry queuedEntry(int i)
 }
 
 // A store holding n queued entries, and the stored text that puts them back in the queue.
-std::unique_ptr<VaultDatabase> storeWithQueue(int n, QString* queued)
+BenchStore storeWithQueue(int n, QString* queued)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("fiscal_%1").arg(n));
     if (!store)

@@ -10,6 +10,8 @@
 
 #include "pages/pos/industry/hospitality/HotelRoomFoliosDesk.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -33,7 +35,7 @@ int zuvenika_bench_hotel_folio_desk_open_main(int argc, char** argv)
     if (!store
         || !IndustryDialogBench::seed<HotelGuestRoomFolio>(*store, kHotelRoomFolios, QString(), kHotelDeskOpenFolios,
                                                            &deskBenchFolio)
-        || store->getHotelRoomFolios(QString()).size() != std::size_t(kHotelDeskOpenFolios)) {
+        || faceOf<HospitalityVault>(*store).getHotelRoomFolios(QString()).size() != std::size_t(kHotelDeskOpenFolios)) {
         std::printf("setup failed\n");
         return 1;
     }
@@ -46,7 +48,7 @@ int zuvenika_bench_hotel_folio_desk_open_main(int argc, char** argv)
     std::vector<double> deskUs, getterUs;
     for (int round = 0; round < 11; ++round) {
         deskUs.push_back(RegisterOpening::openUs(page, open, &shown));
-        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += store->getHotelRoomFolios(QString()).size(); }));
+        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += faceOf<HospitalityVault>(*store).getHotelRoomFolios(QString()).size(); }));
     }
     if (shown != 12 || seen != 11 * std::size_t(kHotelDeskOpenFolios)) {
         std::printf("the desk did not open over its folios (%d of 12)\n", shown);

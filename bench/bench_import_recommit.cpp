@@ -3,6 +3,7 @@
 // 1,000 a second time into a store a hundredth the size: finding what is present must grow with the
 // batch, not with its square.
 #include "BackupBench.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "ImportBench.h"
 
@@ -23,7 +24,7 @@ namespace {
 // A store holding `held` of each kind, into which a batch of the sizes has been committed once.
 struct Recommit
 {
-    std::unique_ptr<VaultDatabase> db;
+    BenchStore db;
     QuickBooksImportBatch batch;
     std::vector<double> times;
 };

@@ -9,6 +9,8 @@
 
 #include "pages/documents/industry/construction/QuarryBlastRegister.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -44,7 +46,7 @@ int zuvenika_bench_industry_dialog_open_main(int argc, char** argv)
     auto store = OperationsBench::freshStore(QStringLiteral("industry_dialog_open"));
     if (!store || !IndustryDialogBench::seed<QuarryBlastingOperationJob>(*store, kQuarryBlastingOperationJobs, QString(),
                                                                          kDialogOpenBlasts, &benchBlast)
-        || store->getQuarryBlastingOperationJobs(QString()).size() != std::size_t(kDialogOpenBlasts)) {
+        || faceOf<ConstructionVault>(*store).getQuarryBlastingOperationJobs(QString()).size() != std::size_t(kDialogOpenBlasts)) {
         std::printf("setup failed\n");
         return 1;
     }
@@ -57,7 +59,7 @@ int zuvenika_bench_industry_dialog_open_main(int argc, char** argv)
     std::vector<double> registerUs, getterUs;
     for (int round = 0; round < 11; ++round) {
         registerUs.push_back(RegisterOpening::openUs(page, open, &shown));
-        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += store->getQuarryBlastingOperationJobs(QString()).size(); }));
+        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += faceOf<ConstructionVault>(*store).getQuarryBlastingOperationJobs(QString()).size(); }));
     }
     if (shown != 12) {
         std::printf("the register did not open (%d of 12)\n", shown);

@@ -2,8 +2,11 @@
 // one commit with the receipt and the list rewritten whole, so the cost may grow with the list by
 // what encrypting and storing it takes, while the lines add only a constant.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
 
 #include "store/VaultCore.h"
@@ -35,7 +38,7 @@ SafariLodgeGuestFolio lodgeBenchFolio(int i)
     return f;
 }
 
-std::unique_ptr<VaultDatabase> storeWithLodgeFolios(int n)
+BenchStore storeWithLodgeFolios(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("lodge_%1").arg(n));
     if (!store)
@@ -52,7 +55,7 @@ std::unique_ptr<VaultDatabase> storeWithLodgeFolios(int n)
     });
     if (!written)
         return nullptr;
-    store->getSafariLodgeFolios(QString()); // the cache warm, as the desk leaves it
+    faceOf<HospitalityVault>(*store).getSafariLodgeFolios(QString()); // the cache warm, as the desk leaves it
     return store;
 }
 

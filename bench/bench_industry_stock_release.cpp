@@ -1,12 +1,15 @@
 // A water batch released with 10,000 stored batches and items against 100 of each: the list
 // rewritten whole and the new item saved into the item indexes, with no look-up of stored items.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/health/HealthVault.h"
 #include "store/frame/FamilyList.h"
 #include "store/items/InventoryItem.h"
 
@@ -22,7 +25,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-std::unique_ptr<VaultDatabase> storeWithWaterBatches(int n)
+BenchStore storeWithWaterBatches(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("water_release_%1").arg(n));
     if (!store)
@@ -56,7 +59,7 @@ std::unique_ptr<VaultDatabase> storeWithWaterBatches(int n)
     });
     if (!written)
         return nullptr;
-    store->getBottledWaterBatches(QString()); // a warm cache, as once the register has been opened
+    faceOf<HealthVault>(*store).getBottledWaterBatches(QString()); // a warm cache, as once the register has been opened
     return store;
 }
 
@@ -83,7 +86,7 @@ int zuvenika_bench_industry_stock_release_main(int argc, char** argv)
         return 1;
     }
     std::printf("one stored batch: %lld bytes of JSON\n",
-                qint64(QJsonDocument(BottledWaterMicroPlantBatch::toJson(small->getBottledWaterBatches(QString()).front()))
+                qint64(QJsonDocument(BottledWaterMicroPlantBatch::toJson(faceOf<HealthVault>(*small).getBottledWaterBatches(QString()).front()))
                            .toJson(QJsonDocument::Compact)
                            .size()));
     // The two in turn in every round, so that both meet the same load of the machine.

@@ -4,6 +4,7 @@
 // document of the same store, timed in turn in one run. Each analysis reads the documents once,
 // so the studio should cost little more than those three reads.
 #include "BenchDocuments.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "KeptStore.h"
 
@@ -86,7 +87,7 @@ int zuvenika_bench_insights_studio_main(int argc, char** argv)
     QString error;
     QElapsedTimer making;
     making.start();
-    std::unique_ptr<VaultDatabase> db = KeptStore::open(
+    BenchStore db = KeptStore::open(
         QStringLiteral("insights-studio-100000"), QStringLiteral("shop"),
         [](VaultDatabase& store, QString* why) {
             TenantConfig config;

@@ -2,6 +2,7 @@
 // invoice is found by its id and paid through the invoice payment, so no other document is read
 // and the cost does not grow with the documents.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "store/VaultDatabase.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kInsuranceSettlementRounds = 25;
 
 // A store of that many documents with kRounds open claims, each with its panel invoice.
-std::unique_ptr<VaultDatabase> storeWith(qint64 documents, QStringList* claimIds)
+bench::BenchStore storeWith(qint64 documents, QStringList* claimIds)
 {
     QString error;
     auto store = bench::BenchData::openStoreWith(QStringLiteral("insurance_%1").arg(documents), 0, documents, &error);

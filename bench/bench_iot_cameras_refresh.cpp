@@ -3,6 +3,7 @@
 // turn in every round. The sensor tab redraws on every posted reading and the cameras tab on
 // every capture, so the cost must stay linear in the rows.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "DevicesPageTestAccess.h"
 
@@ -62,7 +63,7 @@ void fillSensorsAndCameras(VaultDatabase& db, int sensors, int cameras)
 
 struct SensorShop
 {
-    std::unique_ptr<VaultDatabase> db;
+    bench::BenchStore db;
     std::unique_ptr<DevicesEcosystemPage> page;
     std::unique_ptr<DevicesEcosystemPageTestAccess> access;
 

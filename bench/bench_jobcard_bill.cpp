@@ -4,6 +4,7 @@
 // (the invoice's save among it) must add little to it. The same among 100 cards is printed for the
 // growth from 100 to 10,000.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -27,7 +28,7 @@ namespace {
 const QString kBenchJobTenant = QStringLiteral("bench-tenant");
 constexpr int kJobcardBillRounds = 25;
 
-std::unique_ptr<VaultDatabase> storeWithCards(int n, std::vector<QString>* ids)
+bench::BenchStore storeWithCards(int n, std::vector<QString>* ids)
 {
     auto store = bench::OperationsBench::freshStore(QStringLiteral("jobcards_%1").arg(n));
     if (!store)

@@ -7,6 +7,7 @@
 // Target held: at most 2x. A keystroke filters what the dialog last read (which every store
 // change refreshes); it does not read the store again.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "dialogs/kpi/KpiDetailDialog.h"
@@ -66,7 +67,7 @@ int zuvenika_bench_kpi_search_main(int argc, char** argv)
     const int today = 1000;
     const qint64 documents = 50000;
     QString error;
-    std::unique_ptr<VaultDatabase> db = BenchData::openStoreWith(name, 0, documents - today, &error);
+    bench::BenchStore db = BenchData::openStoreWith(name, 0, documents - today, &error);
     if (!db
         || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
                                    QStringLiteral("Bench Owner"))

@@ -2,6 +2,7 @@
 // line's item is found by its id, not by reading the catalogue, so only the shipment list (the same
 // in both stores) grows. The two stores take turns in every round so both meet the same load.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "store/VaultDatabase.h"
@@ -19,7 +20,7 @@ namespace {
 
 struct Catalogue
 {
-    std::unique_ptr<VaultDatabase> store;
+    bench::BenchStore store;
     QStringList ids;
 };
 

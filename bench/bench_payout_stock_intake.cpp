@@ -2,11 +2,14 @@
 // list rewritten whole, the bill numbered among the tenant's bills and the new item saved into the
 // item indexes, with no scan of the stored items or bills.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/frame/FamilyList.h"
 #include "store/items/InventoryItem.h"
@@ -23,7 +26,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-std::unique_ptr<VaultDatabase> storeWithWeighIns(int n)
+BenchStore storeWithWeighIns(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("scrap_intake_%1").arg(n));
     if (!store)
@@ -70,7 +73,7 @@ std::unique_ptr<VaultDatabase> storeWithWeighIns(int n)
     });
     if (!written)
         return nullptr;
-    store->getScrapMetalWeighInTickets(QString()); // a warm cache, as once the register has been opened
+    faceOf<ConstructionVault>(*store).getScrapMetalWeighInTickets(QString()); // a warm cache, as once the register has been opened
     return store;
 }
 

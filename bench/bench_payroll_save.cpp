@@ -5,6 +5,7 @@
 // Target: at most 40x. Each breakdown is kept under its own key, so a save writes its own and not
 // the tenant's others.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "store/VaultCore.h"
@@ -44,9 +45,9 @@ PayrollRecord benchPay(const QString& tenant, int i)
 }
 
 // A store with n pays and their breakdowns, and a long-running advance for the timed pays.
-std::unique_ptr<VaultDatabase> payrollStore(const QString& name, int n, QString* error)
+bench::BenchStore payrollStore(const QString& name, int n, QString* error)
 {
-    std::unique_ptr<VaultDatabase> db = BenchData::openStoreWith(name, 0, 0, error);
+    bench::BenchStore db = BenchData::openStoreWith(name, 0, 0, error);
     if (!db || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
                                        QStringLiteral("Bench Owner")))
         return nullptr;
@@ -94,8 +95,8 @@ int zuvenika_bench_payroll_save_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString error;
-    std::unique_ptr<VaultDatabase> small = payrollStore(QStringLiteral("payroll-save-100"), 100, &error);
-    std::unique_ptr<VaultDatabase> large = payrollStore(QStringLiteral("payroll-save-10000"), 10000, &error);
+    bench::BenchStore small = payrollStore(QStringLiteral("payroll-save-100"), 100, &error);
+    bench::BenchStore large = payrollStore(QStringLiteral("payroll-save-10000"), 10000, &error);
     if (!small || !large) {
         std::printf("setup failed: %s\n", qPrintable(error));
         return 1;

@@ -1,6 +1,7 @@
 // A pledge forfeited with a serial when the tenant holds 10,000 serial units against 100: the
 // serial is checked against every unit the tenant holds before it is registered.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 
 #include "store/VaultCore.h"
@@ -19,7 +20,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-std::unique_ptr<VaultDatabase> storeWithSerials(int n)
+BenchStore storeWithSerials(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("pledge_%1").arg(n));
     if (!store)

@@ -4,11 +4,14 @@
 // out, so only the dispatch itself is timed: the store rewrites the whole list, so it may grow with
 // it, but by no quadratic step.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
 #include "pages/documents/industry/construction/QuarryDispatchRegister.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
@@ -79,7 +82,7 @@ double quarryDispatchUs(QDialog* d)
 
 struct QuarryShop
 {
-    std::unique_ptr<VaultDatabase> store;
+    BenchStore store;
     std::vector<double> us;
     int stored = 0;
 };
@@ -98,7 +101,7 @@ bool quarryDispatch(QuarryShop& s, QWidget& page, const industry::DialogSpec<Qua
     const bool shown = IndustryDialogBench::inDialog(&page, [&] { runRecordRegister(spec, s.store.get(), &page); },
                                                      [&](QDialog* d) { s.us.push_back(quarryDispatchUs(d)); });
     ++s.stored;
-    return shown && s.store->getQuarryDispatchTickets(QString()).size() == std::size_t(s.stored);
+    return shown && faceOf<ConstructionVault>(*s.store).getQuarryDispatchTickets(QString()).size() == std::size_t(s.stored);
 }
 
 } // namespace

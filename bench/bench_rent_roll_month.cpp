@@ -3,6 +3,7 @@
 // writing the list once per unit would grow with their square. Each round bills the next month, so
 // every unit is due in every run.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 
 #include "store/VaultCore.h"
@@ -22,7 +23,7 @@ using namespace zuvenika::bench;
 
 namespace {
 
-std::unique_ptr<VaultDatabase> storeWithLeases(int n)
+BenchStore storeWithLeases(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("rent_roll_%1").arg(n));
     if (!store)

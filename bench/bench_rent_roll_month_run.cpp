@@ -11,6 +11,8 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/documents/industry/construction/RentRollDesk.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>
@@ -93,7 +95,7 @@ int zuvenika_bench_rent_roll_month_run_main(int argc, char** argv)
         [&](QWidget*) { fewPage->openPropertyRentRollDialog(); }, &monthRunButton, &monthRunTotalLine,
         &monthRunClick, clicks);
     int stillDue = 0;
-    for (const PropertyLeaseUnitRecord& u : many->getPropertyLeaseUnits(QString()))
+    for (const PropertyLeaseUnitRecord& u : faceOf<ConstructionVault>(*many).getPropertyLeaseUnits(QString()))
         stillDue += u.last_billed_year_month == month ? 0 : 1;
     if (!ran || stillDue != 0) {
         std::printf("the desks did not open with their run, or a unit was billed again\n");

@@ -3,6 +3,7 @@
 // of that journal, in one run. The hidden page only notes that it is out of date and rebuilds
 // once when shown, so the burst costs about one build.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchDocuments.h"
 #include "BenchTiming.h"
 #include "KeptStore.h"
@@ -52,7 +53,7 @@ bool fillJournalYear(VaultDatabase& db, QString* error)
         error);
 }
 
-std::unique_ptr<VaultDatabase> openJournalYear(QString* error)
+BenchStore openJournalYear(QString* error)
 {
     return KeptStore::open(QStringLiteral("reports-journal-100000-v2"), QStringLiteral("shop"),
                            [](VaultDatabase& db, QString* why) {

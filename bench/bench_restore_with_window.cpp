@@ -5,6 +5,7 @@
 // own, timed in turn. Also prints the time until the window has nothing left to do (the pages'
 // refreshes that follow on the next turns of the event loop) and how often each page refreshed.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "ModalDriver.h"
 
@@ -112,7 +113,7 @@ bool writeBackupFile(const QString& path)
 }
 
 // An empty store of the tenant with its owner signed in, as the sign-in leaves it.
-std::unique_ptr<VaultDatabase> emptyShop(const QString& name)
+BenchStore emptyShop(const QString& name)
 {
     const QString dir = BenchData::workDir(name);
     QDir(dir).removeRecursively();

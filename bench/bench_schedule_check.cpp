@@ -3,6 +3,7 @@
 // backup was a minute ago and a cloud upload an hour ago, so the check reads its settings and
 // writes nothing: the store's size should not show.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "core/Clock.h"
@@ -25,7 +26,7 @@ namespace {
 struct ScheduleCheckShop
 {
     QString name;
-    std::unique_ptr<VaultDatabase> db;
+    bench::BenchStore db;
     std::unique_ptr<SyncVaultPage> page;
     QString folder;
 };

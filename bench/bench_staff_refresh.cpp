@@ -6,6 +6,7 @@
 // Target: at most 2x. The rows may cost no more than the reads: the tables are described rows
 // whose cell widgets are made only for the rows shown.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/staff/StaffPage.h"
@@ -33,7 +34,7 @@ int zuvenika_bench_staff_refresh_main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString name = QStringLiteral("staff-refresh");
     QString error;
-    std::unique_ptr<VaultDatabase> db = BenchData::openStoreWith(name, 0, 0, &error);
+    bench::BenchStore db = BenchData::openStoreWith(name, 0, 0, &error);
     if (!db
         || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
                                    QStringLiteral("Bench Owner"))) {

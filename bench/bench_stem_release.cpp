@@ -3,8 +3,11 @@
 // update alone (no document), so it must add little to the one encrypted list value it rewrites.
 // The same on 100 sessions is printed for the growth.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/MusicStudioSessionBooking.h"
 
 #include "store/VaultCore.h"
@@ -36,7 +39,7 @@ MusicStudioSessionBooking stemSession(int i)
 
 struct StemStore
 {
-    std::unique_ptr<VaultDatabase> store;
+    bench::BenchStore store;
     QString oldestId;
     QString value; // the stored list's text, for the bare write
     int round = 0;
@@ -54,7 +57,7 @@ StemStore stemStore(int n)
             sessions.insertFront(stemSession(i)); // the first made ends up last: the oldest
         return sessions.save(*s.store);
     });
-    s.oldestId = s.store->getMusicStudioSessions(QString()).back().id;
+    s.oldestId = faceOf<HospitalityVault>(*s.store).getMusicStudioSessions(QString()).back().id;
     s.value = s.store->getSecret(QStringLiteral("music_studio_sessions_bench-tenant"));
     return s;
 }
@@ -64,7 +67,7 @@ double stemReleaseOnce(StemStore& s)
     // References of one length, so every round writes a value of the same size.
     const QString reference = QStringLiteral("MIX-OK-%1").arg(s.round++ % 10);
     return zuvenika::bench::msOf(
-        [&] { s.store->releaseSignedMasterStems(QString(), s.oldestId, reference, nullptr); });
+        [&] { faceOf<HospitalityVault>(*s.store).releaseSignedMasterStems(QString(), s.oldestId, reference, nullptr); });
 }
 
 double stemBareWriteOnce(StemStore& s)

@@ -3,6 +3,7 @@
 // transaction, so the commit grows with the lines and not with lines x items. The page's rebuilds
 // per commit are counted too: the store's change signals reach it as one refresh.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "../tests/pages/inventory/InventoryPageTestAccess.h"
 
@@ -25,7 +26,7 @@ namespace {
 const QString kStockTakeTenant = QStringLiteral("bench-tenant");
 constexpr int kStockTakeItems = 2000;
 
-std::unique_ptr<VaultDatabase> storeWithItems()
+bench::BenchStore storeWithItems()
 {
     auto store = bench::OperationsBench::freshStore(QStringLiteral("stock_take"));
     if (!store)

@@ -4,6 +4,7 @@
 // latest health result, one count, a few settings and the 200 newest entries), so the store's
 // size should not show.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 
 #include "pages/sync/SyncVaultPage.h"
@@ -26,7 +27,7 @@ namespace {
 struct SyncPageRefreshShop
 {
     QString name;
-    std::unique_ptr<VaultDatabase> db;
+    bench::BenchStore db;
     std::unique_ptr<SyncVaultPage> page;
 };
 

@@ -3,6 +3,7 @@
 // two in turn in every round. Its selector lists every customer with its balance, read from the
 // balance map once; its table describes only the rows a screen shows.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "RegisterOpening.h"
 #include "VaultDatabaseTestAccess.h"
@@ -52,7 +53,7 @@ int zuvenika_bench_wallet_register_main(int argc, char** argv)
     using bench::BenchData;
     QApplication app(argc, argv);
     QString tenant;
-    const std::unique_ptr<VaultDatabase> shop = bench::RegisterOpening::openShop(
+    const bench::BenchStore shop = bench::RegisterOpening::openShop(
         QStringLiteral("wallet_register"),
         [](const QString& dbPath, const QString& t, QString* error) {
             return BenchData::fillCustomersRaw(dbPath, t, kWalletCustomers, error);

@@ -11,6 +11,8 @@
 
 #include "pages/pos/industry/health/MedicalWardAdmissionsDesk.h"
 #include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/health/HealthVault.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -34,7 +36,7 @@ int zuvenika_bench_ward_desk_open_main(int argc, char** argv)
     if (!store
         || !IndustryDialogBench::seed<MedicalWardAdmissionStay>(*store, kMedicalWardAdmissions, QString(),
                                                                 kWardDeskOpenStays, &wardBenchStay)
-        || store->getMedicalWardAdmissions(QString()).size() != std::size_t(kWardDeskOpenStays)) {
+        || faceOf<HealthVault>(*store).getMedicalWardAdmissions(QString()).size() != std::size_t(kWardDeskOpenStays)) {
         std::printf("setup failed\n");
         return 1;
     }
@@ -47,7 +49,7 @@ int zuvenika_bench_ward_desk_open_main(int argc, char** argv)
     std::vector<double> deskUs, getterUs;
     for (int round = 0; round < 11; ++round) {
         deskUs.push_back(RegisterOpening::openUs(page, open, &shown));
-        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += store->getMedicalWardAdmissions(QString()).size(); }));
+        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += faceOf<HealthVault>(*store).getMedicalWardAdmissions(QString()).size(); }));
     }
     if (shown != 12 || seen != 11 * std::size_t(kWardDeskOpenStays)) {
         std::printf("the desk did not open over its stays (%d of 12)\n", shown);

@@ -2,6 +2,7 @@
 // 100: the item is found by its id, not by reading every item, so only rewriting the write-off list
 // grows with the data. A bare setSecret of each store's list is printed beside it.
 #include "BenchData.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 const QString kWastageTenant = QStringLiteral("bench-tenant");
 
-std::unique_ptr<VaultDatabase> storeWithWastage(int n)
+bench::BenchStore storeWithWastage(int n)
 {
     const QString dir = bench::BenchData::workDir(QStringLiteral("wastage_%1").arg(n));
     QDir(dir).removeRecursively();

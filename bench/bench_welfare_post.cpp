@@ -2,6 +2,7 @@
 // passbook once and rewrites the stored value, so the cost grows with the list only by that pass
 // and by what encrypting and storing the value takes.
 #include "BenchTiming.h"
+#include "BenchStore.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -40,7 +41,7 @@ ChamaWelfareEntry passbookLine(int i)
     return e;
 }
 
-std::unique_ptr<VaultDatabase> storeWithPassbook(int n)
+BenchStore storeWithPassbook(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("welfare_%1").arg(n));
     if (!store)

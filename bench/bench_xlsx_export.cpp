@@ -21,9 +21,9 @@ using namespace zuvenika::bench;
 
 namespace {
 
-using BenchStore = ExportBench::Store;
+using ExportStore = ExportBench::Store;
 
-double msPerExport(BenchStore& s, int calls)
+double msPerExport(ExportStore& s, int calls)
 {
     const QString path = QDir(s.outDir).filePath(QStringLiteral("books.xlsx"));
     return medianUsPerCall(1, calls,
@@ -40,8 +40,8 @@ double msPerExport(BenchStore& s, int calls)
 int zuvenika_bench_xlsx_export_main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    BenchStore small = ExportBench::storeOf(QStringLiteral("xlsx_export_small"), 1000, 0, 100);
-    BenchStore large = ExportBench::storeOf(QStringLiteral("xlsx_export_large"), 100000, 0, 10000);
+    ExportStore small = ExportBench::storeOf(QStringLiteral("xlsx_export_small"), 1000, 0, 100);
+    ExportStore large = ExportBench::storeOf(QStringLiteral("xlsx_export_large"), 100000, 0, 10000);
     if (!small.db || !large.db)
         return 1;
     msPerExport(small, 3); // warm-up

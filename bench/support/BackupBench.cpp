@@ -1,4 +1,5 @@
 #include "BackupBench.h"
+#include "BenchStore.h"
 
 #include "BenchScale.h"
 
@@ -146,12 +147,12 @@ qint64 BackupBench::documentCount()
     return n > 0 ? n : BenchScale::documents(1000000, "the backup tenant");
 }
 
-std::unique_ptr<VaultDatabase> BackupBench::openTenantStore(QString* error)
+BenchStore BackupBench::openTenantStore(QString* error)
 {
     return openTenantStore(documentCount(), error);
 }
 
-std::unique_ptr<VaultDatabase> BackupBench::openTenantStore(qint64 documents, QString* error)
+BenchStore BackupBench::openTenantStore(qint64 documents, QString* error)
 {
     auto db = std::make_unique<VaultDatabase>();
     const bool ready = QFile::exists(readyMarker(documents));

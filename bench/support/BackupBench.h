@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,7 +25,7 @@ public:
 
     static qint64 documentCount();
     // The store, made first when it is not there yet; null with the reason in error.
-    static std::unique_ptr<VaultDatabase> openTenantStore(QString* error);
+    static BenchStore openTenantStore(QString* error);
     static QString backupPath();
     // A folder of its own for a fresh store, emptied first.
     static QString freshDir(const QString& name);
@@ -33,7 +35,7 @@ public:
 
     // The same for a tenant of `documents` documents instead of documentCount(), each kept in a
     // folder of its own, so two sizes can be measured in one run.
-    static std::unique_ptr<VaultDatabase> openTenantStore(qint64 documents, QString* error);
+    static BenchStore openTenantStore(qint64 documents, QString* error);
     static QString backupPath(qint64 documents);
     // The backup file of that tenant, made through exportBackupFile when it is not there yet.
     static bool ensureBackupFile(qint64 documents, QString* error);

@@ -1,4 +1,5 @@
 #include "BenchData.h"
+#include "BenchStore.h"
 
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
@@ -289,7 +290,7 @@ bool BenchData::fillBillsRaw(const QString& dbPath, const QString& tenantId, qin
         error);
 }
 
-std::unique_ptr<VaultDatabase> BenchData::openStoreWith(const QString& name, qint64 customers, qint64 documents,
+BenchStore BenchData::openStoreWith(const QString& name, qint64 customers, qint64 documents,
                                                        QString* error)
 {
     const QString dir = workDir(name);
@@ -315,7 +316,7 @@ std::unique_ptr<VaultDatabase> BenchData::openStoreWith(const QString& name, qin
     return db;
 }
 
-std::unique_ptr<VaultDatabase> BenchData::openStoreWithItems(const QString& name, qint64 n, QStringList* ids,
+BenchStore BenchData::openStoreWithItems(const QString& name, qint64 n, QStringList* ids,
                                                             QString* error)
 {
     const QString dir = workDir(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,11 +51,11 @@ public:
 
     // A store in workDir(name) holding that many raw customers and documents of its current tenant
     // (fillCustomersRaw, fillDocumentsRaw), opened; null with the reason in error.
-    static std::unique_ptr<VaultDatabase> openStoreWith(const QString& name, qint64 customers, qint64 documents,
+    static BenchStore openStoreWith(const QString& name, qint64 customers, qint64 documents,
                                                         QString* error);
     // A store in a fresh workDir(name) holding n raw items of its current tenant (fillItemsRaw, their
     // ids to ids when given), opened; null with the reason in error.
-    static std::unique_ptr<VaultDatabase> openStoreWithItems(const QString& name, qint64 n, QStringList* ids,
+    static BenchStore openStoreWithItems(const QString& name, qint64 n, QStringList* ids,
                                                              QString* error = nullptr);
 
     // Signs the owner in to the store's tenant as the sign-in window leaves it: the business

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include "store/VaultDatabase.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ class ExportBench
 public:
     struct Store
     {
-        std::unique_ptr<VaultDatabase> db;
+        BenchStore db;
         QString outDir;
     };
 

@@ -1,4 +1,5 @@
 #include "FamilyBench.h"
+#include "BenchStore.h"
 
 #include "BenchTiming.h"
 #include "OperationsBench.h"
@@ -38,7 +39,7 @@ int created = 0;
 
 } // namespace
 
-std::unique_ptr<VaultDatabase> FamilyBench::storeWithRules(int n)
+BenchStore FamilyBench::storeWithRules(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("family_%1").arg(n));
     if (!store)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <memory>
 
 namespace zuvenika {
@@ -13,7 +15,7 @@ namespace zuvenika::bench {
 class FamilyBench
 {
 public:
-    static std::unique_ptr<VaultDatabase> storeWithRules(int n);
+    static BenchStore storeWithRules(int n);
     // The code of the oldest stored gift voucher.
     static const char* oldestCode();
     // upsertPromoVoucherRule adding a new code.

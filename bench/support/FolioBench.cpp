@@ -1,4 +1,5 @@
 #include "FolioBench.h"
+#include "BenchStore.h"
 
 #include "BenchTiming.h"
 #include "OperationsBench.h"
@@ -6,7 +7,9 @@
 #include "store/VaultDatabase.h"
 
 #include "store/VaultCore.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/frame/FamilyList.h"
 #include "store/frame/FamilyRegistry.h"
@@ -43,7 +46,7 @@ QHash<VaultDatabase*, int> folioCount;
 
 } // namespace
 
-std::unique_ptr<VaultDatabase> FolioBench::storeWithFolios(int n)
+BenchStore FolioBench::storeWithFolios(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("folios_%1").arg(n));
     if (!store)
@@ -55,7 +58,7 @@ std::unique_ptr<VaultDatabase> FolioBench::storeWithFolios(int n)
         return folios.save(*store);
     });
     folioCount[store.get()] = n;
-    store->getHotelRoomFolios(QString());
+    faceOf<HospitalityVault>(*store).getHotelRoomFolios(QString());
     return store;
 }
 

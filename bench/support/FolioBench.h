@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <memory>
 
 namespace zuvenika {
@@ -14,7 +16,7 @@ class FolioBench
 {
 public:
     // Each of these answers the milliseconds its call took.
-    static std::unique_ptr<VaultDatabase> storeWithFolios(int n);
+    static BenchStore storeWithFolios(int n);
     // checkInHotelGuestFolio of a new guest.
     static double checkInOnce(VaultDatabase& store);
     // checkoutHotelGuestFolio of the oldest folio still open, its receipt saved.

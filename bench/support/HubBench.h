@@ -1,6 +1,8 @@
 #pragma once
 // The industry hub's benchmarks: a fresh tenant's store with its owner signed in, and the hub page
 // over it, shown offscreen at a shop screen's page size. The store's folder goes with it.
+#include "BenchStore.h"
+
 #include "BenchData.h"
 
 #include "pages/hub/IndustryHubPage.h"
@@ -53,7 +55,7 @@ public:
 
 private:
     QString dir;
-    std::unique_ptr<VaultDatabase> db;
+    BenchStore db;
     std::unique_ptr<IndustryHubPage> hub;
 };
 

@@ -1,4 +1,5 @@
 #include "ImportBench.h"
+#include "BenchStore.h"
 
 #include "BackupBench.h"
 
@@ -94,7 +95,7 @@ qint64 ImportBench::recordsOf(const QuickBooksImportBatch& b)
         + b.journalEntries.size();
 }
 
-std::unique_ptr<VaultDatabase> ImportBench::openStore(const QString& dir)
+BenchStore ImportBench::openStore(const QString& dir)
 {
     auto db = std::make_unique<VaultDatabase>();
     QString error;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include "services/quickbooks/QuickBooksImportBatch.h"
 
 #include <QString>
@@ -30,7 +32,7 @@ public:
     static QuickBooksImportBatch batchOf(const Sizes& n, const QString& tag);
     static qint64 recordsOf(const QuickBooksImportBatch& b);
     // The store in the folder, opened; null (with a line printed) when it cannot be.
-    static std::unique_ptr<VaultDatabase> openStore(const QString& dir);
+    static BenchStore openStore(const QString& dir);
     // A store in a fresh folder of the benchmark data holding `held` of each kind, committed as one
     // import and closed again; its folder, empty when it could not be made.
     static QString heldStore(const QString& name, const Sizes& held);

@@ -1,4 +1,5 @@
 #include "InvoicedBench.h"
+#include "BenchStore.h"
 
 #include "BenchTiming.h"
 #include "OperationsBench.h"
@@ -11,12 +12,12 @@
 
 namespace zuvenika::bench {
 
-std::unique_ptr<VaultDatabase> InvoicedBench::freshStore(const QString& name)
+BenchStore InvoicedBench::freshStore(const QString& name)
 {
     return OperationsBench::freshStore(name);
 }
 
-int InvoicedBench::compare(const Run& run, std::unique_ptr<VaultDatabase> small, std::unique_ptr<VaultDatabase> large)
+int InvoicedBench::compare(const Run& run, BenchStore small, BenchStore large)
 {
     if (!small || !large)
         return 1;

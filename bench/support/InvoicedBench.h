@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultDatabase.h"
@@ -20,7 +22,7 @@ public:
 
     // An open store whose current tenant keeps n records made by `make(i)`, record n - 1 first.
     template <typename R>
-    static std::unique_ptr<VaultDatabase> seeded(const FamilySpec<R>& spec, int n, R (*make)(int))
+    static BenchStore seeded(const FamilySpec<R>& spec, int n, R (*make)(int))
     {
         auto store = freshStore(QStringLiteral("%1%2").arg(QLatin1String(spec.family.prefix)).arg(n));
         if (!store || !VaultDatabaseTestAccess::writeTransaction(*store, [&] {
@@ -45,10 +47,10 @@ public:
         double target;
     };
     // Prints the medians, the mean record size, and "ratio <name> = <x> (target <= <y>)" last.
-    static int compare(const Run& run, std::unique_ptr<VaultDatabase> small, std::unique_ptr<VaultDatabase> large);
+    static int compare(const Run& run, BenchStore small, BenchStore large);
 
 private:
-    static std::unique_ptr<VaultDatabase> freshStore(const QString& name);
+    static BenchStore freshStore(const QString& name);
 };
 
 } // namespace zuvenika::bench

@@ -1,4 +1,5 @@
 #include "KeptStore.h"
+#include "BenchStore.h"
 
 #include "store/VaultDatabase.h"
 
@@ -9,7 +10,7 @@
 
 namespace zuvenika::bench {
 
-std::unique_ptr<VaultDatabase> KeptStore::open(const QString& name, const QString& folder,
+BenchStore KeptStore::open(const QString& name, const QString& folder,
                                                const std::function<bool(VaultDatabase&, QString*)>& make,
                                                QString* error)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,7 +22,7 @@ class KeptStore
 public:
     KeptStore() = delete;
 
-    static std::unique_ptr<VaultDatabase> open(const QString& name, const QString& folder,
+    static BenchStore open(const QString& name, const QString& folder,
                                                const std::function<bool(VaultDatabase&, QString*)>& make,
                                                QString* error);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include "store/VaultDatabase.h"
 // A month's billing run over 1,000 active records against 10: each record costs one invoice inside
 // the run's one commit and the list is written once at the end, so the run grows with the records;
@@ -35,7 +37,7 @@ struct MonthRunBench
 inline int runMonthBench(int argc, char** argv, const MonthRunBench& b)
 {
     QCoreApplication app(argc, argv);
-    const auto storeWith = [&](int n) -> std::unique_ptr<VaultDatabase> {
+    const auto storeWith = [&](int n) -> BenchStore {
         auto store = OperationsBench::freshStore(QStringLiteral("%1_%2").arg(QLatin1String(b.ratio)).arg(n));
         if (!store)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "OperationsBench.h"
+#include "BenchStore.h"
 
 #include "BenchData.h"
 #include "VaultDatabaseTestAccess.h"
@@ -71,7 +72,7 @@ bool writeAll(VaultDatabase& store, const FamilyDescriptor& family, const Family
 
 } // namespace
 
-std::unique_ptr<VaultDatabase> OperationsBench::freshStore(const QString& name)
+BenchStore OperationsBench::freshStore(const QString& name)
 {
     const QString dir = BenchData::workDir(name);
     QDir(dir).removeRecursively();

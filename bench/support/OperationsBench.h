@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,7 +18,7 @@ class OperationsBench
 {
 public:
     // An open store in a fresh folder named `name`, its current tenant "bench-tenant".
-    static std::unique_ptr<VaultDatabase> freshStore(const QString& name);
+    static BenchStore freshStore(const QString& name);
     // n passes of other customers, newest first, with the holder's active pass the oldest (the
     // last a lookup reaches).
     static bool addPasses(VaultDatabase& store, int n, const QString& holderId);

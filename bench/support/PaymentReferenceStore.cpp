@@ -1,4 +1,5 @@
 #include "PaymentReferenceStore.h"
+#include "BenchStore.h"
 
 #include "BenchData.h"
 
@@ -13,7 +14,7 @@
 
 namespace zuvenika::bench {
 
-std::unique_ptr<VaultDatabase> benchStoreWithPaymentReferences(const QString& name, qint64 documents, QString* error)
+BenchStore benchStoreWithPaymentReferences(const QString& name, qint64 documents, QString* error)
 {
     const QString tenant = QStringLiteral("local-default-tenant");
     const QString dir = BenchData::workDir(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QString>
 
 #include <memory>
@@ -14,6 +16,6 @@ namespace zuvenika::bench {
 // "local-default-tenant", each with an entry of its own in the index of payment references
 // (random keyed hashes, as if each had been paid by mobile money), and 50 receipts saved through
 // the store that name the codes "QB0000X7Y2K9" to "QB0049X7Y2K9". Null, with error set, on failure.
-std::unique_ptr<VaultDatabase> benchStoreWithPaymentReferences(const QString& name, qint64 documents, QString* error);
+BenchStore benchStoreWithPaymentReferences(const QString& name, qint64 documents, QString* error);
 
 } // namespace zuvenika::bench

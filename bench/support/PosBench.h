@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +32,7 @@ public:
 private:
     QString dir;
     qint64 count = 0;
-    std::unique_ptr<VaultDatabase> db;
+    BenchStore db;
     std::unique_ptr<PosPage> pos;
     bool ok = false;
     QString err;

@@ -1,4 +1,5 @@
 #include "RegisterBench.h"
+#include "BenchStore.h"
 
 #include "BenchScale.h"
 #include "KeptStore.h"
@@ -103,7 +104,7 @@ qint64 RegisterBench::openPeriodCount()
     return documentCount() / 10;
 }
 
-std::unique_ptr<VaultDatabase> RegisterBench::openStore(QString* error)
+BenchStore RegisterBench::openStore(QString* error)
 {
     return KeptStore::open(QStringLiteral("register-%1").arg(documentCount()), QStringLiteral("till"),
                            [](VaultDatabase& db, QString* why) {
@@ -128,7 +129,7 @@ std::unique_ptr<VaultDatabase> RegisterBench::openStore(QString* error)
                            error);
 }
 
-std::unique_ptr<VaultDatabase> RegisterBench::openReported()
+BenchStore RegisterBench::openReported()
 {
     QString error;
     QElapsedTimer made;

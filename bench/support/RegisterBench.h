@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QString>
 
 #include <memory>
@@ -22,9 +24,9 @@ public:
 
     static qint64 documentCount();
     // The store, made first when it is not there yet; null with the reason in error.
-    static std::unique_ptr<VaultDatabase> openStore(QString* error);
+    static BenchStore openStore(QString* error);
     // openStore, saying how long the till took to be ready, or why it could not be made (null).
-    static std::unique_ptr<VaultDatabase> openReported();
+    static BenchStore openReported();
     // How many receipts come after the sealed closure.
     static qint64 openPeriodCount();
 };

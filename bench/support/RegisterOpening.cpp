@@ -1,4 +1,5 @@
 #include "RegisterOpening.h"
+#include "BenchStore.h"
 
 #include "BenchData.h"
 #include "store/VaultDatabase.h"
@@ -13,7 +14,7 @@
 
 namespace zuvenika::bench {
 
-std::unique_ptr<VaultDatabase> RegisterOpening::openShop(const QString& name, const FillRaw& fill, QString* tenant)
+BenchStore RegisterOpening::openShop(const QString& name, const FillRaw& fill, QString* tenant)
 {
     const QString dir = BenchData::workDir(name);
     QDir(dir).removeRecursively();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QString>
 
 #include <functional>
@@ -23,7 +25,7 @@ public:
 
     using FillRaw = std::function<bool(const QString& dbPath, const QString& tenant, QString* error)>;
     // The shop, or null with the reason printed; tenant receives its tenant id.
-    static std::unique_ptr<VaultDatabase> openShop(const QString& name, const FillRaw& fill, QString* tenant);
+    static BenchStore openShop(const QString& name, const FillRaw& fill, QString* tenant);
     // Microseconds `open` took to show its modal dialog and return; `shown` counts the dialogs seen.
     static double openUs(QWidget& page, const std::function<void()>& open, int* shown);
 };

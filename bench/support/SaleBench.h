@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +37,7 @@ private:
     QString tenant = QStringLiteral("local-default-tenant");
     QStringList itemIds;
     QString customerId;
-    std::unique_ptr<VaultDatabase> db;
+    BenchStore db;
     bool ok = false;
     QString err;
     int round = 0;

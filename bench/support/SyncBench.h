@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include "LoopbackHttpServer.h"
 
 #include <QString>
@@ -59,7 +61,7 @@ public:
 
 private:
     QString dir;
-    std::unique_ptr<VaultDatabase> db;
+    BenchStore db;
     test::LoopbackHttpServer http;
     std::unique_ptr<ApiClient> api;
     std::unique_ptr<SyncEngine> sync;

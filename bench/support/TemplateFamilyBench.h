@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include "store/VaultDatabase.h"
 // The verify-and-bill families as the benchmarks drive them: one entry a family, made from its
 // record type, policy and operation, that seeds n billed records of about 600 bytes of JSON each
@@ -111,7 +113,7 @@ TemplateFamily family(int recordBytes = kRecordBytes)
 }
 
 // A store whose families each hold n records.
-inline std::unique_ptr<VaultDatabase> storeWith(const QString& name, const std::vector<TemplateFamily>& families, int n)
+inline BenchStore storeWith(const QString& name, const std::vector<TemplateFamily>& families, int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("%1_%2").arg(name).arg(n));
     if (!store)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchStore.h"
+
 #include "store/VaultDatabase.h"
 // Stores holding n billed weld test orders (about 440 bytes of JSON each, the oldest last), seeded
 // in one go through the family frame's own writer, for the verify-and-bill benchmarks; each timed
@@ -7,6 +9,8 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/IndustrialWeldingNdtOrder.h"
 
 #include "store/VaultCore.h"
@@ -42,7 +46,7 @@ inline long long orderBytes(const QString& tenant)
 }
 
 // A store with n orders, their cache warm as the register leaves it.
-inline std::unique_ptr<VaultDatabase> storeWithOrders(int n)
+inline BenchStore storeWithOrders(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("weld_%1").arg(n));
     if (!store)
@@ -59,7 +63,7 @@ inline std::unique_ptr<VaultDatabase> storeWithOrders(int n)
     });
     if (!written)
         return nullptr;
-    if (store->getIndustrialWeldingNdtOrders(QString()).size() != std::size_t(n))
+    if (faceOf<ConstructionVault>(*store).getIndustrialWeldingNdtOrders(QString()).size() != std::size_t(n))
         return nullptr;
     return store;
 }
@@ -67,7 +71,7 @@ inline std::unique_ptr<VaultDatabase> storeWithOrders(int n)
 // The stores of 100 and of 10,000 orders, both or neither; the size of one order printed.
 struct StorePair
 {
-    std::unique_ptr<VaultDatabase> small, large;
+    BenchStore small, large;
 };
 inline StorePair storesOf100And10000()
 {
