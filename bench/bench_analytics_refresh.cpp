@@ -9,7 +9,6 @@
 
 #include "pages/analytics/AnalyticsFxPage.h"
 #include "pages/dashboard/DashboardPage.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/workspace/DashboardMetrics.h"
 

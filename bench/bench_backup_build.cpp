@@ -6,7 +6,6 @@
 
 #include "services/backup/BackupBuildTimes.h"
 #include "services/backup/BackupService.h"
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,7 +28,7 @@ int zuvenika_bench_backup_build_main(int argc, char** argv)
     }
     // The JSON text the baseline compresses (and a first read of the whole store).
     QByteArray json;
-    if (!BackupService::buildBackupJson(*db, &json, &error)) {
+    if (!BackupService::buildBackupJson(db.core(), &json, &error)) {
         std::printf("no JSON: %s\n", qPrintable(error));
         return 1;
     }
@@ -56,7 +55,7 @@ int zuvenika_bench_backup_build_main(int argc, char** argv)
     BackupBuildTimes times;
     QByteArray backup;
     clock.start();
-    const bool built = BackupService::buildEncryptedBackupBytes(*db, QLatin1String(BackupBench::kPassphrase), &backup,
+    const bool built = BackupService::buildEncryptedBackupBytes(db.core(), QLatin1String(BackupBench::kPassphrase), &backup,
                                                                &error, &times);
     const double buildMs = double(clock.nsecsElapsed()) / 1e6;
     if (!built) {

@@ -5,7 +5,6 @@
 #include "BenchTiming.h"
 
 #include "pages/inventory/warehouse/BinPickingStudioDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

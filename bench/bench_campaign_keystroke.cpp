@@ -8,7 +8,6 @@
 #include "BenchTiming.h"
 
 #include "pages/customers/CustomersPage.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,7 +9,6 @@
 
 #include "pages/sync/SyncVaultPage.h"
 #include "services/backup/BackupService.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +73,7 @@ int zuvenika_bench_cloud_upload_main(int argc, char** argv)
         BackupBench::resetPeakMemory();
         QElapsedTimer t;
         t.start();
-        if (!BackupService::exportBackupFile(*db, file, QLatin1String(kPassword), &error)) {
+        if (!BackupService::exportBackupFile(db.core(), file, QLatin1String(kPassword), &error)) {
             std::printf("export failed: %s\n", qPrintable(error));
             return 1;
         }

@@ -9,7 +9,6 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "pages/accounting/AccountingPage.h"
-#include "store/VaultDatabase.h"
 #include "store/ledger/JournalEntry.h"
 #include "ui/widgets/SegmentedBar.h"
 
@@ -61,7 +60,7 @@ int zuvenika_bench_coa_tab_main(int argc, char** argv)
     const QString tenant = db->currentTenantId();
     db->ensureDefaultChartOfAccounts(tenant);
     for (int start = 0; start < kJournals; start += 5000) {
-        const bool written = VaultDatabaseTestAccess::writeTransaction(*db, [&] {
+        const bool written = VaultDatabaseTestAccess::writeTransaction(db.core(), [&] {
             for (int i = start; i < start + 5000; ++i)
                 if (!db->upsertJournalEntry(benchJournal(tenant, i), false))
                     return false;

@@ -4,7 +4,6 @@
 #include "ExportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +20,7 @@ int zuvenika_bench_csv_bundle_export_main(int argc, char** argv)
     return ExportBench::compare(small, large, "export_csv_bundle_100000_vs_1000", 150, [](ExportBench::Store& s) {
         QList<QString> paths;
         QString error;
-        const bool ok = QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(*s.db, s.outDir, &paths, &error);
+        const bool ok = QuickBooksImporter::exportToQuickBooksOnlineCsvBundle(s.db.core(), s.outDir, &paths, &error);
         if (!ok)
             std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
         return ok;

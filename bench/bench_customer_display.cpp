@@ -8,7 +8,6 @@
 #include "core/Clock.h"
 #include "dialogs/displays/CustomerPosDisplayWindow.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
 #include <QApplication>
@@ -27,7 +26,7 @@ using zuvenika::bench::msOf;
 namespace {
 
 // The day's sale on top of the history, as the counter would have just saved it.
-bool saveTodaysSale(VaultDatabase& db)
+bool saveTodaysSale(VaultCore& db)
 {
     FinancialDocument sale;
     sale.id = VaultCore::newUuid();
@@ -58,7 +57,7 @@ int zuvenika_bench_customer_display_main(int argc, char** argv)
         BenchData::openStoreWith(QStringLiteral("customer-display-1000"), 0, 1000, &error);
     bench::BenchStore large =
         small ? BenchData::openStoreWith(QStringLiteral("customer-display-100000"), 0, 100000, &error) : nullptr;
-    if (!small || !large || !saveTodaysSale(*small) || !saveTodaysSale(*large)) {
+    if (!small || !large || !saveTodaysSale(small.core()) || !saveTodaysSale(large.core())) {
         std::printf("setup failed: %s\n", qPrintable(error));
         return 1;
     }

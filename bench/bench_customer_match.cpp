@@ -11,7 +11,6 @@
 
 #include "dialogs/pos/CustomerMatchPanel.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 

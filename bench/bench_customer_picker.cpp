@@ -8,7 +8,6 @@
 
 #include "dialogs/pos/CustomerPickerDialog.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 

@@ -11,7 +11,6 @@
 #include "BenchTiming.h"
 
 #include "pages/customers/CustomersPage.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
 #include <QApplication>

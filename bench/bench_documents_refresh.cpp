@@ -10,7 +10,6 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/VaultDatabase.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -6,7 +6,6 @@
 #include "BenchTiming.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/documents/FinancialDocument.h"
 

@@ -3,7 +3,6 @@
 #include "BenchTiming.h"
 #include "FamilyBench.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/counter/PromoVoucherRule.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,6 @@
 #include "ExportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +21,7 @@ int zuvenika_bench_iif_export_main(int argc, char** argv)
     return ExportBench::compare(small, large, "export_iif_100000_vs_1000", 150, [](ExportBench::Store& s) {
         QString error;
         const bool ok =
-            QuickBooksImporter::exportToQuickBooksIif(*s.db, QDir(s.outDir).filePath(QStringLiteral("books.iif")), &error);
+            QuickBooksImporter::exportToQuickBooksIif(s.db.core(), QDir(s.outDir).filePath(QStringLiteral("books.iif")), &error);
         if (!ok)
             std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
         return ok;

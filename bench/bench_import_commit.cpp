@@ -7,7 +7,6 @@
 #include "ImportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +20,7 @@ namespace {
 
 // The batch's records through the same writers in one operation, as the commit would write them
 // were nothing matched.
-bool writeWithoutMatching(VaultDatabase& db, const QuickBooksImportBatch& batch)
+bool writeWithoutMatching(VaultCore& db, const QuickBooksImportBatch& batch)
 {
     const QString tenant = db.currentTenantId();
     return db.runAsOneOperation(QStringLiteral("Import saved"), [&] {
@@ -81,7 +80,7 @@ int zuvenika_bench_import_commit_main(int argc, char** argv)
         if (!db)
             return 1;
         bool written = false;
-        baselineMs = msOf([&] { written = writeWithoutMatching(*db, batch); });
+        baselineMs = msOf([&] { written = writeWithoutMatching(db.core(), batch); });
         if (!written) {
             std::printf("the baseline writes failed\n");
             return 1;
@@ -92,7 +91,7 @@ int zuvenika_bench_import_commit_main(int argc, char** argv)
         return 1;
     QuickBooksImportSummary s;
     const double commitMs =
-        msOf([&] { s = QuickBooksImporter::commitBatch(*db, batch, QuickBooksImportOptions()); });
+        msOf([&] { s = QuickBooksImporter::commitBatch(db.core(), batch, QuickBooksImportOptions()); });
     if (!s.errorText.isEmpty() || s.recordsImported() != ImportBench::recordsOf(batch)) {
         std::printf("the commit did not write the batch: %d records, %s\n", s.recordsImported(),
                     qPrintable(s.errorText));

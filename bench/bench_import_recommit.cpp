@@ -8,7 +8,6 @@
 #include "ImportBench.h"
 
 #include "services/quickbooks/QuickBooksImporter.h"
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +35,7 @@ bool committedOnce(Recommit& r, const QString& name, const ImportBench::Sizes& h
     if (!r.db)
         return false;
     r.batch = ImportBench::batchOf(sizes, QStringLiteral("NEW"));
-    const QuickBooksImportSummary first = QuickBooksImporter::commitBatch(*r.db, r.batch, QuickBooksImportOptions());
+    const QuickBooksImportSummary first = QuickBooksImporter::commitBatch(r.db.core(), r.batch, QuickBooksImportOptions());
     if (!first.errorText.isEmpty()) {
         std::printf("the first commit failed: %s\n", qPrintable(first.errorText));
         return false;

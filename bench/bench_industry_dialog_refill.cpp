@@ -8,7 +8,6 @@
 #include "RegisterOpening.h"
 
 #include "../tests/pages/industry/RowActionRegister.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QWidget>

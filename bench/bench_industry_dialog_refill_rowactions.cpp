@@ -9,7 +9,6 @@
 #include "RegisterOpening.h"
 
 #include "../tests/pages/industry/CardTestDesks.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -5,7 +5,6 @@
 #include "BenchStore.h"
 #include "BenchTiming.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/contracts/InsuranceSplitClaimRecord.h"
 
 #include <QCoreApplication>
@@ -44,7 +43,7 @@ bench::BenchStore storeWith(qint64 documents, QStringList* claimIds)
     return store;
 }
 
-double settleOnce(VaultDatabase& store, const QString& claimId)
+double settleOnce(VaultCore& store, const QString& claimId)
 {
     QElapsedTimer t;
     t.start();
@@ -66,8 +65,8 @@ int zuvenika_bench_insurance_settlement_main(int argc, char** argv)
         return 1;
     std::vector<double> smallTimes, largeTimes;
     for (int i = 0; i < kInsuranceSettlementRounds; ++i) {
-        smallTimes.push_back(settleOnce(*small, smallIds[i]));
-        largeTimes.push_back(settleOnce(*large, largeIds[i]));
+        smallTimes.push_back(settleOnce(small.core(), smallIds[i]));
+        largeTimes.push_back(settleOnce(large.core(), largeIds[i]));
         if (smallTimes.back() < 0 || largeTimes.back() < 0) {
             std::fprintf(stderr, "a claim was not settled\n");
             return 1;

@@ -12,7 +12,6 @@
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/edge/IoTSensorRecord.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -29,7 +28,7 @@ using zuvenika::bench::msOf;
 
 namespace {
 
-void fillSensorsAndCameras(VaultDatabase& db, int sensors, int cameras)
+void fillSensorsAndCameras(VaultCore& db, int sensors, int cameras)
 {
     QJsonArray list;
     for (int i = 0; i < sensors; ++i) {
@@ -74,7 +73,7 @@ struct SensorShop
             || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Duka la Mama"),
                                        QStringLiteral("Amina Wanjiru")))
             return false;
-        fillSensorsAndCameras(*db, sensors, cameras);
+        fillSensorsAndCameras(db.core(), sensors, cameras);
         page = std::make_unique<DevicesEcosystemPage>(db.get(), nullptr, nullptr, nullptr);
         page->resize(1366, 768);
         access = std::make_unique<DevicesEcosystemPageTestAccess>(*page);

@@ -12,7 +12,6 @@
 
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 
 #include <QAbstractItemModel>
@@ -35,7 +34,7 @@ namespace {
 
 // Today's sales, saved through the store as the till saves them: receipts and paid invoices,
 // cash and M-Pesa, named customers.
-bool saveTodaysSales(VaultDatabase& db, const QString& tenant, int n)
+bool saveTodaysSales(VaultCore& db, const QString& tenant, int n)
 {
     const QDateTime start = QDateTime(QDate::currentDate(), QTime(0, 5)).toUTC();
     for (int i = 0; i < n; ++i) {
@@ -71,7 +70,7 @@ int zuvenika_bench_kpi_search_main(int argc, char** argv)
     if (!db
         || !BenchData::signInOwner(*db, db->currentTenantId(), QStringLiteral("Bench Shop"),
                                    QStringLiteral("Bench Owner"))
-        || !saveTodaysSales(*db, db->currentTenantId(), today)) {
+        || !saveTodaysSales(db.core(), db->currentTenantId(), today)) {
         std::printf("setup failed: %s\n", qPrintable(error));
         return 1;
     }

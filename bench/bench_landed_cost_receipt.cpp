@@ -5,7 +5,6 @@
 #include "BenchStore.h"
 #include "BenchTiming.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,6 @@
 #include "BenchData.h"
 #include "BenchTiming.h"
 
-#include "store/VaultDatabase.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/items/InventoryItem.h"
 
@@ -25,7 +24,7 @@ constexpr int kLocationMatrixItems = 2000;
 
 // Three more places beside the two seeded, and entries as transfers leave them: every item at two
 // of the other four locations, half of them at the default location too.
-QStringList addLocationsAndStock(VaultDatabase& store, const QStringList& ids)
+QStringList addLocationsAndStock(VaultCore& store, const QStringList& ids)
 {
     store.ensureDefaultWarehouseLocations(QString());
     for (const char* name : {"Cold Room A", "Branch Eldoret", "Delivery Van 1"}) {
@@ -62,7 +61,7 @@ int zuvenika_bench_location_matrix_main(int argc, char** argv)
         std::printf("setup failed\n");
         return 1;
     }
-    const QStringList locations = addLocationsAndStock(*store, ids);
+    const QStringList locations = addLocationsAndStock(store.core(), ids);
     if (locations.size() != 5) {
         std::printf("setup failed: %d locations\n", int(locations.size()));
         return 1;

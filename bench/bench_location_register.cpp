@@ -7,7 +7,6 @@
 #include "BenchTiming.h"
 
 #include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
-#include "store/VaultDatabase.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -24,7 +23,7 @@ using namespace zuvenika;
 namespace {
 
 // Five places, every item held at the three last ones; the default location keeps the rest.
-bool spreadOverLocations(VaultDatabase& store, const QStringList& ids)
+bool spreadOverLocations(VaultCore& store, const QStringList& ids)
 {
     const QString tenant = store.currentTenantId();
     store.ensureDefaultWarehouseLocations(tenant);
@@ -52,7 +51,7 @@ double refreshMs(int n)
 {
     QStringList ids;
     auto store = bench::BenchData::openStoreWithItems(QStringLiteral("location_register_%1").arg(n), n, &ids);
-    if (!store || ids.size() != n || !spreadOverLocations(*store, ids))
+    if (!store || ids.size() != n || !spreadOverLocations(store.core(), ids))
         return -1;
     QWidget page;
     WarehouseLocationsDialog locations(*store, &page);

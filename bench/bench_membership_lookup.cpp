@@ -4,7 +4,6 @@
 #include "BenchTiming.h"
 #include "OperationsBench.h"
 
-#include "store/VaultDatabase.h"
 #include "store/customers/CustomerMembershipPass.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,6 @@
 #include "PaymentReferenceStore.h"
 
 #include "dialogs/pos/MpesaManualDialog.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,6 @@
 #include "BenchData.h"
 #include "BenchTiming.h"
 
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
 #include "store/staff/StaffMember.h"

@@ -8,7 +8,6 @@
 
 #include "core/Clock.h"
 #include "pages/sync/SyncVaultPage.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,6 @@
 
 #include "pages/staff/StaffPage.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/payroll/TaskItem.h"
 #include "store/staff/AttendanceRecord.h"

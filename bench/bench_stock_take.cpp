@@ -8,7 +8,6 @@
 #include "../tests/pages/inventory/InventoryPageTestAccess.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
 #include "store/items/InventoryItem.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/stock/StockCountLine.h"
@@ -68,7 +67,7 @@ struct Run
 };
 
 // One commit that moves the first `lines` items between 100 and 99, then the page's catch-up.
-Run commitOnceStockTake(VaultDatabase& store, InventoryPageTestAccess& page, int lines, int round)
+Run commitOnceStockTake(VaultCore& store, InventoryPageTestAccess& page, int lines, int round)
 {
     const double from = round % 2 ? 99 : 100;
     const QList<StockCountLine> count = countLines(lines, from, round % 2 ? 100 : 99);
@@ -102,8 +101,8 @@ int zuvenika_bench_stock_take_main(int argc, char** argv)
     int rebuildsFew = 0, rebuildsMany = 0;
     const int rounds = 8; // even: each store ends where it began
     for (int round = 0; round < rounds; ++round) {
-        const Run s = commitOnceStockTake(*store, access, 20, round);
-        const Run l = commitOnceStockTake(*store, access, kStockTakeItems, round);
+        const Run s = commitOnceStockTake(store.core(), access, 20, round);
+        const Run l = commitOnceStockTake(store.core(), access, kStockTakeItems, round);
         if (s.rebuilds < 0 || l.rebuilds < 0) {
             std::printf("a commit was refused\n");
             return 1;

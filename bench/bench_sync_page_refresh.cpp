@@ -8,7 +8,6 @@
 #include "BenchTiming.h"
 
 #include "pages/sync/SyncVaultPage.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,7 +2,6 @@
 
 #include "BenchStore.h"
 
-#include "store/VaultDatabase.h"
 
 #include <QString>
 

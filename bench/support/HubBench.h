@@ -6,7 +6,6 @@
 #include "BenchData.h"
 
 #include "pages/hub/IndustryHubPage.h"
-#include "store/VaultDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

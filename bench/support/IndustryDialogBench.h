@@ -2,7 +2,6 @@
 
 #include "VaultDatabaseTestAccess.h"
 
-#include "store/VaultDatabase.h"
 #include "store/frame/FamilyList.h"
 
 #include <QApplication>

@@ -4,7 +4,6 @@
 
 #include "VaultDatabaseTestAccess.h"
 
-#include "store/VaultDatabase.h"
 #include "store/frame/FamilyList.h"
 
 #include <functional>

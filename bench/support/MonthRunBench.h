@@ -2,7 +2,6 @@
 
 #include "BenchStore.h"
 
-#include "store/VaultDatabase.h"
 // A month's billing run over 1,000 active records against 10: each record costs one invoice inside
 // the run's one commit and the list is written once at the end, so the run grows with the records;
 // writing the list once per record would grow with their square. Each round bills the next month,
