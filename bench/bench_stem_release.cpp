@@ -20,6 +20,7 @@
 
 namespace {
 
+using zuvenika::HospitalityVault;
 using zuvenika::MusicStudioSessionBooking;
 using zuvenika::VaultCore;
 using zuvenika::VaultDatabase;
@@ -39,7 +40,7 @@ MusicStudioSessionBooking stemSession(int i)
 
 struct StemStore
 {
-    bench::BenchStore store;
+    zuvenika::bench::BenchStore store;
     QString oldestId;
     QString value; // the stored list's text, for the bare write
     int round = 0;

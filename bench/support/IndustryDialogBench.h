@@ -2,6 +2,7 @@
 
 #include "VaultDatabaseTestAccess.h"
 
+#include "store/VaultDatabase.h"
 #include "store/frame/FamilyList.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "BenchStore.h"
 
+#include "store/VaultDatabase.h"
 // The verify-and-bill families as the benchmarks drive them: one entry a family, made from its
 // record type, policy and operation, that seeds n billed records of about 600 bytes of JSON each
 // (or the size the benchmark names; through the family frame's own writer, the oldest last) and

@@ -8,7 +8,6 @@
 // - the guard post desk: a title row with the month's billing run as its batch button; a post
 //   enrolled without a night shift is confirmed in the warning look.
 #include "pages/industry/IndustryDialog.h"
-#include "store/VaultDatabase.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/HotelGuestRoomFolio.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
@@ -38,13 +37,13 @@ inline bool inHouse(const Folio& r)
 inline bool addNights(RegisterDialog& d, Folio& r, std::span<const RecordSteps::Answer> given, QString*,
                       QString* error)
 {
-    return d.store().postHotelNightAuditOrCharge(d.tenant(), r.id, int(given[0].number), given[1].number, error);
+    return d.face<HospitalityVault>().postHotelNightAuditOrCharge(d.tenant(), r.id, int(given[0].number), given[1].number, error);
 }
 
 inline bool checkout(RegisterDialog& d, Folio& r, QString* posted, QString* error)
 {
     FinancialDocument receipt;
-    const bool stored = d.store().checkoutHotelGuestFolio(d.tenant(), r.id, QStringLiteral("M-Pesa"), &receipt, error);
+    const bool stored = d.face<HospitalityVault>().checkoutHotelGuestFolio(d.tenant(), r.id, QStringLiteral("M-Pesa"), &receipt, error);
     *posted = receipt.doc_number;
     return stored;
 }
@@ -53,7 +52,7 @@ inline bool checkout(RegisterDialog& d, Folio& r, QString* posted, QString* erro
 inline void occupancy(RegisterDialog& d, const Folio&)
 {
     int taken = 0;
-    for (const Folio& r : d.store().getHotelRoomFolios(d.tenant()))
+    for (const Folio& r : d.face<HospitalityVault>().getHotelRoomFolios(d.tenant()))
         taken += inHouse(r) ? 1 : 0;
     d.notify(QStringLiteral("Occupancy"), QStringLiteral("%1 room(s) occupied").arg(taken));
 }

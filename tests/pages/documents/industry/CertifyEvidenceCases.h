@@ -11,7 +11,6 @@
 #include "MemberRows.h"
 #include "TestRegistry.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -328,7 +327,7 @@ private slots:
             QVERIFY2(labels.contains(QString::fromUtf8(reg.measuredLabel)), qPrintable(labels.join(u'|')));
             cwsFillPassing(d, reg, -1);
             {
-                const RefusalWitness witness(f.whole(), DocumentsFixture::kTenant, QString::fromUtf8(reg.key), d);
+                const RefusalWitness witness(f.store(), DocumentsFixture::kTenant, QString::fromUtf8(reg.key), d);
                 QCOMPARE(press(d), cwsNotMeasured(reg));
                 QVERIFY(newestToastIsWarningOn(d->window()));
                 QCOMPARE(witness.changes(), QStringList());
@@ -409,7 +408,7 @@ private slots:
         QVERIFY(f.open());
         f.a();
         // The page hears of the invoice only from the register itself.
-        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.store(), &VaultCore::dataChanged, &f.page(), nullptr);
         inCwsRegister(f, reg, [&](QDialog* d) {
             cwsFillPassing(d, reg, reg.measuredStart, reference);
             if (quantity >= 0)
@@ -572,7 +571,7 @@ private slots:
             inputs<QLineEdit>(d)[1]->setText(reference);
             if (cleared)
                 cwsGiveEvidence(d, reg, reg.measuredStart);
-            const RefusalWitness witness(f.whole(), tenant, QString::fromUtf8(reg.key), d);
+            const RefusalWitness witness(f.store(), tenant, QString::fromUtf8(reg.key), d);
             const QStringList expected =
                 refusal == QLatin1String("unmeasured")
                     ? cwsNotMeasured(reg)

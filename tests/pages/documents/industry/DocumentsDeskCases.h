@@ -10,7 +10,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -282,7 +281,7 @@ private slots:
         }
         f.a();
         // The page hears of the invoices only from the desk itself.
-        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.store(), &VaultCore::dataChanged, &f.page(), nullptr);
         fcgOpen(f, desk, [&](QDialog* d, QTableView* t) {
             QPushButton* run = static_cast<RegisterDialog*>(d)->headerButton();
             QCOMPARE(fcgToastsAfter(d, [&] { run->click(); }), (QStringList{title, first}));

@@ -11,7 +11,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/contracts/UtilitySubMeterReading.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
@@ -130,7 +129,7 @@ inline bool ffSeed(DocumentsFixture& f, int desk)
 inline void ffQuietPage(DocumentsFixture& f)
 {
     f.a();
-    QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.store(), &VaultCore::dataChanged, &f.page(), nullptr);
 }
 
 } // namespace month_run_desk_cases

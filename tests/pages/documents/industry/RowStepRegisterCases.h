@@ -11,7 +11,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/AuctionConsignmentLot.h"
@@ -117,7 +116,7 @@ inline QStringList asspPassing(int which)
 // A document of the tenant stored behind the page's back: it lists only once the page refreshes.
 inline void asspMarker(DocumentsFixture& f, const QString& number)
 {
-    QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
+    QObject::disconnect(&f.store(), &VaultCore::dataChanged, &f.page(), nullptr);
     f.doc(number, QStringLiteral("invoice"), QStringLiteral("unpaid"), 10, 1);
 }
 

@@ -8,7 +8,6 @@
 #include "../InventoryFixture.h"
 
 #include "pages/inventory/InventoryPage.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/DairyChillingMilkIntake.h"
@@ -173,7 +172,7 @@ inline void anIntakeAttestsItsCheckAndReckonsCheck()
         const QStringList shown = press(d);
         const QString voucher = dtwcVoucher(f, code);
         QCOMPARE(shown, (QStringList{toast[0], (voucher.isEmpty() ? toast[1] : toast[1].arg(voucher))
-                                                   + PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant)}));
+                                                   + PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant)}));
         QTableView* t = registerTable(d);
         QCOMPARE(rowCount(t), 1);
         QCOMPARE(cellText(t, 0, 0), toast[0].section(QStringLiteral(" \u2014 "), 1));

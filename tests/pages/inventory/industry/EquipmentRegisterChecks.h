@@ -5,7 +5,6 @@
 #include "../InventoryFixture.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
 #include "store/families/industry/energy/EnergyVault.h"
@@ -69,7 +68,7 @@ inline QString crwFleet(InventoryFixture& f)
 inline void crwChangeElsewhere(InventoryFixture& f, const std::function<void(CrwVessel&)>& change)
 {
     QString error;
-    QVERIFY2(FamilyList<CrwVessel>::update(f.whole(), kSerializedCylinderFleet, InventoryFixture::kTenant,
+    QVERIFY2(FamilyList<CrwVessel>::update(f.store(), kSerializedCylinderFleet, InventoryFixture::kTenant,
                                         crwVessel(f).id, nullptr, &error,
                                         {.step = [&](FamilyList<CrwVessel>&, CrwVessel& v) {
                                             change(v);

@@ -8,7 +8,6 @@
 #include "pages/inventory/industry/construction/CncFabBureauRegister.h"
 #include "pages/inventory/industry/energy/GlassAluminumFabRegister.h"
 #include "pages/inventory/industry/warehouse/CraftBreweryRegister.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -38,7 +37,7 @@ const QString kBgcSignOff = QStringLiteral("Eng. W. Achieng \u00B7 \u00B10.05mm 
 template <typename Face, typename R>
 inline int bgcCount(std::vector<R> (Face::*get)(const QString&) const, InventoryFixture& f)
 {
-    return int((f.whole().*get)(InventoryFixture::kTenant).size());
+    return int((faceOf<Face>(f.whole()).*get)(InventoryFixture::kTenant).size());
 }
 
 // Each register as the page opens it, in the order of BgcRegister: its title, its opener, how many

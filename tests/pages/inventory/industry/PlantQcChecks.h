@@ -8,7 +8,6 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
@@ -311,7 +310,7 @@ inline void aRefusalChangesNothingCheck()
         const int documents = int(f.store().getNewestDocuments(tenant, 50).size());
         const int audits = int(f.store().getSecurityAuditLog(tenant, 500).size());
         const int refreshes = f.a().refreshes();
-        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy changes(&f.store(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(plantQcStored(f, which), stored);

@@ -9,7 +9,6 @@
 #include "RecordingUrlHandler.h"
 #include "ShotsOut.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
@@ -109,7 +108,7 @@ inline void aRefusalChangesNothingCheck()
     const QString key = QString::fromUtf8(prefixes[which]) + InventoryFixture::kTenant;
     const QString before = f.store().getSecret(key);
     int changes = 0;
-    QObject::connect(&f.whole(), &VaultCore::dataChanged, &f.whole(), [&changes] { ++changes; });
+    QObject::connect(&f.store(), &VaultCore::dataChanged, &f.store(), [&changes] { ++changes; });
     inRegister(f, titles[which], openers[which], [&](QDialog* d) {
         const QList<QLineEdit*> texts = inputs<QLineEdit>(d);
         if (which == 0 || which == 2)

@@ -8,7 +8,6 @@
 
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/ProductTableModel.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
@@ -129,7 +128,7 @@ inline bool tpbwToastMatches(const QStringList& shown, const QStringList& expect
 inline QStringList tpbwAfterPayout(InventoryFixture& f, QStringList toast)
 {
     if (toast.size() > 1)
-        toast[1] += PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant);
+        toast[1] += PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant);
     return toast;
 }
 
@@ -384,7 +383,7 @@ inline void aRowActionClosesItsStepCheck()
             QCOMPARE(tpbwStored(f, code), before);
         } else if (code == QLatin1String("AG-CUM")) {
             QCOMPARE(shown, (QStringList{toast[0], QString(toast[1]).replace(QStringLiteral("<doc>"), document)
-                                                       + PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant)}));
+                                                       + PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant)}));
         } else {
             QVERIFY2(tpbwToastMatches(shown, toast), qPrintable(shown.join(u'|')));
         }

@@ -6,7 +6,6 @@
 #include "../../industry/IndustryDialogDriver.h"
 #include "../InventoryFixture.h"
 
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
@@ -120,7 +119,7 @@ inline void aRecordIsStoredAndShownCheck()
         QStringList wanted = toast;
         wanted.replaceInStrings(QStringLiteral("{doc}"), doc);
         if (wanted.size() > 1)
-            wanted[1] += PayoutAnswers::belowZeroNow(f.whole(), InventoryFixture::kTenant);
+            wanted[1] += PayoutAnswers::belowZeroNow(f.store(), InventoryFixture::kTenant);
         QCOMPARE(shown, wanted);
         QStringList cells = row;
         cells.replaceInStrings(QStringLiteral("{doc}"), doc);

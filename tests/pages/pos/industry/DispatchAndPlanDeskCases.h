@@ -9,7 +9,6 @@
 #include "../PosFixture.h"
 #include "NamedBox.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -256,7 +255,7 @@ inline void aRefusalChangesNothing()
             form.into(d);
         const TowPhysioDonorForm typed = TowPhysioDonorForm::of(d);
         const QString balance = desk == Donor ? donorBalanceLabel(d)->text() : QString();
-        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(towPhysioDonorStored(f, desk), before);

@@ -8,7 +8,6 @@
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/ElevatorLiftAmcContract.h"
@@ -338,7 +337,7 @@ inline void refusalsChangeNothing()
         const int documents = int(therapySignageHvacLiftDocuments(f).size());
         const QStringList form = therapySignageHvacLiftForm(d);
         const QStringList rows = therapySignageHvacLiftRows(t);
-        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy changes(&f.store(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(f.store().getSecret(therapySignageHvacLiftKey(desk)), stored);

@@ -8,7 +8,6 @@
 // and marks every stored record as it stands.
 #include "../PosFixture.h"
 #include "../../industry/IndustryDialogDriver.h"
-#include "store/VaultDatabase.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -411,7 +410,7 @@ inline void aRefusalChangesNothing()
             readingBox(d)->setValue(desk.measuredStart);
         else if (cleared)
             inputs<QComboBox>(d)[0]->setCurrentIndex(0);
-        const RefusalWitness witness(f.whole(), tenant, QString::fromUtf8(desk.key), d);
+        const RefusalWitness witness(f.store(), tenant, QString::fromUtf8(desk.key), d);
         const QStringList expected =
             refusal == QLatin1String("unmeasured")
                 ? QStringList{"Not Measured", QStringLiteral("Enter the measured %1; nothing was saved.")

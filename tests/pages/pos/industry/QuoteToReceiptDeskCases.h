@@ -7,7 +7,6 @@
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
@@ -283,7 +282,7 @@ inline void aRefusalChangesNothing()
             inputs<QLineEdit>(d)[1]->setText(QStringLiteral("Grace Wanjiku"));
         const QString before = f.store().getSecret(key);
         const int receipts = receiptCount(f);
-        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
         const QStringList shown =
             button.isEmpty() ? press(d) : pressRowReadToast(d, 0, kBooklistPrintAction, button, desk == PrintDesk);
         QCOMPARE(shown, toast);

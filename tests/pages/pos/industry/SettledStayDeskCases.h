@@ -8,7 +8,6 @@
 #include "../PosFixture.h"
 #include "NamedBox.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/MedicalWardAdmissionStay.h"
@@ -224,7 +223,7 @@ inline void aRefusalChangesNothing()
         const int audited = int(f.store().getSecurityAuditLog(PosFixture::kTenant, 100).size());
         const QString firstRow = cellText(registerTable(d), 0, 1);
         form.into(d);
-        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(carParkGearWardStored(f, desk), before);
@@ -333,7 +332,7 @@ inline void aSecondSettlementSaysTheRecordChanged()
         });
         const QString before = carParkGearWardStored(f, desk);
         const int documents = carParkGearWardDocuments(f);
-        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
         QCOMPARE(pressRowReadToast(d, 0, 5, button), recordChangedToast());
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(carParkGearWardStored(f, desk), before);

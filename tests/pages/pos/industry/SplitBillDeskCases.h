@@ -7,7 +7,6 @@
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
@@ -193,7 +192,7 @@ inline void refusalsChangeNothing()
         const int documents = dentalManifestLabDocuments(f);
         const QStringList form = formAsShown(d);
         const QStringList rows = cellsAsShown(t);
-        QSignalSpy changes(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy changes(&f.store(), &VaultCore::dataChanged);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));
         QCOMPARE(f.store().getSecret(dentalManifestLabKey(desk)), stored);

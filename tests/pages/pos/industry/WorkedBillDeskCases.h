@@ -8,7 +8,6 @@
 #include "../../industry/IndustryDialogDriver.h"
 #include "../PosFixture.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/families/industry/hospitality/SafariLodgeGuestFolio.h"
@@ -219,7 +218,7 @@ inline void refusalsChangeNothing()
         const int audited = int(f.store().getSecurityAuditLog(tenant, 100).size());
         const QStringList form = formAsShown(d);
         const QStringList rows = cellsAsShown(t);
-        QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+        QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
         QSignalSpy refilled(t->model(), &QAbstractItemModel::modelReset);
         QCOMPARE(press(d), toast);
         QVERIFY(newestToastIsWarningOn(d->window()));

@@ -13,7 +13,6 @@
 #include "StoreFixture.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/LivestockVetVaccinationJob.h"
 #include "store/families/industry/agro/PrecisionDripIrrigationProject.h"

@@ -32,7 +32,7 @@ private slots:
         QVERIFY(f.open());
         const ClearingForwardingDemurrageJob job = fcgOpenFile(f);
         f.a();
-        QObject::disconnect(&f.whole(), &VaultCore::dataChanged, &f.page(), nullptr);
+        QObject::disconnect(&f.store(), &VaultCore::dataChanged, &f.page(), nullptr);
         fcgOpen(f, FcgClearing, [&](QDialog* d, QTableView* t) {
             QCOMPARE(rowButtonTexts(t, 0, kFcgActionColumn, true), QStringList{kFcgClear});
             if (billedElsewhere)

@@ -192,7 +192,7 @@ private slots:
         // Another item first in the store's order, so that the entry picked is not merely the first.
         f.item(QStringLiteral("Aluminium Angle 1in"), 800);
         const InventoryItem sheet = plywood(f, 20);
-        const QList<double> before = books(f.whole());
+        const QList<double> before = books(f.store());
         const QString key = QStringLiteral("dimensional_cut_orders_") + InventoryFixture::kTenant;
         const QString stored = f.store().getSecret(key);
         inRegister(f, kDimensionalCutTitle, &InventoryPage::openDimensionalCutPricingDialog, [&](QDialog* d) {
@@ -219,7 +219,7 @@ private slots:
             // The material stays for the next piece, sold or refused.
             QCOMPARE(material->currentText(), picked.isEmpty() ? typed : picked);
         });
-        const QList<double> after = books(f.whole());
+        const QList<double> after = books(f.store());
         for (int i = 0; i < 4; ++i)
             QCOMPARE(after[i] - before[i], moved[i]);
         QCOMPARE(f.stored(sheet.id).stock_qty, stock);

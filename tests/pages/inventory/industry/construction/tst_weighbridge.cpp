@@ -65,7 +65,7 @@ private slots:
             // A tare stored above the gross is no negative payload.
             QString error;
             QVERIFY2(FamilyList<WeighbridgeTonnageTicket>::update(
-                         f.whole(), kWeighbridgeTonnageTickets, InventoryFixture::kTenant, tickets.front().id, nullptr,
+                         f.store(), kWeighbridgeTonnageTickets, InventoryFixture::kTenant, tickets.front().id, nullptr,
                          &error, {.step = [](FamilyList<WeighbridgeTonnageTicket>&, WeighbridgeTonnageTicket& w) {
                              w.tare_weight_tonnes = 30;
                              return true;

@@ -163,7 +163,7 @@ private slots:
                 });
             const QString before = towPhysioDonorStored(f, Physio);
             const QString sessions = cellText(registerTable(d), 0, 2);
-            QSignalSpy changed(&f.whole(), &VaultCore::dataChanged);
+            QSignalSpy changed(&f.store(), &VaultCore::dataChanged);
             // A plan signed off elsewhere since the fill: the record changed, its row as stored.
             QCOMPARE(pressRowReadToast(d, 0, kPhysioActionColumn, kLogSession),
                      signedElsewhere ? recordChangedToast() : (QStringList{"Physio Clinical Gate Blocked", text}));
