@@ -19,6 +19,7 @@ PosPage::PosPage(VaultDatabase* store, SyncEngine* sync, HardwareManager* hardwa
                  FiscalDeviceManager* fiscal, QWidget* parent)
     : QWidget(parent)
     , db(store)
+    , core(store)
     , syncEngine(sync)
     , hardwareManager(hardware)
     , integrationGateway(gateway)
@@ -55,7 +56,7 @@ void PosPage::buildContent()
     if (db) {
         QString name, phone, method;
         QJsonObject link;
-        const QList<PosCartItem> restored = db->loadPosCartDraft(&name, &phone, &method, &link);
+        const QList<PosCartItem> restored = core->loadPosCartDraft(&name, &phone, &method, &link);
         // The tab the sale came from, so that selling it still takes its lines off the tab.
         if (!restored.isEmpty())
             tabLink.take(link);

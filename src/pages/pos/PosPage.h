@@ -51,6 +51,7 @@ class IntegrationGateway;
 class PosCellDelegate;
 class SyncEngine;
 class TableViewStack;
+class VaultCore;
 class VaultDatabase;
 
 // The sale screen (page key "pos"): the catalogue card on the left (search and scan field, category
@@ -264,6 +265,7 @@ private:
 
     // Store and services, not owned.
     VaultDatabase* db = nullptr;
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     SyncEngine* syncEngine = nullptr;
     HardwareManager* hardwareManager = nullptr;
     IntegrationGateway* integrationGateway = nullptr;

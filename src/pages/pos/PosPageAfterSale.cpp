@@ -16,7 +16,7 @@
 #include "services/printing/ReceiptDevices.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/common/JsonFields.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/printing/AfterSaleFollowUp.h"
 
@@ -121,7 +121,7 @@ void PosPage::finishSale(PosCheckoutRun& run, const FinancialDocument& sale)
     const qint64 pointsEarned = credited ? meta.value("points_earned").toInteger() : 0;
     const qint64 balance = meta.value("customer_points_balance").toInteger();
 
-    const AfterSaleOutput output = ReceiptDevices::run(this, db, hardwareManager, salePayment(run), sale,
+    const AfterSaleOutput output = ReceiptDevices::run(this, core, hardwareManager, salePayment(run), sale,
                                                        [this, &sale] { signSaleFiscally(sale); });
     // The cashier must know the printer is off before the customer asks for the slip, whether the
     // receipt was asked for or prints automatically, and must know when the drawer stayed shut.
@@ -148,7 +148,7 @@ AfterSaleOutput PosPage::runCashRefundDevices(const FinancialDocument& note)
     // prints by itself (never through the print dialog: the customer is waiting for the money).
     if (!hardwareManager)
         return {};
-    const AfterSaleOutput output = ReceiptDevices::run(this, db, hardwareManager, {.cash = true}, note, [] {});
+    const AfterSaleOutput output = ReceiptDevices::run(this, core, hardwareManager, {.cash = true}, note, [] {});
     if (output.stillPrinting())
         AfterSaleFollowUp::follow(this, output, note.doc_number);
     return output;

@@ -9,8 +9,7 @@
 #include "store/families/counter/ReturnableContainerRecord.h"
 #include "store/families/counter/ServiceAppointment.h"
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/VaultDatabase.h"
-
+#include "store/VaultCore.h"
 #include <QPushButton>
 
 namespace zuvenika {
@@ -32,7 +31,7 @@ void PosPage::updateParkedCartBadge()
     ensureBuilt();
     if (!db || !recallButton)
         return;
-    posBadgeText(recallButton, QStringLiteral(" Recall (%1)"), db->getParkedPosCarts(db->currentTenantId()).size());
+    posBadgeText(recallButton, QStringLiteral(" Recall (%1)"), core->getParkedPosCarts(core->currentTenantId()).size());
 }
 
 void PosPage::updateHospitalityBadge()
@@ -41,7 +40,7 @@ void PosPage::updateHospitalityBadge()
     if (!db || !tablesButton)
         return;
     qint64 busy = 0;
-    for (const HospitalityTab& tab : db->getHospitalityTabs(db->currentTenantId()))
+    for (const HospitalityTab& tab : core->getHospitalityTabs(core->currentTenantId()))
         busy += !tab.items.isEmpty() || tab.status == QLatin1String("occupied");
     posBadgeText(tablesButton, QStringLiteral(" Tables / KOT (%1)"), busy);
 }
@@ -51,35 +50,35 @@ void PosPage::updateLayawayAndJobBadges()
     ensureBuilt();
     if (!db)
         return;
-    const QString tenant = db->currentTenantId();
+    const QString tenant = core->currentTenantId();
     if (layawayButton) {
         qint64 open = 0;
-        for (const LayawayRecord& r : db->getLayawayRecords(tenant))
+        for (const LayawayRecord& r : core->getLayawayRecords(tenant))
             open += r.status == QLatin1String("active");
         posBadgeText(layawayButton, QStringLiteral(" Lipa Pole Pole (%1)"), open);
     }
     if (jobCardsButton) {
         qint64 open = 0;
-        for (const ServiceJobCard& r : db->getServiceJobCards(tenant))
+        for (const ServiceJobCard& r : core->getServiceJobCards(tenant))
             open += r.status != QLatin1String("collected");
         posBadgeText(jobCardsButton, QStringLiteral(" Job Cards (%1)"), open);
     }
     if (dispatchButton) {
         qint64 open = 0;
-        for (const DeliveryDispatchOrder& r : db->getDeliveryDispatches(tenant))
+        for (const DeliveryDispatchOrder& r : core->getDeliveryDispatches(tenant))
             open += r.open();
         posBadgeText(dispatchButton, QStringLiteral(" Dispatch (%1)"), open);
     }
     if (emptiesButton) {
         // Units still out, not records.
         qint64 out = 0;
-        for (const ReturnableContainerRecord& r : db->getReturnableContainers(tenant))
+        for (const ReturnableContainerRecord& r : core->getReturnableContainers(tenant))
             out += r.stillOut();
         posBadgeText(emptiesButton, QStringLiteral(" Empties / Gas (%1)"), out);
     }
     if (bookingsButton) {
         qint64 upcoming = 0;
-        for (const ServiceAppointment& r : db->getServiceAppointments(tenant))
+        for (const ServiceAppointment& r : core->getServiceAppointments(tenant))
             upcoming += r.live();
         posBadgeText(bookingsButton, QStringLiteral(" Bookings (%1)"), upcoming);
     }

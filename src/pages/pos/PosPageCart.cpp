@@ -8,7 +8,7 @@
 #include "dialogs/pos/CustomerMatchPanel.h"
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/PosLayoutKit.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/tables/TableViewStack.h"
 
 #include <QHeaderView>

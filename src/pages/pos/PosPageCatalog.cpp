@@ -9,7 +9,7 @@
 #include "pages/pos/CatalogTableModel.h"
 #include "pages/pos/PosLayoutKit.h"
 #include "store/staff/StaffMember.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/tables/TableViewStack.h"
 
 #include <QButtonGroup>
@@ -63,16 +63,16 @@ void PosPage::showEvent(QShowEvent* event)
 void PosPage::reloadCatalog()
 {
     ensureBuilt();
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
     reloadTimer->stop();
     reloadWhenShown = false;
-    const QString tenant = db->currentTenantId();
+    const QString tenant = core->currentTenantId();
 
     // The rows point into the catalogue: they go before it is replaced.
     catalogModel->setCatalog(nullptr, nullptr);
-    categories = db->getCategories(tenant);
-    catalogItems = db->getInventoryItems(tenant, true);
+    categories = core->getCategories(tenant);
+    catalogItems = core->getInventoryItems(tenant, true);
     catalogIndex->rebuild(catalogItems, categories);
     catalogModel->setCatalog(&catalogItems, catalogIndex.get());
     // A name may take two lines: where items carry a line of tags below it, every row has room
@@ -87,7 +87,7 @@ void PosPage::reloadCatalog()
     for (const Category& c : std::as_const(categories)) {
         const QString text = c.parent_id.trimmed().isEmpty()
             ? c.name
-            : QStringLiteral("   \u21B3 ") + VaultDatabase::formatCategoryPath(c, categories);
+            : QStringLiteral("   \u21B3 ") + VaultCore::formatCategoryPath(c, categories);
         categoryCombo->addItem(text, c.id);
     }
     if (const int at = categoryCombo->findData(chosenCategory); at >= 0)
@@ -104,10 +104,10 @@ void PosPage::reloadCatalog()
     salesRepCombo->clear();
     // As short as the reps' own entries, so that it shows whole beside the voucher on a low window.
     salesRepCombo->addItem(QStringLiteral("Rep: Counter / Default"), QString());
-    const QString operatorId = db->activeOperatorStaffId();
+    const QString operatorId = core->activeOperatorStaffId();
     const QString wanted = chosenRep.isEmpty() ? operatorId : chosenRep;
     int select = 0;
-    for (const StaffMember& m : db->getStaffMembers(tenant)) {
+    for (const StaffMember& m : core->getStaffMembers(tenant)) {
         if (m.status != QLatin1String("active"))
             continue;
         const QString text = m.commission_rate > 0.001
@@ -194,7 +194,7 @@ void PosPage::applyPermissions()
     ensureBuilt();
     if (!db)
         return;
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     const AccessLevel catalog = rights.effectiveLevel(QStringLiteral("pos.catalog"));
     const AccessLevel checkout = rights.effectiveLevel(QStringLiteral("pos.checkout"));
     catalogCard->setVisible(catalog > AccessLevel::Locked);

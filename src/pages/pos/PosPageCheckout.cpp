@@ -19,7 +19,7 @@
 #include "store/common/JsonFields.h"
 #include "store/staff/StaffMember.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 
 #include <QCheckBox>
@@ -51,7 +51,7 @@ bool askYes(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 }
 
 // The sale's document before the commit: the run's tender and side records in its metadata.
-FinancialDocument saleDocumentOf(const PosCheckoutRun& run, VaultDatabase* db, const QString& customerPhone)
+FinancialDocument saleDocumentOf(const PosCheckoutRun& run, VaultCore* db, const QString& customerPhone)
 {
     QJsonObject meta;
     if (run.customerMatched)
@@ -130,7 +130,7 @@ void PosPage::completeCheckout(bool print, const QString& payRef)
         UiKit::showToast(this, QStringLiteral("No Payment Method"), PaymentMethodOffer::noMethodText(), true);
         return;
     }
-    if (!db || !db->isOpen()) {
+    if (!db || !core->isOpen()) {
         UiKit::showToast(this, QStringLiteral("Unable to complete sale"),
                          QStringLiteral("The workspace is not open; nothing was charged or recorded."), true);
         return;
@@ -140,9 +140,9 @@ void PosPage::completeCheckout(bool print, const QString& payRef)
     PosCheckoutRun run = startCheckoutRun(print, payRef);
     if (!captureTender(run))
         return;
-    FinancialDocument sale = saleDocumentOf(run, db, customerPhoneEdit->text().trimmed());
+    FinancialDocument sale = saleDocumentOf(run, core, customerPhoneEdit->text().trimmed());
     QString why;
-    if (!db->completePosSale(sale, run.lines, &why, &run.settlement)) {
+    if (!core->completePosSale(sale, run.lines, &why, &run.settlement)) {
         // A payment the customer already confirmed is kept for the retry, never asked for twice.
         if (run.heldPayment)
             holdConfirmedMpesa(run.paymentReference, run.grandTotal(), run.paymentVerified,
@@ -167,8 +167,8 @@ PosCheckoutRun PosPage::startCheckoutRun(bool print, const QString& payRef) cons
     PosCheckoutRun run;
     run.print = print;
     run.method = currentPaymentMethod;
-    const TenantConfig tenant = db->tenantConfig();
-    run.tenantId = db->currentTenantId();
+    const TenantConfig tenant = core->tenantConfig();
+    run.tenantId = core->currentTenantId();
     run.tenantName = tenant.name;
     run.tenantEmail = tenant.email.trimmed();
     run.countryCode = tenant.country_code.trimmed().isEmpty() ? QStringLiteral("KE") : tenant.country_code.trimmed();
@@ -244,7 +244,7 @@ bool PosPage::captureWalletTender(PosCheckoutRun& run)
         customerNameEdit->setFocus();
         return false;
     }
-    const double balance = db->getCustomerWalletBalance(run.tenantId, run.customer.id);
+    const double balance = core->getCustomerWalletBalance(run.tenantId, run.customer.id);
     if (run.grandTotal() > balance + 0.01) {
         UiKit::showToast(this, QStringLiteral("Insufficient Prepayment Wallet Balance"),
                          QStringLiteral("%1 has %2 %3 in their Wallet (Total Due: %2 %4). Top up in Customers › "
@@ -269,15 +269,15 @@ bool PosPage::captureCreditTender(PosCheckoutRun& run)
     // Over the limit (a limit of 0 allows no credit): only an owner at the till or an operator who
     // runs the customer directory may approve it.
     const bool ownerAtTill =
-        db->isOwnerAccountSession() && db->activeOperatorStaffId().isEmpty() && db->roleOverrideId().isEmpty();
+        core->isOwnerAccountSession() && core->activeOperatorStaffId().isEmpty() && core->roleOverrideId().isEmpty();
     const bool mayApprove = ownerAtTill
-        || db->activePermissions().effectiveLevel(QStringLiteral("customers.directory")) == AccessLevel::FullAccess;
+        || core->activePermissions().effectiveLevel(QStringLiteral("customers.directory")) == AccessLevel::FullAccess;
     // A credit sale is posted to an account, so the buyer must be a saved customer whose limit and
     // debt are known: a typed buyer is enrolled here, with the one question that also approves it.
     if (!run.customerMatched)
         return enrolForCredit(run, mayApprove);
     const Customer& c = run.customer;
-    const double debt = db->computeCustomerDebtBalance(run.tenantId, c);
+    const double debt = core->computeCustomerDebtBalance(run.tenantId, c);
     const double limit = std::max(c.credit_limit, 0.0);
     if (!(limit + 0.01 < run.grandTotal() + debt))
         return true;
@@ -323,12 +323,12 @@ bool PosPage::enrolForCredit(PosCheckoutRun& run, bool mayApprove)
                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton))
         return false;
     Customer c;
-    c.id = VaultDatabase::newUuid();
+    c.id = VaultCore::newUuid();
     c.tenant_id = run.tenantId;
     c.name = name;
     c.phone = phone;
     QString error;
-    if (!db->upsertCustomer(c, true, &error)) {
+    if (!core->upsertCustomer(c, true, &error)) {
         UiKit::showToast(this, QStringLiteral("Not saved"),
                          error.isEmpty() ? QStringLiteral("The customer could not be stored. Nothing was sold.") : error,
                          true);
@@ -342,7 +342,7 @@ bool PosPage::enrolForCredit(PosCheckoutRun& run, bool mayApprove)
 
 void PosPage::approveCredit(PosCheckoutRun& run, double debt, double limit)
 {
-    run.settlement.creditApprovedBy = db->activeOperatorDisplayName();
+    run.settlement.creditApprovedBy = core->activeOperatorDisplayName();
     run.settlement.creditApprovalSummary =
         QStringLiteral("Over-limit credit sale approved for %1: owed %2 %3, sale %2 %4, limit %2 %5")
             .arg(run.customer.name, run.currency, moneyText(debt), moneyText(run.grandTotal()), moneyText(limit));
@@ -353,7 +353,7 @@ QString PosPage::stkPayerEmail() const
     const QString own = matchedCustomer.email.trimmed();
     if (customerMatched && own.contains(u'@'))
         return own;
-    return db ? db->tenantConfig().email.trimmed() : QString();
+    return db ? core->tenantConfig().email.trimmed() : QString();
 }
 
 void PosPage::holdConfirmedMpesa(const QString& reference, double saleTotal, bool verified, double requested)
@@ -388,7 +388,7 @@ bool PosPage::captureStkTender(PosCheckoutRun& run)
                               .arg(heldPaymentReference, run.currency, moneyText(heldPaymentAmount),
                                    moneyText(run.grandTotal())),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)) {
-            db->appendSecurityAuditEvent(run.tenantId, QStringLiteral("mpesa_payment_set_aside"),
+            core->appendSecurityAuditEvent(run.tenantId, QStringLiteral("mpesa_payment_set_aside"),
                                          QStringLiteral("warning"),
                                          QStringLiteral("Confirmed M-Pesa payment %1 of %2 %3 set aside unrecorded")
                                              .arg(heldPaymentReference, run.currency, moneyText(heldPaymentAmount)));

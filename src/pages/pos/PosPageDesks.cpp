@@ -104,8 +104,7 @@
 #include "pages/pos/industry/transport/SchoolBusTransportDesk.h"
 #include "pages/pos/industry/transport/VipArmoredEscortDesk.h"
 #include "pages/pos/industry/transport/YachtSlipwayDryDockDesk.h"
-#include "store/VaultDatabase.h"
-
+#include "store/VaultCore.h"
 namespace zuvenika {
 
 namespace {
@@ -127,7 +126,7 @@ bool opensOverAnyStore(const RecordRegister<R>& desk)
 bool PosPage::deskMayOpen()
 {
     ensureBuilt();
-    return db && db->isOpen();
+    return db && core->isOpen();
 }
 
 // clang-format off

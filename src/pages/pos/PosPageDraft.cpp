@@ -3,8 +3,7 @@
 
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/PosSaleAccess.h"
-#include "store/VaultDatabase.h"
-
+#include "store/VaultCore.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QJsonObject>
@@ -21,7 +20,7 @@ void PosPage::persistCartDraftNow()
     // The draft keeps the lines as the store's draft record holds them (serial numbers are not part
     // of it yet).
     // The tab the sale came from goes with it: restored after a restart, the sale still settles it.
-    db->savePosCartDraft(QList<PosCartItem>(cartLines.begin(), cartLines.end()), customerNameEdit->text().trimmed(),
+    core->savePosCartDraft(QList<PosCartItem>(cartLines.begin(), cartLines.end()), customerNameEdit->text().trimmed(),
                          customerPhoneEdit->text().trimmed(), currentPaymentMethod, tabLink.toJson());
 }
 
@@ -33,12 +32,12 @@ void PosPage::keepCartForNextSignIn()
     QList<PosCartItem> lines(cartLines.begin(), cartLines.end());
     QJsonObject link = tabLink.toJson();
     if (!built) // never shown in this session: the draft it would have restored stays as it is
-        lines = db->loadPosCartDraft(nullptr, nullptr, &method, &link);
+        lines = core->loadPosCartDraft(nullptr, nullptr, &method, &link);
     if (lines.isEmpty()) {
-        db->clearPosCartDraft();
+        core->clearPosCartDraft();
         return;
     }
-    db->savePosCartDraft(lines, QString(), QString(), method, link);
+    core->savePosCartDraft(lines, QString(), QString(), method, link);
 }
 
 void PosPage::clearCart()
@@ -47,7 +46,7 @@ void PosPage::clearCart()
     if (refuseWhileCheckingOut())
         return;
     if (!cartLines.empty() && db)
-        db->appendSecurityAuditEvent(db->currentTenantId(), QStringLiteral("cart_clear"), QStringLiteral("warning"),
+        core->appendSecurityAuditEvent(core->currentTenantId(), QStringLiteral("cart_clear"), QStringLiteral("warning"),
                                      QStringLiteral("Cleared active POS cart containing %1 line item(s) (%2 %3)")
                                          .arg(cartLines.size())
                                          .arg(PosMoneyText::baseCurrency(db))
@@ -67,7 +66,7 @@ void PosPage::clearCart()
         redeemPointsCheck->setChecked(false);
     }
     if (db)
-        db->clearPosCartDraft();
+        core->clearPosCartDraft();
     // The last sale's change stays in its place while the next cart is filled (hiding it would move
     // what is under the pointer); a cart given up is no longer about that sale.
     changeBanner->hide();

@@ -5,7 +5,7 @@
 
 #include "core/Clock.h"
 #include "pages/pos/PosParkedCart.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/ParkedCartSummary.h"
 #include "ui/UiKit.h"
 
@@ -33,7 +33,7 @@ void PosPage::holdCurrentCart()
     ensureBuilt();
     if (refuseWhileCheckingOut())
         return;
-    if (!db || !db->isOpen() || !checkoutAllowed())
+    if (!db || !core->isOpen() || !checkoutAllowed())
         return;
     if (cartLines.empty()) {
         openRecallParkedCartsDialog();
@@ -51,7 +51,7 @@ void PosPage::holdCurrentCart()
     if (!ok)
         return;
     ParkedCartSummary record;
-    record.id = VaultDatabase::newUuid();
+    record.id = VaultCore::newUuid();
     record.label = typed.trimmed().isEmpty() ? proposed : typed.trimmed();
     record.customer_name = name;
     record.customer_phone = phone;
@@ -59,7 +59,7 @@ void PosPage::holdCurrentCart()
     record.item_count = parkedItemCount(cartLines);
     record.grand_total = currentCartGrandTotal();
     record.cart_json = PosParkedCart{cartLines, name, phone, currentPaymentMethod, tabLink.toJson()}.toJson();
-    if (!db->parkPosCart(db->currentTenantId(), record))
+    if (!core->parkPosCart(core->currentTenantId(), record))
         return;
     // Split lines go with the parked cart (in its tab link), not back onto their tab as well.
     tabLink.forgetSplit();

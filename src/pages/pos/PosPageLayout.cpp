@@ -5,7 +5,7 @@
 #include "pages/pos/CatalogTableModel.h"
 #include "pages/pos/PosCellDelegate.h"
 #include "pages/pos/PosLayoutKit.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/theme/IconFont.h"
 #include "ui/tables/TableViewStack.h"
@@ -141,7 +141,7 @@ void PosPage::applyVoucherCode()
     appliedVoucherCode = voucherEdit->text().trimmed().toUpper();
     if (!appliedVoucherCode.isEmpty() && db) {
         double discount = 0;
-        if (!db->redeemPromoOrGiftVoucher(db->currentTenantId(), appliedVoucherCode, currentCartGrossTotal(), &discount,
+        if (!core->redeemPromoOrGiftVoucher(core->currentTenantId(), appliedVoucherCode, currentCartGrossTotal(), &discount,
                                           nullptr, false))
             UiKit::showToast(this, QStringLiteral("Invalid or Expired Code"),
                              QStringLiteral("Promo / Gift Voucher \"%1\" is not active or cart is empty.")
@@ -176,8 +176,8 @@ void PosPage::connectStore()
     connect(reloadTimer, &QTimer::timeout, this, &PosPage::reloadCatalog);
     if (!db)
         return;
-    connect(db, &VaultDatabase::dataChanged, this, &PosPage::scheduleCatalogReload);
-    connect(db, &VaultDatabase::permissionsChanged, this, &PosPage::applyPermissions);
+    connect(core, &VaultCore::dataChanged, this, &PosPage::scheduleCatalogReload);
+    connect(core, &VaultCore::permissionsChanged, this, &PosPage::applyPermissions);
 }
 
 } // namespace zuvenika

@@ -10,7 +10,7 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 
 #include <QAbstractButton>
@@ -159,7 +159,7 @@ void PosPage::promptMpesaAndCheckout()
     }
     const QString reference = [this] {
         const QScopedValueRollback<bool> running(checkoutRunning, true);
-        const TenantConfig tenant = db->tenantConfig();
+        const TenantConfig tenant = core->tenantConfig();
         const double total = currentCartGrandTotal();
         MpesaPromptDialog prompt(db, integrationGateway, total, tenant.base_currency,
                                  customerPhoneEdit->text().trimmed(), stkPayerEmail(),

@@ -12,7 +12,7 @@
 #include "store/sales/CartLine.h"
 #include "store/sales/DecodedScaleBarcode.h"
 #include "store/sales/SerialUnitRecord.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 #include "ui/forms/ScanGuard.h"
@@ -114,7 +114,7 @@ int putOnCart(std::vector<PosCartItem>& cartLines, const InventoryItem& item, co
 
 // True when the serial is an in-stock unit of the item and variant; *stored takes the unit's serial
 // as the store holds it (the typed one may differ in case).
-bool serialInStockFor(QWidget* page, VaultDatabase* db, const QString& serial, const InventoryItem& item,
+bool serialInStockFor(QWidget* page, VaultCore* db, const QString& serial, const InventoryItem& item,
                       const QString& variantId, QString* stored)
 {
     SerialUnitRecord unit;
@@ -141,7 +141,7 @@ bool serialInStockFor(QWidget* page, VaultDatabase* db, const QString& serial, c
 
 bool PosPage::checkoutAllowed() const
 {
-    return !db || db->activePermissions().effectiveLevel(QStringLiteral("pos.checkout")) == AccessLevel::FullAccess;
+    return !db || core->activePermissions().effectiveLevel(QStringLiteral("pos.checkout")) == AccessLevel::FullAccess;
 }
 
 bool PosPage::toBaseCurrency(InventoryItem* item, QString* why) const
@@ -151,7 +151,7 @@ bool PosPage::toBaseCurrency(InventoryItem* item, QString* why) const
     if (from.isEmpty() || from == base)
         return true;
     double factor = 0;
-    if (!db || !db->findExchangeRate(from, base, &factor)) {
+    if (!db || !core->findExchangeRate(from, base, &factor)) {
         if (why)
             *why = QStringLiteral("%1 is priced in %2 and no exchange rate from %2 to %3 is stored, so it cannot be "
                                   "sold in %3. Update the exchange rates first.")
@@ -196,7 +196,7 @@ bool PosPage::handleScannedCode(const QString& raw)
     if (!db)
         return false;
     SerialUnitRecord unit;
-    if (db->findSerialUnit(db->currentTenantId(), code, &unit)) {
+    if (core->findSerialUnit(core->currentTenantId(), code, &unit)) {
         if (unit.status != QLatin1String("in_stock")) {
             QString warranty;
             if (unit.status == QLatin1String("sold") && unit.hasWarrantyDate()) {
@@ -243,7 +243,7 @@ void PosPage::warnUnknownCode(const QString& code)
 
 bool PosPage::handleScaleLabel(const QString& code)
 {
-    const DecodedScaleBarcode label = VaultDatabase::decodeScaleBarcode(code);
+    const DecodedScaleBarcode label = VaultCore::decodeScaleBarcode(code);
     const int at = catalogIndex->findScaleItem(label);
     if (at < 0)
         return false;
@@ -361,7 +361,7 @@ bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantI
             inCart.insert(s.toLower());
     QStringList available;
     if (db)
-        for (const SerialUnitRecord& unit : db->getSerialUnits(db->currentTenantId(), item.id, QStringLiteral("in_stock")))
+        for (const SerialUnitRecord& unit : core->getSerialUnits(core->currentTenantId(), item.id, QStringLiteral("in_stock")))
             if (unit.variant_id.trimmed() == variantId.trimmed() && !inCart.contains(unit.serial_number.toLower()))
                 available << unit.serial_number;
 
@@ -386,7 +386,7 @@ bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantI
     if (serialAlreadyInCart(answer))
         return false;
     // The sale records the unit's serial as stored, however its case was typed.
-    return serialInStockFor(this, db, answer, item, variantId, serial);
+    return serialInStockFor(this, core, answer, item, variantId, serial);
 }
 
 namespace {

@@ -7,8 +7,7 @@
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
 #include "dialogs/pos/SplitTenderDialog.h"
 #include "dialogs/pos/PosMoneyText.h"
-#include "store/VaultDatabase.h"
-
+#include "store/VaultCore.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QJsonArray>

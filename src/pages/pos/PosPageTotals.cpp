@@ -3,7 +3,7 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/Rounding.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/counter/PromoVoucherRule.h"
 #include "store/sales/CartLine.h"
 #include "store/settings/SettingKeys.h"
@@ -56,11 +56,11 @@ double PosPage::promotionFor(const std::vector<PosCartItem>& priced, double gros
         *voucherPart = 0;
     if (!db || priced.empty())
         return 0;
-    const QString tenant = db->currentTenantId();
+    const QString tenant = core->currentTenantId();
     const double cap = std::max(gross, 0.0);
     QStringList parts;
     QString automatic;
-    const double automaticDiscount = db->computeAutoCartPromotions(tenant, priced, &automatic);
+    const double automaticDiscount = core->computeAutoCartPromotions(tenant, priced, &automatic);
     double discount = automaticDiscount;
     if (!automatic.isEmpty())
         parts << automatic;
@@ -70,7 +70,7 @@ double PosPage::promotionFor(const std::vector<PosCartItem>& priced, double gros
         const double base = std::max(gross - automaticDiscount, 0.0);
         double voucher = 0;
         PromoVoucherRule rule;
-        if (db->redeemPromoOrGiftVoucher(tenant, appliedVoucherCode, base, &voucher, &rule, false)) {
+        if (core->redeemPromoOrGiftVoucher(tenant, appliedVoucherCode, base, &voucher, &rule, false)) {
             discount += voucher;
             parts << rule.code;
             if (voucherBase)
@@ -94,7 +94,7 @@ double PosPage::loyaltyFor(double remaining, int* pointsUsed) const
     double value = 1;
     if (db) {
         bool ok = false;
-        value = db->getSecret(SettingKeys::loyaltyValuePerPoint, QStringLiteral("1")).toDouble(&ok);
+        value = core->getSecret(SettingKeys::loyaltyValuePerPoint, QStringLiteral("1")).toDouble(&ok);
         if (!ok || !std::isfinite(value))
             value = 0;
         value = std::max(value, 0.01);
