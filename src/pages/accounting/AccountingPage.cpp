@@ -36,12 +36,13 @@ constexpr int kFull = int(AccessLevel::FullAccess);
 AccountingPage::AccountingPage(VaultDatabase* store, SyncEngine* syncEngine, QWidget* parent)
     : QWidget(parent)
     , db(store)
+    , core(store)
     , sync(syncEngine)
 {
     // The widgets and the first rebuild come with the first show (or the first use).
     refresher = new PageRefresh(this, [this] { return built; }, [this] { rebuildNow(); });
     if (db) {
-        connect(db, &VaultDatabase::dataChanged, this, &AccountingPage::refresh);
+        connect(core, &VaultCore::dataChanged, this, &AccountingPage::refresh);
         connect(db, &VaultDatabase::permissionsChanged, this, &AccountingPage::applyPermissions);
     }
 }
@@ -84,14 +85,14 @@ void AccountingPage::rebuildNow()
     ensureBuilt();
     ++rebuilds;
     refresher->settled();
-    tenant = db ? db->currentTenantId() : QString();
+    tenant = db ? core->currentTenantId() : QString();
     if (db && !tenant.trimmed().isEmpty())
-        db->ensureDefaultChartOfAccounts(tenant);
+        core->ensureDefaultChartOfAccounts(tenant);
     // Seeding the chart announces a change; what it wrote is read below, so it asks for nothing more.
     refresher->settled();
-    bills = db ? db->getExpensesAndBills(tenant, QString()) : QList<ExpenseBill>();
-    vendors = db ? db->getVendors(tenant) : QList<Vendor>();
-    chart = db ? db->computeChartOfAccountsWithBalances(tenant) : QList<LedgerAccount>();
+    bills = db ? core->getExpensesAndBills(tenant, QString()) : QList<ExpenseBill>();
+    vendors = db ? core->getVendors(tenant) : QList<Vendor>();
+    chart = db ? core->computeChartOfAccountsWithBalances(tenant) : QList<LedgerAccount>();
     updateCards();
     rebuildExpensesTable();
     rebuildVendorsTable();
@@ -137,7 +138,7 @@ void AccountingPage::updateCards()
 
 QString AccountingPage::currency() const
 {
-    const QString code = db ? db->tenantConfig().base_currency.trimmed() : QString();
+    const QString code = db ? core->tenantConfig().base_currency.trimmed() : QString();
     return code.isEmpty() ? QStringLiteral("KES") : code;
 }
 
@@ -148,7 +149,7 @@ QString AccountingPage::cardMoney(double amount) const
 
 int AccountingPage::levelOf(const char* key) const
 {
-    return db ? int(db->activePermissions().effectiveLevel(QString::fromLatin1(key))) : 0;
+    return db ? int(core->activePermissions().effectiveLevel(QString::fromLatin1(key))) : 0;
 }
 
 void AccountingPage::pushSoon() const

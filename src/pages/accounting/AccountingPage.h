@@ -36,6 +36,7 @@ struct SupplierPurchaseReturn;
 class SegmentedBar;
 class SyncEngine;
 class TableViewStack;
+class VaultCore;
 class VaultDatabase;
 class VendorTableModel;
 
@@ -148,6 +149,8 @@ private:
     void rebuildReconciliationTab();
 
     VaultDatabase* db = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     SyncEngine* sync = nullptr;
     bool built = false;
     QVBoxLayout* root = nullptr; // the page's column, in its scroll area

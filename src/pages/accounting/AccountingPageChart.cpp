@@ -7,7 +7,7 @@
 #include "pages/accounting/AccountTableModel.h"
 #include "pages/accounting/AccountingForm.h"
 #include "pages/accounting/JournalTableModel.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
@@ -50,16 +50,16 @@ void AccountingPage::rebuildCoaAndJournals()
     ensureBuilt();
     const QString code = currency();
     accountsModel->setRows(chart, code);
-    journalsModel->setRows(db ? db->getJournalEntries(tenant) : QList<JournalEntry>(), code);
+    journalsModel->setRows(db ? core->getJournalEntries(tenant) : QList<JournalEntry>(), code);
 }
 
 void AccountingPage::openAccountDialog(const LedgerAccount* existing)
 {
     LedgerAccount stored;
-    const auto reread = [&] { return db->findLedgerAccount(db->currentTenantId(), existing->id, &stored); };
+    const auto reread = [&] { return core->findLedgerAccount(core->currentTenantId(), existing->id, &stored); };
     if (!readyToOpen(existing != nullptr, reread))
         return;
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     const bool editing = existing != nullptr;
 
     QDialog dialog(this);
@@ -90,12 +90,12 @@ void AccountingPage::openAccountDialog(const LedgerAccount* existing)
         const QString title = titleEdit->text().trimmed();
         if (code.isEmpty() || title.isEmpty())
             return;
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.coa"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("accounting.coa"), &dialog))
             return;
         LedgerAccount a;
         bool found = false;
         if (editing) {
-            if (!db->findLedgerAccount(tenantId, stored.id, &a)) {
+            if (!core->findLedgerAccount(tenantId, stored.id, &a)) {
                 dialog.reject();
                 staleRecord();
                 return;
@@ -104,7 +104,7 @@ void AccountingPage::openAccountDialog(const LedgerAccount* existing)
         } else {
             // A new account under a stored code is that account: saved from its record, so its
             // reconciliation, flags and currency stay.
-            for (const LedgerAccount& other : db->getLedgerAccounts(tenantId, false))
+            for (const LedgerAccount& other : core->getLedgerAccounts(tenantId, false))
                 if (other.code == code) {
                     a = other;
                     found = true;
@@ -112,7 +112,7 @@ void AccountingPage::openAccountDialog(const LedgerAccount* existing)
                 }
         }
         if (!found) {
-            a.currency = db->tenantConfig().base_currency.trimmed();
+            a.currency = core->tenantConfig().base_currency.trimmed();
             if (a.currency.isEmpty())
                 a.currency = QStringLiteral("KES");
         }
@@ -123,7 +123,7 @@ void AccountingPage::openAccountDialog(const LedgerAccount* existing)
         a.sub_type = a.account_type;
         a.opening_balance = opening->value();
         QString error;
-        if (!db->upsertLedgerAccount(a, true, &error)) {
+        if (!core->upsertLedgerAccount(a, true, &error)) {
             showNotSaved(&dialog, error);
             return;
         }
@@ -138,7 +138,7 @@ void AccountingPage::openJournalEntryDialog()
     ensureBuilt();
     if (!db)
         return;
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Post Double-Entry General Journal Entry"));
     QFormLayout* form = AccountingForm::frame(dialog, 540);
@@ -148,7 +148,7 @@ void AccountingPage::openJournalEntryDialog()
     debit->setObjectName(QStringLiteral("debitAccount"));
     auto* credit = new QComboBox(&dialog);
     credit->setObjectName(QStringLiteral("creditAccount"));
-    for (const LedgerAccount& a : db->getLedgerAccounts(tenantId, true)) {
+    for (const LedgerAccount& a : core->getLedgerAccounts(tenantId, true)) {
         const QString text = a.code + QStringLiteral(" \u00B7 ") + a.name;
         debit->addItem(text, a.code);
         credit->addItem(text, a.code);
@@ -171,7 +171,7 @@ void AccountingPage::openJournalEntryDialog()
                                                      QStringLiteral("PrimaryBtn"));
 
     connect(post, &QPushButton::clicked, &dialog, [&] {
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.coa"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("accounting.coa"), &dialog))
             return;
         if (!journalAmountTaken(amount->value(), &dialog))
             return;
@@ -194,7 +194,7 @@ void AccountingPage::openJournalEntryDialog()
         cr.memo = e.memo;
         e.lines = {dr, cr};
         QString error;
-        if (!db->upsertJournalEntry(e, true, &error)) {
+        if (!core->upsertJournalEntry(e, true, &error)) {
             showNotSaved(&dialog, error);
             return;
         }

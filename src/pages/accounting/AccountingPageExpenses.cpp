@@ -7,7 +7,7 @@
 #include "pages/accounting/AccountingForm.h"
 #include "pages/accounting/ExpenseTableModel.h"
 #include "pages/accounting/VendorTableModel.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/forms/OptionalAmountEdit.h"
 #include "ui/tables/TableViewStack.h"
@@ -286,7 +286,7 @@ void AccountingPage::staleRecord()
 
 bool AccountingPage::rereadBill(const ExpenseBill& row, bool mustBeOpen, ExpenseBill* stored)
 {
-    return db->findExpenseBill(tenant.isEmpty() ? db->currentTenantId() : tenant, row.id, stored)
+    return core->findExpenseBill(tenant.isEmpty() ? core->currentTenantId() : tenant, row.id, stored)
         && (!mustBeOpen || ExpenseTableModel::isOpen(*stored));
 }
 
@@ -308,17 +308,16 @@ void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QS
     ExpenseBill stored;
     if (!readyToOpen(existing != nullptr, [&] { return rereadBill(*existing, false, &stored); }))
         return;
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     const bool editing = existing != nullptr;
 
     QDialog dialog(this);
     dialog.setWindowTitle(editing ? QStringLiteral("Edit ") + stored.ref_number
                                   : QStringLiteral("Record Operating Expense or Supplier Bill"));
     QFormLayout* form = AccountingForm::frame(dialog, 520);
-    const QList<Vendor> suppliers = db->getVendors(tenantId);
-    const BillForm bill =
-        billForm(dialog, editing ? &stored : nullptr, suppliers, db->getLedgerAccounts(tenantId, true),
-                 prefillVendorName, defaultRecordType);
+    const QList<Vendor> suppliers = core->getVendors(tenantId);
+    const BillForm bill = billForm(dialog, editing ? &stored : nullptr, suppliers,
+                                   core->getLedgerAccounts(tenantId, true), prefillVendorName, defaultRecordType);
     placeBillForm(form, bill);
     QPushButton* save =
         AccountingForm::addButtonRow(dialog, QStringLiteral("  Save Record"), QStringLiteral("PrimaryBtn"));
@@ -329,13 +328,13 @@ void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QS
             field->setFocus(Qt::OtherFocusReason);
             return;
         }
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.expenses"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("accounting.expenses"), &dialog))
             return;
         ExpenseBill b;
         if (editing) {
             // The stored record as it is now: only the fields of the form change.
             ExpenseBill now;
-            if (!db->findExpenseBill(tenantId, stored.id, &now)) {
+            if (!core->findExpenseBill(tenantId, stored.id, &now)) {
                 dialog.reject();
                 staleRecord();
                 return;
@@ -345,7 +344,7 @@ void AccountingPage::openExpenseBillDialog(const ExpenseBill* existing, const QS
         b.tenant_id = tenantId;
         readBillForm(bill, editing, suppliers, b);
         QString error;
-        if (!db->upsertExpenseBill(b, true, &error)) {
+        if (!core->upsertExpenseBill(b, true, &error)) {
             showNotSaved(&dialog, error);
             return;
         }
@@ -360,7 +359,7 @@ void AccountingPage::openPayBillDialog(const ExpenseBill& bill)
     ExpenseBill stored;
     if (!readyToOpen(true, [&] { return rereadBill(bill, true, &stored); }))
         return;
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Pay Supplier Bill \u2014 ") + stored.ref_number);
     QFormLayout* form = AccountingForm::frame(dialog, 440);
@@ -381,16 +380,16 @@ void AccountingPage::openPayBillDialog(const ExpenseBill& bill)
         AccountingForm::addButtonRow(dialog, QStringLiteral("  Record Payment"), QStringLiteral("AccentBtn"));
 
     connect(record, &QPushButton::clicked, &dialog, [&] {
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.expenses"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("accounting.expenses"), &dialog))
             return;
         ExpenseBill now;
-        if (!db->findExpenseBill(tenantId, stored.id, &now) || !ExpenseTableModel::isOpen(now)) {
+        if (!core->findExpenseBill(tenantId, stored.id, &now) || !ExpenseTableModel::isOpen(now)) {
             dialog.reject();
             staleRecord();
             return;
         }
         const QString code = account->currentData().toString();
-        if (!db->recordBillPayment(tenantId, stored.id, amount->value(), paymentMethodOfAccount(code), code)) {
+        if (!core->recordBillPayment(tenantId, stored.id, amount->value(), paymentMethodOfAccount(code), code)) {
             showNotSaved(&dialog, QString());
             return;
         }
@@ -403,7 +402,7 @@ void AccountingPage::openPayBillDialog(const ExpenseBill& bill)
 
 void AccountingPage::deleteExpenseBill(const ExpenseBill& row)
 {
-    if (!db || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.expenses"), this))
+    if (!db || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("accounting.expenses"), this))
         return;
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Delete Record?"),
                     QStringLiteral("Delete %1?").arg(row.ref_number), QMessageBox::Yes | QMessageBox::Cancel, this);
@@ -412,7 +411,7 @@ void AccountingPage::deleteExpenseBill(const ExpenseBill& row)
     ask.setTextFormat(Qt::PlainText);
     if (ask.exec() != QMessageBox::Yes)
         return;
-    if (!db->deleteExpenseBill(db->currentTenantId(), row.id)) {
+    if (!core->deleteExpenseBill(core->currentTenantId(), row.id)) {
         showNotSaved(this, QString());
         refresh();
         return;

@@ -14,7 +14,7 @@
 #include "pages/accounting/registers/PurchaseReturnsDialog.h"
 #include "services/printing/BankDepositVoucher.h"
 #include "services/printing/SupplierDebitNote.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 
 namespace zuvenika {
@@ -63,7 +63,7 @@ void AccountingPage::openPurchaseReturnsDialog()
 
 bool AccountingPage::exportPurchaseReturnPdf(const SupplierPurchaseReturn& ret, const QString& path) const
 {
-    return db && SupplierDebitNote::write(ret, db->tenantConfig().name, path);
+    return db && SupplierDebitNote::write(ret, core->tenantConfig().name, path);
 }
 
 void AccountingPage::openBankDepositSlipsDialog()
@@ -73,7 +73,7 @@ void AccountingPage::openBankDepositSlipsDialog()
 
 bool AccountingPage::exportBankDepositSlipPdf(const BankDepositSlipRecord& slip, const QString& path) const
 {
-    return BankDepositVoucher::write(slip, db ? db->tenantConfig().name : QString(), path);
+    return BankDepositVoucher::write(slip, db ? core->tenantConfig().name : QString(), path);
 }
 
 void AccountingPage::openPettyCashImprestDialog()

@@ -2,12 +2,12 @@
 // the payments made from it, and marking those payments reconciled.
 #include "pages/accounting/AccountingPage.h"
 
+#include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
 #include "pages/accounting/PaymentTableModel.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
-#include "core/MoneyText.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -54,17 +54,17 @@ void AccountingPage::rebuildReconciliationTab()
 void AccountingPage::runStatementReconciliation()
 {
     ensureBuilt();
-    if (!db || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.reconcile"), this))
+    if (!db || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("accounting.reconcile"), this))
         return;
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     const QString account = reconcileAccount->currentData().toString();
     const QString date = statementDate->date().toString(QStringLiteral("yyyy-MM-dd"));
     // Only what cleared: the payments the table lists, read afresh, not a bill still unpaid.
     QList<QString> billIds;
-    for (const ExpenseBill& b : db->getExpensesAndBills(tenantId, QString()))
+    for (const ExpenseBill& b : core->getExpensesAndBills(tenantId, QString()))
         if (PaymentTableModel::isListedPayment(b, account))
             billIds << b.id;
-    if (!db->markAccountReconciled(tenantId, account, statementBalance->value(), date, billIds, {})) {
+    if (!core->markAccountReconciled(tenantId, account, statementBalance->value(), date, billIds, {})) {
         showNotSaved(this, QString());
         return;
     }

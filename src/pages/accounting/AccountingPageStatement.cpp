@@ -2,16 +2,16 @@
 #include "pages/accounting/AccountingPage.h"
 
 #include "core/Clock.h"
+#include "core/MoneyText.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/ledger/StatementLine.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/FileQuestion.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
-#include "core/MoneyText.h"
 
 #include <QDialog>
 #include <QFont>
@@ -88,7 +88,7 @@ void AccountingPage::openVendorStatementDialog(const Vendor& vendor)
     double paid = 0.0;
     double closing = 0.0;
     const QList<StatementLine> lines =
-        db->buildVendorStatement(db->currentTenantId(), vendor, &billed, &paid, &closing);
+        core->buildVendorStatement(core->currentTenantId(), vendor, &billed, &paid, &closing);
     const QString code = currency();
 
     QDialog dialog(this);
@@ -149,7 +149,7 @@ bool AccountingPage::exportVendorStatementPdf(const Vendor& vendor, const QStrin
     double paid = 0.0;
     double closing = 0.0;
     const QList<StatementLine> lines =
-        db->buildVendorStatement(db->currentTenantId(), vendor, &billed, &paid, &closing);
+        core->buildVendorStatement(core->currentTenantId(), vendor, &billed, &paid, &closing);
     const QString code = currency();
     const QString today = Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
 
@@ -179,9 +179,9 @@ bool AccountingPage::exportVendorStatementPdf(const Vendor& vendor, const QStrin
             "<tr style='background:#EEF2FF;'><th align='left'>Date</th><th align='left'>Ref #</th>"
             "<th align='left'>Description</th><th align='right'>Billed</th><th align='right'>Paid</th>"
             "<th align='right'>Payable Balance</th></tr>%9</table></body></html>")
-            .arg(db->tenantConfig().name.toHtmlEscaped(), vendor.name.toHtmlEscaped(),
-                 vendor.payment_terms.toHtmlEscaped(), today, code.toHtmlEscaped(), moneyText(billed),
-                 moneyText(paid), moneyText(closing), rows);
+            .arg(core->tenantConfig().name.toHtmlEscaped(), vendor.name.toHtmlEscaped(),
+                 vendor.payment_terms.toHtmlEscaped(), today, code.toHtmlEscaped(), moneyText(billed), moneyText(paid),
+                 moneyText(closing), rows);
 
     PdfFileWriter::PageSetup page;
     page.size = QPageSize(QPageSize::A4);

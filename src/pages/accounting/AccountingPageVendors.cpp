@@ -6,7 +6,7 @@
 #include "pages/accounting/AccountingForm.h"
 #include "pages/accounting/ExpenseTableModel.h"
 #include "pages/accounting/VendorTableModel.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/tables/TableViewStack.h"
 
@@ -76,9 +76,10 @@ void AccountingPage::onVendorButton(const QModelIndex& index, int button)
 void AccountingPage::openVendorDialog(const Vendor* existing)
 {
     Vendor stored;
-    if (!readyToOpen(existing != nullptr, [&] { return db->findVendor(db->currentTenantId(), existing->id, &stored); }))
+    if (!readyToOpen(existing != nullptr,
+                     [&] { return core->findVendor(core->currentTenantId(), existing->id, &stored); }))
         return;
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     const bool editing = existing != nullptr;
 
     QDialog dialog(this);
@@ -116,11 +117,11 @@ void AccountingPage::openVendorDialog(const Vendor* existing)
         const QString trimmedName = name->text().trimmed();
         if (trimmedName.isEmpty())
             return;
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("accounting.vendors"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("accounting.vendors"), &dialog))
             return;
         Vendor v;
         if (editing) {
-            if (!db->findVendor(tenantId, stored.id, &v)) {
+            if (!core->findVendor(tenantId, stored.id, &v)) {
                 dialog.reject();
                 staleRecord();
                 return;
@@ -128,7 +129,7 @@ void AccountingPage::openVendorDialog(const Vendor* existing)
         } else {
             // A new supplier under a stored name is that supplier: saved from its record, so what
             // the form does not show (its notes, its default expense account) stays.
-            for (const Vendor& other : db->getVendors(tenantId))
+            for (const Vendor& other : core->getVendors(tenantId))
                 if (other.name.compare(trimmedName, Qt::CaseInsensitive) == 0) {
                     v = other;
                     break;
@@ -143,7 +144,7 @@ void AccountingPage::openVendorDialog(const Vendor* existing)
         v.payment_terms = terms->currentText();
         v.opening_balance = opening->value();
         QString error;
-        if (!db->upsertVendor(v, true, &error)) {
+        if (!core->upsertVendor(v, true, &error)) {
             showNotSaved(&dialog, error);
             return;
         }

@@ -34,12 +34,13 @@ constexpr double kOwingAbove = 0.009;
 CustomersPage::CustomersPage(VaultDatabase* store, IntegrationGateway* gateway_, QWidget* parent)
     : QWidget(parent)
     , db(store)
+    , core(store)
     , gateway(gateway_)
 {
     // The widgets and the first rebuild come with the first show (or the first use).
     refresher = new PageRefresh(this, [this] { return built; }, [this] { rebuildNow(); });
     if (db) {
-        connect(db, &VaultDatabase::dataChanged, this, &CustomersPage::refresh);
+        connect(core, &VaultCore::dataChanged, this, &CustomersPage::refresh);
         connect(db, &VaultDatabase::permissionsChanged, this, &CustomersPage::refresh);
     }
 }
@@ -94,13 +95,13 @@ void CustomersPage::refresh()
 
 QString CustomersPage::currency() const
 {
-    const QString code = db ? db->tenantConfig().base_currency.trimmed() : QString();
+    const QString code = db ? core->tenantConfig().base_currency.trimmed() : QString();
     return code.isEmpty() ? QStringLiteral("KES") : code;
 }
 
 int CustomersPage::levelOf(const char* key) const
 {
-    return db ? int(db->activePermissions().effectiveLevel(QString::fromLatin1(key))) : 0;
+    return db ? int(core->activePermissions().effectiveLevel(QString::fromLatin1(key))) : 0;
 }
 
 void CustomersPage::staleRecord()
@@ -115,21 +116,21 @@ void CustomersPage::rebuildNow()
 {
     ensureBuilt();
     refresher->settled();
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
     ++rebuilds;
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     directoryLevel = int(rights.effectiveLevel(QStringLiteral("customers.directory")));
     campaignsLevel = int(rights.effectiveLevel(QStringLiteral("customers.campaigns")));
     applyGating();
 
-    tenant = db->currentTenantId();
+    tenant = core->currentTenantId();
     currencyCode = currency();
-    customers = db->getCustomers(tenant);
+    customers = core->getCustomers(tenant);
     // Every debt from one read of the documents.
-    balances = db->computeCustomerDebtBalances(tenant, customers);
-    campaigns = db->getCampaigns(tenant);
-    feedback = db->getCustomerFeedback(tenant);
+    balances = core->computeCustomerDebtBalances(tenant, customers);
+    campaigns = core->getCampaigns(tenant);
+    feedback = core->getCustomerFeedback(tenant);
     // What the store announced while it was read (the reads may fill lookup columns) is in what
     // was read: it asks for no second rebuild.
     refresher->settled();

@@ -37,6 +37,7 @@ class PosCellDelegate;
 class SegmentedBar;
 class SmoothStackedWidget;
 class TableViewStack;
+class VaultCore;
 class VaultDatabase;
 
 // The customers page (page key "customers"): the header with the customer registers' buttons,
@@ -134,6 +135,8 @@ private:
     void removeCustomer(const Customer& row, const QString& tenantOfRow);
 
     VaultDatabase* db = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     IntegrationGateway* gateway = nullptr;
     bool built = false;
     QVBoxLayout* root = nullptr; // the page's column, in its scroll area

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
 #include "services/integrations/IntegrationGateway.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
@@ -87,7 +88,7 @@ CampaignRecord newCampaignRecord(const QString& tenantId, const QString& title, 
                                  const QString& audience, const QString& message, int recipients)
 {
     CampaignRecord record;
-    record.id = VaultDatabase::newUuid();
+    record.id = VaultCore::newUuid();
     record.tenant_id = tenantId;
     record.title = title;
     record.channel = channel;
@@ -244,8 +245,8 @@ void CustomersPage::recountCampaignRecipients(bool freshRead)
     const QString audience = campaignAudience->currentData().toString();
     int count = 0;
     if (freshRead) {
-        const QString tenantId = db->currentTenantId();
-        const QList<Customer> all = db->getCustomers(tenantId);
+        const QString tenantId = core->currentTenantId();
+        const QList<Customer> all = core->getCustomers(tenantId);
         const std::vector<double> owed = campaignBalances(*db, tenantId, all, audience);
         for (int i = 0; i < all.size(); ++i)
             count += campaignQualifies(all.at(i), owed[size_t(i)], channel, audience) ? 1 : 0;
@@ -301,13 +302,13 @@ void CustomersPage::launchPromotionalCampaign()
                          QStringLiteral("Write your promotional message before launching."), true);
         return;
     }
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     const QString channel = campaignChannel->currentData().toString();
     const QString channelText = campaignChannel->currentText();
     const QString audience = campaignAudience->currentData().toString();
 
-    const QList<Customer> all = db->getCustomers(tenantId);
-    const std::vector<double> owed = db->computeCustomerDebtBalances(tenantId, all);
+    const QList<Customer> all = core->getCustomers(tenantId);
+    const std::vector<double> owed = core->computeCustomerDebtBalances(tenantId, all);
     QList<Customer> recipients;
     std::vector<double> recipientBalances;
     for (int i = 0; i < all.size(); ++i)
@@ -332,14 +333,14 @@ void CustomersPage::launchPromotionalCampaign()
     if (confirm.exec() != QMessageBox::Yes)
         return;
     // The answer may have come after a sign-out or a change of role.
-    if (!db || !db->isOpen() || levelOf("customers.campaigns") < 2)
+    if (!db || !core->isOpen() || levelOf("customers.campaigns") < 2)
         return;
 
     const CampaignRecord record =
         newCampaignRecord(tenantId, title, channel, audience, message, int(recipients.size()));
     QString error;
     // Nothing leaves unless the broadcast is on record.
-    if (!db->upsertCampaign(record, nullptr, &error)) {
+    if (!core->upsertCampaign(record, nullptr, &error)) {
         RegisterDialog::showNotSaved(this, error);
         return;
     }
@@ -368,7 +369,7 @@ void CustomersPage::dispatchCampaign(const CampaignRecord& record, const QList<C
                                      const std::vector<double>& recipientBalances)
 {
     const QString money = currency();
-    const QString shop = db->tenantConfig().name;
+    const QString shop = core->tenantConfig().name;
     auto batch = std::make_shared<CampaignBatch>();
     batch->store = db;
     batch->record = record;

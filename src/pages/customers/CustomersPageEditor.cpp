@@ -3,7 +3,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/customers/CustomerTableModel.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/theme/IconFont.h"
@@ -189,7 +189,7 @@ void CustomersPage::onDirectoryButton(const QModelIndex& index, int button)
 void CustomersPage::openCustomerDialog(const Customer* customer)
 {
     ensureBuilt();
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
     if (levelOf("customers.directory") < 2) {
         UiKit::showToast(this, QStringLiteral("View-only access"),
@@ -198,11 +198,11 @@ void CustomersPage::openCustomerDialog(const Customer* customer)
                          true);
         return;
     }
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     const bool editing = customer != nullptr;
     // What the editor shows is the stored record, not the row's copy.
     Customer stored;
-    if (editing && !db->findCustomerById(tenantId, customer->id, &stored)) {
+    if (editing && !core->findCustomerById(tenantId, customer->id, &stored)) {
         staleRecord();
         return;
     }
@@ -228,25 +228,25 @@ void CustomersPage::openCustomerDialog(const Customer* customer)
                              true);
             return;
         }
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.directory"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("customers.directory"), &dialog))
             return;
         // Written from the record as stored now: what the editor does not show (the vehicle
         // number) stays as it is.
         Customer c;
         if (editing) {
-            if (!db->findCustomerById(tenantId, stored.id, &c)) {
+            if (!core->findCustomerById(tenantId, stored.id, &c)) {
                 dialog.reject();
                 staleRecord();
                 return;
             }
         } else {
-            c.id = VaultDatabase::newUuid();
+            c.id = VaultCore::newUuid();
         }
         c.tenant_id = tenantId;
         c.name = trimmedName;
         readCustomerForm(fields, c);
         QString error;
-        if (!db->upsertCustomer(c, true, &error)) {
+        if (!core->upsertCustomer(c, true, &error)) {
             RegisterDialog::showNotSaved(&dialog, error);
             return;
         }
@@ -260,16 +260,16 @@ void CustomersPage::openCustomerDialog(const Customer* customer)
 
 void CustomersPage::removeCustomer(const Customer& row, const QString& tenantOfRow)
 {
-    if (!db || !db->isOpen() || levelOf("customers.directory") < 2)
+    if (!db || !core->isOpen() || levelOf("customers.directory") < 2)
         return;
     Customer stored;
-    if (!db->findCustomerById(tenantOfRow, row.id, &stored)) {
+    if (!core->findCustomerById(tenantOfRow, row.id, &stored)) {
         staleRecord();
         return;
     }
     // Open money stays with its customer: a debt or wallet credit is settled before removal.
-    if (db->computeCustomerDebtBalance(tenantOfRow, stored) > kOpenDebt
-        || db->getCustomerWalletBalance(tenantOfRow, stored.id) > kOpenWallet) {
+    if (core->computeCustomerDebtBalance(tenantOfRow, stored) > kOpenDebt
+        || core->getCustomerWalletBalance(tenantOfRow, stored.id) > kOpenWallet) {
         UiKit::showToast(this, QStringLiteral("Customer Not Removed"),
                          QStringLiteral("%1 still has an open balance or wallet credit; settle it first.")
                              .arg(stored.name),
@@ -283,7 +283,7 @@ void CustomersPage::removeCustomer(const Customer& row, const QString& tenantOfR
     ask.setDefaultButton(QMessageBox::No);
     if (ask.exec() != QMessageBox::Yes)
         return;
-    if (!db->deleteCustomer(tenantOfRow, stored.id)) {
+    if (!core->deleteCustomer(tenantOfRow, stored.id)) {
         RegisterDialog::showNotSaved(this, QString());
         refresh();
         return;

@@ -5,7 +5,7 @@
 #include "core/Clock.h"
 #include "core/PermissionMatrix.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 #include "ui/widgets/TypedNumberBox.h"
@@ -55,7 +55,7 @@ QVBoxLayout* feedbackDialogLayout(QDialog& dialog, const QString& title, int min
 
 void CustomersPage::openLogFeedbackDialog()
 {
-    if (!db || !db->isOpen() || !campaignsRegisterOpens())
+    if (!db || !core->isOpen() || !campaignsRegisterOpens())
         return;
     const bool viewOnly = levelOf("customers.campaigns") < 2;
     QDialog dialog(this);
@@ -101,11 +101,11 @@ void CustomersPage::openLogFeedbackDialog()
                              QStringLiteral("Enter the customer's feedback message."), true);
             return;
         }
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
             return;
         CustomerFeedback entry;
-        entry.id = VaultDatabase::newUuid();
-        entry.tenant_id = db->currentTenantId();
+        entry.id = VaultCore::newUuid();
+        entry.tenant_id = core->currentTenantId();
         entry.customer_name = name->text().trimmed();
         entry.customer_phone = phone->text().trimmed();
         entry.channel = source->currentText();
@@ -114,7 +114,7 @@ void CustomersPage::openLogFeedbackDialog()
         entry.message = text;
         entry.created_at = feedbackNow();
         QString error;
-        if (!db->upsertCustomerFeedback(entry, nullptr, &error)) {
+        if (!core->upsertCustomerFeedback(entry, nullptr, &error)) {
             RegisterDialog::showNotSaved(&dialog, error);
             return;
         }
@@ -177,7 +177,7 @@ QString replyStart(const CustomerFeedback& feedback, const QString& first)
 
 void CustomersPage::openReplyFeedbackDialog(const CustomerFeedback& feedback)
 {
-    if (!db || !db->isOpen() || !campaignsRegisterOpens())
+    if (!db || !core->isOpen() || !campaignsRegisterOpens())
         return;
     const bool viewOnly = levelOf("customers.campaigns") < 2;
     QDialog dialog(this);
@@ -209,14 +209,14 @@ void CustomersPage::openReplyFeedbackDialog(const CustomerFeedback& feedback)
             UiKit::showToast(&dialog, QStringLiteral("Missing Details"), QStringLiteral("Enter the reply text."), true);
             return;
         }
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
             return;
         CustomerFeedback copy = feedback;
         copy.reply_text = text;
         copy.replied_at = feedbackNow();
         QString error;
         // On file as replied before anything is sent.
-        if (!db->upsertCustomerFeedback(copy, nullptr, &error)) {
+        if (!core->upsertCustomerFeedback(copy, nullptr, &error)) {
             RegisterDialog::showNotSaved(&dialog, error);
             return;
         }

@@ -3,6 +3,7 @@
 #include "pages/customers/CustomersPage.h"
 
 #include "core/PermissionMatrix.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
@@ -102,11 +103,11 @@ void CustomersPage::openLoyaltyRulesDialog()
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.directory"), &dialog))
+        if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("customers.directory"), &dialog))
             return;
         // Both rates in one write: the till never sees one new rate beside one old one.
-        if (!db->setSecrets({{kSpendPerPointKey, QString::number(spend->value(), 'f', 2)},
-                             {kValuePerPointKey, QString::number(value->value(), 'f', 2)}})) {
+        if (!core->setSecrets({{kSpendPerPointKey, QString::number(spend->value(), 'f', 2)},
+                               {kValuePerPointKey, QString::number(value->value(), 'f', 2)}})) {
             RegisterDialog::showNotSaved(&dialog, QString());
             return;
         }

@@ -4,7 +4,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/reports/DuePaymentReminder.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
@@ -193,7 +193,7 @@ void CustomersPage::openDirectMessageDialog(const Customer& customer, const QStr
     if (!gateway || !db || !campaignsRegisterOpens())
         return;
     const bool viewOnly = levelOf("customers.campaigns") < 2;
-    const QString shop = db->tenantConfig().name;
+    const QString shop = core->tenantConfig().name;
 
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("DirectMessageDialog"));
@@ -244,7 +244,7 @@ void CustomersPage::openDirectMessageDialog(const Customer& customer, const QStr
     const QString text = body->toPlainText().trimmed();
     if (text.isEmpty())
         return;
-    if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.campaigns"), this))
+    if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("customers.campaigns"), this))
         return;
     QPointer<CustomersPage> page(this);
     const QString name = customer.name;
@@ -266,11 +266,11 @@ void CustomersPage::openDirectMessageDialog(const Customer& customer, const QStr
 
 void CustomersPage::openBatchDebtRemindersDialog()
 {
-    if (!db || !db->isOpen() || !campaignsRegisterOpens())
+    if (!db || !core->isOpen() || !campaignsRegisterOpens())
         return;
     const bool viewOnly = levelOf("customers.campaigns") < 2;
-    const QString tenantId = db->currentTenantId();
-    const std::vector<DuePaymentReminder> reminders = db->buildDuePaymentReminders(tenantId);
+    const QString tenantId = core->currentTenantId();
+    const std::vector<DuePaymentReminder> reminders = core->buildDuePaymentReminders(tenantId);
 
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("DebtRemindersDialog"));
@@ -292,7 +292,8 @@ void CustomersPage::openBatchDebtRemindersDialog()
         const ReminderRow cells = addReminderRow(table, row, r, viewOnly);
         ticks.push_back(cells.tick);
         connect(cells.whatsApp, &QPushButton::clicked, &dialog, [this, page, r, &dialog] {
-            if (!gateway || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
+            if (!gateway
+                || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
                 return;
             const QString name = r.customerName;
             gateway->sendWhatsApp(r.customerPhone, r.message, true,
@@ -311,7 +312,7 @@ void CustomersPage::openBatchDebtRemindersDialog()
     addCloseRow(dialog, layout);
 
     connect(sendAll, &QPushButton::clicked, &dialog, [&] {
-        if (!gateway || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
+        if (!gateway || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("customers.campaigns"), &dialog))
             return;
         std::vector<size_t> chosen;
         for (size_t i = 0; i < reminders.size(); ++i)
@@ -330,9 +331,9 @@ void CustomersPage::openBatchDebtRemindersDialog()
                              QStringLiteral("None of the selected phone numbers is valid; nothing was sent."), true);
             return;
         }
-        db->appendSecurityAuditEvent(tenantId, QStringLiteral("debt_reminders_batch"), QStringLiteral("info"),
-                                     QStringLiteral("Dispatched %1 overdue Deni / Lipa Pole Pole SMS reminder(s)")
-                                         .arg(sent.handed));
+        core->appendSecurityAuditEvent(
+            tenantId, QStringLiteral("debt_reminders_batch"), QStringLiteral("info"),
+            QStringLiteral("Dispatched %1 overdue Deni / Lipa Pole Pole SMS reminder(s)").arg(sent.handed));
         UiKit::showToast(this, QStringLiteral("%1 Reminder SMS Dispatched").arg(sent.handed),
                          sent.refused == 0 ? QStringLiteral("Sent via your configured SMS gateway.")
                                            : QStringLiteral("Sent via your configured SMS gateway; %1 not sent "

@@ -4,7 +4,7 @@
 
 #include "core/PermissionMatrix.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/widgets/TypedNumberBox.h"
@@ -93,11 +93,11 @@ QString paymentDetail(const QString& code, double paid, const QString& name, dou
 void CustomersPage::openRecordDebtPaymentDialog(const Customer& customer)
 {
     ensureBuilt();
-    if (!db || !db->isOpen() || levelOf("customers.directory") < 2)
+    if (!db || !core->isOpen() || levelOf("customers.directory") < 2)
         return;
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     const QString code = currency();
-    const double balance = db->computeCustomerDebtBalance(tenantId, customer);
+    const double balance = core->computeCustomerDebtBalance(tenantId, customer);
     if (balance <= 0.009) {
         UiKit::showToast(this, QStringLiteral("Account Settled"),
                          customer.name + QStringLiteral(" has no unpaid Credit ('Deni') balance."));
@@ -143,27 +143,27 @@ void CustomersPage::openRecordDebtPaymentDialog(const Customer& customer)
         return;
 
     // The role may have changed while the form was open.
-    if (!UiKit::writeAllowed(db->activePermissions(), QStringLiteral("customers.directory"), this))
+    if (!UiKit::writeAllowed(core->activePermissions(), QStringLiteral("customers.directory"), this))
         return;
     const double paid = amount->value();
     const QString methodText = method->currentText();
     double unapplied = 0.0;
-    if (!db->recordCustomerDebtPayment(tenantId, customer.id, paid, methodText, reference->text().trimmed(),
-                                       &unapplied)) {
+    if (!core->recordCustomerDebtPayment(tenantId, customer.id, paid, methodText, reference->text().trimmed(),
+                                         &unapplied)) {
         UiKit::showToast(this, QStringLiteral("Payment Error"), QStringLiteral("Could not apply customer payment."),
                          true);
         return;
     }
     Customer now = customer;
-    db->findCustomerById(tenantId, customer.id, &now);
-    const double newBalance = db->computeCustomerDebtBalance(tenantId, now);
+    core->findCustomerById(tenantId, customer.id, &now);
+    const double newBalance = core->computeCustomerDebtBalance(tenantId, now);
     UiKit::showToast(this, QStringLiteral("Debt Payment Recorded"),
                      paymentDetail(code, paid, customer.name, newBalance, unapplied));
 
     if (confirm->isChecked() && canText) {
         const QString message =
             QStringLiteral("Hello %1, %2 received your payment of %3 (%4). Remaining account balance: %5. Thank you!")
-                .arg(firstName(customer.name), db->tenantConfig().name, moneyText(code, paid), methodText,
+                .arg(firstName(customer.name), core->tenantConfig().name, moneyText(code, paid), methodText,
                      moneyText(code, newBalance));
         // Whether the confirmation went out is not shown: the payment stands either way.
         gateway->sendSms(customer.phone, message, [](bool, const QString&, const QString&) {});

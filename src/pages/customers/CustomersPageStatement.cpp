@@ -8,6 +8,7 @@
 #include "services/printing/DocumentPrintTargets.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/ledger/StatementLine.h"
 #include "store/settings/TenantConfig.h"
@@ -113,8 +114,8 @@ QString CustomersPage::buildStatementHtml(const Customer& customer) const
 {
     if (!db)
         return QString();
-    const QString tenantId = db->currentTenantId();
-    const TenantConfig shop = db->tenantConfig();
+    const QString tenantId = core->currentTenantId();
+    const TenantConfig shop = core->tenantConfig();
     const QString code = currency();
     const StatementFigures s = statementOf(*db, tenantId, customer);
     const auto money = [&](double amount) { return esc(moneyText(code, amount)); };
@@ -277,7 +278,7 @@ void CustomersPage::sendStatementReminder(const Customer& customer, double closi
 {
     const QString message = QStringLiteral("Hello %1, your current account statement balance at %2 is %3. "
                                            "Thank you for your continued business!")
-                                .arg(firstName(customer.name), db->tenantConfig().name, moneyText(code, closing));
+                                .arg(firstName(customer.name), core->tenantConfig().name, moneyText(code, closing));
     // The reply may come after the dialog, or the page itself, is gone.
     QPointer<CustomersPage> page(this);
     gateway->sendSms(customer.phone, message, [page](bool ok, const QString&, const QString& error) {
@@ -294,12 +295,12 @@ void CustomersPage::sendStatementReminder(const Customer& customer, double closi
 void CustomersPage::openCustomerStatementDialog(const Customer& given)
 {
     ensureBuilt();
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
-    const QString tenantId = db->currentTenantId();
+    const QString tenantId = core->currentTenantId();
     const QString code = currency();
     Customer customer = given;
-    db->findCustomerById(tenantId, given.id, &customer); // the figures as stored now
+    core->findCustomerById(tenantId, given.id, &customer); // the figures as stored now
     const StatementFigures s = statementOf(*db, tenantId, customer);
 
     QDialog dialog(this);

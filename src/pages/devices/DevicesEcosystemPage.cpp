@@ -57,6 +57,7 @@ DevicesEcosystemPage::DevicesEcosystemPage(VaultDatabase* store, LanSyncServer* 
                                            HardwareManager* hardware, QWidget* parent)
     : QWidget(parent)
     , store(store)
+    , core(store)
     , lanServer(lanServer)
     , beacon(beacon)
     , hardware(hardware)
@@ -183,7 +184,7 @@ void DevicesEcosystemPage::closeAllExternalDisplays()
 
 AccessLevel DevicesEcosystemPage::level(const QString& key) const
 {
-    return store ? store->activePermissions().effectiveLevel(key) : AccessLevel::Locked;
+    return store ? core->activePermissions().effectiveLevel(key) : AccessLevel::Locked;
 }
 
 bool DevicesEcosystemPage::showsPairingKey() const
@@ -200,7 +201,7 @@ void DevicesEcosystemPage::applyPermissions()
 {
     if (!store || !tabBar)
         return;
-    const PermissionMatrix matrix = store->activePermissions();
+    const PermissionMatrix matrix = core->activePermissions();
     for (int i = 0; i < int(kDeviceTabs.size()); ++i)
         tabBar->setSegmentVisible(i,
                                   matrix.effectiveLevel(QString::fromLatin1(kDeviceTabs[i].key)) > AccessLevel::Locked);

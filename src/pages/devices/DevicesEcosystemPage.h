@@ -32,6 +32,7 @@ class LanClusterBeacon;
 class LanSyncServer;
 class ModernToggle;
 class SegmentedBar;
+class VaultCore;
 class VaultDatabase;
 
 // The devices page: the desktop's edge devices under five tabs (phone capture, cameras, sensors,
@@ -162,6 +163,8 @@ private:
     static QPushButton* addDialogButtons(QDialog* dialog, QVBoxLayout* layout, const QString& primaryText);
 
     VaultDatabase* store = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     LanSyncServer* lanServer = nullptr;
     LanClusterBeacon* beacon = nullptr;
     HardwareManager* hardware = nullptr;

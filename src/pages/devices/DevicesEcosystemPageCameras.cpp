@@ -7,7 +7,7 @@
 #include "services/edge/CameraScan.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 
@@ -200,7 +200,7 @@ void DevicesEcosystemPage::refreshCamerasTab()
     anprWebhookField->setCursorPosition(0);
     const bool full = level(QStringLiteral("devices.cameras")) == AccessLevel::FullAccess;
 
-    const std::vector<CameraDevice> cameras = EdgeEcosystemStore::getCameras(store);
+    const std::vector<CameraDevice> cameras = EdgeEcosystemStore::getCameras(core);
     camerasTable->setRowCount(int(cameras.size()));
     for (int row = 0; row < int(cameras.size()); ++row) {
         const CameraDevice& camera = cameras[row];
@@ -219,7 +219,7 @@ void DevicesEcosystemPage::refreshCamerasTab()
             connect(remove, &QPushButton::clicked, this, [this, id] {
                 if (level(QStringLiteral("devices.cameras")) != AccessLevel::FullAccess)
                     return;
-                EdgeEcosystemStore::removeCamera(store, id);
+                EdgeEcosystemStore::removeCamera(core, id);
                 refreshCamerasTab();
             });
         }
@@ -272,7 +272,7 @@ void DevicesEcosystemPage::openAddCameraModal()
         camera.url = url;
         camera.last_seen = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         camera.is_online = true;
-        EdgeEcosystemStore::saveCamera(store, camera);
+        EdgeEcosystemStore::saveCamera(core, camera);
         dialog.accept();
     });
 
@@ -421,7 +421,7 @@ void DevicesEcosystemPage::cameraScanFinished(const CameraScan& scan)
     if (!store)
         return;
     const CameraScan::Result& result = scan.result();
-    const std::vector<CameraDevice> stored = EdgeEcosystemStore::getCameras(store);
+    const std::vector<CameraDevice> stored = EdgeEcosystemStore::getCameras(core);
     std::vector<CameraDevice> fresh;
     for (const std::vector<CameraDevice>* list : {&result.network, &result.local})
         for (const CameraDevice& camera : *list)
@@ -478,14 +478,14 @@ void DevicesEcosystemPage::offerFoundCameras(const std::vector<CameraDevice>& fr
             return;
         }
         int added = 0;
-        const std::vector<CameraDevice> stored = EdgeEcosystemStore::getCameras(store);
+        const std::vector<CameraDevice> stored = EdgeEcosystemStore::getCameras(core);
         for (const auto& [box, found] : offered) {
             if (!box->isChecked() || storedAlready(found, stored))
                 continue;
             CameraDevice camera = found;
             camera.last_seen = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             camera.is_online = true;
-            EdgeEcosystemStore::saveCamera(store, camera);
+            EdgeEcosystemStore::saveCamera(core, camera);
             ++added;
         }
         dialog->accept();

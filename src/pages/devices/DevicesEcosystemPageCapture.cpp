@@ -8,10 +8,10 @@
 #include "services/edge/RovezCaptureParser.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
-#include "ui/theme/IconFont.h"
 #include "ui/forms/LineEditRoom.h"
+#include "ui/theme/IconFont.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -176,8 +176,8 @@ void DevicesEcosystemPage::refreshCaptureTab()
 {
     if (!store || !capturesTable)
         return;
-    const QString link = showsPairingKey() ? LanSyncServer::buildCompanionUrl(store, lanPort())
-                                           : LanSyncServer::buildCaptureCompanionUrl(store, lanPort());
+    const QString link = showsPairingKey() ? LanSyncServer::buildCompanionUrl(core, lanPort())
+                                           : LanSyncServer::buildCaptureCompanionUrl(core, lanPort());
     companionLinkField->setText(link);
     companionLinkField->setCursorPosition(0);
     // The code is drawn again only for another link: each capture that arrives refreshes the tab.
@@ -192,7 +192,7 @@ void DevicesEcosystemPage::refreshCaptureTab()
         }
     }
 
-    const std::vector<CaptureEventRecord> captures = EdgeEcosystemStore::getRecentCaptures(store);
+    const std::vector<CaptureEventRecord> captures = EdgeEcosystemStore::getRecentCaptures(core);
     capturesTable->setRowCount(int(captures.size()));
     for (int row = 0; row < int(captures.size()); ++row) {
         const CaptureEventRecord& c = captures[row];
@@ -218,7 +218,7 @@ void DevicesEcosystemPage::addSampleCapture(int sample)
     const CaptureEventRecord capture =
         RovezCaptureParser::buildCaptureEvent(QString::fromLatin1(s.type), QString::fromUtf8(s.rawText), QJsonObject(),
                                               QString(), QString::fromUtf8(s.source));
-    EdgeEcosystemStore::appendCaptureEvent(store, capture);
+    EdgeEcosystemStore::appendCaptureEvent(core, capture);
     refreshCaptureTab();
     emit rovezCaptureAutofillRequested(capture);
 }
@@ -238,7 +238,7 @@ void DevicesEcosystemPage::captureScannerInput()
         type = QStringLiteral("plate");
     const CaptureEventRecord capture =
         RovezCaptureParser::buildCaptureEvent(type, text, QJsonObject(), QString(), QStringLiteral("USB/HID Scanner"));
-    EdgeEcosystemStore::appendCaptureEvent(store, capture);
+    EdgeEcosystemStore::appendCaptureEvent(core, capture);
     scannerTestField->clear();
     refreshCaptureTab();
     emit rovezCaptureAutofillRequested(capture);

@@ -6,11 +6,11 @@
 #include "services/edge/DisplayScreenMapping.h"
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/edge/QueueTicketRecord.h"
-#include "store/VaultDatabase.h"
 #include "services/lan/LanSyncServer.h"
+#include "store/VaultCore.h"
+#include "ui/StatusWords.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
-#include "ui/StatusWords.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -224,8 +224,9 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
     // A display's link carries the pairing key itself: only who manages the network sees it.
     const bool shown = showsPairingKey();
     for (int row = 0; row < int(kDisplayLinks.size()); ++row) {
-        fields[row]->setText(shown ? LanSyncServer::buildDisplayUrl(store, QString::fromLatin1(kDisplayLinks[row].mode), port)
-                                   : QString());
+        fields[row]->setText(
+            shown ? LanSyncServer::buildDisplayUrl(core, QString::fromLatin1(kDisplayLinks[row].mode), port)
+                  : QString());
         fields[row]->setPlaceholderText(shown ? QString() : kDisplayLinkWithheld);
         fields[row]->setCursorPosition(0); // the address, not the key's end, in view
     }
@@ -237,7 +238,7 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
     // Screens, each on the role of its first stored mapping when that names a role.
     const QList<QScreen*> screens = QGuiApplication::screens();
     const QScreen* primary = QGuiApplication::primaryScreen();
-    const std::vector<DisplayScreenMapping> mappings = EdgeEcosystemStore::getDisplayMappings(store);
+    const std::vector<DisplayScreenMapping> mappings = EdgeEcosystemStore::getDisplayMappings(core);
     displaysTable->setRowCount(int(screens.size()));
     for (int row = 0; row < int(screens.size()); ++row) {
         const QScreen* screen = screens.at(row);
@@ -259,7 +260,7 @@ void DevicesEcosystemPage::refreshDisplaysQueueTab()
     }
 
     const bool full = level(QStringLiteral("devices.displays")) == AccessLevel::FullAccess;
-    const std::vector<QueueTicketRecord> tickets = EdgeEcosystemStore::getQueueTickets(store);
+    const std::vector<QueueTicketRecord> tickets = EdgeEcosystemStore::getQueueTickets(core);
     const QColor tableColour = ticketsTable->palette().color(QPalette::Text);
     ticketsTable->setRowCount(int(tickets.size()));
     for (int row = 0; row < int(tickets.size()); ++row) {
@@ -353,8 +354,8 @@ void DevicesEcosystemPage::openIssueTicketModal()
     QueueTicketRecord issued;
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     connect(issue, &QPushButton::clicked, &dialog, [&] {
-        issued = EdgeEcosystemStore::issueQueueTicket(store, department->currentText().trimmed(),
-                                                      customer->text().trimmed());
+        issued =
+            EdgeEcosystemStore::issueQueueTicket(core, department->currentText().trimmed(), customer->text().trimmed());
         dialog.accept();
     });
     if (dialog.exec() != QDialog::Accepted)
@@ -373,7 +374,7 @@ void DevicesEcosystemPage::callNextCustomer()
     if (servicePoint.isEmpty())
         servicePoint = kDefaultCounter;
     QueueTicketRecord called;
-    if (!EdgeEcosystemStore::callNextQueueTicket(store, servicePoint, QString(), &called)) {
+    if (!EdgeEcosystemStore::callNextQueueTicket(core, servicePoint, QString(), &called)) {
         UiKit::showToast(this, QStringLiteral("Queue Empty"), QStringLiteral("No waiting tickets to call."), true);
         return;
     }
@@ -388,7 +389,7 @@ void DevicesEcosystemPage::completeTicket(const QString& ticketId)
 {
     if (!store || level(QStringLiteral("devices.displays")) != AccessLevel::FullAccess)
         return;
-    EdgeEcosystemStore::updateQueueTicketStatus(store, ticketId, QStringLiteral("completed"), QString());
+    EdgeEcosystemStore::updateQueueTicketStatus(core, ticketId, QStringLiteral("completed"), QString());
     refreshDisplaysQueueTab();
     displayManager->refreshAllDisplays();
 }
@@ -397,7 +398,7 @@ void DevicesEcosystemPage::clearCompletedTickets()
 {
     if (!store || level(QStringLiteral("devices.displays")) != AccessLevel::FullAccess)
         return;
-    EdgeEcosystemStore::clearCompletedQueueTickets(store);
+    EdgeEcosystemStore::clearCompletedQueueTickets(core);
     refreshDisplaysQueueTab();
     displayManager->refreshAllDisplays();
 }

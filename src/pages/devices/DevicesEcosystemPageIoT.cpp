@@ -5,7 +5,7 @@
 #include "services/edge/EdgeEcosystemStore.h"
 #include "services/edge/IoTSensorRecord.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/TypedNumberBox.h"
@@ -131,7 +131,7 @@ void DevicesEcosystemPage::refreshIoTTab()
     iotEndpointField->setCursorPosition(0);
     const bool full = level(QStringLiteral("devices.iot")) == AccessLevel::FullAccess;
 
-    const std::vector<IoTSensorRecord> sensors = EdgeEcosystemStore::getIoTSensors(store);
+    const std::vector<IoTSensorRecord> sensors = EdgeEcosystemStore::getIoTSensors(core);
     sensorsTable->setRowCount(int(sensors.size()));
     int alerts = 0;
     for (int row = 0; row < int(sensors.size()); ++row) {
@@ -159,7 +159,7 @@ void DevicesEcosystemPage::refreshIoTTab()
             connect(remove, &QPushButton::clicked, this, [this, deviceId] {
                 if (level(QStringLiteral("devices.iot")) != AccessLevel::FullAccess)
                     return;
-                EdgeEcosystemStore::removeIoTSensor(store, deviceId);
+                EdgeEcosystemStore::removeIoTSensor(core, deviceId);
                 refreshIoTTab();
             });
         }
@@ -208,7 +208,7 @@ void DevicesEcosystemPage::openAddIoTReadingModal()
             dialog.reject();
             return;
         }
-        EdgeEcosystemStore::ingestIoTReading(store, idEdit->text().trimmed(), nameEdit->text().trimmed(),
+        EdgeEcosystemStore::ingestIoTReading(core, idEdit->text().trimmed(), nameEdit->text().trimmed(),
                                              typeList->currentText(), reading->value(), unitEdit->text().trimmed(),
                                              QStringLiteral("127.0.0.1"), minSafe->value(), maxSafe->value(), true);
         dialog.accept();

@@ -9,11 +9,11 @@
 #include "services/lan/DiscoveredLanHost.h"
 #include "services/lan/LanClusterBeacon.h"
 #include "services/lan/LanSyncServer.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
+#include "ui/StatusWords.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/ModernToggle.h"
-#include "ui/StatusWords.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -85,7 +85,7 @@ QFrame* DevicesEcosystemPage::buildHostCard(QWidget* tab)
         tab, &hostLayout);
     auto* modeRow = new QHBoxLayout;
     hostModeToggle = new ModernToggle(QStringLiteral("Enable Multi-Terminal LAN Host Server"), hostCard);
-    hostModeToggle->setChecked(EdgeEcosystemStore::isHostServerEnabled(store));
+    hostModeToggle->setChecked(EdgeEcosystemStore::isHostServerEnabled(core));
     connect(hostModeToggle, &ModernToggle::toggled, this, &DevicesEcosystemPage::onHostModeToggled);
     modeRow->addWidget(hostModeToggle);
     modeRow->addSpacing(14);
@@ -129,11 +129,11 @@ QFrame* DevicesEcosystemPage::buildClientCard(QWidget* splitter)
             c, c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     right->addWidget(hostsTable);
     auto* form = new QFormLayout;
-    hostUrlField = new QLineEdit(EdgeEcosystemStore::clientHostUrl(store), clientCard);
+    hostUrlField = new QLineEdit(EdgeEcosystemStore::clientHostUrl(core), clientCard);
     hostUrlField->setPlaceholderText(QStringLiteral("e.g. http://192.168.1.10:8945"));
     hostUrlField->setMinimumHeight(34);
     form->addRow(QStringLiteral("Host Server URL:"), hostUrlField);
-    lanServicePointField = new QLineEdit(EdgeEcosystemStore::localServicePointLabel(store), clientCard);
+    lanServicePointField = new QLineEdit(EdgeEcosystemStore::localServicePointLabel(core), clientCard);
     lanServicePointField->setPlaceholderText(QStringLiteral("e.g. Counter 2 / Reception / Workshop"));
     lanServicePointField->setMinimumHeight(34);
     form->addRow(QStringLiteral("This Service Point:"), lanServicePointField);
@@ -191,7 +191,7 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
 {
     if (!store || !terminalsTable)
         return;
-    const bool hostMode = EdgeEcosystemStore::isHostServerEnabled(store);
+    const bool hostMode = EdgeEcosystemStore::isHostServerEnabled(core);
     if (hostModeToggle->isChecked() != hostMode) {
         const QSignalBlocker quiet(hostModeToggle);
         hostModeToggle->setChecked(hostMode);
@@ -202,10 +202,10 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
     hostStatusLabel->setStyleSheet(!hostMode ? kHostOfflineStyle : listening ? kHostOnlineStyle : kHostFailedStyle);
     refreshLanNotice();
     clusterSeqBadge->setText(
-        QStringLiteral("Atomic WAL Sequence: #%1").arg(EdgeEcosystemStore::currentClusterSequence(store)));
+        QStringLiteral("Atomic WAL Sequence: #%1").arg(EdgeEcosystemStore::currentClusterSequence(core)));
 
     const bool full = level(QStringLiteral("devices.network")) == AccessLevel::FullAccess;
-    const std::vector<LanTerminalRecord> terminals = EdgeEcosystemStore::getTerminals(store);
+    const std::vector<LanTerminalRecord> terminals = EdgeEcosystemStore::getTerminals(core);
     terminalsTable->setRowCount(int(terminals.size()));
     for (int row = 0; row < int(terminals.size()); ++row) {
         const LanTerminalRecord& t = terminals[row];
@@ -228,7 +228,7 @@ void DevicesEcosystemPage::refreshMultiTerminalTab()
             connect(button, &QPushButton::clicked, this, [this, cell, next] {
                 if (level(QStringLiteral("devices.network")) != AccessLevel::FullAccess)
                     return;
-                EdgeEcosystemStore::setTerminalStatus(store, actionTarget(cell), next);
+                EdgeEcosystemStore::setTerminalStatus(core, actionTarget(cell), next);
                 refreshMultiTerminalTab();
             });
         });
@@ -262,7 +262,7 @@ void DevicesEcosystemPage::onHostModeToggled(bool on)
         refreshMultiTerminalTab();
         return;
     }
-    EdgeEcosystemStore::setHostServerEnabled(store, on);
+    EdgeEcosystemStore::setHostServerEnabled(core, on);
     // The switch starts and stops the server itself, and the beacon's announcements with it.
     if (lanServer) {
         if (on)
@@ -320,7 +320,7 @@ void DevicesEcosystemPage::refreshLanNotice()
     if (!lanNoticeLabel || !store)
         return;
     QString notice;
-    const bool hostMode = EdgeEcosystemStore::isHostServerEnabled(store);
+    const bool hostMode = EdgeEcosystemStore::isHostServerEnabled(core);
     if (!lanServer) {
         notice.clear();
     } else if (!hostMode) {
@@ -357,7 +357,7 @@ void DevicesEcosystemPage::registerWithHost()
     QString label = lanServicePointField->text().trimmed();
     if (label.isEmpty())
         label = QStringLiteral("Counter 2");
-    EdgeEcosystemStore::setClientHostUrl(store, url, label);
+    EdgeEcosystemStore::setClientHostUrl(core, url, label);
     if (url.isEmpty()) {
         UiKit::showToast(this, QStringLiteral("Standalone Mode"), QStringLiteral("Disconnected from remote LAN host."),
                          false);
@@ -374,15 +374,15 @@ void DevicesEcosystemPage::registerWithHost()
     }
     QNetworkRequest request(endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("X-Monitor-Key", store->monitorPairingToken().toUtf8());
+    request.setRawHeader("X-Monitor-Key", core->monitorPairingToken().toUtf8());
     request.setTransferTimeout(5000);
     const QString hostName = QHostInfo::localHostName();
     const QJsonObject body{
         {QStringLiteral("terminal_id"), hostName + QLatin1Char('-') + label},
         {QStringLiteral("terminal_name"), hostName},
         {QStringLiteral("service_point"), label},
-        {QStringLiteral("operator_name"), store->activeOperatorDisplayName()},
-        {QStringLiteral("role_slug"), store->activeRoleSlug()},
+        {QStringLiteral("operator_name"), core->activeOperatorDisplayName()},
+        {QStringLiteral("role_slug"), core->activeRoleSlug()},
     };
     QNetworkReply* reply = http->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     QPointer<DevicesEcosystemPage> guard(this);

@@ -24,6 +24,7 @@ DocumentsPage::DocumentsPage(VaultDatabase* store, SyncEngine* sync, HardwareMan
                              IntegrationGateway* gateway, FiscalDeviceManager* fiscal, QWidget* parent)
     : QWidget(parent)
     , db(store)
+    , core(store)
     , syncEngine(sync)
     , hardwareManager(hardware)
     , integrationGateway(gateway)
@@ -36,7 +37,7 @@ DocumentsPage::DocumentsPage(VaultDatabase* store, SyncEngine* sync, HardwareMan
     refreshTimer->setInterval(0);
     connect(refreshTimer, &QTimer::timeout, this, &DocumentsPage::rebuildNow);
     if (db) {
-        connect(db, &VaultDatabase::dataChanged, this, &DocumentsPage::refresh);
+        connect(core, &VaultCore::dataChanged, this, &DocumentsPage::refresh);
         connect(db, &VaultDatabase::permissionsChanged, this, &DocumentsPage::refresh);
     }
 }
@@ -151,7 +152,7 @@ void DocumentsPage::onRowDoubleClicked(const QModelIndex& index)
     if (id.isEmpty())
         return;
     // The row may be older than the store: act on the document as it is stored now.
-    for (const FinancialDocument& d : db->getDocuments(db->currentTenantId(), QString())) {
+    for (const FinancialDocument& d : core->getDocuments(core->currentTenantId(), QString())) {
         if (d.id != id)
             continue;
         if (d.doc_type == QLatin1String("financial_statement"))

@@ -32,6 +32,7 @@ class IntegrationGateway;
 class SegmentedBar;
 class SyncEngine;
 class TableViewStack;
+class VaultCore;
 class VaultDatabase;
 struct FinancialDocument;
 struct TypesetDocument;
@@ -155,6 +156,8 @@ private:
     QWidget* makeActionCell(const FinancialDocument& document);
 
     VaultDatabase* db = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     SyncEngine* syncEngine = nullptr;
     HardwareManager* hardwareManager = nullptr;
     IntegrationGateway* integrationGateway = nullptr;

@@ -8,19 +8,19 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "core/PermissionMatrix.h"
+#include "store/VaultCore.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/DerivedDocument.h"
 #include "store/documents/FinancialDocument.h"
+#include "store/items/InventoryItem.h"
 #include "store/ledger/BooksCurrency.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/stock/GrnReceiveLine.h"
-#include "store/items/InventoryItem.h"
-#include "ui/forms/StockSheetKeys.h"
-#include "store/VaultDatabase.h"
 #include "ui/QuantityText.h"
-#include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 #include "ui/forms/ExchangeRateField.h"
+#include "ui/forms/StockSheetKeys.h"
+#include "ui/theme/IconFont.h"
 #include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialog>
@@ -70,7 +70,7 @@ QString convertedNotes(const FinancialDocument& source)
     return notes;
 }
 
-bool canConvert(const VaultDatabase* db)
+bool canConvert(const VaultCore* db)
 {
     return db && db->activePermissions().effectiveLevel(QStringLiteral("documents.invoices")) >= AccessLevel::FullAccess;
 }
@@ -137,7 +137,7 @@ QList<GrnReceiveLine> grnLinesEntered(const FinancialDocument& order, const QLis
 
 // The order's lines as the scanner and the quantity check see them: the codes of each line's item
 // (or variant) and the stock it holds now.
-QList<StockSheetKeys::Line> grnKeyLines(const VaultDatabase& db, const QString& tenant, const FinancialDocument& order,
+QList<StockSheetKeys::Line> grnKeyLines(const VaultCore& db, const QString& tenant, const FinancialDocument& order,
                                         const QList<QDoubleSpinBox*>& quantities)
 {
     QList<StockSheetKeys::Line> keyLines;
@@ -187,18 +187,18 @@ bool askToReceive(QWidget* over, const FinancialDocument& order, const QList<Grn
 
 void DocumentsPage::convertLpoToBill(const FinancialDocument& shown)
 {
-    if (!canConvert(db))
+    if (!canConvert(core))
         return;
     FinancialDocument order;
     if (!rereadForAction(shown, &order, billableOrder))
         return;
-    const QString tenant = db->currentTenantId();
+    const QString tenant = core->currentTenantId();
     const QDate today = Clock::today();
     ExpenseBill bill;
-    bill.id = db->newUuid();
+    bill.id = core->newUuid();
     bill.tenant_id = tenant;
     bill.record_type = QStringLiteral("bill");
-    bill.ref_number = db->nextAccountingNumber(tenant, QStringLiteral("BILL"));
+    bill.ref_number = core->nextAccountingNumber(tenant, QStringLiteral("BILL"));
     bill.vendor_name = order.customer_name.trimmed().isEmpty() ? QStringLiteral("Supplier") : order.customer_name;
     bill.expense_account_code = QStringLiteral("5000");
     bill.expense_account_name = QStringLiteral("Cost of Goods Sold (Purchases)");
@@ -214,7 +214,8 @@ void DocumentsPage::convertLpoToBill(const FinancialDocument& shown)
     bill.due_date = today.addDays(30).toString(QStringLiteral("yyyy-MM-dd"));
     bill.notes = convertedNotes(order);
     QString error;
-    if (!db->convertPurchaseOrderToBill(tenant, order.local_uuid.isEmpty() ? order.id : order.local_uuid, bill, &error)) {
+    if (!core->convertPurchaseOrderToBill(tenant, order.local_uuid.isEmpty() ? order.id : order.local_uuid, bill,
+                                          &error)) {
         showNotSaved(error);
         refresh();
         return;
@@ -226,18 +227,18 @@ void DocumentsPage::convertLpoToBill(const FinancialDocument& shown)
 
 void DocumentsPage::convertQuoteToInvoice(const FinancialDocument& shown)
 {
-    if (!canConvert(db))
+    if (!canConvert(core))
         return;
     FinancialDocument quote;
     if (!rereadForAction(shown, &quote, openQuote))
         return;
-    const QString tenant = db->currentTenantId();
+    const QString tenant = core->currentTenantId();
     FinancialDocument invoice = quote;
-    invoice.id = db->newUuid();
+    invoice.id = core->newUuid();
     invoice.local_uuid = invoice.id;
     invoice.tenant_id = tenant;
     invoice.doc_type = QStringLiteral("invoice");
-    invoice.doc_number = db->nextDocumentNumber(tenant, QStringLiteral("invoice"));
+    invoice.doc_number = core->nextDocumentNumber(tenant, QStringLiteral("invoice"));
     invoice.status = QStringLiteral("sent");
     invoice.notes = convertedNotes(quote);
     // The invoice is issued now, at the rate held now: the quotation's rate only priced the offer.
@@ -246,10 +247,11 @@ void DocumentsPage::convertQuoteToInvoice(const FinancialDocument& shown)
         meta.remove(QLatin1String(BooksCurrency::kRateKey));
         invoice.metadata = meta.isEmpty() ? QString() : json::compact(meta);
     }
-    invoice.created_at = VaultDatabase::nowIsoUtc(); // milliseconds, like every stored time
+    invoice.created_at = VaultCore::nowIsoUtc(); // milliseconds, like every stored time
     invoice.updated_at = invoice.created_at;
     QString error;
-    if (!db->convertQuotationToInvoice(tenant, quote.local_uuid.isEmpty() ? quote.id : quote.local_uuid, invoice, &error)) {
+    if (!core->convertQuotationToInvoice(tenant, quote.local_uuid.isEmpty() ? quote.id : quote.local_uuid, invoice,
+                                         &error)) {
         showNotSaved(error);
         refresh();
         return;
@@ -278,7 +280,7 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     FinancialDocument order;
     if (!rereadForAction(shown, &order, receivableOrder))
         return;
-    const QString tenant = db->currentTenantId();
+    const QString tenant = core->currentTenantId();
     const QString supplier =
         order.customer_name.trimmed().isEmpty() ? QStringLiteral("Supplier Delivery") : order.customer_name;
 
@@ -305,7 +307,7 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     QList<QDoubleSpinBox*> quantities;
     QList<QDoubleSpinBox*> costs;
     QTableWidget* table =
-        grnLinesTable(&dialog, order, db->receivedForPurchaseOrder(tenant, order.id), &quantities, &costs);
+        grnLinesTable(&dialog, order, core->receivedForPurchaseOrder(tenant, order.id), &quantities, &costs);
     layout->addWidget(table, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -320,7 +322,8 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     // A scan picks its line's quantity; Enter receives nothing and closes nothing.
-    auto* keys = new StockSheetKeys(&dialog, table, 2, grnKeyLines(*db, tenant, order, quantities), StockSheetKeys::Scan::Focus);
+    auto* keys = new StockSheetKeys(&dialog, table, 2, grnKeyLines(*core, tenant, order, quantities),
+                                    StockSheetKeys::Scan::Focus);
     if (!quantities.isEmpty())
         quantities.first()->setFocus(Qt::OtherFocusReason); // what a receipt is about
 
@@ -341,8 +344,8 @@ void DocumentsPage::openReceiveGrnDialog(const FinancialDocument& shown)
             received.metadata = json::compact(meta);
         }
         acceptWhenStored(&dialog, [&](QString* error) {
-            return db->receivePurchaseOrderGrn(tenant, received, lines, QString(), reference->text().trimmed(), &grn,
-                                               &bill, error);
+            return core->receivePurchaseOrderGrn(tenant, received, lines, QString(), reference->text().trimmed(), &grn,
+                                                 &bill, error);
         });
     });
     if (dialog.exec() != QDialog::Accepted)

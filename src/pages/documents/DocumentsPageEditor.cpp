@@ -9,9 +9,9 @@
 #include "services/fiscal/FiscalConfig.h"
 #include "services/fiscal/FiscalDeviceManager.h"
 #include "services/sync/SyncEngine.h"
-#include "store/VaultDatabase.h"
-#include "ui/widgets/SegmentedBar.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/SegmentedBar.h"
 
 namespace zuvenika {
 
@@ -29,9 +29,9 @@ QString typeOfSegment(int segment)
 
 void DocumentsPage::openNewDocumentDialog(const QString& docType)
 {
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
-    if (db->activePermissions().effectiveLevel(QStringLiteral("documents.invoices")) < AccessLevel::FullAccess) {
+    if (core->activePermissions().effectiveLevel(QStringLiteral("documents.invoices")) < AccessLevel::FullAccess) {
         UiKit::showToast(this, QStringLiteral("View-only access"),
                          QStringLiteral("Your current role can view documents and print PDFs, but cannot create new "
                                         "documents."),

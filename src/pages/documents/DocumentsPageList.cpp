@@ -8,7 +8,7 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/documents/DocumentListModel.h"
 #include "pages/documents/DocumentRowLook.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/CurrencyTotal.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
@@ -69,7 +69,7 @@ bool segmentHolds(int segment, const QString& type)
 
 void DocumentsPage::applyRights()
 {
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     invoicesLevel = levelOf(rights, "documents.invoices");
     paymentsLevel = levelOf(rights, "documents.payments");
     paidDetailAllowed = levelOf(rights, "dashboard.kpis") >= 1 || levelOf(rights, "analytics.revenue") >= 1
@@ -86,7 +86,7 @@ void DocumentsPage::rebuildNow()
 {
     refreshTimer->stop();
     rebuildWhenShown = false;
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return; // a closed store leaves the page as it was
     applyRights();
     fitToWidth();
@@ -94,11 +94,12 @@ void DocumentsPage::rebuildNow()
     const QString typeKey = typeFilter->currentData().toString();
     const QString search = searchEdit->text().trimmed().toLower();
     const int segment = segmentBar->currentIndex();
-    QList<FinancialDocument> all = db->getDocuments(db->currentTenantId(), QString());
+    QList<FinancialDocument> all = core->getDocuments(core->currentTenantId(), QString());
     // A goods-received note shows its bill's state: the bills are read only when a note is listed.
     grnBills.clear();
     if (std::any_of(all.cbegin(), all.cend(), [](const FinancialDocument& d) { return d.doc_type == QLatin1String("grn"); }))
-        grnBills = DocumentRowLook::grnBillStates(all, db->getExpensesAndBills(db->currentTenantId(), QStringLiteral("bill")));
+        grnBills = DocumentRowLook::grnBillStates(
+            all, core->getExpensesAndBills(core->currentTenantId(), QStringLiteral("bill")));
 
     // Each document's amounts in its own currency: two currencies are never added as numbers.
     const QString currency = PosMoneyText::baseCurrency(db);
@@ -121,7 +122,7 @@ void DocumentsPage::rebuildNow()
         paid.add(documentMoneyReceived(d), d.currency);
         open.add(documentBalanceDue(d), d.currency);
     }
-    UiKit::showCardTotals(CurrencyTotal::ratesHeldBy(*db),
+    UiKit::showCardTotals(CurrencyTotal::ratesHeldBy(*core),
                           {{paidValue, &paid, "Settled revenue collected"},
                            {openValue, &open, "Unpaid & partial invoices"},
                            {ordersValue, &orders, "Active LPOs & client quotes"}});

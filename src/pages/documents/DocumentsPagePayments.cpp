@@ -7,9 +7,9 @@
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
 #include "services/sync/SyncEngine.h"
+#include "store/VaultCore.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
-#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 #include "ui/widgets/TypedNumberBox.h"
 
@@ -39,7 +39,7 @@ bool payable(const FinancialDocument& d)
 
 void DocumentsPage::openPaymentDialog(const FinancialDocument& shown)
 {
-    if (!db || db->activePermissions().effectiveLevel(QStringLiteral("documents.payments")) < AccessLevel::FullAccess)
+    if (!db || core->activePermissions().effectiveLevel(QStringLiteral("documents.payments")) < AccessLevel::FullAccess)
         return;
     FinancialDocument doc;
     if (!rereadForAction(shown, &doc, payable))
@@ -95,9 +95,9 @@ void DocumentsPage::openPaymentDialog(const FinancialDocument& shown)
     // The store answers before the dialog closes: a refusal keeps it open with what was typed.
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         acceptWhenStored(&dialog, [&](QString* error) {
-            return db->recordInvoicePayment(db->currentTenantId(), doc.local_uuid.isEmpty() ? doc.id : doc.local_uuid,
-                                            amount->value(), method->currentText(), reference->text().trimmed(),
-                                            QString(), error);
+            return core->recordInvoicePayment(core->currentTenantId(),
+                                              doc.local_uuid.isEmpty() ? doc.id : doc.local_uuid, amount->value(),
+                                              method->currentText(), reference->text().trimmed(), QString(), error);
         });
     });
     if (dialog.exec() != QDialog::Accepted)
@@ -121,8 +121,8 @@ void DocumentsPage::promptMpesaForInvoice(const FinancialDocument& shown)
         return;
     const QString code = prompt.confirmedReference;
     QString error;
-    if (!db->recordInvoicePayment(db->currentTenantId(), doc.local_uuid.isEmpty() ? doc.id : doc.local_uuid, due,
-                                  QStringLiteral("M-Pesa"), code, prompt.enteredPhone(), &error)) {
+    if (!core->recordInvoicePayment(core->currentTenantId(), doc.local_uuid.isEmpty() ? doc.id : doc.local_uuid, due,
+                                    QStringLiteral("M-Pesa"), code, prompt.enteredPhone(), &error)) {
         // The customer has paid: the code and amount stay on screen so the payment can be entered by hand.
         UiKit::showToast(this, QStringLiteral("Not saved"),
                          QStringLiteral("M-Pesa payment %1 of %2 %3 for %4 was confirmed but could not be recorded "

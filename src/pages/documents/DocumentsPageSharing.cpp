@@ -10,20 +10,21 @@
 #include "services/hardware/HardwareRoleConfig.h"
 #include "services/hardware/SpooledJob.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "services/reports/TypesetReportEngine.h"
 #include "services/printing/PdfReceiptPrinter.h"
+#include "services/reports/TypesetReportEngine.h"
 #include "services/sync/SyncEngine.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
-#include "ui/theme/IconFont.h"
-#include "ui/UiKit.h"
-#include "ui/printing/PrintOutcomeNotice.h"
 #include "ui/FileQuestion.h"
 #include "ui/StatusWords.h"
+#include "ui/UiKit.h"
+#include "ui/printing/PrintOutcomeNotice.h"
+#include "ui/theme/IconFont.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -94,7 +95,7 @@ void DocumentsPage::signDocWithFiscal(const FinancialDocument& shown)
     QString pin;
     const QString name = doc.customer_name.trimmed();
     if (!name.isEmpty()) {
-        for (const Customer& c : db->getCustomers(db->currentTenantId())) {
+        for (const Customer& c : core->getCustomers(core->currentTenantId())) {
             if (!c.name.trimmed().isEmpty() && c.name.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
                 pin = c.tax_id;
                 break;
@@ -135,8 +136,8 @@ void DocumentsPage::shareDocViaChannel(const FinancialDocument& shown, const QSt
     if (!integrationGateway || !db || !channel)
         return;
     FinancialDocument doc = shown;
-    db->findDocument(db->currentTenantId(), shown.local_uuid.isEmpty() ? shown.id : shown.local_uuid, &doc);
-    const TenantConfig tenant = db->tenantConfig();
+    core->findDocument(core->currentTenantId(), shown.local_uuid.isEmpty() ? shown.id : shown.local_uuid, &doc);
+    const TenantConfig tenant = core->tenantConfig();
     const QString message =
         QStringLiteral("Hello %1, here is your %2 %3 from %4 for %5 (%6). Thank you!")
             .arg(doc.customer_name.trimmed().isEmpty() ? QStringLiteral("Customer") : doc.customer_name,
@@ -168,8 +169,8 @@ void DocumentsPage::shareDocViaChannel(const FinancialDocument& shown, const QSt
     } else if (key == QLatin1String("whatsapp")) {
         integrationGateway->sendWhatsApp(recipient, message, true, done);
     } else {
-        const QString html = PdfReceiptPrinter::buildHtml(doc, tenant, footerOf(db), false,
-                                                          PdfReceiptPrinter::shouldShowPoweredByFooter(db), QString());
+        const QString html = PdfReceiptPrinter::buildHtml(
+            doc, tenant, footerOf(db), false, PdfReceiptPrinter::shouldShowPoweredByFooter(core), QString());
         integrationGateway->sendEmail(recipient, doc.doc_number + QStringLiteral(" from ") + tenant.name, html,
                                       done);
     }
@@ -192,8 +193,8 @@ void DocumentsPage::exportDocPdf(const FinancialDocument& doc)
         ? (config.receipt_paper_width.isEmpty() ? QStringLiteral("80mm") : config.receipt_paper_width)
         : QStringLiteral("a4");
     const bool thermal = paper == QLatin1String("80mm") || paper == QLatin1String("58mm");
-    if (!PdfReceiptPrinter::exportToPdf(doc, db->tenantConfig(), footerOf(db), thermal, path,
-                                        PdfReceiptPrinter::shouldShowPoweredByFooter(db), paper)) {
+    if (!PdfReceiptPrinter::exportToPdf(doc, core->tenantConfig(), footerOf(db), thermal, path,
+                                        PdfReceiptPrinter::shouldShowPoweredByFooter(core), paper)) {
         UiKit::showToast(this, QStringLiteral("File not saved"), path, true);
         return;
     }
@@ -213,8 +214,8 @@ void DocumentsPage::printDoc(const FinancialDocument& doc)
         return;
     // A reprint is no sale: it never opens the drawer.
     PrintOutcome outcome;
-    PdfReceiptPrinter::printRovez(this, db, hardwareManager, doc, doc.doc_type == QLatin1String("receipt"), true, nullptr,
-                                  &outcome);
+    PdfReceiptPrinter::printRovez(this, core, hardwareManager, doc, doc.doc_type == QLatin1String("receipt"), true,
+                                  nullptr, &outcome);
     reprints.remember(key, outcome);
     PrintOutcomeNotice::show(this, doc.doc_number, outcome,
                              {QStringLiteral("Document Printed"), QStringLiteral("PDF saved"),
@@ -225,7 +226,7 @@ void DocumentsPage::printDoc(const FinancialDocument& doc)
 void DocumentsPage::printStatement(const TypesetDocument& report, QWidget* over)
 {
     PrintOutcome outcome;
-    TypesetReportEngine::printReportDialog(over, report, &outcome, SpooledJob::spoolerProgram(db));
+    TypesetReportEngine::printReportDialog(over, report, &outcome, SpooledJob::spoolerProgram(core));
     PrintOutcomeNotice::show(over, report.title, outcome,
                              {QStringLiteral("Statement Printed"), QStringLiteral("Statement PDF saved"),
                               QStringLiteral("Statement Printing"), QStringLiteral("Statement Waiting"),
@@ -245,9 +246,9 @@ bool DocumentsPage::rereadForAction(const FinancialDocument& shown, FinancialDoc
                                     bool (*stillOffered)(const FinancialDocument&))
 {
     const QString key = shown.local_uuid.isEmpty() ? shown.id : shown.local_uuid;
-    if (db->findDocument(db->currentTenantId(), key, fresh) && stillOffered(*fresh))
+    if (core->findDocument(core->currentTenantId(), key, fresh) && stillOffered(*fresh))
         return true;
-    UiKit::showToast(this, QStringLiteral("Record changed"), VaultDatabase::recordChangedText(), true);
+    UiKit::showToast(this, QStringLiteral("Record changed"), VaultCore::recordChangedText(), true);
     refresh();
     return false;
 }

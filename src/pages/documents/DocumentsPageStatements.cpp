@@ -8,6 +8,7 @@
 #include "core/PermissionMatrix.h"
 #include "pages/documents/DocumentsRegisterTitles.h"
 #include "services/reports/TypesetReportEngine.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/common/JsonFields.h"
 #include "store/documents/FinancialDocument.h"
@@ -139,7 +140,7 @@ FinancialDocument statementSnapshot(VaultDatabase& db, const StatementKind& kind
         ledgerTotal(db.computeChartOfAccountsFromKeptTotals(tenant), kind.report);
     snapshot.tax_total = 0;
     snapshot.discount_amt = 0;
-    snapshot.created_at = VaultDatabase::nowIsoUtc();
+    snapshot.created_at = VaultCore::nowIsoUtc();
     snapshot.updated_at = snapshot.created_at;
     return snapshot;
 }
@@ -168,7 +169,7 @@ void DocumentsPage::openGenerateStatementDialog()
 {
     if (!db)
         return;
-    if (db->activePermissions().effectiveLevel(QStringLiteral("documents.invoices")) < AccessLevel::FullAccess) {
+    if (core->activePermissions().effectiveLevel(QStringLiteral("documents.invoices")) < AccessLevel::FullAccess) {
         UiKit::showToast(this, QStringLiteral("View-only access"),
                          QStringLiteral("Your current role cannot generate new financial statement snapshots."), true);
         return;
@@ -198,7 +199,7 @@ void DocumentsPage::openGenerateStatementDialog()
 
     TypesetDocument current;
     auto rebuild = [&] {
-        current = TypesetReportEngine::buildReport(db, lastYear(ReportKind(kinds->currentData().toInt())));
+        current = TypesetReportEngine::buildReport(core, lastYear(ReportKind(kinds->currentData().toInt())));
         image->setImage(TypesetReportEngine::renderPageImage(current, 0, 120));
     };
     rebuild();
@@ -228,7 +229,7 @@ void DocumentsPage::openGenerateStatementDialog()
     connect(save, &QPushButton::clicked, &dialog, [&] {
         const StatementKind& kind = kindOfReport(kinds->currentData().toInt());
         snapshot = statementSnapshot(*db, kind, current);
-        acceptWhenStored(&dialog, [&](QString* error) { return db->saveDocument(snapshot, true, error); });
+        acceptWhenStored(&dialog, [&](QString* error) { return core->saveDocument(snapshot, true, error); });
     });
     if (dialog.exec() != QDialog::Accepted)
         return;

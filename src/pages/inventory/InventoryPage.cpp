@@ -14,13 +14,14 @@ namespace zuvenika {
 InventoryPage::InventoryPage(VaultDatabase* db_, QWidget* parent)
     : QWidget(parent)
     , db(db_)
+    , core(db_)
 {
     refreshTimer = new QTimer(this);
     refreshTimer->setSingleShot(true);
     refreshTimer->setInterval(0);
     connect(refreshTimer, &QTimer::timeout, this, &InventoryPage::refresh);
     if (db) {
-        connect(db, &VaultDatabase::dataChanged, this, &InventoryPage::scheduleRefresh);
+        connect(core, &VaultCore::dataChanged, this, &InventoryPage::scheduleRefresh);
         connect(db, &VaultDatabase::permissionsChanged, this, &InventoryPage::scheduleRefresh);
     }
     // The first refresh comes with the first show.

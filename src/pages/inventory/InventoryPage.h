@@ -30,6 +30,7 @@ struct StockTransferRecord;
 struct StockWastageRecord;
 class ProductTableModel;
 class TableViewStack;
+class VaultCore;
 class VaultDatabase;
 struct QuickBooksImportBatch;
 
@@ -142,6 +143,8 @@ private:
     void exportToFile(const QString& path);
 
     VaultDatabase* db = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     bool built = false;
     QVBoxLayout* pageColumn = nullptr; // the page's column, in its scroll area
     bool refreshWhenShown = false;

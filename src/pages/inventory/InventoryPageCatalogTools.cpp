@@ -5,7 +5,7 @@
 
 #include "pages/inventory/BarcodeStudioDialog.h"
 #include "pages/inventory/SerialWarrantyDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 
@@ -13,21 +13,22 @@ namespace zuvenika {
 
 void InventoryPage::openBarcodeStudioDialog(const InventoryItem* item)
 {
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
-    const QList<InventoryItem> rows = BarcodeStudioDialog::labelRows(db->getInventoryItems(db->currentTenantId(), true));
+    const QList<InventoryItem> rows =
+        BarcodeStudioDialog::labelRows(core->getInventoryItems(core->currentTenantId(), true));
     if (rows.isEmpty()) {
         UiKit::showToast(this, QStringLiteral("No Products Found"),
                          QStringLiteral("Add at least one product to generate barcode stickers."), true);
         return;
     }
-    BarcodeStudioDialog dialog(rows, item ? item->id : QString(), db->tenantConfig().name, this, this);
+    BarcodeStudioDialog dialog(rows, item ? item->id : QString(), core->tenantConfig().name, this, this);
     UiKit::execModuleDialog(dialog);
 }
 
 void InventoryPage::openSerialWarrantyDialog(const InventoryItem* item)
 {
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
     SerialWarrantyDialog dialog(db, item, this);
     UiKit::execModuleDialog(dialog);

@@ -4,16 +4,16 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/CategoryManagerDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 
 namespace zuvenika {
 
 void InventoryPage::openCategoryDialog()
 {
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
-    const AccessLevel level = db->activePermissions().effectiveLevel(QStringLiteral("inventory.categories"));
+    const AccessLevel level = core->activePermissions().effectiveLevel(QStringLiteral("inventory.categories"));
     if (level == AccessLevel::Locked) {
         UiKit::showToast(this, QStringLiteral("Access restricted"),
                          QStringLiteral("Your current role cannot view product categories."), true);

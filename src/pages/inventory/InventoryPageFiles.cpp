@@ -8,12 +8,12 @@
 #include "core/AppConstants.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/QuickBooksImportDialog.h"
-#include "ui/FileQuestion.h"
 #include "pages/inventory/ProductCsv.h"
-#include "services/quickbooks/QuickBooksImporter.h"
 #include "services/printing/PdfFileWriter.h"
-#include "store/VaultDatabase.h"
+#include "services/quickbooks/QuickBooksImporter.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
+#include "ui/FileQuestion.h"
 #include "ui/UiKit.h"
 
 #include <QFileInfo>
@@ -24,9 +24,9 @@ namespace zuvenika {
 
 void InventoryPage::importCsv()
 {
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
-    if (db->activePermissions().effectiveLevel(QStringLiteral("inventory.categories")) != AccessLevel::FullAccess) {
+    if (core->activePermissions().effectiveLevel(QStringLiteral("inventory.categories")) != AccessLevel::FullAccess) {
         UiKit::showToast(this, QStringLiteral("View-only access"),
                          QStringLiteral("Your current role cannot import Excel or CSV products."), true);
         return;
@@ -40,7 +40,7 @@ void InventoryPage::importCsv()
 
 void InventoryPage::importFromFile(const QString& path)
 {
-    QString currency = db->tenantConfig().base_currency.trimmed();
+    QString currency = core->tenantConfig().base_currency.trimmed();
     if (currency.isEmpty())
         currency = AppConstants::defaultCurrency();
     const QString name = QFileInfo(path).fileName();
@@ -59,7 +59,7 @@ void InventoryPage::importFromFile(const QString& path)
     }
     // The page's own export reads back exactly through its own reader, which names each bad row.
     if (!workbook && ProductCsv::hasOwnHeader(bytes)) {
-        importOwnLayout(ProductCsv::read(bytes, db->currentTenantId(), currency), name);
+        importOwnLayout(ProductCsv::read(bytes, core->currentTenantId(), currency), name);
         return;
     }
     // Any other text must be UTF-8 whole: read otherwise, its letters would be stored mangled.
@@ -85,7 +85,7 @@ void InventoryPage::importFromFile(const QString& path)
                          true);
         return;
     }
-    importOwnLayout(ProductCsv::read(bytes, db->currentTenantId(), currency), name);
+    importOwnLayout(ProductCsv::read(bytes, core->currentTenantId(), currency), name);
 }
 
 namespace {
@@ -121,10 +121,10 @@ void InventoryPage::importOwnLayout(const ProductCsv::Reading& reading, const QS
 {
     // A row whose SKU the catalogue holds (or, without a SKU, whose name it holds) updates that item,
     // its other details kept; the others are added. Bad rows store nothing and are named.
-    const QString tenant = db->currentTenantId();
+    const QString tenant = core->currentTenantId();
     QHash<QString, InventoryItem> bySku;
     QHash<QString, InventoryItem> byName;
-    for (const InventoryItem& item : db->getInventoryItems(tenant, false)) {
+    for (const InventoryItem& item : core->getInventoryItems(tenant, false)) {
         if (!item.sku.trimmed().isEmpty() && !bySku.contains(item.sku))
             bySku.insert(item.sku, item);
         const QString key = item.name.trimmed().toCaseFolded();
@@ -158,7 +158,7 @@ void InventoryPage::importOwnLayout(const ProductCsv::Reading& reading, const QS
         ++updated;
     }
     QString error;
-    if (!writes.isEmpty() && !db->upsertInventoryItems(writes, true, &error)) {
+    if (!writes.isEmpty() && !core->upsertInventoryItems(writes, true, &error)) {
         showNotSaved(error);
         return;
     }
@@ -186,7 +186,7 @@ void InventoryPage::reviewImportedProducts(const QString& path)
 
 void InventoryPage::exportCsv()
 {
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
     const QString path = FileQuestion::save(this, QStringLiteral("Export Products to Excel (.XLSX) or CSV"),
                                             QStringLiteral("products_catalog.xlsx"),
@@ -199,13 +199,13 @@ void InventoryPage::exportToFile(const QString& path)
 {
     QString error;
     if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
-        if (QuickBooksImporter::exportToExcelXlsx(db, path, &error))
+        if (QuickBooksImporter::exportToExcelXlsx(core, path, &error))
             UiKit::showToast(this, QStringLiteral("Excel workbook exported"), path);
         else
             UiKit::showToast(this, QStringLiteral("Export failed"), error, true);
         return;
     }
-    const QByteArray csv = ProductCsv::write(db->getInventoryItems(db->currentTenantId(), true));
+    const QByteArray csv = ProductCsv::write(core->getInventoryItems(core->currentTenantId(), true));
     if (!PdfFileWriter::writeFile(path, csv, &error)) {
         UiKit::showToast(this, QStringLiteral("File not saved"), path, true);
         return;

@@ -5,16 +5,16 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "pages/inventory/ItemEditorDialog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 
 namespace zuvenika {
 
 void InventoryPage::openItemDialog(const InventoryItem* item)
 {
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
-    if (db->activePermissions().effectiveLevel(QStringLiteral("inventory.catalog")) != AccessLevel::FullAccess) {
+    if (core->activePermissions().effectiveLevel(QStringLiteral("inventory.catalog")) != AccessLevel::FullAccess) {
         UiKit::showToast(this, QStringLiteral("View-only access"),
                          QStringLiteral("Your current role can view products, but cannot add or edit catalog items."),
                          true);

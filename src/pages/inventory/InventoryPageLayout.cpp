@@ -8,13 +8,13 @@
 #include "dialogs/kpi/KpiDetailDialog.h"
 #include "pages/inventory/ProductCellDelegate.h"
 #include "pages/inventory/ProductTableModel.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
+#include "ui/UiKit.h"
+#include "ui/tables/RowsInView.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "ui/UiKit.h"
 #include "ui/widgets/EmptyStateWidget.h"
-#include "ui/tables/RowsInView.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -180,7 +180,7 @@ void InventoryPage::onKpiStockValue()
 {
     if (!db)
         return;
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     const bool allowed = rights.effectiveLevel(QStringLiteral("inventory.catalog")) == AccessLevel::FullAccess
         || rights.effectiveLevel(QStringLiteral("analytics.revenue")) >= AccessLevel::ViewOnly
         || rights.effectiveLevel(QStringLiteral("reports.financial")) >= AccessLevel::ViewOnly;

@@ -2,6 +2,7 @@
 // active item, and the rows the three filters leave.
 #include "pages/inventory/InventoryPage.h"
 #include "core/MoneyText.h"
+#include "store/VaultDatabase.h"
 #include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
@@ -10,7 +11,7 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "pages/inventory/ProductRowRules.h"
 #include "pages/inventory/ProductTableModel.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/counter/CurrencyTotal.h"
 #include "ui/tables/TableViewStack.h"
 #include "ui/widgets/EmptyStateWidget.h"
@@ -41,17 +42,17 @@ constexpr int kFull = int(AccessLevel::FullAccess);
 void InventoryPage::refresh()
 {
     ensureBuilt();
-    if (!db || !db->isOpen())
+    if (!db || !core->isOpen())
         return;
     refreshTimer->stop();
     refreshWhenShown = false;
     ++refreshes;
     applyRights();
-    tenant = db->currentTenantId();
+    tenant = core->currentTenantId();
     // The rows point into the lists: they go before the lists are replaced.
     model->setCatalog(nullptr, nullptr, {}, {}, QDate());
-    categories = db->getCategories(tenant);
-    items = db->getInventoryItems(tenant, true);
+    categories = core->getCategories(tenant);
+    items = core->getInventoryItems(tenant, true);
     rebuildCategoryFilter();
     updateKpis();
     applyFilters();
@@ -59,7 +60,7 @@ void InventoryPage::refresh()
 
 void InventoryPage::applyRights()
 {
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     const int categoriesLevel = inventoryLevel(rights, "inventory.categories");
     const int catalogLevel = inventoryLevel(rights, "inventory.catalog");
     const int adjustLevel = inventoryLevel(rights, "inventory.stock_adjust");
@@ -103,7 +104,7 @@ void InventoryPage::rebuildCategoryFilter()
     categoryFilter->clear();
     categoryFilter->addItem(QStringLiteral("All Categories"), QString());
     for (const Category& c : std::as_const(categories)) {
-        const QString path = VaultDatabase::formatCategoryPath(c, categories);
+        const QString path = VaultCore::formatCategoryPath(c, categories);
         categoryFilter->addItem(c.parent_id.trimmed().isEmpty() ? c.name : QStringLiteral("   \u21B3 ") + path, c.id);
         paths.insert(c.id, path);
         if (!c.color.isEmpty())

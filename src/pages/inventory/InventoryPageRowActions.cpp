@@ -5,12 +5,12 @@
 #include "store/items/InventoryItem.h"
 
 #include "core/AccessLevel.h"
-#include "ui/forms/StockSheetKeys.h"
 #include "core/PermissionMatrix.h"
-#include "store/VaultDatabase.h"
-#include "ui/QuantityText.h"
 #include "pages/inventory/ProductTableModel.h"
+#include "store/VaultCore.h"
+#include "ui/QuantityText.h"
 #include "ui/UiKit.h"
+#include "ui/forms/StockSheetKeys.h"
 
 #include <QInputDialog>
 #include <QTableView>
@@ -47,7 +47,7 @@ bool askQuantity(QWidget* parent, const QString& title, const QString& label, do
 
 bool InventoryPage::rereadForAction(const InventoryItem& rowItem, InventoryItem* stored)
 {
-    if (db->findInventoryItem(tenant, rowItem.id, stored) && stored->is_active)
+    if (core->findInventoryItem(tenant, rowItem.id, stored) && stored->is_active)
         return true;
     UiKit::showToast(this, QStringLiteral("Record changed"),
                      QStringLiteral("This record changed since the list was shown; the list has been refreshed."), true);
@@ -63,8 +63,9 @@ void InventoryPage::showNotSaved(const QString& error)
 
 void InventoryPage::restockItem(const InventoryItem& rowItem)
 {
-    if (!db || !db->isOpen()
-        || db->activePermissions().effectiveLevel(QStringLiteral("inventory.stock_adjust")) != AccessLevel::FullAccess)
+    if (!db || !core->isOpen()
+        || core->activePermissions().effectiveLevel(QStringLiteral("inventory.stock_adjust"))
+            != AccessLevel::FullAccess)
         return;
     InventoryItem item;
     if (!rereadForAction(rowItem, &item))
@@ -81,7 +82,7 @@ void InventoryPage::restockItem(const InventoryItem& rowItem)
                              .arg(item.name, QuantityText::general(item.stock_qty)),
                          &delta, item.stock_qty, item.unit, item.name))
             return;
-        if (!db->adjustStock(tenant, item.id, delta, QString(), &error)) {
+        if (!core->adjustStock(tenant, item.id, delta, QString(), &error)) {
             showNotSaved(error);
             return;
         }
@@ -111,7 +112,7 @@ void InventoryPage::restockItem(const InventoryItem& rowItem)
                          .arg(item.name, variant.name, QuantityText::general(variant.stock_qty)),
                      &delta, variant.stock_qty, item.unit, item.name + QStringLiteral(" (") + variant.name + u')'))
         return;
-    if (!db->adjustStock(tenant, item.id, delta, variant.id, &error)) {
+    if (!core->adjustStock(tenant, item.id, delta, variant.id, &error)) {
         showNotSaved(error);
         return;
     }
@@ -135,8 +136,8 @@ void InventoryPage::restockSelected()
 
 void InventoryPage::removeItem(const InventoryItem& rowItem)
 {
-    if (!db || !db->isOpen()
-        || db->activePermissions().effectiveLevel(QStringLiteral("inventory.catalog")) != AccessLevel::FullAccess)
+    if (!db || !core->isOpen()
+        || core->activePermissions().effectiveLevel(QStringLiteral("inventory.catalog")) != AccessLevel::FullAccess)
         return;
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Remove Product"),
                     QStringLiteral("Remove ") + rowItem.name + QStringLiteral(" from active products?"),
@@ -147,7 +148,7 @@ void InventoryPage::removeItem(const InventoryItem& rowItem)
     InventoryItem item;
     if (!rereadForAction(rowItem, &item))
         return;
-    if (!db->deleteInventoryItem(tenant, item.id)) {
+    if (!core->deleteInventoryItem(tenant, item.id)) {
         showNotSaved(QString());
         return;
     }

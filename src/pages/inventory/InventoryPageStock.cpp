@@ -12,11 +12,11 @@
 #include "pages/inventory/stock/WastageCertificate.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
-
 
 namespace zuvenika {
 
@@ -102,7 +102,7 @@ bool InventoryPage::exportStockTransferPdf(const StockTransferRecord& record, co
 {
     if (!db || path.trimmed().isEmpty())
         return false;
-    const TenantConfig config = db->tenantConfig();
+    const TenantConfig config = core->tenantConfig();
     const QString currency = config.base_currency.trimmed().isEmpty() ? AppConstants::defaultCurrency() : config.base_currency;
     PdfFileWriter::PageSetup page;
     page.marginsMm = QMarginsF(12, 12, 12, 12);
@@ -125,7 +125,7 @@ void InventoryPage::openBreakBulkDialog()
 
 bool InventoryPage::exportWastageCertificatePdf(const StockWastageRecord& record, const QString& filePath) const
 {
-    return db && WastageCertificate::write(record, db->tenantConfig().name, filePath);
+    return db && WastageCertificate::write(record, core->tenantConfig().name, filePath);
 }
 
 } // namespace zuvenika

@@ -34,10 +34,11 @@ namespace zuvenika {
 ReportsPage::ReportsPage(VaultDatabase* store, SyncEngine* sync, QWidget* parent)
     : QWidget(parent)
     , store(store)
+    , core(store)
     , sync(sync)
 {
     if (store) {
-        connect(store, &VaultDatabase::dataChanged, this, &ReportsPage::scheduleRefresh);
+        connect(core, &VaultCore::dataChanged, this, &ReportsPage::scheduleRefresh);
         connect(store, &VaultDatabase::permissionsChanged, this, &ReportsPage::scheduleRefresh);
     }
 }
@@ -101,7 +102,7 @@ int ReportsPage::buildCount() const
 
 bool ReportsPage::storeReady() const
 {
-    return store && store->isOpen();
+    return store && core->isOpen();
 }
 
 void ReportsPage::scheduleRefresh()
@@ -145,7 +146,7 @@ void ReportsPage::refreshCatalogAndRebuild()
     if (!storeReady())
         return;
     outOfDate = false;
-    const PermissionMatrix rights = store->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     bool anyVisible = false;
     bool currentVisible = false;
     ReportKind firstVisible = ReportKind::XReport;
@@ -189,12 +190,12 @@ void ReportsPage::populateFilterCombos()
     if (!storeReady())
         return;
     refilling = true;
-    const QString tenant = store->currentTenantId();
+    const QString tenant = core->currentTenantId();
 
     const QString shiftBefore = shiftPicker->currentData().toString();
     shiftPicker->clear();
     shiftPicker->addItem(QStringLiteral("Current Active / Today's Handover"), QString());
-    const QList<AttendanceRecord> shifts = store->getAttendances(tenant);
+    const QList<AttendanceRecord> shifts = core->getAttendances(tenant);
     for (qsizetype i = 0; i < shifts.size() && i < 25; ++i) {
         const AttendanceRecord& a = shifts[i];
         // Both times on the shop's clock, in the form the rest of the page shows them.
@@ -209,7 +210,7 @@ void ReportsPage::populateFilterCombos()
     zPicker->clear();
     // The live item names only the next number: the live state's numbering, without reading the
     // open period's sales, which every refresh would otherwise do twice.
-    const std::vector<ZReportRecord> sealed = store->getZReports(tenant);
+    const std::vector<ZReportRecord> sealed = core->getZReports(tenant);
     zPicker->addItem(QStringLiteral("Live Unclosed Preview (Next: %1)").arg(zReportNumber(nextZSequence(sealed))),
                      QString());
     const QLocale english(QLocale::English);
@@ -335,7 +336,7 @@ void ReportsPage::onThemeChosen(int index)
 {
     if (!store || refilling || index < 0)
         return;
-    if (!store->setSecret(QStringLiteral("report_theme_style"), themePicker->itemData(index).toString())) {
+    if (!core->setSecret(QStringLiteral("report_theme_style"), themePicker->itemData(index).toString())) {
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The change could not be stored."), true);
         return;
     }
@@ -354,16 +355,16 @@ void ReportsPage::onChooseLogo()
                          true);
         return;
     }
-    const TenantConfig before = store->tenantConfig();
+    const TenantConfig before = core->tenantConfig();
     TenantConfig config = before;
     config.business_logo_base64 = encoded;
-    if (!store->saveTenantConfig(config)) {
+    if (!core->saveTenantConfig(config)) {
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The change could not be stored."), true);
         return;
     }
-    if (!store->setSecret(QStringLiteral("business_logo_base64"), encoded)) {
+    if (!core->setSecret(QStringLiteral("business_logo_base64"), encoded)) {
         // Both places or neither: the masthead reads the configuration, other documents the setting.
-        store->saveTenantConfig(before);
+        core->saveTenantConfig(before);
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The change could not be stored."), true);
         return;
     }

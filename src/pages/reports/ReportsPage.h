@@ -20,6 +20,7 @@ namespace zuvenika {
 class PermissionMatrix;
 class ReportPaperCanvas;
 class SyncEngine;
+class VaultCore;
 class VaultDatabase;
 
 // One catalogue button and the report it opens.
@@ -114,6 +115,8 @@ private:
                         const QString& failed);
 
     VaultDatabase* store = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     SyncEngine* sync = nullptr;
 
     ReportKind kind = ReportKind::XReport;

@@ -4,13 +4,13 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "pages/reports/SecurityAuditLogDialog.h"
-#include "store/staff/ActionRights.h"
 #include "pages/reports/ZClosureDialog.h"
 #include "services/reports/TypesetReportEngine.h"
 #include "services/sync/SyncEngine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "store/settings/UserProfile.h"
+#include "store/staff/ActionRights.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/UiKit.h"
 
@@ -29,14 +29,14 @@ void ReportsPage::applyHeaderRights(const PermissionMatrix& rights)
     zCloseButton->setToolTip(
         mayClose ? QStringLiteral("Count physical cash in drawer and seal an official sequential Z-Report")
                  : QStringLiteral("Your current role has view-only access and cannot seal end-of-day Z-Reports"));
-    auditButton->setVisible(ActionRights::allows(*store, QStringLiteral("audit.trail")));
+    auditButton->setVisible(ActionRights::allows(*core, QStringLiteral("audit.trail")));
 }
 
 QString ReportsPage::defaultCloserName() const
 {
-    QString name = store->activeOperatorName();
+    QString name = core->activeOperatorName();
     AttendanceRecord shift;
-    if (store->activeShiftForSession(&shift) && !shift.staff_name.trimmed().isEmpty())
+    if (core->activeShiftForSession(&shift) && !shift.staff_name.trimmed().isEmpty())
         name = shift.staff_name.trimmed();
     return name.isEmpty() ? QStringLiteral("Store Manager") : name;
 }
@@ -46,24 +46,24 @@ void ReportsPage::onRunZClosureWizard()
     ensureBuilt();
     // Checked here as well as on the button: the slot can be reached without it.
     if (!storeReady()
-        || store->activePermissions().effectiveLevel(QStringLiteral("reports.z_close")) != AccessLevel::FullAccess) {
+        || core->activePermissions().effectiveLevel(QStringLiteral("reports.z_close")) != AccessLevel::FullAccess) {
         UiKit::showToast(this, QStringLiteral("Restricted action"),
                          QStringLiteral("Your role cannot issue End-of-Day Z-Reports."), true);
         return;
     }
-    const ZReportRecord shown = TypesetReportEngine::computeLiveRegisterState(store, -1, QString(), QString());
+    const ZReportRecord shown = TypesetReportEngine::computeLiveRegisterState(core, -1, QString(), QString());
     ZClosureDialog dialog(store, shown, defaultCloserName(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
     ZReportRecord record = dialog.sealedRecord();
     QString error;
-    if (!store->saveZReport(record, true, &error)) {
+    if (!core->saveZReport(record, true, &error)) {
         UiKit::showToast(this, QStringLiteral("Not saved"),
                          error.isEmpty() ? QStringLiteral("The change could not be stored.") : error, true);
         return;
     }
-    const bool floatStored = store->setOpeningFloatAmount(dialog.nextOpeningFloat());
+    const bool floatStored = core->setOpeningFloatAmount(dialog.nextOpeningFloat());
     if (sync)
         sync->pushOutboxFast();
     populateFilterCombos();
@@ -96,15 +96,15 @@ void ReportsPage::openSecurityAuditLogDialog()
     ensureBuilt();
     if (!storeReady())
         return;
-    if (const QString refused = ActionRights::refusal(*store, QStringLiteral("audit.trail")); !refused.isEmpty()) {
+    if (const QString refused = ActionRights::refusal(*core, QStringLiteral("audit.trail")); !refused.isEmpty()) {
         UiKit::showToast(this, QStringLiteral("Restricted action"), refused, true);
         return;
     }
-    const QString tenant = store->currentTenantId();
+    const QString tenant = core->currentTenantId();
     int verified = 0;
-    const bool intact = store->verifySecurityAuditChain(tenant, &verified);
-    SecurityAuditLogDialog dialog(store->getSecurityAuditLog(tenant, SecurityAuditLogDialog::kEventLimit), intact,
-                                  verified, store->tenantConfig().name, this);
+    const bool intact = core->verifySecurityAuditChain(tenant, &verified);
+    SecurityAuditLogDialog dialog(core->getSecurityAuditLog(tenant, SecurityAuditLogDialog::kEventLimit), intact,
+                                  verified, core->tenantConfig().name, this);
     dialog.exec();
 }
 

@@ -1,7 +1,7 @@
 #include "pages/reports/ReportPaperCanvas.h"
 #include "pages/reports/ReportsPage.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/theme/IconFont.h"
 #include "ui/widgets/HeaderButtonFit.h"
@@ -327,9 +327,9 @@ QPushButton* ReportsPage::addViewerControls(QWidget* bar, QHBoxLayout* row)
     themePicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const ReportThemeChoice& t : kReportThemes)
         themePicker->addItem(QString::fromUtf8(t.label), QString::fromLatin1(t.key));
-    const QString stored = storeReady() ? store->getSecret(QStringLiteral("report_theme_style"),
-                                                           QStringLiteral("navy_gold"))
-                                        : QStringLiteral("navy_gold");
+    const QString stored = storeReady()
+        ? core->getSecret(QStringLiteral("report_theme_style"), QStringLiteral("navy_gold"))
+        : QStringLiteral("navy_gold");
     themePicker->setCurrentIndex(std::max(0, themePicker->findData(stored)));
     row->addWidget(themePicker);
 

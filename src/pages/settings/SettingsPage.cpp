@@ -50,10 +50,11 @@ const SectionInfo kSections[SettingsPage::SectionCount] = {
 
 } // namespace
 
-SettingsPage::SettingsPage(VaultDatabase* store, ApiClient* api, HardwareManager* hardware,
-                           IntegrationGateway* gateway, FiscalDeviceManager* fiscal, QWidget* parent)
+SettingsPage::SettingsPage(VaultDatabase* store, ApiClient* api, HardwareManager* hardware, IntegrationGateway* gateway,
+                           FiscalDeviceManager* fiscal, QWidget* parent)
     : QWidget(parent)
     , db(store)
+    , core(store)
     , api(api)
     , hardware(hardware)
     , gateway(gateway)
@@ -263,7 +264,7 @@ void SettingsPage::showSecretState(SecretField& field, bool stored)
 
 void SettingsPage::applyPermissions()
 {
-    const PermissionMatrix rights = db ? db->activePermissions() : PermissionMatrix(AccessLevel::Locked);
+    const PermissionMatrix rights = db ? core->activePermissions() : PermissionMatrix(AccessLevel::Locked);
     const bool owner = operatorIsOwner();
     for (int i = 0; i < SectionCount; ++i) {
         SectionFrame& f = frames[i];
@@ -301,9 +302,9 @@ void SettingsPage::applyPermissions()
 
 bool SettingsPage::operatorIsOwner() const
 {
-    if (!db || db->userProfile().role.trimmed().toLower() != QLatin1String("owner"))
+    if (!db || core->userProfile().role.trimmed().toLower() != QLatin1String("owner"))
         return false;
-    return db->activeOperatorStaffId().isEmpty() || db->activeRoleSlug() == QLatin1String("owner");
+    return core->activeOperatorStaffId().isEmpty() || core->activeRoleSlug() == QLatin1String("owner");
 }
 
 int SettingsPage::currentSection() const
@@ -343,7 +344,7 @@ bool SettingsPage::writeAllowed(Section section)
 {
     if (!db)
         return false;
-    if (!UiKit::writeAllowed(db->activePermissions(), featureKey(section), this))
+    if (!UiKit::writeAllowed(core->activePermissions(), featureKey(section), this))
         return false;
     if (frames[section].serviceMissing) {
         UiKit::showToast(this, QStringLiteral("Not available"), QString::fromLatin1(kSections[section].service), true);

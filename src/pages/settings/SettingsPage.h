@@ -33,6 +33,7 @@ class ModernToggle;
 class ResponsiveFormGrid;
 class SegmentedBar;
 class SmoothStackedWidget;
+class VaultCore;
 class VaultDatabase;
 struct FiscalConfig;
 struct HardwareRoleConfig;
@@ -241,6 +242,8 @@ private:
     void askForScreenLockPin();
 
     VaultDatabase* db = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     ApiClient* api = nullptr;
     QPointer<HardwareManager> hardware;
     QPointer<IntegrationGateway> gateway;

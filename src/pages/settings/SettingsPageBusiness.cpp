@@ -10,12 +10,12 @@
 #include "services/ServiceOriginOverride.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/settings/BusinessProfile.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/SettingKeys.h"
-#include "ui/widgets/ModernToggle.h"
-#include "ui/forms/ResponsiveFormGrid.h"
-#include "ui/UiKit.h"
 #include "ui/FileQuestion.h"
+#include "ui/UiKit.h"
+#include "ui/forms/ResponsiveFormGrid.h"
+#include "ui/widgets/ModernToggle.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -159,7 +159,7 @@ void SettingsPage::loadBusiness()
 {
     const bool wasLoading = loading;
     loading = true;
-    const BusinessProfile p = BusinessProfile::load(db);
+    const BusinessProfile p = BusinessProfile::load(core);
     business.name->setText(p.name);
     business.phone->setText(p.phone);
     business.email->setText(p.email);
@@ -184,7 +184,7 @@ void SettingsPage::loadBusiness()
     } else {
         business.logoPreview->setPixmap(QPixmap::fromImage(logo.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
-    const QString storedUrl = db ? db->getSecret(SettingKeys::apiBaseUrl) : QString();
+    const QString storedUrl = db ? core->getSecret(SettingKeys::apiBaseUrl) : QString();
     // While the environment names the cloud for this run, that is the address in use; a typed one
     // would not be.
     const QString overridden = ServiceOriginOverride::cloudBaseUrl();
@@ -239,7 +239,7 @@ bool SettingsPage::saveBusiness(bool* announced)
     p.receiptFooter = business.footer->text().trimmed().isEmpty() ? BusinessProfile::defaultReceiptFooter()
                                                                  : business.footer->text();
     p.hideCreditLine = business.hideCredit->isChecked();
-    const BusinessProfile::SaveResult r = p.save(db);
+    const BusinessProfile::SaveResult r = p.save(core);
     if (!r.stored)
         return false;
     *announced = r.changed; // the profile's one write announced itself
@@ -259,7 +259,7 @@ void SettingsPage::saveBusinessAndAppSettings()
     ensureBuilt();
     if (!db)
         return;
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     const bool businessWritable = rights.effectiveLevel(featureKey(Business)) == AccessLevel::FullAccess;
     const bool integrationsWritable =
         rights.effectiveLevel(featureKey(Integrations)) == AccessLevel::FullAccess && gateway;
@@ -290,7 +290,7 @@ void SettingsPage::saveBusinessAndAppSettings()
         stored = saveIntegrations();
         // The gateway's saves announce nothing: the point of sale and the window follow this one.
         if (stored && !announced)
-            db->announceSettingsChanged();
+            core->announceSettingsChanged();
     }
     reportSave(stored, businessWritable ? Business : Integrations);
     if (stored && integrationsWritable)

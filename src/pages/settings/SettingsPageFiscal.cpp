@@ -4,11 +4,11 @@
 
 #include "core/NetworkGate.h"
 #include "services/fiscal/FiscalDeviceManager.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
-#include "ui/widgets/ModernToggle.h"
-#include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ResponsiveFormGrid.h"
+#include "ui/widgets/ModernToggle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -238,8 +238,8 @@ void SettingsPage::loadFiscal()
     FiscalConfig c;
     if (fiscal) {
         c = fiscal->loadConfig();
-    } else if (db && db->isOpen()) {
-        FiscalDeviceManager reader(db, nullptr, nullptr); // reads only
+    } else if (db && core->isOpen()) {
+        FiscalDeviceManager reader(core, nullptr, nullptr); // reads only
         c = reader.loadConfig();
     }
     const bool wasLoading = loading;

@@ -6,16 +6,15 @@
 #include "services/hardware/DeviceAddress.h"
 #include "services/hardware/HardwareManager.h"
 #include "services/hardware/HardwarePlatform.h"
-#include "services/hardware/HardwarePlatform.h"
 #include "services/hardware/PrintQueueRemedies.h"
 #include "services/hardware/PrintingSystem.h"
 #include "services/printing/PdfReceiptPrinter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/SettingKeys.h"
-#include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/StatusWords.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/printing/DrawerPulseNotice.h"
 #include "ui/printing/PrintOutcomeNotice.h"
 #include "ui/registers/RegisterField.h"
@@ -256,13 +255,13 @@ void SettingsPage::loadHardware()
     if (hardware) {
         config = hardware->loadConfig();
     } else if (db) {
-        config = HardwareRoleConfig::fromStoredJson(db->getSecret(SettingKeys::posHardwareConfig));
+        config = HardwareRoleConfig::fromStoredJson(core->getSecret(SettingKeys::posHardwareConfig));
     }
     if (db) {
-        stored = db->getSecret(SettingKeys::posHardwareConfig);
+        stored = core->getSecret(SettingKeys::posHardwareConfig);
         // Settings saved before the paper width was kept start from the stored receipt format.
         if (!stored.contains(QLatin1String("\"receipt_paper_width\"")))
-            config.receipt_paper_width = db->getSecret(SettingKeys::receiptFormat) == QLatin1String("a4")
+            config.receipt_paper_width = core->getSecret(SettingKeys::receiptFormat) == QLatin1String("a4")
                 ? QStringLiteral("a4")
                 : QStringLiteral("80mm");
     }
@@ -496,9 +495,9 @@ void SettingsPage::testPrint()
     doc.doc_type = QStringLiteral("receipt");
     doc.doc_number = number;
     doc.status = QStringLiteral("paid");
-    doc.tenant_id = db->currentTenantId();
-    doc.currency = db->tenantConfig().base_currency;
-    doc.created_at = VaultDatabase::nowIsoUtc();
+    doc.tenant_id = core->currentTenantId();
+    doc.currency = core->tenantConfig().base_currency;
+    doc.created_at = VaultCore::nowIsoUtc();
     DocumentLineItem line;
     line.name = QStringLiteral("Printer test line");
     line.quantity = 1;
@@ -507,7 +506,7 @@ void SettingsPage::testPrint()
     doc.line_items << line;
     // A test page is no sale: it never opens the drawer.
     PrintOutcome outcome;
-    PdfReceiptPrinter::printRovez(this, db, hardware, doc, true, false, nullptr, &outcome);
+    PdfReceiptPrinter::printRovez(this, core, hardware, doc, true, false, nullptr, &outcome);
     testPrintCopies.remember(number, outcome);
     PrintOutcomeNotice::show(this, QStringLiteral("Test receipt"), outcome,
                              {QStringLiteral("Test Receipt Sent"), QStringLiteral("Test Receipt Saved"),

@@ -8,10 +8,11 @@
 #include "dialogs/MpesaPromptDialog.h"
 #include "services/integrations/GatewayVerifyResult.h"
 #include "services/integrations/IntegrationGateway.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
-#include "ui/widgets/ModernToggle.h"
-#include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ResponsiveFormGrid.h"
+#include "ui/widgets/ModernToggle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,7 +315,7 @@ void SettingsPage::loadIntegrations()
     auto& ui = integrations;
     IntegrationGateway* g = gateway;
     std::unique_ptr<IntegrationGateway> reader;
-    if (!g && db && db->isOpen()) {
+    if (!g && db && core->isOpen()) {
         reader = std::make_unique<IntegrationGateway>(db, nullptr); // reads only
         g = reader.get();
     }
@@ -486,13 +487,13 @@ void SettingsPage::verifyAndActivateMpesaStk()
         p.loadIntegrations();
         p.integrations.lastResult->setText(r.success ? r.summary : r.errorMessage);
         if (r.success && stored) {
-            p.db->announceSettingsChanged();
+            p.core->announceSettingsChanged();
             p.gateway->syncIntegrationsToCloud();
             UiKit::showToast(&p, QStringLiteral("M-Pesa STK Activated"), r.summary);
         } else if (r.success) {
             p.warnNotStored();
         } else {
-            p.db->announceSettingsChanged();
+            p.core->announceSettingsChanged();
             UiKit::showToast(&p, QStringLiteral("Verification Failed"), r.errorMessage, true);
         }
     };
@@ -545,7 +546,7 @@ void SettingsPage::sendTestSms()
         return;
     QPointer<SettingsPage> self(this);
     gateway->sendSms(integrations.testPhone->text().trimmed(),
-                     QStringLiteral("Test message from %1.").arg(db->tenantConfig().name),
+                     QStringLiteral("Test message from %1.").arg(core->tenantConfig().name),
                      [self](bool ok, const QString& message, const QString& error) {
                          if (self)
                              showDispatch(self, QStringLiteral("Test SMS"), ok, message, error);
@@ -572,7 +573,7 @@ void SettingsPage::sendTestWhatsApp()
         return;
     QPointer<SettingsPage> self(this);
     gateway->sendWhatsApp(integrations.testPhone->text().trimmed(),
-                          QStringLiteral("Test message from %1.").arg(db->tenantConfig().name), true,
+                          QStringLiteral("Test message from %1.").arg(core->tenantConfig().name), true,
                           [self](bool ok, const QString& message, const QString& error) {
                               if (self)
                                   showDispatch(self, QStringLiteral("Test WhatsApp"), ok, message, error);
@@ -585,7 +586,7 @@ void SettingsPage::sendTestEmail()
     if (!writeAllowed(Integrations))
         return;
     QPointer<SettingsPage> self(this);
-    const QString shop = db->tenantConfig().name;
+    const QString shop = core->tenantConfig().name;
     gateway->sendEmail(integrations.testEmail->text().trimmed(), QStringLiteral("Test e-mail from %1").arg(shop),
                        QStringLiteral("This is a test e-mail from %1.").arg(shop),
                        [self](bool ok, const QString& message, const QString& error) {

@@ -3,9 +3,9 @@
 #include "pages/settings/SettingsPage.h"
 
 #include "services/BusinessModuleCatalog.h"
-#include "store/VaultDatabase.h"
-#include "ui/widgets/ModernToggle.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/ModernToggle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -52,9 +52,9 @@ void SettingsPage::loadModules()
     const bool wasLoading = loading;
     loading = true;
     for (ModernToggle* toggle : std::as_const(modules.packs))
-        toggle->setChecked(BusinessModuleCatalog::isPackActive(db, toggle->property("packId").toString()));
-    modules.industry->setChecked(BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db));
-    modules.summary->setText(QStringLiteral("Active: ") + BusinessModuleCatalog::activeSummaryText(db));
+        toggle->setChecked(BusinessModuleCatalog::isPackActive(core, toggle->property("packId").toString()));
+    modules.industry->setChecked(BusinessModuleCatalog::isEnterpriseVerticalsEnabled(core));
+    modules.summary->setText(QStringLiteral("Active: ") + BusinessModuleCatalog::activeSummaryText(core));
     loading = wasLoading;
 }
 
@@ -64,14 +64,14 @@ void SettingsPage::setPackActive(const QString& packId, bool on)
         loadModules();
         return;
     }
-    const QStringList before = BusinessModuleCatalog::activePackIds(db);
-    const bool stored = BusinessModuleCatalog::setPackActive(db, packId, on);
+    const QStringList before = BusinessModuleCatalog::activePackIds(core);
+    const bool stored = BusinessModuleCatalog::setPackActive(core, packId, on);
     loadModules(); // the catalogue may have kept "general" on
     if (!stored) {
         warnNotStored();
         return;
     }
-    if (BusinessModuleCatalog::activePackIds(db) != before)
+    if (BusinessModuleCatalog::activePackIds(core) != before)
         emit businessModulesChanged();
 }
 
@@ -81,8 +81,8 @@ void SettingsPage::setIndustryModules(bool on)
         loadModules();
         return;
     }
-    const bool before = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db);
-    const bool stored = BusinessModuleCatalog::setEnterpriseVerticalsEnabled(db, on);
+    const bool before = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(core);
+    const bool stored = BusinessModuleCatalog::setEnterpriseVerticalsEnabled(core, on);
     loadModules();
     if (!stored) {
         warnNotStored();

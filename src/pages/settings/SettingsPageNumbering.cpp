@@ -3,9 +3,9 @@
 #include "pages/settings/SettingsPage.h"
 
 #include "services/EmpNumberGenerator.h"
-#include "store/VaultDatabase.h"
-#include "ui/forms/ResponsiveFormGrid.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
+#include "ui/forms/ResponsiveFormGrid.h"
 #include "ui/widgets/TypedNumberBox.h"
 
 #include <QCheckBox>
@@ -79,7 +79,7 @@ void SettingsPage::loadNumbering()
 {
     const bool wasLoading = loading;
     loading = true;
-    const EmpNumberConfig c = EmpNumberGenerator::loadConfig(db);
+    const EmpNumberConfig c = EmpNumberGenerator::loadConfig(core);
     const int at = numbering.scheme->findData(c.scheme);
     numbering.scheme->setCurrentIndex(at >= 0 ? at : 0);
     numbering.prefix->setText(c.prefix);
@@ -117,7 +117,7 @@ void SettingsPage::refreshNumberingPreview()
     numbering.pattern->setEnabled(c.scheme == QLatin1String("custom_pattern") && frames[Numbering].level == 2);
     QString error;
     const QString next =
-        EmpNumberGenerator::previewNext(db, QStringLiteral("Sales"), QStringLiteral("Cashier"), QDate(), &c, &error);
+        EmpNumberGenerator::previewNext(core, QStringLiteral("Sales"), QStringLiteral("Cashier"), QDate(), &c, &error);
     if (c.scheme == QLatin1String("manual"))
         numbering.preview->setText(QStringLiteral("Staff IDs are typed by hand."));
     else
@@ -131,7 +131,7 @@ bool SettingsPage::saveNumberingSettings()
     ensureBuilt();
     if (!writeAllowed(Numbering))
         return false;
-    const bool stored = EmpNumberGenerator::saveConfig(db, numberingFromScreen());
+    const bool stored = EmpNumberGenerator::saveConfig(core, numberingFromScreen());
     reportSave(stored, Numbering);
     if (stored)
         loadNumbering();

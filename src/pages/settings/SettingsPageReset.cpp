@@ -4,7 +4,7 @@
 
 #include "dialogs/ResetShopDialog.h"
 #include "services/ApiClient.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/SettingKeys.h"
 #include "ui/UiKit.h"
 
@@ -41,12 +41,12 @@ void SettingsPage::runShopReset(const QString& scope, const QString& confirmatio
                          true);
         return;
     }
-    const QString storedCredential = db->getSecret(SettingKeys::localOwnerPassHash).trimmed();
+    const QString storedCredential = core->getSecret(SettingKeys::localOwnerPassHash).trimmed();
     if (storedCredential.isEmpty() || !CryptoVault::verifyPin(password, storedCredential)) {
         UiKit::showToast(this, QStringLiteral("Nothing was reset"), QStringLiteral("The owner password is not correct."), true);
         return;
     }
-    const QString token = db->authToken().trimmed();
+    const QString token = core->authToken().trimmed();
     if (!api || token.isEmpty() || ApiClient::isLocalSessionToken(token)) {
         // The cloud would send the old records back: both copies are reset, or neither.
         UiKit::showToast(this, QStringLiteral("Cloud sign-in needed"),
@@ -69,7 +69,7 @@ void SettingsPage::runShopReset(const QString& scope, const QString& confirmatio
                       return;
                   }
                   QString error;
-                  if (!self->db->resetShopData(QString(), cleanScope, &error)) {
+                  if (!self->core->resetShopData(QString(), cleanScope, &error)) {
                       UiKit::showToast(self, QStringLiteral("Reset not completed here"),
                                        error.isEmpty() ? QStringLiteral("This computer's records could not be reset.") : error,
                                        true);

@@ -3,10 +3,10 @@
 #include "pages/settings/SettingsPage.h"
 
 #include "core/PermissionMatrix.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/SettingKeys.h"
-#include "ui/widgets/ModernToggle.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/ModernToggle.h"
 #include "ui/widgets/TypedNumberBox.h"
 
 #include <QDialog>
@@ -101,7 +101,7 @@ void SettingsPage::loadSecurity()
     const bool wasLoading = loading;
     loading = true;
     const auto get = [this](const QString& key, const QString& fallback) {
-        return db ? db->getSecret(key, fallback) : fallback;
+        return db ? core->getSecret(key, fallback) : fallback;
     };
     security.lockOn->setChecked(get(SettingKeys::lockEnabled, QStringLiteral("false")) == QLatin1String("true"));
     bool ok = false;
@@ -125,14 +125,14 @@ void SettingsPage::saveSecuritySettings()
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The screen must lock after at least 1 minute."), true);
         return;
     }
-    if (on && db->getSecret(SettingKeys::vaultPinHash).isEmpty()) {
+    if (on && core->getSecret(SettingKeys::vaultPinHash).isEmpty()) {
         // Without a PIN the overlay could never unlock, so it never locks: say so instead.
         UiKit::showToast(this, QStringLiteral("Not saved"),
                          QStringLiteral("Set a screen-lock PIN first: the idle lock needs it to unlock."), true);
         return;
     }
     const bool stored =
-        db->setSecrets({{SettingKeys::lockEnabled, flag(on)}, {SettingKeys::lockMinutes, QString::number(minutes)}});
+        core->setSecrets({{SettingKeys::lockEnabled, flag(on)}, {SettingKeys::lockMinutes, QString::number(minutes)}});
     reportSave(stored, Security);
     if (stored)
         emit lockSettingsChanged();
@@ -179,8 +179,8 @@ bool SettingsPage::setScreenLockPin(const QString& pin, const QString& repeat)
         return false;
     }
     const QString hash = CryptoVault::hashPin(pin);
-    const bool stored =
-        !hash.isEmpty() && db->setSecrets({{SettingKeys::vaultPinHash, hash}, {SettingKeys::lockEnabled, flag(true)}});
+    const bool stored = !hash.isEmpty()
+        && core->setSecrets({{SettingKeys::vaultPinHash, hash}, {SettingKeys::lockEnabled, flag(true)}});
     if (!stored) {
         warnNotStored();
         return false;
@@ -194,8 +194,8 @@ bool SettingsPage::setScreenLockPin(const QString& pin, const QString& repeat)
 void SettingsPage::setDarkMode(bool dark)
 {
     ensureBuilt();
-    if (!writeAllowed(Security) || !db->setSecrets({{SettingKeys::darkMode, flag(dark)}})) {
-        if (db && db->activePermissions().effectiveLevel(featureKey(Security)) == AccessLevel::FullAccess)
+    if (!writeAllowed(Security) || !core->setSecrets({{SettingKeys::darkMode, flag(dark)}})) {
+        if (db && core->activePermissions().effectiveLevel(featureKey(Security)) == AccessLevel::FullAccess)
             warnNotStored();
         loadSecurity(); // the switch shows what is stored
         return;

@@ -153,9 +153,10 @@ EmptyStateWidget* staffEmptyState(const StaffTablePage& shape, QWidget* tabPage)
 StaffPage::StaffPage(VaultDatabase* db, QWidget* parent)
     : QWidget(parent)
     , db(db)
+    , core(db)
 {
     if (db) {
-        connect(db, &VaultDatabase::dataChanged, this, &StaffPage::scheduleRefresh);
+        connect(core, &VaultCore::dataChanged, this, &StaffPage::scheduleRefresh);
         // Before it is built there is nothing to gate: the build applies the rights.
         connect(db, &VaultDatabase::permissionsChanged, this, [this] {
             if (built)
@@ -181,7 +182,7 @@ void StaffPage::buildContent()
 {
     built = true;
     if (storeReady())
-        db->ensureDefaultRolesAndDepartments(db->currentTenantId());
+        core->ensureDefaultRolesAndDepartments(core->currentTenantId());
     // On a low window the page scrolls (the roles' permissions among them); its tables keep five
     // rows each.
     QVBoxLayout* page = ScrollingPage::column(this);
@@ -199,7 +200,7 @@ StaffPage::~StaffPage() = default;
 
 bool StaffPage::storeReady() const
 {
-    return db && db->isOpen();
+    return db && core->isOpen();
 }
 
 void StaffPage::scheduleRefresh()
@@ -407,7 +408,7 @@ void StaffPage::offerEmptyAction(EmptyStateWidget* empty, int tab)
     };
     connect(empty, &EmptyStateWidget::actionClicked, this, [this, tab] {
         const EmptyAction& action = kEmptyActions[tab];
-        if (storeReady() && UiKit::writeAllowed(db->activePermissions(), QString::fromLatin1(action.key), this))
+        if (storeReady() && UiKit::writeAllowed(core->activePermissions(), QString::fromLatin1(action.key), this))
             action.open(this);
     });
 }

@@ -26,6 +26,7 @@ class RegisterRowWidgets;
 class SegmentedBar;
 class SmoothStackedWidget;
 class TableViewStack;
+class VaultCore;
 class VaultDatabase;
 struct AttendanceRecord;
 struct PayrollRecord;
@@ -141,6 +142,8 @@ private:
     bool payrollVisible();
 
     VaultDatabase* db = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     std::array<QFrame*, 4> kpiCards{};
     std::array<QLabel*, 4> kpiValues{};
     QPushButton* verifyButton = nullptr;

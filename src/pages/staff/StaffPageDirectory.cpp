@@ -9,7 +9,7 @@
 #include "dialogs/CredentialStudioDialog.h"
 #include "dialogs/CredentialVerifierDialog.h"
 #include "services/printing/CredentialCardSheet.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/TenantConfig.h"
 #include "store/staff/StaffMember.h"
 #include "ui/UiKit.h"
@@ -194,12 +194,12 @@ void StaffPage::batchExportTeamSheetPdf(int type)
     if (!storeReady())
         return;
     // It writes nothing to the store, so it goes with the cards tab: not without it.
-    if (db->activePermissions().effectiveLevel(QStringLiteral("staff.cards")) == AccessLevel::Locked) {
+    if (core->activePermissions().effectiveLevel(QStringLiteral("staff.cards")) == AccessLevel::Locked) {
         UiKit::showToast(this, QStringLiteral("Restricted"),
                          QStringLiteral("Your current role cannot open this register."), true);
         return;
     }
-    const QList<StaffMember> staff = db->getStaffMembers(db->currentTenantId());
+    const QList<StaffMember> staff = core->getStaffMembers(core->currentTenantId());
     if (staff.isEmpty()) {
         UiKit::showToast(this, QStringLiteral("No team members yet"),
                          QStringLiteral("Add team members first before batch-printing cards."), true);
@@ -208,7 +208,7 @@ void StaffPage::batchExportTeamSheetPdf(int type)
     CredentialOptions options;
     options.type = CredentialType(type);
     bool parsed = false;
-    const int theme = db->getSecret(QStringLiteral("card_studio_default_theme")).toInt(&parsed, 10);
+    const int theme = core->getSecret(QStringLiteral("card_studio_default_theme")).toInt(&parsed, 10);
     if (parsed && theme >= 0 && theme <= 17)
         options.themeIndex = theme;
     const QString path = RegisterDialog::askSavePath(this, QStringLiteral("Export Team Print Sheet (A4 PDF)"),
@@ -218,7 +218,7 @@ void StaffPage::batchExportTeamSheetPdf(int type)
     if (path.isEmpty())
         return;
     const std::vector<StaffMember> members(staff.cbegin(), staff.cend());
-    if (!CredentialCardSheet::exportA4SheetPdf(path, members, db->tenantConfig(), options)) {
+    if (!CredentialCardSheet::exportA4SheetPdf(path, members, core->tenantConfig(), options)) {
         UiKit::showToast(this, QStringLiteral("File not saved"), path, true);
         return;
     }

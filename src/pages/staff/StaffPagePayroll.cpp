@@ -7,7 +7,7 @@
 #include "pages/staff/StatutoryRemittanceDialog.h"
 
 #include "services/printing/WrittenFileOpener.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/settings/TenantConfig.h"
@@ -19,7 +19,7 @@ namespace zuvenika {
 
 bool StaffPage::payrollVisible()
 {
-    if (db->activePermissions().effectiveLevel(QStringLiteral("staff.payroll")) > AccessLevel::Locked)
+    if (core->activePermissions().effectiveLevel(QStringLiteral("staff.payroll")) > AccessLevel::Locked)
         return true;
     UiKit::showToast(this, QStringLiteral("Restricted"), QStringLiteral("Your current role cannot open this register."),
                      true);
@@ -29,9 +29,9 @@ bool StaffPage::payrollVisible()
 void StaffPage::runPayrollDialog()
 {
     ensureBuilt();
-    if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.payroll"), this))
+    if (!storeReady() || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.payroll"), this))
         return;
-    const QList<StaffMember> staff = db->getStaffMembers(db->currentTenantId());
+    const QList<StaffMember> staff = core->getStaffMembers(core->currentTenantId());
     if (!staffOrEditor(staff, QStringLiteral("Create a staff profile before recording payroll.")))
         return;
     PayrollRunDialog dialog(db, staff, true, this);
@@ -47,8 +47,8 @@ void StaffPage::exportPayslipPdf(const PayrollRecord& record)
     ensureBuilt();
     if (!storeReady() || !payrollVisible())
         return;
-    const QString tenant = db->currentTenantId();
-    const TenantConfig config = db->tenantConfig();
+    const QString tenant = core->currentTenantId();
+    const TenantConfig config = core->tenantConfig();
     const QString currency =
         config.base_currency.trimmed().isEmpty() ? QStringLiteral("KES") : config.base_currency.trimmed();
     QString name = record.staff_name;
@@ -59,11 +59,11 @@ void StaffPage::exportPayslipPdf(const PayrollRecord& record)
     if (path.isEmpty())
         return;
     StatutoryPayrollBreakdown breakdown;
-    if (!db->getPayrollStatutoryMeta(tenant, record.id, &breakdown))
-        breakdown = VaultDatabase::computeStatutoryPayroll(record.basic_salary, record.allowances, record.deductions,
-                                                           QStringLiteral("NONE"));
+    if (!core->getPayrollStatutoryMeta(tenant, record.id, &breakdown))
+        breakdown = VaultCore::computeStatutoryPayroll(record.basic_salary, record.allowances, record.deductions,
+                                                       QStringLiteral("NONE"));
     StaffMember member;
-    const bool found = db->findStaffMember(tenant, record.staff_member_id, &member);
+    const bool found = core->findStaffMember(tenant, record.staff_member_id, &member);
     const QString html =
         StaffPayDocuments::payslipHtml(record, breakdown, found ? &member : nullptr, config.name, currency);
     if (!StaffPayDocuments::writePdf(path, html)) {
@@ -80,7 +80,7 @@ void StaffPage::openStatutoryRemittanceDialog()
     if (!storeReady() || !payrollVisible())
         return;
     const bool mayWrite =
-        db->activePermissions().effectiveLevel(QStringLiteral("staff.payroll")) >= AccessLevel::FullAccess;
+        core->activePermissions().effectiveLevel(QStringLiteral("staff.payroll")) >= AccessLevel::FullAccess;
     StatutoryRemittanceDialog dialog(
         db, mayWrite, [this] { refresh(); }, this);
     dialog.exec();

@@ -5,7 +5,7 @@
 #include "pages/staff/StaffRowParts.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/payroll/PayrollRecord.h"
 #include "store/payroll/TaskItem.h"
 #include "store/settings/TenantConfig.h"
@@ -73,10 +73,10 @@ void StaffPage::refresh()
     if (!storeReady())
         return;
     ++refreshCount;
-    const QString tenant = db->currentTenantId();
-    const QString currency = db->tenantConfig().base_currency;
-    const PermissionMatrix active = db->activePermissions();
-    const QList<StaffMember> staff = db->getStaffMembers(tenant);
+    const QString tenant = core->currentTenantId();
+    const QString currency = core->tenantConfig().base_currency;
+    const PermissionMatrix active = core->activePermissions();
+    const QList<StaffMember> staff = core->getStaffMembers(tenant);
     fillDirectory(staff, level(active, "staff.directory"), level(active, "staff.cards"));
     const int onShift = fillAttendance(tenant, level(active, "staff.attendance"));
     const int openTasks = fillTasks(tenant, level(active, "staff.tasks"));
@@ -93,12 +93,12 @@ void StaffPage::refresh()
     segments->setSegmentBadge(Attendance, badge(onShift));
     segments->setSegmentBadge(Tasks, badge(openTasks));
     segments->setSegmentBadge(Payroll, badge(payrollRows));
-    segments->setSegmentBadge(Roles, QString::number(db->getRoles(tenant).size()));
+    segments->setSegmentBadge(Roles, QString::number(core->getRoles(tenant).size()));
 }
 
 int StaffPage::fillAttendance(const QString& tenant, int accessLevel)
 {
-    auto records = std::make_shared<const QList<AttendanceRecord>>(db->getAttendances(tenant));
+    auto records = std::make_shared<const QList<AttendanceRecord>>(core->getAttendances(tenant));
     int open = 0;
     for (const AttendanceRecord& r : *records)
         if (r.check_out.isEmpty())
@@ -142,7 +142,7 @@ int StaffPage::fillAttendance(const QString& tenant, int accessLevel)
 
 int StaffPage::fillTasks(const QString& tenant, int accessLevel)
 {
-    auto tasks = std::make_shared<const QList<TaskItem>>(db->getTasks(tenant));
+    auto tasks = std::make_shared<const QList<TaskItem>>(core->getTasks(tenant));
     int open = 0;
     for (const TaskItem& t : *tasks)
         if (t.status != QLatin1String("completed"))
@@ -182,7 +182,7 @@ int StaffPage::fillTasks(const QString& tenant, int accessLevel)
 
 double StaffPage::fillPayroll(const QString& tenant, const QString& currency)
 {
-    auto records = std::make_shared<const QList<PayrollRecord>>(db->getPayrollRecords(tenant));
+    auto records = std::make_shared<const QList<PayrollRecord>>(core->getPayrollRecords(tenant));
     double total = 0;
     for (const PayrollRecord& r : *records)
         total += r.net_pay;
@@ -218,7 +218,7 @@ void StaffPage::applyPermissions()
     ensureBuilt();
     if (!storeReady())
         return;
-    const PermissionMatrix active = db->activePermissions();
+    const PermissionMatrix active = core->activePermissions();
     static constexpr const char* kSegmentKeys[TabCount] = {"staff.directory", "staff.cards",   "staff.attendance",
                                                            "staff.tasks",     "staff.payroll", "staff.roles"};
     int levels[TabCount];
@@ -261,7 +261,7 @@ void StaffPage::applyPermissions()
     saveRoleButton->setEnabled(roleEditable());
     // Only the owner's own session may preview another role. The selector shows the preview as
     // stored, also when it was ended elsewhere (the window's preview banner).
-    previewSelector->setEnabled(db->isOwnerAccountSession());
+    previewSelector->setEnabled(core->isOwnerAccountSession());
     showStoredPreview();
     refresh();
 }
@@ -283,15 +283,15 @@ void StaffPage::staleRecord()
 void StaffPage::clockOut(const AttendanceRecord& rowRecord)
 {
     ensureBuilt();
-    if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.attendance"), this))
+    if (!storeReady() || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.attendance"), this))
         return;
     AttendanceRecord stored;
-    if (!db->findAttendance(db->currentTenantId(), rowRecord.id, &stored) || !stored.isOpen()) {
+    if (!core->findAttendance(core->currentTenantId(), rowRecord.id, &stored) || !stored.isOpen()) {
         staleRecord();
         return;
     }
     stored.check_out = StaffRowParts::utcNowToTheSecond();
-    if (!db->upsertAttendance(stored, true)) {
+    if (!core->upsertAttendance(stored, true)) {
         notSaved();
         return;
     }
@@ -301,17 +301,17 @@ void StaffPage::clockOut(const AttendanceRecord& rowRecord)
 void StaffPage::markTaskDone(const TaskItem& rowTask)
 {
     ensureBuilt();
-    if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.tasks"), this))
+    if (!storeReady() || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.tasks"), this))
         return;
     TaskItem stored;
-    if (!db->findTask(db->currentTenantId(), rowTask.id, &stored) || stored.status == QLatin1String("completed")) {
+    if (!core->findTask(core->currentTenantId(), rowTask.id, &stored) || stored.status == QLatin1String("completed")) {
         staleRecord();
         return;
     }
     stored.status = QStringLiteral("completed");
     stored.completed_at = StaffRowParts::utcNowToTheSecond();
     QString error;
-    if (!db->upsertTask(stored, true, &error)) {
+    if (!core->upsertTask(stored, true, &error)) {
         notSaved(error);
         return;
     }
@@ -321,7 +321,7 @@ void StaffPage::markTaskDone(const TaskItem& rowTask)
 void StaffPage::promptNewDepartment()
 {
     ensureBuilt();
-    if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.directory"), this))
+    if (!storeReady() || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.directory"), this))
         return;
     bool ok = false;
     const QString name = QInputDialog::getText(this, QStringLiteral("New Department"),
@@ -330,10 +330,10 @@ void StaffPage::promptNewDepartment()
     if (!ok || name.isEmpty())
         return;
     Department department;
-    department.id = VaultDatabase::newUuid();
-    department.tenant_id = db->currentTenantId();
+    department.id = VaultCore::newUuid();
+    department.tenant_id = core->currentTenantId();
     department.name = name;
-    if (!db->upsertDepartment(department, true)) {
+    if (!core->upsertDepartment(department, true)) {
         notSaved();
         return;
     }
@@ -343,7 +343,7 @@ void StaffPage::promptNewDepartment()
 void StaffPage::showStoredPreview()
 {
     const QSignalBlocker quiet(previewSelector);
-    previewSelector->setCurrentIndex(std::max(0, previewSelector->findData(db->roleOverrideId())));
+    previewSelector->setCurrentIndex(std::max(0, previewSelector->findData(core->roleOverrideId())));
 }
 
 void StaffPage::previewRoleChosen(int index)
@@ -352,10 +352,10 @@ void StaffPage::previewRoleChosen(int index)
     if (index < 0 || !storeReady())
         return;
     const QString id = previewSelector->itemData(index).toString();
-    if (id == db->roleOverrideId())
+    if (id == core->roleOverrideId())
         return;
     const QString entry = previewSelector->itemText(index);
-    if (!db->isOwnerAccountSession() || !db->setRoleOverrideId(id)) {
+    if (!core->isOwnerAccountSession() || !core->setRoleOverrideId(id)) {
         // Back to the preview as stored, without asking again.
         showStoredPreview();
         UiKit::showToast(this, QStringLiteral("Preview not available"),

@@ -4,13 +4,13 @@
 
 #include "pages/staff/StaffRowParts.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
-#include "ui/widgets/SmoothStackedWidget.h"
 #include "ui/tables/MeasuredHeaderView.h"
+#include "ui/tables/RowsInView.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "ui/tables/RowsInView.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -181,7 +181,7 @@ QWidget* StaffPage::buildRolesPage()
 bool StaffPage::roleEditable() const
 {
     return storeReady() && !selectedRole.id.isEmpty() && !selectedRole.is_system
-        && db->activePermissions().effectiveLevel(QStringLiteral("staff.roles")) == AccessLevel::FullAccess;
+        && core->activePermissions().effectiveLevel(QStringLiteral("staff.roles")) == AccessLevel::FullAccess;
 }
 
 void StaffPage::reloadRolesList(const QString& selectId)
@@ -189,9 +189,9 @@ void StaffPage::reloadRolesList(const QString& selectId)
     ensureBuilt();
     if (!storeReady())
         return;
-    const QString tenant = db->currentTenantId();
-    db->ensureDefaultRolesAndDepartments(tenant);
-    roles = db->getRoles(tenant);
+    const QString tenant = core->currentTenantId();
+    core->ensureDefaultRolesAndDepartments(tenant);
+    roles = core->getRoles(tenant);
     int selectRow = 0;
     int previewIndex = 0;
     {
@@ -200,7 +200,7 @@ void StaffPage::reloadRolesList(const QString& selectId)
         roleList->clear();
         previewSelector->clear();
         previewSelector->addItem(QStringLiteral("My Account Default"), QString());
-        const QString previewed = db->roleOverrideId();
+        const QString previewed = core->roleOverrideId();
         for (int i = 0; i < roles.size(); ++i) {
             const RoleDefinition& role = roles.at(i);
             auto* item = new QListWidgetItem(role.is_system ? IconFont::icon(0xF521, QColor("#F59E0B"), 14)
@@ -312,7 +312,7 @@ void StaffPage::setWorkingLevels(AccessLevel level)
 void StaffPage::createNewRoleDialog()
 {
     ensureBuilt();
-    if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.roles"), this))
+    if (!storeReady() || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.roles"), this))
         return;
     bool ok = false;
     const QString name =
@@ -324,15 +324,15 @@ void StaffPage::createNewRoleDialog()
     if (!ok || name.isEmpty())
         return;
     RoleDefinition role;
-    role.id = VaultDatabase::newUuid();
-    role.tenant_id = db->currentTenantId();
+    role.id = VaultCore::newUuid();
+    role.tenant_id = core->currentTenantId();
     role.name = name;
     role.slug = PermissionMatrix::slugify(name);
     role.description = QStringLiteral("Custom access role — configure menu and read/write permissions below");
     role.is_system = false;
     // Deny by default: a new role starts with every key Locked.
     role.permissions_json = PermissionMatrix::presetForSlug(QStringLiteral("staff")).toJsonString();
-    if (!db->upsertRole(role, true)) {
+    if (!core->upsertRole(role, true)) {
         notSaved();
         return;
     }
@@ -345,15 +345,15 @@ void StaffPage::duplicateSelectedRole()
 {
     ensureBuilt();
     if (!storeReady() || selectedRole.id.isEmpty()
-        || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.roles"), this))
+        || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.roles"), this))
         return;
     RoleDefinition copy = selectedRole;
-    copy.id = VaultDatabase::newUuid();
+    copy.id = VaultCore::newUuid();
     copy.name = selectedRole.name + QStringLiteral(" (Copy)");
     copy.slug = PermissionMatrix::slugify(copy.name);
     copy.is_system = false;
     copy.permissions_json = workingMatrix.toJsonString();
-    if (!db->upsertRole(copy, true)) {
+    if (!core->upsertRole(copy, true)) {
         notSaved();
         return;
     }
@@ -365,7 +365,7 @@ void StaffPage::deleteSelectedRole()
 {
     ensureBuilt();
     if (!storeReady() || selectedRole.id.isEmpty() || selectedRole.is_system
-        || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.roles"), this))
+        || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.roles"), this))
         return;
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Delete Role"),
                     QStringLiteral("Delete custom role '") + selectedRole.name + QStringLiteral("'?"),
@@ -375,7 +375,7 @@ void StaffPage::deleteSelectedRole()
     if (ask.exec() != QMessageBox::Yes)
         return;
     const QString name = selectedRole.name;
-    if (!db->deleteRole(db->currentTenantId(), selectedRole.id)) {
+    if (!core->deleteRole(core->currentTenantId(), selectedRole.id)) {
         notSaved();
         return;
     }
@@ -387,7 +387,7 @@ void StaffPage::saveSelectedRolePermissions()
 {
     ensureBuilt();
     if (!storeReady() || selectedRole.id.isEmpty() || selectedRole.is_system
-        || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.roles"), this))
+        || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.roles"), this))
         return;
     RoleDefinition role = selectedRole;
     const QString name = roleName->text().trimmed();
@@ -397,7 +397,7 @@ void StaffPage::saveSelectedRolePermissions()
     role.description = roleDescription->text().trimmed();
     role.permissions_json = workingMatrix.toJsonString();
     role.updated_at = StaffRowParts::utcNowToTheSecond();
-    if (!db->upsertRole(role, true)) {
+    if (!core->upsertRole(role, true)) {
         notSaved();
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "core/Clock.h"
 #include "core/CredentialOptions.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/payroll/TaskItem.h"
 #include "store/staff/AttendanceRecord.h"
 #include "store/staff/StaffMember.h"
@@ -29,7 +29,7 @@ namespace zuvenika {
 void StaffPage::openStaffDialog(const StaffMember* member)
 {
     ensureBuilt();
-    if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.directory"), this))
+    if (!storeReady() || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.directory"), this))
         return;
     StaffMemberEditor editor(
         db, member, [this](const QString& roleId) { reloadRolesList(roleId); }, this);
@@ -69,10 +69,10 @@ bool StaffPage::staffOrEditor(const QList<StaffMember>& staff, const QString& de
 void StaffPage::clockInDialog()
 {
     ensureBuilt();
-    if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.attendance"), this))
+    if (!storeReady() || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.attendance"), this))
         return;
-    const QString tenant = db->currentTenantId();
-    const QList<StaffMember> staff = db->getStaffMembers(tenant);
+    const QString tenant = core->currentTenantId();
+    const QList<StaffMember> staff = core->getStaffMembers(tenant);
     if (!staffOrEditor(staff, QStringLiteral("Create a staff profile before recording shifts.")))
         return;
     QStringList names;
@@ -92,7 +92,7 @@ void StaffPage::clockInDialog()
     if (at < 0 || at >= staff.size())
         return;
     const StaffMember& member = staff.at(at);
-    for (const AttendanceRecord& r : db->getAttendances(tenant))
+    for (const AttendanceRecord& r : core->getAttendances(tenant))
         if (r.staff_member_id == member.id && r.isOpen()) {
             UiKit::showToast(this, QStringLiteral("Already on shift"),
                              QStringLiteral("%1 is clocked in since %2.")
@@ -101,12 +101,12 @@ void StaffPage::clockInDialog()
             return;
         }
     AttendanceRecord record;
-    record.id = VaultDatabase::newUuid();
+    record.id = VaultCore::newUuid();
     record.tenant_id = tenant;
     record.staff_member_id = member.id;
     record.staff_name = member.name;
     record.check_in = StaffRowParts::utcNowToTheSecond();
-    if (!db->upsertAttendance(record, true)) {
+    if (!core->upsertAttendance(record, true)) {
         notSaved();
         return;
     }
@@ -116,10 +116,10 @@ void StaffPage::clockInDialog()
 void StaffPage::addTaskDialog()
 {
     ensureBuilt();
-    if (!storeReady() || !UiKit::writeAllowed(db->activePermissions(), QStringLiteral("staff.tasks"), this))
+    if (!storeReady() || !UiKit::writeAllowed(core->activePermissions(), QStringLiteral("staff.tasks"), this))
         return;
-    const QString tenant = db->currentTenantId();
-    const QList<StaffMember> staff = db->getStaffMembers(tenant);
+    const QString tenant = core->currentTenantId();
+    const QList<StaffMember> staff = core->getStaffMembers(tenant);
     if (!staffOrEditor(staff, QStringLiteral("Create a staff profile before assigning tasks.")))
         return;
     QDialog dialog(this);
@@ -163,7 +163,7 @@ void StaffPage::addTaskDialog()
         }
         const QDateTime now = Clock::nowUtc();
         TaskItem task;
-        task.id = VaultDatabase::newUuid();
+        task.id = VaultCore::newUuid();
         task.tenant_id = tenant;
         task.staff_member_id = assignee->currentData().toString();
         task.staff_name = assignee->currentText();
@@ -172,7 +172,7 @@ void StaffPage::addTaskDialog()
         task.due_date = StaffRowParts::utcToTheSecond(now.addDays(1));
         task.created_at = StaffRowParts::utcToTheSecond(now);
         QString error;
-        if (!db->upsertTask(task, true, &error)) {
+        if (!core->upsertTask(task, true, &error)) {
             UiKit::showToast(&dialog, QStringLiteral("Not saved"),
                              error.isEmpty() ? QStringLiteral("The change could not be stored.") : error, true);
             return;

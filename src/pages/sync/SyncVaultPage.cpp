@@ -170,6 +170,7 @@ QHBoxLayout* makeCardTitle(char32_t glyph, const QString& colour, const QString&
 SyncVaultPage::SyncVaultPage(VaultDatabase* db, SyncEngine* engine, QWidget* parent)
     : QWidget(parent)
     , store(db)
+    , core(db)
     , syncEngine(engine)
 {
     network = new QNetworkAccessManager(this);
@@ -276,11 +277,12 @@ void SyncVaultPage::buildKpiRow(QVBoxLayout* content, QWidget* contentWidget)
                                                                           "immediately."));
                                       }),
                    1);
-    row->addWidget(UiKit::makeKpiCard(QStringLiteral("DATA HEALTH"), QStringLiteral("Local workspace condition"), 0xF21E,
-                                      QStringLiteral("#10B981"), &dataHealthValue, contentWidget,
+    row->addWidget(UiKit::makeKpiCard(QStringLiteral("DATA HEALTH"), QStringLiteral("Local workspace condition"),
+                                      0xF21E, QStringLiteral("#10B981"), &dataHealthValue, contentWidget,
                                       [this] {
-                                          if (store && store->activePermissions().effectiveLevel(
-                                                           QStringLiteral("sync.cloud")) > AccessLevel::Locked)
+                                          if (store
+                                              && core->activePermissions().effectiveLevel(QStringLiteral("sync.cloud"))
+                                                  > AccessLevel::Locked)
                                               healthButton->click();
                                       }),
                    1);
@@ -483,7 +485,7 @@ void SyncVaultPage::buildActivityCard(QVBoxLayout* content, QWidget* contentWidg
 void SyncVaultPage::connectSignals()
 {
     if (store) {
-        connect(store, &VaultDatabase::dataChanged, this, &SyncVaultPage::scheduleRefresh);
+        connect(core, &VaultCore::dataChanged, this, &SyncVaultPage::scheduleRefresh);
         connect(store, &VaultDatabase::permissionsChanged, this, &SyncVaultPage::scheduleRefresh);
     }
     if (syncEngine)

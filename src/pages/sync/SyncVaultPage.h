@@ -26,6 +26,7 @@ namespace zuvenika {
 
 class SyncEngine;
 class TableViewStack;
+class VaultCore;
 class VaultDatabase;
 struct SyncOutboxEntry;
 
@@ -143,6 +144,8 @@ private:
     QString cloudVaultRefusal() const;
 
     VaultDatabase* store = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     SyncEngine* syncEngine = nullptr;
     QNetworkAccessManager* network = nullptr;
 

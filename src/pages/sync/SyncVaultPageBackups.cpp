@@ -11,9 +11,9 @@
 #include "pages/sync/BackupPasswordPrompt.h"
 #include "pages/sync/RestoreBackupQuestion.h"
 #include "services/backup/BackupService.h"
-#include "store/VaultDatabase.h"
-#include "ui/UiKit.h"
+#include "store/VaultCore.h"
 #include "ui/FileQuestion.h"
+#include "ui/UiKit.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -44,7 +44,7 @@ const QString kBackupFilter = QStringLiteral("Zuvenika Rovez Backup (*.bkp)");
 
 void SyncVaultPage::exportEncryptedBackup()
 {
-    if (!store || !store->isOpen())
+    if (!store || !core->isOpen())
         return;
     if (!backupsAllowed(AccessLevel::ViewOnly, QStringLiteral("Access restricted"),
                         QStringLiteral("Backup export is locked for your current role.")))
@@ -59,24 +59,24 @@ void SyncVaultPage::exportEncryptedBackup()
         // A name typed without an extension still ends in ".bkp", as a launch only opens those.
         path = FileQuestion::save(this, caption, proposed, kBackupFilter, QStringLiteral("bkp"));
     }
-    if (path.isEmpty() || !store || !store->isOpen())
+    if (path.isEmpty() || !store || !core->isOpen())
         return;
     const QString title = QStringLiteral("Protect Backup with Password (Recommended)");
-    const QString stored = store->getSecret(QStringLiteral("backup_passphrase"), QString());
+    const QString stored = core->getSecret(QStringLiteral("backup_passphrase"), QString());
     bool ok = false;
     const QString entry = QInputDialog::getText(
         this, title,
         QStringLiteral("Enter an encryption password to move or restore this backup on any computer\n(or leave blank "
                        "for this computer only):"),
         QLineEdit::Password, stored, &ok);
-    if (!ok || !store || !store->isOpen())
+    if (!ok || !store || !core->isOpen())
         return;
     // A password other than the stored one is new here: typed twice, so the file can be opened.
     if (!entry.isEmpty() && entry != stored && !BackupPasswordPrompt::confirm(this, this, title, entry))
         return;
     // The entry seals this file only; an empty one seals it with this computer's vault key.
     QString error;
-    if (!BackupService::exportBackupFile(*store, path, entry, &error)) {
+    if (!BackupService::exportBackupFile(*core, path, entry, &error)) {
         localBackupBox(QMessageBox::Critical, QStringLiteral("Unable to Save Backup"), error, this);
         return;
     }
@@ -94,7 +94,7 @@ void SyncVaultPage::restoreEncryptedBackup()
 
 void SyncVaultPage::promptRestoreBackupFromFile(const QString& path)
 {
-    if (!store || !store->isOpen())
+    if (!store || !core->isOpen())
         return;
     const QString refusalTitle = QStringLiteral("View-only access");
     const QString refusal = QStringLiteral("Your current role cannot restore backup files.");
@@ -108,28 +108,28 @@ void SyncVaultPage::promptRestoreBackupFromFile(const QString& path)
         return;
     }
     // Reading writes nothing: the file is read and checked whole, in pieces, before the question.
-    const QString stored = store->getSecret(QStringLiteral("backup_passphrase"), QString());
+    const QString stored = core->getSecret(QStringLiteral("backup_passphrase"), QString());
     ParsedBackup parsed;
-    bool read = BackupService::readEncryptedBackupFile(*store, path, stored, &parsed, &error);
+    bool read = BackupService::readEncryptedBackupFile(*core, path, stored, &parsed, &error);
     if (!read && (error == BackupService::passphraseRequiredText() || !stored.isEmpty())) {
         QString entry;
         if (!BackupPasswordPrompt::ask(this, QStringLiteral("Enter Backup Password"),
                                        QStringLiteral("Enter the password used when saving this backup:"), &entry))
             return; // cancelled: nothing said
-        if (!store || !store->isOpen())
+        if (!store || !core->isOpen())
             return;
-        read = BackupService::readEncryptedBackupFile(*store, path, entry, &parsed, &error);
+        read = BackupService::readEncryptedBackupFile(*core, path, entry, &parsed, &error);
     }
     if (!read) {
         localBackupBox(QMessageBox::Critical, failed, error, this);
         return;
     }
-    if (!RestoreBackupQuestion::ask(this, QDir::toNativeSeparators(path), parsed.summary, store->currentTenantId()))
+    if (!RestoreBackupQuestion::ask(this, QDir::toNativeSeparators(path), parsed.summary, core->currentTenantId()))
         return; // Cancel: nothing written, nothing said
     // The role may have changed while the question was open.
-    if (!store || !store->isOpen() || !backupsAllowed(AccessLevel::FullAccess, refusalTitle, refusal))
+    if (!store || !core->isOpen() || !backupsAllowed(AccessLevel::FullAccess, refusalTitle, refusal))
         return;
-    const int restored = BackupService::applyBackup(*store, parsed, &error);
+    const int restored = BackupService::applyBackup(*core, parsed, &error);
     if (restored < 0) {
         localBackupBox(QMessageBox::Critical, failed, error, this);
         return;
@@ -161,12 +161,12 @@ bool SyncVaultPage::backupsAllowed(AccessLevel needed, const QString& refusalTit
 
 void SyncVaultPage::chooseSafeBackupFolder()
 {
-    if (!store || !store->isOpen())
+    if (!store || !core->isOpen())
         return;
     if (!backupsAllowed(AccessLevel::FullAccess, QStringLiteral("View-only access"),
                         QStringLiteral("Only administrators can change the automated backup folder.")))
         return;
-    QString start = store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed();
+    QString start = core->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed();
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString caption =
@@ -175,10 +175,10 @@ void SyncVaultPage::chooseSafeBackupFolder()
                                         : FileQuestion::folder(this, caption, start);
     if (folder.isEmpty())
         return;
-    bool stored = store->setSecret(QStringLiteral("backup_safe_dir"), folder);
+    bool stored = core->setSecret(QStringLiteral("backup_safe_dir"), folder);
     // A folder with no schedule yet switches on the daily one.
-    if (stored && storedSeconds(store->getSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("0"))) == 0)
-        stored = store->setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400"));
+    if (stored && storedSeconds(core->getSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("0"))) == 0)
+        stored = core->setSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("86400"));
     refresh();
     if (!stored) {
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The safe backup folder could not be stored."),
@@ -192,7 +192,7 @@ void SyncVaultPage::openSafeBackupFolder()
 {
     if (!store)
         return;
-    const QString folder = store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed();
+    const QString folder = core->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed();
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
@@ -201,13 +201,13 @@ void SyncVaultPage::openSafeBackupFolder()
 
 void SyncVaultPage::configureBackupPassphrase()
 {
-    if (!store || !store->isOpen())
+    if (!store || !core->isOpen())
         return;
     if (!backupsAllowed(AccessLevel::FullAccess, QStringLiteral("View-only access"),
                         QStringLiteral("Only administrators can set the backup password.")))
         return;
     const QString title = QStringLiteral("Set Portable Backup Encryption Password");
-    const QString current = store->getSecret(QStringLiteral("backup_passphrase"), QString());
+    const QString current = core->getSecret(QStringLiteral("backup_passphrase"), QString());
     bool ok = false;
     const QString entry = QInputDialog::getText(
         this, title,
@@ -223,7 +223,7 @@ void SyncVaultPage::configureBackupPassphrase()
     if (!password.isEmpty() && password != current.trimmed()
         && !BackupPasswordPrompt::confirm(this, this, title, entry))
         return;
-    if (!store->setSecret(QStringLiteral("backup_passphrase"), password)) {
+    if (!core->setSecret(QStringLiteral("backup_passphrase"), password)) {
         UiKit::showToast(this, QStringLiteral("Password not saved"),
                          QStringLiteral("The backup password could not be stored; nothing was changed."), true);
         return;
@@ -239,19 +239,19 @@ void SyncVaultPage::configureBackupPassphrase()
 
 void SyncVaultPage::backupToSafeFolderNow()
 {
-    if (!store || !store->isOpen())
+    if (!store || !core->isOpen())
         return;
     if (!backupsAllowed(AccessLevel::ViewOnly, QStringLiteral("Access restricted"),
                         QStringLiteral("Backup export is locked for your current role.")))
         return;
-    if (store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
+    if (core->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
         chooseSafeBackupFolder();
-        if (store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty())
+        if (core->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty())
             return; // cancelled or refused: the chooser said what there was to say
     }
     QString written;
     QString error;
-    if (!BackupService::runSafeDirectoryBackup(*store, QStringLiteral("manual"), &written, &error)) {
+    if (!BackupService::runSafeDirectoryBackup(*core, QStringLiteral("manual"), &written, &error)) {
         localBackupBox(QMessageBox::Warning, QStringLiteral("Safe-Folder Backup Failed"), error, this);
         return;
     }
@@ -261,22 +261,22 @@ void SyncVaultPage::backupToSafeFolderNow()
 
 void SyncVaultPage::checkAndRunScheduledBackups()
 {
-    if (!store || !store->isOpen())
+    if (!store || !core->isOpen())
         return;
     const qint64 now = Clock::nowUtc().toSecsSinceEpoch();
     const auto secondsSince = [&](const char* key) {
         bool ok = false;
-        const qint64 then = store->getSecret(QLatin1String(key), QStringLiteral("0")).trimmed().toLongLong(&ok);
+        const qint64 then = core->getSecret(QLatin1String(key), QStringLiteral("0")).trimmed().toLongLong(&ok);
         return now - (ok ? then : 0);
     };
-    const int schedule = storedSeconds(store->getSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("0")));
-    if (schedule >= 1 && !store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()
+    const int schedule = storedSeconds(core->getSecret(QStringLiteral("backup_schedule_seconds"), QStringLiteral("0")));
+    if (schedule >= 1 && !core->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()
         && secondsSince("backup_last_local_epoch") >= schedule) {
         // A failure writes no setting, so the next check tries again.
-        BackupService::runSafeDirectoryBackup(*store, QStringLiteral("scheduled"), nullptr, nullptr);
+        BackupService::runSafeDirectoryBackup(*core, QStringLiteral("scheduled"), nullptr, nullptr);
         refreshIfBuilt();
     }
-    if (store->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1")
+    if (core->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1")
         && !cloudUploadRunning && secondsSince("backup_last_cloud_epoch") >= 86400)
         uploadCloudBackupNow(QStringLiteral("auto_daily"), true);
 }
@@ -285,19 +285,19 @@ QString SyncVaultPage::runEventTriggeredBackups(const QString& trigger, bool aft
 {
     if (failed)
         *failed = false;
-    if (!store || !store->isOpen())
+    if (!store || !core->isOpen())
         return QString();
     QString outcome;
-    if (store->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
+    if (core->getSecret(QStringLiteral("backup_safe_dir"), QString()).trimmed().isEmpty()) {
         outcome = QStringLiteral("No backup was made: no Safe Folder is chosen (Cloud & Backups).");
     } else {
         const char* key = afterZReport ? "backup_on_zreport" : onExit ? "backup_on_exit" : nullptr;
         const char* fallback = afterZReport ? "1" : "0";
         QString written;
         QString error;
-        if (!key || store->getSecret(QLatin1String(key), QLatin1String(fallback)) != QLatin1String("1"))
+        if (!key || core->getSecret(QLatin1String(key), QLatin1String(fallback)) != QLatin1String("1"))
             outcome = QStringLiteral("No backup was made: the backup at each Z-Report is off (Cloud & Backups).");
-        else if (BackupService::runSafeDirectoryBackup(*store, trigger, &written, &error))
+        else if (BackupService::runSafeDirectoryBackup(*core, trigger, &written, &error))
             outcome = QStringLiteral("Backup saved: %1").arg(QDir::toNativeSeparators(written));
         else {
             outcome = QStringLiteral("The backup failed: %1").arg(error);
@@ -305,7 +305,8 @@ QString SyncVaultPage::runEventTriggeredBackups(const QString& trigger, bool aft
                 *failed = true;
         }
     }
-    if (afterZReport && store->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1"))
+    if (afterZReport
+        && core->getSecret(QStringLiteral("cloud_backup_auto_upload"), QStringLiteral("1")) == QLatin1String("1"))
         uploadCloudBackupNow(trigger, true);
     if (!onExit)
         refreshIfBuilt();
@@ -323,7 +324,8 @@ void SyncVaultPage::onScheduleChanged(int index)
 {
     if (settingsLoading || !store || index < 0)
         return;
-    if (!store->setSecret(QStringLiteral("backup_schedule_seconds"), QString::number(scheduleCombo->itemData(index).toInt()))) {
+    if (!core->setSecret(QStringLiteral("backup_schedule_seconds"),
+                         QString::number(scheduleCombo->itemData(index).toInt()))) {
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The backup schedule could not be stored."), true);
         return;
     }
@@ -334,7 +336,7 @@ void SyncVaultPage::onZReportBackupToggled(bool on)
 {
     if (settingsLoading || !store)
         return;
-    if (!store->setSecret(QStringLiteral("backup_on_zreport"), on ? QStringLiteral("1") : QStringLiteral("0")))
+    if (!core->setSecret(QStringLiteral("backup_on_zreport"), on ? QStringLiteral("1") : QStringLiteral("0")))
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The Z-report backup setting could not be stored."),
                          true);
 }
@@ -343,7 +345,7 @@ void SyncVaultPage::onExitBackupToggled(bool on)
 {
     if (settingsLoading || !store)
         return;
-    if (!store->setSecret(QStringLiteral("backup_on_exit"), on ? QStringLiteral("1") : QStringLiteral("0")))
+    if (!core->setSecret(QStringLiteral("backup_on_exit"), on ? QStringLiteral("1") : QStringLiteral("0")))
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The exit backup setting could not be stored."),
                          true);
 }

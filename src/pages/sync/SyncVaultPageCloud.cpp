@@ -11,6 +11,7 @@
 #include "services/backup/BackupService.h"
 #include "services/backup/CloudBackupRequest.h"
 #include "services/backup/CloudUploadBody.h"
+#include "store/VaultCore.h"
 #include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
 
@@ -44,30 +45,30 @@ void cloudWarningBox(const QString& title, const QString& text, QWidget* over)
 
 QString SyncVaultPage::effectiveBusinessEmail() const
 {
-    return store ? store->userProfile().email.trimmed().toLower() : QString();
+    return store ? core->userProfile().email.trimmed().toLower() : QString();
 }
 
 QString SyncVaultPage::effectiveMachineId() const
 {
-    return store ? store->deviceId() : QStringLiteral("ZS-LOCAL");
+    return store ? core->deviceId() : QStringLiteral("ZS-LOCAL");
 }
 
 void SyncVaultPage::refreshCloudBackupStatus()
 {
-    if (!store || !store->isOpen() || !network)
+    if (!store || !core->isOpen() || !network)
         return;
     ensureBuilt();
     const QString email = effectiveBusinessEmail();
     const QJsonObject fields{
         {QStringLiteral("email"), email},
         {QStringLiteral("machine_id"), effectiveMachineId()},
-        {QStringLiteral("business_name"), store->tenantConfig().name},
+        {QStringLiteral("business_name"), core->tenantConfig().name},
         {QStringLiteral("vault_proof"),
-         BackupService::computeVaultProof(email, store->getSecret(QStringLiteral("backup_passphrase"), QString()))}};
+         BackupService::computeVaultProof(email, core->getSecret(QStringLiteral("backup_passphrase"), QString()))}};
     QString refusal;
-    QNetworkReply* reply = CloudBackupRequest::post(network, CloudBackupRequest::baseUrl(store),
-                                                    QLatin1String(CloudBackupRequest::kStatusPath),
-                                                    CloudBackupRequest::compactBody(fields), true, statusTimeoutMs, &refusal);
+    QNetworkReply* reply = CloudBackupRequest::post(
+        network, CloudBackupRequest::baseUrl(core), QLatin1String(CloudBackupRequest::kStatusPath),
+        CloudBackupRequest::compactBody(fields), true, statusTimeoutMs, &refusal);
     if (!reply) {
         showCloudUnreachable(refusal);
         return;
@@ -120,7 +121,7 @@ bool SyncVaultPage::ensurePassphraseConfiguredForCloud(QWidget* parent)
 {
     if (!store)
         return false;
-    if (!store->getSecret(QStringLiteral("backup_passphrase"), QString()).trimmed().isEmpty())
+    if (!core->getSecret(QStringLiteral("backup_passphrase"), QString()).trimmed().isEmpty())
         return true;
     QWidget* over = parent ? parent : this;
     const QString title = QStringLiteral("Create Cloud Backup Recovery Password");
@@ -140,7 +141,7 @@ bool SyncVaultPage::ensurePassphraseConfiguredForCloud(QWidget* parent)
     }
     if (!BackupPasswordPrompt::confirm(over, this, title, entry))
         return false;
-    if (!store->setSecret(QStringLiteral("backup_passphrase"), password)) {
+    if (!core->setSecret(QStringLiteral("backup_passphrase"), password)) {
         UiKit::showToast(this, QStringLiteral("Password not saved"),
                          QStringLiteral("The Backup Recovery Password could not be stored; nothing was uploaded."), true);
         return false;
@@ -159,11 +160,11 @@ void SyncVaultPage::setCloudUploadRunning(bool running)
 
 void SyncVaultPage::uploadCloudBackupNow(const QString& trigger, bool silent)
 {
-    if (!store || !store->isOpen() || !network || cloudUploadRunning)
+    if (!store || !core->isOpen() || !network || cloudUploadRunning)
         return;
     if (!silent && !ensurePassphraseConfiguredForCloud(this))
         return;
-    QString password = store->getSecret(QStringLiteral("backup_passphrase"), QString());
+    QString password = core->getSecret(QStringLiteral("backup_passphrase"), QString());
     if (password.trimmed().isEmpty())
         password.clear(); // a blank password seals with the vault key
     // The backup is built into a file of its own and sent from it, so the upload's memory stays
@@ -172,8 +173,8 @@ void SyncVaultPage::uploadCloudBackupNow(const QString& trigger, bool silent)
     auto file = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zuvenika-upload-XXXXXX.bkp")));
     if (!file->open())
         error = QStringLiteral("Cannot create a working file for the encrypted backup: %1").arg(file->errorString());
-    const bool built = error.isEmpty() && BackupService::writeEncryptedBackup(*store, password, *file, &error)
-                       && file->flush();
+    const bool built =
+        error.isEmpty() && BackupService::writeEncryptedBackup(*core, password, *file, &error) && file->flush();
     if (!built) {
         if (error.isEmpty())
             error = QStringLiteral("Disk write failed while saving encrypted backup: %1").arg(file->errorString());
@@ -185,7 +186,7 @@ void SyncVaultPage::uploadCloudBackupNow(const QString& trigger, bool silent)
     const QJsonObject fields{
         {QStringLiteral("email"), email},
         {QStringLiteral("machine_id"), effectiveMachineId()},
-        {QStringLiteral("business_name"), store->tenantConfig().name},
+        {QStringLiteral("business_name"), core->tenantConfig().name},
         {QStringLiteral("filename"), CloudBackupRequest::uploadFileName(Clock::nowUtc().toLocalTime(), trigger)},
         {QStringLiteral("trigger"), trigger},
         {QStringLiteral("device_name"), CloudBackupRequest::deviceName()},
@@ -194,10 +195,10 @@ void SyncVaultPage::uploadCloudBackupNow(const QString& trigger, bool silent)
     auto* body = new CloudUploadBody(fields, std::move(file));
     QString refusal;
     QNetworkReply* reply = body->open(QIODevice::ReadOnly)
-                               ? CloudBackupRequest::post(network, CloudBackupRequest::baseUrl(store),
-                                                          QLatin1String(CloudBackupRequest::kUploadPath), body, true,
-                                                          transferTimeoutMs, &refusal)
-                               : nullptr;
+        ? CloudBackupRequest::post(network, CloudBackupRequest::baseUrl(core),
+                                   QLatin1String(CloudBackupRequest::kUploadPath), body, true, transferTimeoutMs,
+                                   &refusal)
+        : nullptr;
     if (!reply) {
         if (refusal.isEmpty())
             refusal = body->errorString();
@@ -224,7 +225,8 @@ void SyncVaultPage::onCloudUploadReply(QNetworkReply* reply, bool silent, const 
     const QJsonObject data = CloudBackupRequest::replyObject(reply);
     if (failure.isEmpty() && data.value(QStringLiteral("success")).toBool(false)) {
         if (store)
-            store->setSecret(QStringLiteral("backup_last_cloud_epoch"), QString::number(Clock::nowUtc().toSecsSinceEpoch()));
+            core->setSecret(QStringLiteral("backup_last_cloud_epoch"),
+                            QString::number(Clock::nowUtc().toSecsSinceEpoch()));
         refreshCloudBackupStatus();
         if (!silent)
             UiKit::showToast(this, QStringLiteral("Cloud Backup Uploaded"), QStringLiteral("Encrypted .bkp archive stored safely"));
@@ -244,7 +246,7 @@ void SyncVaultPage::onCloudAutoUploadToggled(bool on)
 {
     if (settingsLoading || !store)
         return;
-    if (!store->setSecret(QStringLiteral("cloud_backup_auto_upload"), on ? QStringLiteral("1") : QStringLiteral("0")))
+    if (!core->setSecret(QStringLiteral("cloud_backup_auto_upload"), on ? QStringLiteral("1") : QStringLiteral("0")))
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The automatic upload setting could not be stored."),
                          true);
 }

@@ -7,7 +7,7 @@
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
 #include "services/sync/SyncEngine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/outbox/SyncOutboxEntry.h"
 #include "store/settings/SettingKeys.h"
 #include "ui/UiKit.h"
@@ -97,7 +97,7 @@ QWidget* SyncVaultPage::statusChip(const QString& status, QWidget* parent)
 
 AccessLevel SyncVaultPage::level(const char* key) const
 {
-    return store ? store->activePermissions().effectiveLevel(QLatin1String(key)) : AccessLevel::Locked;
+    return store ? core->activePermissions().effectiveLevel(QLatin1String(key)) : AccessLevel::Locked;
 }
 
 void SyncVaultPage::refresh()
@@ -106,15 +106,15 @@ void SyncVaultPage::refresh()
         ensureBuilt(); // the build ends in a refresh
         return;
     }
-    if (!store || !store->isOpen())
+    if (!store || !core->isOpen())
         return;
     if (refreshSoon)
         refreshSoon->stop(); // this one shows everything a waiting one would
     applyRights();
     // The latest check the store ran: a refresh comes with every data change and must stay cheap.
-    const VaultHealthStatus health = store->lastCheckedHealth();
-    const QString tenant = store->currentTenantId();
-    const int pending = store->pendingOutboxCount(tenant);
+    const VaultHealthStatus health = core->lastCheckedHealth();
+    const QString tenant = core->currentTenantId();
+    const int pending = core->pendingOutboxCount(tenant);
 
     if (syncEngine && syncEngine->state() == SyncEngine::State::Syncing)
         cloudSyncValue->setText(QStringLiteral("Syncing..."));
@@ -143,7 +143,7 @@ void SyncVaultPage::refresh()
                                 ServiceOriginOverride::practiceRun() ? QStringLiteral("Last sync with the practice cloud")
                                                                      : QStringLiteral("Last cloud sync")));
     showSettings();
-    showActivity(store->getOutboxEntries(tenant, false));
+    showActivity(core->getOutboxEntries(tenant, false));
 }
 
 void SyncVaultPage::applyRights()
@@ -177,13 +177,13 @@ void SyncVaultPage::applyRights()
 void SyncVaultPage::showSettings()
 {
     settingsLoading = true;
-    const QString folder = store->getSecret(SettingKeys::backupSafeDir, QString()).trimmed();
+    const QString folder = core->getSecret(SettingKeys::backupSafeDir, QString()).trimmed();
     safeFolderLine->setText(folder.isEmpty() ? QStringLiteral("Not set yet \u2014 click 'Choose Folder...' (USB drive, "
                                                               "D:\\Backups, OneDrive, or Documents)")
                                              : folder);
     safeFolderLine->setToolTip(folder);
     openFolderButton->setEnabled(!folder.isEmpty());
-    const int schedule = storedInt(store->getSecret(SettingKeys::backupScheduleSeconds, QStringLiteral("0")), 0);
+    const int schedule = storedInt(core->getSecret(SettingKeys::backupScheduleSeconds, QStringLiteral("0")), 0);
     const int entry = scheduleCombo->findData(schedule);
     scheduleCombo->setCurrentIndex(entry >= 0 ? entry : 0);
     // An automatic backup goes to the Safe Folder: without one its choices show off and wait for
@@ -195,10 +195,10 @@ void SyncVaultPage::showSettings()
             box->setEnabled(false);
         box->setToolTip(hasFolder ? QString() : noFolder);
     }
-    zReportBackupBox->setChecked(hasFolder
-                                 && store->getSecret(SettingKeys::backupOnZReport, QStringLiteral("1")) == QLatin1String("1"));
+    zReportBackupBox->setChecked(
+        hasFolder && core->getSecret(SettingKeys::backupOnZReport, QStringLiteral("1")) == QLatin1String("1"));
     exitBackupBox->setChecked(hasFolder
-                              && store->getSecret(SettingKeys::backupOnExit, QStringLiteral("0")) == QLatin1String("1"));
+                              && core->getSecret(SettingKeys::backupOnExit, QStringLiteral("0")) == QLatin1String("1"));
     // No upload can happen from a run that may not reach the vault: the box says so, and the
     // shop's own choice stays stored for a run that can.
     const QString vaultRefused = cloudVaultRefusal();
@@ -206,11 +206,11 @@ void SyncVaultPage::showSettings()
     cloudAutoUploadBox->setToolTip(vaultRefused.isEmpty() ? QString()
                                                           : QStringLiteral("Not in this run: %1").arg(vaultRefused));
     cloudAutoUploadBox->setChecked(vaultRefused.isEmpty()
-                                   && store->getSecret(SettingKeys::cloudBackupAutoUpload, QStringLiteral("1"))
+                                   && core->getSecret(SettingKeys::cloudBackupAutoUpload, QStringLiteral("1"))
                                        == QLatin1String("1"));
     settingsLoading = false;
 
-    if (!store->getSecret(SettingKeys::backupPassphrase, QString()).isEmpty()) {
+    if (!core->getSecret(SettingKeys::backupPassphrase, QString()).isEmpty()) {
         passphraseStatus->setText(
             QStringLiteral("\u2713 Portable Recovery Password Set (AES-256-GCM \u2014 Restorable on ANY PC)"));
         passphraseStatus->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: #059669;"));
@@ -221,9 +221,9 @@ void SyncVaultPage::showSettings()
     }
 
     const int keep =
-        std::max(3, storedInt(store->getSecret(SettingKeys::backupLocalRetention, QStringLiteral("30")), 3));
+        std::max(3, storedInt(core->getSecret(SettingKeys::backupLocalRetention, QStringLiteral("30")), 3));
     bool epochOk = false;
-    const qint64 last = store->getSecret(SettingKeys::backupLastLocalEpoch, QStringLiteral("0")).toLongLong(&epochOk);
+    const qint64 last = core->getSecret(SettingKeys::backupLastLocalEpoch, QStringLiteral("0")).toLongLong(&epochOk);
     if (!epochOk || last < 1)
         lastBackupLine->setText(
             QStringLiteral("No automated safe-folder backup run yet  \u00B7  Keeps latest %1 encrypted .bkp files.").arg(keep));
@@ -282,7 +282,7 @@ void SyncVaultPage::verifyVaultIntegrity()
     if (!store)
         return;
     QString findings;
-    const bool passed = store->runIntegrityCheck(&findings);
+    const bool passed = core->runIntegrityCheck(&findings);
     refresh();
     if (passed) {
         UiKit::showToast(this, QStringLiteral("Data health check passed"),
@@ -300,7 +300,7 @@ void SyncVaultPage::takeSnapshotNow()
     // The card clicks the hidden button; the role is read again here, not trusted from the button.
     if (!store || level("sync.cloud") != AccessLevel::FullAccess)
         return;
-    if (!store->createHotSnapshot()) {
+    if (!core->createHotSnapshot()) {
         UiKit::showToast(this, QStringLiteral("Recovery point not saved"),
                          QStringLiteral("The local recovery copy could not be written."), true);
         return;
