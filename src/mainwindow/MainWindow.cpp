@@ -83,15 +83,16 @@ struct MainWindow::StackOnlyPages
 MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine, QWidget* parent)
     : QMainWindow(parent)
     , db(db)
+    , core(db)
     , api(api)
     , syncEngine(syncEngine)
 {
     currentPageKey = QStringLiteral("dashboard");
     if (db)
-        db->ensureDefaultRolesAndDepartments(db->currentTenantId());
+        core->ensureDefaultRolesAndDepartments(core->currentTenantId());
     UiKit::installRovezNumericInputFilter(QCoreApplication::instance());
 
-    const QString business = db ? db->tenantConfig().name : TenantConfig().name;
+    const QString business = db ? core->tenantConfig().name : TenantConfig().name;
     // A practice run says so: its records never reach the real cloud.
     setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business)
                    + ServiceOriginOverride::practiceTitleSuffix());
@@ -125,7 +126,7 @@ MainWindow::MainWindow(VaultDatabase* db, ApiClient* api, SyncEngine* syncEngine
     // applyPermissions has shown the overview already when the operator may see it; the overview
     // takes no step of its own, so showing it again would change nothing.
     if (currentPageKey != QLatin1String("dashboard")
-        && (!db || db->activePermissions().effectiveLevel(QStringLiteral("dashboard")) > AccessLevel::Locked))
+        && (!db || core->activePermissions().effectiveLevel(QStringLiteral("dashboard")) > AccessLevel::Locked))
         switchToPage(QStringLiteral("dashboard"));
     updateThemeIcons();
     updateShiftStatusPill();
@@ -304,7 +305,8 @@ void MainWindow::connectPages(const StackOnlyPages& pages)
     connect(hubPage, &IndustryHubPage::moduleLaunchRequested, this,
             [this](const QString& title, std::function<void()> launcher) {
                 const bool viewOnly = db
-                    && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+                    && core->activePermissions().effectiveLevel(QStringLiteral("modules.use"))
+                        < AccessLevel::FullAccess;
                 launchEmbeddedModule(QString(), title, std::move(launcher), viewOnly);
             });
     connect(hubPage, &IndustryHubPage::activeHubModulesChanged, this, &MainWindow::rebuildIndustryHubSubmenus);
@@ -353,7 +355,7 @@ void MainWindow::connectServices()
     if (db) {
         connect(db, &VaultDatabase::permissionsChanged, this, &MainWindow::applyPermissions);
         connect(db, &VaultDatabase::vaultCommitted, this, &MainWindow::showSavedNotice);
-        connect(db, &VaultDatabase::dataChanged, this, &MainWindow::refreshWorkspaceIdentity);
+        connect(core, &VaultCore::dataChanged, this, &MainWindow::refreshWorkspaceIdentity);
     }
     if (syncEngine) {
         connect(syncEngine, &SyncEngine::syncStateChanged, this,
@@ -395,11 +397,11 @@ void MainWindow::startStartupTimers()
     });
     applyLanguageAndBrandCustomizations();
     QTimer::singleShot(380, this, [this] {
-        if (!db || !db->isOpen() || loggingOut || inScreenshotMode())
+        if (!db || !core->isOpen() || loggingOut || inScreenshotMode())
             return;
-        if (db->getSecret(SettingKeys::firstLaunchWizardCompleted, QStringLiteral("false")) != QLatin1String("true"))
+        if (core->getSecret(SettingKeys::firstLaunchWizardCompleted, QStringLiteral("false")) != QLatin1String("true"))
             openFirstLaunchWizard();
-        if (!loggingOut && !db->hasCheckedInToday())
+        if (!loggingOut && !core->hasCheckedInToday())
             openShiftDialog(true);
     });
 }
@@ -420,7 +422,7 @@ void MainWindow::routeScannedCode(const QString& code)
         return;
     }
     if (currentPageKey != QLatin1String("pos") && db
-        && db->activePermissions().effectiveLevel(QStringLiteral("pos")) >= AccessLevel::ViewOnly)
+        && core->activePermissions().effectiveLevel(QStringLiteral("pos")) >= AccessLevel::ViewOnly)
         switchToPage(QStringLiteral("pos"));
     if (posPage)
         posPage->takeScannedCode(code);
@@ -462,7 +464,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!loggingOut && syncVaultPage)
         syncVaultPage->runEventTriggeredBackups(QStringLiteral("app_exit"), false, true);
     if (db)
-        db->checkpointWal();
+        core->checkpointWal();
     if (trayIcon)
         trayIcon->hide();
     event->accept();

@@ -47,6 +47,7 @@ class SmoothStackedWidget;
 class SoftwareUpdateCheck;
 class SyncEngine;
 class SyncVaultPage;
+class VaultCore;
 class VaultDatabase;
 struct CaptureEventRecord;
 
@@ -271,6 +272,8 @@ private:
     QString languageCode() const;
 
     VaultDatabase* db = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     ApiClient* api = nullptr;
     SyncEngine* syncEngine = nullptr;
     LanSyncServer* lanServer = nullptr;

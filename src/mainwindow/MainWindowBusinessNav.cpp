@@ -7,10 +7,10 @@
 
 #include "core/PermissionMatrix.h"
 #include "pages/hub/IndustryHubPage.h"
-#include "ui/widgets/ElidedTitle.h"
 #include "services/BusinessModuleCatalog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/theme/IconFont.h"
+#include "ui/widgets/ElidedTitle.h"
 #include "ui/widgets/SidebarNavItem.h"
 
 #include <QHBoxLayout>
@@ -61,7 +61,7 @@ QString MainWindow::hubSubmenuLabel(const QString& title)
 void MainWindow::rebuildDynamicBusinessNav()
 {
     if (db)
-        rebuildBusinessNavWith(db->activePermissions());
+        rebuildBusinessNavWith(core->activePermissions());
 }
 
 void MainWindow::rebuildBusinessNavWith(const PermissionMatrix& rights)
@@ -76,7 +76,7 @@ void MainWindow::rebuildBusinessNavWith(const PermissionMatrix& rights)
         switchToPageWith(QStringLiteral("dashboard"), &rights);
 
     const QStringList activeIds =
-        canSee(rights, QStringLiteral("modules.use")) ? BusinessModuleCatalog::activePackIds(db) : QStringList();
+        canSee(rights, QStringLiteral("modules.use")) ? BusinessModuleCatalog::activePackIds(core) : QStringList();
     // What the groups would hold: each pack with the entries the rights leave, and the module on
     // show (its group opens).
     QList<BusinessNavGroup> planned;
@@ -193,14 +193,14 @@ void MainWindow::buildBusinessNavGroups(const QList<BusinessNavGroup>& planned)
 void MainWindow::rebuildIndustryHubSubmenus()
 {
     if (db)
-        rebuildHubSubmenusWith(db->activePermissions());
+        rebuildHubSubmenusWith(core->activePermissions());
 }
 
 void MainWindow::rebuildHubSubmenusWith(const PermissionMatrix& rights)
 {
     if (!db || !hubPage || !hubSubmenuHost || !hubSubmenuLayout)
         return;
-    const bool allowed = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db)
+    const bool allowed = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(core)
         && canSee(rights, QStringLiteral("modules.use"))
         && (canSee(rights, QStringLiteral("pos")) || canSee(rights, QStringLiteral("inventory"))
             || canSee(rights, QStringLiteral("documents")));
@@ -231,7 +231,8 @@ void MainWindow::rebuildHubSubmenusWith(const PermissionMatrix& rights)
                     if (m.moduleId != id)
                         continue;
                     const bool viewOnly = db
-                        && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+                        && core->activePermissions().effectiveLevel(QStringLiteral("modules.use"))
+                            < AccessLevel::FullAccess;
                     launchEmbeddedModule(key, m.title, m.launcher, viewOnly);
                     return;
                 }

@@ -9,9 +9,9 @@
 #include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/edge/CaptureEventRecord.h"
-#include "store/VaultDatabase.h"
-#include "ui/widgets/SmoothStackedWidget.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
+#include "ui/widgets/SmoothStackedWidget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -214,7 +214,7 @@ void MainWindow::applyRovezCaptureAutofill(const CaptureEventRecord& event)
     // A barcode nobody took goes to the cart, but never from behind a dialog: the cart is not what
     // the operator is working on then.
     if (filled == 0 && !values.barcode.isEmpty() && !modal && posPage && db
-        && db->activePermissions().effectiveLevel(QStringLiteral("pos")) >= AccessLevel::ViewOnly) {
+        && core->activePermissions().effectiveLevel(QStringLiteral("pos")) >= AccessLevel::ViewOnly) {
         if (currentPageKey != QLatin1String("pos"))
             switchToPage(QStringLiteral("pos"));
         posPage->handleScannedCode(values.barcode);

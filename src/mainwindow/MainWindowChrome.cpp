@@ -8,19 +8,19 @@
 #include "pages/hub/IndustryHubPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/sync/SyncEngine.h"
+#include "store/VaultCore.h"
 #include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
 #include "ui/overlays/AboutOverlay.h"
+#include "ui/overlays/LockOverlay.h"
+#include "ui/theme/IconFont.h"
+#include "ui/theme/Theme.h"
 #include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/ElidedTitle.h"
 #include "ui/widgets/HeightCachedLabel.h"
-#include "ui/theme/IconFont.h"
-#include "ui/overlays/LockOverlay.h"
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "ui/theme/Theme.h"
-#include "ui/UiKit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -99,7 +99,7 @@ QWidget* MainWindow::buildWorkspacePill(QWidget* parent)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     // The chrome's labels show the same texts at every sign-in: each text is measured once a run.
-    workspaceTitleLabel = new HeightCachedLabel(db ? db->tenantConfig().name : TenantConfig().name, pill);
+    workspaceTitleLabel = new HeightCachedLabel(db ? core->tenantConfig().name : TenantConfig().name, pill);
     workspaceTitleLabel->setObjectName(QStringLiteral("WorkspaceTitle"));
     workspaceTitleLabel->setTextFormat(Qt::PlainText);
     workspaceTitleLabel->setWordWrap(true);
@@ -418,7 +418,7 @@ QString MainWindow::operatorInitials(const QString& displayName)
 
 void MainWindow::refreshOperatorTexts(const QString& roleName)
 {
-    const QString name = db ? db->activeOperatorDisplayName() : QString();
+    const QString name = db ? core->activeOperatorDisplayName() : QString();
     if (workspaceRoleLabel)
         workspaceRoleLabel->setText(roleName);
     if (userNameLabel)
@@ -426,13 +426,13 @@ void MainWindow::refreshOperatorTexts(const QString& roleName)
     if (avatarLabel)
         avatarLabel->setText(operatorInitials(name));
     if (userSubLabel)
-        userSubLabel->setText(db ? db->activeOperatorSubLabel() : QString());
+        userSubLabel->setText(db ? core->activeOperatorSubLabel() : QString());
 }
 
 void MainWindow::updateViewOnlyBadge()
 {
     if (db)
-        showViewOnlyBadgeFor(db->activePermissions());
+        showViewOnlyBadgeFor(core->activePermissions());
 }
 
 void MainWindow::showViewOnlyBadgeFor(const PermissionMatrix& rights)
@@ -446,7 +446,7 @@ void MainWindow::showViewOnlyBadgeFor(const PermissionMatrix& rights)
 void MainWindow::exitRolePreview()
 {
     if (db)
-        db->setRoleOverrideId(QString());
+        core->setRoleOverrideId(QString());
     UiKit::showToast(this, QStringLiteral("Exited Role Preview"), QStringLiteral("Restored full access for your account."));
 }
 
@@ -454,7 +454,7 @@ void MainWindow::toggleTheme()
 {
     const bool dark = !Theme::darkMode_;
     if (db)
-        db->setSecret(SettingKeys::darkMode, dark ? QStringLiteral("true") : QStringLiteral("false"));
+        core->setSecret(SettingKeys::darkMode, dark ? QStringLiteral("true") : QStringLiteral("false"));
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         Theme::apply(*app, dark);
     if (settingsPage)
@@ -467,11 +467,11 @@ void MainWindow::toggleTheme()
 
 void MainWindow::lockScreen()
 {
-    if (db && !db->getSecret(SettingKeys::vaultPinHash).isEmpty()) {
+    if (db && !core->getSecret(SettingKeys::vaultPinHash).isEmpty()) {
         lockOverlay->lockNow();
         return;
     }
-    const PermissionMatrix rights = db ? db->activePermissions() : PermissionMatrix(AccessLevel::FullAccess);
+    const PermissionMatrix rights = db ? core->activePermissions() : PermissionMatrix(AccessLevel::FullAccess);
     if (rights.effectiveLevel(QStringLiteral("settings")) >= AccessLevel::ViewOnly
         && rights.effectiveLevel(QStringLiteral("settings.security")) > AccessLevel::Locked) {
         if (switchToPage(QStringLiteral("settings")) && settingsPage)
@@ -485,7 +485,7 @@ void MainWindow::lockScreen()
 
 void MainWindow::explainMissingLockPin()
 {
-    const PermissionMatrix rights = db ? db->activePermissions() : PermissionMatrix(AccessLevel::FullAccess);
+    const PermissionMatrix rights = db ? core->activePermissions() : PermissionMatrix(AccessLevel::FullAccess);
     const bool mayOpen = rights.effectiveLevel(QStringLiteral("settings")) >= AccessLevel::ViewOnly
                          && rights.effectiveLevel(QStringLiteral("settings.security")) > AccessLevel::Locked;
     UiKit::showToast(this, QStringLiteral("No Screen Lock PIN Set"),

@@ -3,8 +3,9 @@
 // MainWindowMenusCommerce.cpp and MainWindowMenusTools.cpp.
 #include "mainwindow/MainWindow.h"
 
-#include "store/settings/SettingKeys.h"
 #include "mainwindow/MainWindowMenuRow.h"
+#include "store/VaultDatabase.h"
+#include "store/settings/SettingKeys.h"
 
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
@@ -12,10 +13,10 @@
 #include "pages/sync/SyncVaultPage.h"
 #include "services/BusinessModuleCatalog.h"
 #include "services/sync/SyncEngine.h"
+#include "store/VaultCore.h"
 #include "store/settings/UserProfile.h"
-#include "store/VaultDatabase.h"
-#include "ui/theme/IconFont.h"
 #include "ui/overlays/LockOverlay.h"
+#include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ void MainWindow::rebuildMenuBar()
 {
     if (!db)
         return;
-    rebuildMenuBarWith(db->activePermissions());
+    rebuildMenuBarWith(core->activePermissions());
 }
 
 MainWindow::MenuBuild MainWindow::menuBuildFor(const PermissionMatrix& rights) const
@@ -48,8 +49,8 @@ MainWindow::MenuBuild MainWindow::menuBuildFor(const PermissionMatrix& rights) c
     build.language = languageCode();
     // The owner at the desk: not while a staff member operates the owner's session or a role is
     // previewed, so the shop reset is never offered to another operator.
-    build.owner = db->userProfile().role.trimmed().toLower() == QLatin1String("owner")
-        && db->activeOperatorStaffId().isEmpty() && db->roleOverrideId().isEmpty();
+    build.owner = core->userProfile().role.trimmed().toLower() == QLatin1String("owner")
+        && core->activeOperatorStaffId().isEmpty() && core->roleOverrideId().isEmpty();
     return build;
 }
 
@@ -69,7 +70,7 @@ void MainWindow::rebuildMenuBarIfChanged()
 {
     if (!db || !qobject_cast<QMenuBar*>(menuWidget()))
         return;
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     if (!barMenus.isEmpty() && menuBarPlan(rights, menuBuildFor(rights)) == builtMenuBarPlan)
         return;
     rebuildMenuBarWith(rights);
@@ -201,7 +202,7 @@ void MainWindow::addFileMenu(const MenuBuild& b)
             {QStringLiteral("Lock Screen"), 0xF023, "#F59E0B",
              [this] {
                  // Locks only when a PIN is set; otherwise it says how to set one.
-                 if (db && db->getSecret(SettingKeys::vaultPinHash).isEmpty())
+                 if (db && core->getSecret(SettingKeys::vaultPinHash).isEmpty())
                      explainMissingLockPin();
                  else if (lockOverlay)
                      lockOverlay->lockNow();

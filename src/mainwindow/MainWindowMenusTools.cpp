@@ -8,10 +8,10 @@
 #include "dialogs/HelpManualDialog.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
+#include "ui/legal/MakerContact.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
-#include "ui/legal/MakerContact.h"
 #include "ui/theme/Theme.h"
 
 #include <QMenu>
@@ -20,7 +20,7 @@ namespace zuvenika {
 
 void MainWindow::addModulesMenu(const MenuBuild& b)
 {
-    const bool hub = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db)
+    const bool hub = BusinessModuleCatalog::isEnterpriseVerticalsEnabled(core)
         && (b.level("pos") > 0 || b.level("inventory") > 0 || b.level("documents") > 0);
     const bool manage = b.level("settings") >= 1 && b.level("modules.manage") == 2;
     QMenu* menu = addBarMenu(b, QStringLiteral("Modules"));
@@ -48,7 +48,7 @@ void MainWindow::addModulesMenu(const MenuBuild& b)
 
 void MainWindow::addBusinessModuleSubmenus(QMenu* modules, const MenuBuild& b)
 {
-    const QStringList active = BusinessModuleCatalog::activePackIds(db);
+    const QStringList active = BusinessModuleCatalog::activePackIds(core);
     bool first = true;
     for (const BusinessModulePack& pack : BusinessModuleCatalog::allPacks()) {
         if (!active.contains(pack.id))

@@ -3,10 +3,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/PermissionMatrix.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
+#include "ui/UiKit.h"
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "ui/UiKit.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -108,7 +108,7 @@ void MainWindow::onModuleDialogFinished()
     } else if (launcher) {
         QTimer::singleShot(0, this, [this, key, title, launcher] {
             const bool viewOnly =
-                db && db->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
+                db && core->activePermissions().effectiveLevel(QStringLiteral("modules.use")) < AccessLevel::FullAccess;
             launchEmbeddedModule(key, title, launcher, viewOnly);
         });
     }

@@ -11,13 +11,14 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
+#include "store/VaultCore.h"
+#include "store/VaultDatabase.h"
 #include "store/settings/SettingKeys.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "ui/UiKit.h"
 #include "ui/widgets/EmptyStateWidget.h"
 #include "ui/widgets/SidebarNavItem.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "ui/UiKit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,9 +63,9 @@ QString MainWindow::languageCode() const
 {
     if (!db)
         return QStringLiteral("en");
-    const QString tenantLanguage = db->tenantConfig().language.trimmed();
+    const QString tenantLanguage = core->tenantConfig().language.trimmed();
     const QString code =
-        db->getSecret(SettingKeys::appLanguage, tenantLanguage.isEmpty() ? QStringLiteral("en") : tenantLanguage)
+        core->getSecret(SettingKeys::appLanguage, tenantLanguage.isEmpty() ? QStringLiteral("en") : tenantLanguage)
             .trimmed();
     return code.isEmpty() ? QStringLiteral("en") : code;
 }
@@ -73,7 +74,7 @@ bool MainWindow::switchToPage(const QString& pageKey)
 {
     if (!db)
         return switchToPageWith(pageKey, nullptr);
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     return switchToPageWith(pageKey, &rights);
 }
 
@@ -154,11 +155,11 @@ void MainWindow::applyPermissions()
 {
     if (!db)
         return;
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
 
-    const QString roleName = db->activeRoleDisplayName();
+    const QString roleName = core->activeRoleDisplayName();
     refreshOperatorTexts(roleName);
-    const bool previewing = !db->roleOverrideId().isEmpty();
+    const bool previewing = !core->roleOverrideId().isEmpty();
     if (previewing) {
         ensureExitPreviewButton()->setText(QStringLiteral("  Previewing: ") + roleName + QStringLiteral(" · Exit"));
         exitPreviewButton->setProperty("zs_orig_text", exitPreviewButton->text());

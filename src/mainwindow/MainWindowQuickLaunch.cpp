@@ -5,7 +5,7 @@
 #include "pages/hub/IndustryHubPage.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/theme/IconFont.h"
 
 #include <QDialog>
@@ -75,11 +75,11 @@ void MainWindow::openFocusedQuickLaunchDialog()
 {
     if (!db)
         return;
-    if (BusinessModuleCatalog::isEnterpriseVerticalsEnabled(db) && hubPage) {
+    if (BusinessModuleCatalog::isEnterpriseVerticalsEnabled(core) && hubPage) {
         hubPage->openQuickLauncherDialog(this);
         return;
     }
-    const QList<BusinessModuleShortcut> entries = BusinessModuleCatalog::activeShortcuts(db);
+    const QList<BusinessModuleShortcut> entries = BusinessModuleCatalog::activeShortcuts(core);
     const bool any = !entries.isEmpty();
 
     QDialog dialog(this);

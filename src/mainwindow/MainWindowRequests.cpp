@@ -6,9 +6,9 @@
 #include "pages/documents/DocumentsPage.h"
 #include "pages/sync/SyncVaultPage.h"
 #include "services/sync/SyncEngine.h"
-#include "store/VaultDatabase.h"
-#include "ui/overlays/LockOverlay.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
+#include "ui/overlays/LockOverlay.h"
 
 #include <QFileInfo>
 
@@ -54,7 +54,7 @@ void MainWindow::handleExternalArgument(const QString& text)
     case Request::NewInvoice: {
         if (!db)
             return;
-        const PermissionMatrix rights = db->activePermissions();
+        const PermissionMatrix rights = core->activePermissions();
         // Refused silently, as the request came from outside the window.
         if (rights.effectiveLevel(QStringLiteral("documents")) < AccessLevel::ViewOnly
             || rights.effectiveLevel(QStringLiteral("documents.invoices")) != AccessLevel::FullAccess)
@@ -65,14 +65,15 @@ void MainWindow::handleExternalArgument(const QString& text)
     }
     case Request::Sync:
         if (db && syncEngine
-            && db->activePermissions().effectiveLevel(QStringLiteral("sync.cloud")) == AccessLevel::FullAccess)
+            && core->activePermissions().effectiveLevel(QStringLiteral("sync.cloud")) == AccessLevel::FullAccess)
             syncEngine->synchronizeNow();
         return;
     case Request::RestoreBackup: {
         const QFileInfo file(request);
         if (!file.isFile())
             return; // a backup that is not there is ignored
-        if (!db || db->activePermissions().effectiveLevel(QStringLiteral("sync.backups")) != AccessLevel::FullAccess) {
+        if (!db
+            || core->activePermissions().effectiveLevel(QStringLiteral("sync.backups")) != AccessLevel::FullAccess) {
             UiKit::showToast(this, QStringLiteral("Access restricted"),
                              QStringLiteral("Only the Business Owner can restore encrypted backups."), true);
             return;

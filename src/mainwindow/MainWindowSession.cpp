@@ -1,17 +1,17 @@
 // Ending and handing over the session: logout and the operator switcher.
 #include "mainwindow/MainWindow.h"
 
+#include "core/StoredTime.h"
 #include "dialogs/CloudSignInDialog.h"
 #include "dialogs/SwitchOperatorDialog.h"
 #include "pages/devices/DevicesEcosystemPage.h"
 #include "pages/pos/PosPage.h"
-#include "services/sync/SyncEngine.h"
 #include "services/lan/LanClusterBeacon.h"
 #include "services/lan/LanSyncServer.h"
+#include "services/sync/SyncEngine.h"
+#include "store/VaultCore.h"
 #include "store/staff/AttendanceRecord.h"
-#include "store/VaultDatabase.h"
 #include "ui/UiKit.h"
-#include "core/StoredTime.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,7 +39,7 @@ void MainWindow::performLogout()
     if (!db || loggingOut)
         return;
     AttendanceRecord shift;
-    if (db->activeShiftForSession(&shift)) {
+    if (core->activeShiftForSession(&shift)) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("End Shift Before Signing Out?"),
                         QStringLiteral("%1 is still clocked in on shift since %2.\n\nWould you like to Clock Out "
                                        "before signing out?")
@@ -50,7 +50,7 @@ void MainWindow::performLogout()
         const int answer = box.exec();
         if (answer == QMessageBox::Yes) {
             QString refusal;
-            if (db->finishShiftCheckOut(shift.id, QString(), &refusal)) {
+            if (core->finishShiftCheckOut(shift.id, QString(), &refusal)) {
                 if (syncEngine)
                     syncEngine->pushOutboxFast();
             } else {
@@ -89,8 +89,8 @@ void MainWindow::endSession()
         if (posPage)
             posPage->keepCartForNextSignIn();
         else
-            db->clearPosCartDraft();
-        db->clearSession();
+            core->clearPosCartDraft();
+        core->clearSession();
     }
     // A module dialog dismissed above still has its nested event loop on the stack, inside this
     // window's code; the launcher deletes the window only after that run has returned.
@@ -135,7 +135,7 @@ void MainWindow::promptOwnerCloudSignIn()
         ownerSignInPrompt->raise();
         return;
     }
-    auto* dialog = new CloudSignInDialog(db, api, db->pendingOutboxCount(db->currentTenantId()), this);
+    auto* dialog = new CloudSignInDialog(db, api, core->pendingOutboxCount(core->currentTenantId()), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
         UiKit::showToast(this, QStringLiteral("Signed in to the cloud"),

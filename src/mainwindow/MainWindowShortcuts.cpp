@@ -9,7 +9,7 @@
 #include "pages/inventory/InventoryPage.h"
 #include "pages/pos/PosPage.h"
 #include "services/BusinessModuleCatalog.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 
 #include <functional>
@@ -58,7 +58,7 @@ void MainWindow::launchBusinessShortcut(const QString& key)
 {
     if (!db)
         return;
-    const PermissionMatrix rights = db->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     const AccessLevel modules = rights.effectiveLevel(QStringLiteral("modules.use"));
     if (modules < AccessLevel::ViewOnly) {
         UiKit::showToast(this, QStringLiteral("Access restricted"),

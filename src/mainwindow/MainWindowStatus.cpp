@@ -6,22 +6,22 @@
 #include "core/AppLocale.h"
 #include "core/PermissionMatrix.h"
 #include "dialogs/FirstLaunchWizardDialog.h"
-#include "dialogs/monitor/LiveMonitorDialog.h"
 #include "dialogs/ShiftCheckInDialog.h"
+#include "dialogs/monitor/LiveMonitorDialog.h"
 #include "pages/hub/IndustryHubPage.h"
 #include "pages/reports/ReportsPage.h"
 #include "pages/settings/SettingsPage.h"
+#include "services/ServiceOriginOverride.h"
 #include "services/sync/SyncEngine.h"
+#include "store/VaultCore.h"
 #include "store/settings/SettingKeys.h"
-#include "store/staff/AttendanceRecord.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
+#include "store/staff/AttendanceRecord.h"
+#include "ui/UiKit.h"
 #include "ui/overlays/AboutOverlay.h"
 #include "ui/theme/IconFont.h"
-#include "ui/widgets/SidebarNavItem.h"
 #include "ui/theme/Theme.h"
-#include "ui/UiKit.h"
-#include "services/ServiceOriginOverride.h"
+#include "ui/widgets/SidebarNavItem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,7 +138,7 @@ void MainWindow::updateShiftStatusPill()
     if (!db || !shiftButton)
         return;
     AttendanceRecord shift;
-    if (db->activeShiftForSession(&shift)) {
+    if (core->activeShiftForSession(&shift)) {
         const QString name = shift.staff_name.simplified().section(QLatin1Char(' '), 0, 0);
         const QString firstName = name.isEmpty() ? QStringLiteral("Staff") : name;
         shiftButton->setIcon(IconFont::icon(0xF4FC, QColor(QStringLiteral("#10B981")), 13));
@@ -184,7 +184,7 @@ void MainWindow::refreshWorkspaceIdentity()
 {
     if (!db)
         return;
-    const QString business = db->tenantConfig().name;
+    const QString business = core->tenantConfig().name;
     if (workspaceTitleLabel)
         workspaceTitleLabel->setText(business);
     setWindowTitle(QStringLiteral("%1 — %2").arg(QStringLiteral("Zuvenika Rovez"), business)
@@ -197,7 +197,7 @@ void MainWindow::showWorkspaceLogo()
 {
     if (!workspaceLogoLabel)
         return;
-    const QString source = db->getSecret(SettingKeys::businessLogo);
+    const QString source = core->getSecret(SettingKeys::businessLogo);
     if (source == shownLogoSource)
         return; // the chrome starts with the application logo, which an empty setting shows
     shownLogoSource = source;
@@ -239,7 +239,7 @@ void MainWindow::openFirstLaunchWizard()
 
 void MainWindow::applyWizardCustomization()
 {
-    const bool dark = db->getSecret(SettingKeys::darkMode, QStringLiteral("false")) == QLatin1String("true");
+    const bool dark = core->getSecret(SettingKeys::darkMode, QStringLiteral("false")) == QLatin1String("true");
     if (dark != Theme::darkMode_) {
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
             Theme::apply(*app, dark);
@@ -249,10 +249,10 @@ void MainWindow::applyWizardCustomization()
         settingsPage->reloadFromDatabase();
     rebuildDynamicBusinessNav();
     applyLanguageAndBrandCustomizations();
-    const TenantConfig tenant = db->tenantConfig();
+    const TenantConfig tenant = core->tenantConfig();
     UiKit::showToast(this, QStringLiteral("Workspace Customized"),
                      QStringLiteral("Configured for %1 (%2 • %3)")
-                         .arg(tenant.name, db->getSecret(SettingKeys::businessCountry, QStringLiteral("Kenya")),
+                         .arg(tenant.name, core->getSecret(SettingKeys::businessCountry, QStringLiteral("Kenya")),
                               tenant.base_currency));
 }
 
@@ -260,7 +260,7 @@ void MainWindow::openShiftDialog(bool mandatory)
 {
     if (!db)
         return;
-    const bool activeBefore = db->activeShiftForSession(nullptr);
+    const bool activeBefore = core->activeShiftForSession(nullptr);
     ShiftCheckInDialog dialog(db, syncEngine, mandatory, this);
     const int result = dialog.exec();
     if (dialog.signOutRequested()) {
@@ -278,7 +278,7 @@ void MainWindow::openShiftDialog(bool mandatory)
     }
     if (result != QDialog::Accepted)
         return;
-    const bool activeNow = db->activeShiftForSession(nullptr);
+    const bool activeNow = core->activeShiftForSession(nullptr);
     if (!activeBefore && activeNow)
         UiKit::showToast(this, QStringLiteral("Clocked in for today"),
                          QStringLiteral("Shift attendance recorded and synced live."));
@@ -290,7 +290,7 @@ void MainWindow::openMobileMonitorDialog()
 {
     if (!db)
         return;
-    if (db->activePermissions().effectiveLevel(QStringLiteral("sync.monitor")) > AccessLevel::Locked) {
+    if (core->activePermissions().effectiveLevel(QStringLiteral("sync.monitor")) > AccessLevel::Locked) {
         LiveMonitorDialog dialog(db, syncEngine, lanServer, this);
         dialog.exec();
         return;

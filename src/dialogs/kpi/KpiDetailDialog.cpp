@@ -85,6 +85,7 @@ KpiDetailDialog::KpiDetailDialog(Mode mode, VaultDatabase* vault, SyncEngine* sy
     : QDialog(parent)
     , mode(mode)
     , vault(vault)
+    , core(vault)
     , syncEngine(syncEngine)
     , lastRead(std::make_unique<KpiBreakdown>())
 {
@@ -106,7 +107,7 @@ KpiDetailDialog::KpiDetailDialog(Mode mode, VaultDatabase* vault, SyncEngine* sy
     refreshTimer->setInterval(0);
     connect(refreshTimer, &QTimer::timeout, this, &KpiDetailDialog::refresh);
     if (vault) {
-        connect(vault, &VaultDatabase::dataChanged, this, &KpiDetailDialog::scheduleRefresh);
+        connect(core, &VaultCore::dataChanged, this, &KpiDetailDialog::scheduleRefresh);
         connect(vault, &VaultDatabase::permissionsChanged, this, &KpiDetailDialog::scheduleRefresh);
     }
     refresh();
@@ -316,7 +317,7 @@ void KpiDetailDialog::scheduleRefresh()
 
 void KpiDetailDialog::applyRights()
 {
-    const PermissionMatrix rights = vault->activePermissions();
+    const PermissionMatrix rights = core->activePermissions();
     paymentsAllowed = rights.effectiveLevel(QStringLiteral("documents.payments")) >= AccessLevel::FullAccess;
     stockAdjustAllowed = rights.effectiveLevel(QStringLiteral("inventory.stock_adjust")) >= AccessLevel::FullAccess;
     if (navigationButton) {
@@ -329,17 +330,17 @@ void KpiDetailDialog::refresh()
 {
     // Whatever asked for it, this read covers the changes announced so far.
     refreshTimer->stop();
-    if (!vault || !vault->isOpen())
+    if (!vault || !core->isOpen())
         return;
-    const TenantConfig tenant = vault->tenantConfig();
+    const TenantConfig tenant = core->tenantConfig();
     tenantCurrency = tenant.base_currency.isEmpty() ? AppConstants::defaultCurrency() : tenant.base_currency;
-    tenantId = vault->currentTenantId();
+    tenantId = core->currentTenantId();
     ++storeReads;
     columnsMayShrink = true;
     applyRights();
     if (isInventoryMode(mode)) {
         const QList<InventoryItem> items =
-            mode == LowStock ? vault->getLowStockItems(tenantId) : vault->getInventoryItems(tenantId, true);
+            mode == LowStock ? core->getLowStockItems(tenantId) : core->getInventoryItems(tenantId, true);
         *lastRead = KpiBreakdown::ofItems(mode, items, tenantCurrency, CurrencyTotal::ratesHeldBy(*vault));
         freshRead = true;
     } else {
@@ -350,15 +351,15 @@ void KpiDetailDialog::refresh()
             const QDate from = mode == TodaySales ? today : QDate(today.year(), today.month(), 1);
             const QDateTime justBefore = QDateTime(from, QTime(0, 0)).addMSecs(-1);
             const QString since = justBefore.toUTC().toString(Qt::ISODateWithMs);
-            documents = mode == TodaySales ? vault->getDocumentsCreatedOrPaidAfter(tenantId, since)
-                                           : vault->getDocumentsCreatedAfter(tenantId, since);
+            documents = mode == TodaySales ? core->getDocumentsCreatedOrPaidAfter(tenantId, since)
+                                           : core->getDocumentsCreatedAfter(tenantId, since);
         } else {
-            documents = vault->getDocuments(tenantId, QString());
+            documents = core->getDocuments(tenantId, QString());
         }
         // The VAT figure of the statements over all the books: the bills' input VAT taken off (the
         // documents read once, for the list; their share of the books from the kept totals).
         const double inputVat = mode == TaxCollected
-            ? vault->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.inputVat
+            ? core->computeProfitFiguresFromKeptTotals(tenantId, QDate(1, 1, 1), QDate(9999, 12, 31)).within.inputVat
             : 0.0;
         *lastRead = KpiBreakdown::ofDocuments(mode, documents, tenantCurrency, today, inputVat,
                                               CurrencyTotal::ratesHeldBy(*vault));
@@ -371,7 +372,7 @@ void KpiDetailDialog::refresh()
 
 void KpiDetailDialog::applySearch()
 {
-    if (!vault || !vault->isOpen())
+    if (!vault || !core->isOpen())
         return;
     const QString needle = searchEdit->text().trimmed().toLower();
     const qsizetype all = lastRead->selectedCount();

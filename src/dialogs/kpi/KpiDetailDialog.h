@@ -25,6 +25,7 @@ class KpiBreakdown;
 class KpiDetailTableModel;
 class SyncEngine;
 class TableViewStack;
+class VaultCore;
 class VaultDatabase;
 
 // The drill-down behind one key figure: a header naming it (with the CSV and PDF exports and a
@@ -125,6 +126,7 @@ private:
 
     Mode mode;
     VaultDatabase* vault = nullptr;
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     SyncEngine* syncEngine = nullptr;
     QString titleText;
     QString subtitleText;

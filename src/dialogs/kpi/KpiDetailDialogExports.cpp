@@ -7,7 +7,7 @@
 #include "core/CsvField.h"
 #include "dialogs/kpi/KpiDetailTableModel.h"
 #include "services/printing/PdfFileWriter.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterDialog.h"
 
@@ -106,7 +106,7 @@ void KpiDetailDialog::exportPdfReport()
         return;
 
     QString html = QString::fromLatin1(kReportHead);
-    html += QStringLiteral("<h1>%1 — %2</h1>").arg(esc(vault->tenantConfig().name), esc(titleText));
+    html += QStringLiteral("<h1>%1 — %2</h1>").arg(esc(core->tenantConfig().name), esc(titleText));
     html += QStringLiteral("<div class='sub'>%1 · Generated %2</div>")
                 .arg(esc(subtitleText), Clock::nowUtc().toLocalTime().toString(QStringLiteral("dd MMM yyyy, HH:mm")));
     html += QStringLiteral("<table class='summary'><tr>");

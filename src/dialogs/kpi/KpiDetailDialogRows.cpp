@@ -6,7 +6,7 @@
 #include "core/PermissionMatrix.h"
 #include "dialogs/kpi/KpiDetailTableModel.h"
 #include "services/sync/SyncEngine.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "ui/UiKit.h"
 #include "ui/tables/CellWidgets.h"
 #include "ui/theme/IconFont.h"
@@ -253,23 +253,23 @@ void KpiDetailDialog::showRefusal(const QString& storeText)
 
 void KpiDetailDialog::markInvoicePaid(const FinancialDocument& shown)
 {
-    if (!vault || !vault->isOpen())
+    if (!vault || !core->isOpen())
         return;
     // The button may have been pressed by a role that lost the right since the row was drawn.
-    if (vault->activePermissions().effectiveLevel(QStringLiteral("documents.payments")) < AccessLevel::FullAccess)
+    if (core->activePermissions().effectiveLevel(QStringLiteral("documents.payments")) < AccessLevel::FullAccess)
         return;
     FinancialDocument stored;
     const QString key = shown.id.isEmpty() ? shown.local_uuid : shown.id;
-    const bool stillOpen = vault->findDocument(tenantId, key, &stored) && stored.doc_type == QLatin1String("invoice")
+    const bool stillOpen = core->findDocument(tenantId, key, &stored) && stored.doc_type == QLatin1String("invoice")
         && (stored.status == QLatin1String("sent") || stored.status == QLatin1String("draft"));
     if (!stillOpen) {
-        UiKit::showToast(this, QStringLiteral("Record changed"), VaultDatabase::recordChangedText(), true);
+        UiKit::showToast(this, QStringLiteral("Record changed"), VaultCore::recordChangedText(), true);
         refresh();
         return;
     }
     stored.status = QStringLiteral("paid");
     QString error;
-    if (!vault->saveDocument(stored, true, &error)) {
+    if (!core->saveDocument(stored, true, &error)) {
         showRefusal(error);
         return;
     }
@@ -281,12 +281,12 @@ void KpiDetailDialog::markInvoicePaid(const FinancialDocument& shown)
 
 void KpiDetailDialog::addTenUnits(const QString& tenant, const QString& itemId, const QString& itemName)
 {
-    if (!vault || !vault->isOpen())
+    if (!vault || !core->isOpen())
         return;
-    if (vault->activePermissions().effectiveLevel(QStringLiteral("inventory.stock_adjust")) < AccessLevel::FullAccess)
+    if (core->activePermissions().effectiveLevel(QStringLiteral("inventory.stock_adjust")) < AccessLevel::FullAccess)
         return;
     QString error;
-    if (!vault->adjustStock(tenant, itemId, 10, QString(), &error)) {
+    if (!core->adjustStock(tenant, itemId, 10, QString(), &error)) {
         showRefusal(error);
         return;
     }

@@ -140,6 +140,7 @@ IndustryHubPage::IndustryHubPage(Unregistered, VaultDatabase* store, PosPage* po
                                  DocumentsPage* documentsPage, QWidget* parent)
     : QWidget(parent)
     , store(store)
+    , core(store)
     , posPage(posPage)
     , inventoryPage(inventoryPage)
     , documentsPage(documentsPage)
@@ -333,7 +334,7 @@ QString IndustryHubPage::activeBusinessProfile() const
     if (!store)
         return QStringLiteral("All");
     const QString value =
-        store->getSecret(SettingKeys::industryProfileSector(store->currentTenantId()), QString()).trimmed();
+        core->getSecret(SettingKeys::industryProfileSector(core->currentTenantId()), QString()).trimmed();
     return value.isEmpty() ? QStringLiteral("All") : value;
 }
 
@@ -343,7 +344,7 @@ void IndustryHubPage::setActiveBusinessProfile(const QString& sector)
     if (value.isEmpty())
         value = QStringLiteral("All");
     // A profile that did not stay stored still filters now; the next start shows what is stored.
-    if (store && !store->setSecret(SettingKeys::industryProfileSector(store->currentTenantId()), value))
+    if (store && !core->setSecret(SettingKeys::industryProfileSector(core->currentTenantId()), value))
         UiKit::showToast(this, QStringLiteral("Not saved"), QStringLiteral("The change could not be stored."), true);
     filterKey = value;
     showAll = false;

@@ -28,6 +28,7 @@ class DocumentsPage;
 class FlowLayout;
 class InventoryPage;
 class PosPage;
+class VaultCore;
 class VaultDatabase;
 struct IndustryHubPageTestAccess;
 
@@ -138,6 +139,8 @@ private:
     const IndustryModuleEntry* entryOf(const QString& moduleId) const;
 
     VaultDatabase* store = nullptr;
+
+    VaultCore* core = nullptr; // the same store, as the core face this page reads
     // Read by each launcher when it runs, not when it is registered.
     PosPage* posPage = nullptr;
     InventoryPage* inventoryPage = nullptr;

@@ -2,7 +2,7 @@
 // read from the store on every call; a write the store refuses is said in a warning toast.
 #include "pages/hub/IndustryHubPage.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/settings/SettingKeys.h"
 #include "ui/UiKit.h"
 #include "ui/theme/Theme.h"
@@ -41,7 +41,7 @@ QStringList IndustryHubPage::readIdList(const QString& key, bool pinned) const
     const QStringList fallback = pinned ? defaultPinnedIds() : QStringList();
     if (!store)
         return fallback;
-    const QString value = store->getSecret(key, QString()).trimmed();
+    const QString value = core->getSecret(key, QString()).trimmed();
     if (value.isEmpty())
         return fallback;
     const QJsonDocument doc = QJsonDocument::fromJson(value.toUtf8());
@@ -60,18 +60,18 @@ bool IndustryHubPage::writeIdList(const QString& key, const QStringList& ids)
 {
     if (!store)
         return true;
-    return store->setSecret(key, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids))
-                                                       .toJson(QJsonDocument::Compact)));
+    return core->setSecret(
+        key, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact)));
 }
 
 QStringList IndustryHubPage::pinnedModuleIds() const
 {
-    return readIdList(store ? SettingKeys::pinnedIndustryPacks(store->currentTenantId()) : QString(), true);
+    return readIdList(store ? SettingKeys::pinnedIndustryPacks(core->currentTenantId()) : QString(), true);
 }
 
 QStringList IndustryHubPage::activeHubModuleIds() const
 {
-    return readIdList(store ? SettingKeys::activeHubModules(store->currentTenantId()) : QString(), false);
+    return readIdList(store ? SettingKeys::activeHubModules(core->currentTenantId()) : QString(), false);
 }
 
 bool IndustryHubPage::isHubModuleActive(const QString& moduleId) const
@@ -86,8 +86,7 @@ bool IndustryHubPage::togglePin(const QString& moduleId)
         ids.removeAll(moduleId);
     else
         ids.prepend(moduleId);
-    const bool stored =
-        writeIdList(store ? SettingKeys::pinnedIndustryPacks(store->currentTenantId()) : QString(), ids);
+    const bool stored = writeIdList(store ? SettingKeys::pinnedIndustryPacks(core->currentTenantId()) : QString(), ids);
     if (!stored)
         warnNotSaved(this);
     // Rebuilt either way, from what the store holds.
@@ -104,7 +103,7 @@ bool IndustryHubPage::setHubModuleActive(const QString& moduleId, bool active)
         ids << moduleId;
     else if (!active)
         ids.removeAll(moduleId);
-    const bool stored = writeIdList(store ? SettingKeys::activeHubModules(store->currentTenantId()) : QString(), ids);
+    const bool stored = writeIdList(store ? SettingKeys::activeHubModules(core->currentTenantId()) : QString(), ids);
     if (!stored)
         warnNotSaved(this);
     rebuildSectorChips();
