@@ -14,6 +14,7 @@
 #include "app/EmailVerificationDialog.h"
 #include "app/PasswordResetDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "store/VaultCore.h"
 #include "ui/theme/Theme.h"
 #include "services/ApiClient.h"
 #include "services/ServiceOriginOverride.h"
@@ -21,8 +22,6 @@
 #include "services/integrations/IntegrationGateway.h"
 #include "store/staff/AttendanceRecord.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "store/VaultDatabase.h"
-
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -193,14 +192,14 @@ class TstPracticeCloud : public QObject
     QString resentStatus;      // what it said after its Resend
     QString resendShown;       // the text of its Resend link
 
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     // Creates the business through the sign-in window as a new owner does: the code is read from
     // the practice cloud's terminal. On the way, a wrong code and a Resend. Returns the notice the
     // verification dialog showed.
     QString registerShop()
     {
-        AuthWindow w(&db(), api.get());
+        AuthWindow w(&t->whole(), api.get());
         w.ensureRegistrationPage();
         w.businessNameEdit->setText(kBusiness);
         w.ownerNameEdit->setText(QStringLiteral("Wanjiru Kamau"));
@@ -257,7 +256,7 @@ private slots:
     void aNewShopRegistersVerifiesAndSyncs()
     {
         {
-            AuthWindow w(&db(), api.get());
+            AuthWindow w(&t->whole(), api.get());
             QCOMPARE(w.serverUrlEdit->text(), p->cloud->cloudOrigin() + "/zuvenika/api");
             QVERIFY(w.serverUrlEdit->isReadOnly());
             // The window's body says it is a practice run too, as its title does.
@@ -297,7 +296,7 @@ private slots:
         QCOMPARE(resendShown, QStringLiteral("  No code in the terminal? Resend 6-Digit Code"));
         QCOMPARE(resentStatus, "A new 6-digit verification code has been made for " + kEmail + ". " + kWhereTheCodeIs);
         {
-            AuthWindow w(&db(), api.get());
+            AuthWindow w(&t->whole(), api.get());
             QVERIFY2(w.windowTitle().endsWith(kPracticeTitle), qPrintable(w.windowTitle()));
         }
         // A cloud session of the business the practice cloud registered.
@@ -338,7 +337,7 @@ private slots:
         SyncEngine sync(&db(), api.get());
         const int before = p->cloud->cloudRequests();
         {
-            MainWindow window(&db(), api.get(), &sync);
+            MainWindow window(&t->whole(), api.get(), &sync);
             window.show();
             QCOMPARE(window.windowTitle(), "Zuvenika Rovez — " + kBusiness + kPracticeTitle);
             QVERIFY(QTest::qWaitFor([&] { return sync.state() == SyncEngine::State::Synced; }, 10000));
@@ -425,7 +424,7 @@ private slots:
 
         QVERIFY(db().setAuthToken(QString())); // signed out: the next start shows the sign-in window
         {
-            AuthWindow w(&db(), api.get());
+            AuthWindow w(&t->whole(), api.get());
             QCOMPARE(signIn(w, QStringLiteral("not the password")), QStringLiteral("Invalid email or password."));
             QCOMPARE(signIn(w, kPassword), QString());
         }
@@ -434,7 +433,7 @@ private slots:
 
         // A password reset with the code from the terminal; it ends the sessions of the old password.
         QVERIFY(db().setAuthToken(QString()));
-        AuthWindow w(&db(), api.get());
+        AuthWindow w(&t->whole(), api.get());
         w.loginIdentifierEdit->setText(kEmail);
         QString sentNotice, resetTitle, resetSteps;
         QVERIFY(SignInFixture::inModal<PasswordResetDialog>(

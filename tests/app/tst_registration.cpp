@@ -8,10 +8,9 @@
 #include "app/EmailVerificationDialog.h"
 #include "core/Clock.h"
 #include "core/RoleDefinition.h"
+#include "store/VaultCore.h"
 #include "ui/widgets/SegmentedBar.h"
 #include "ui/widgets/SmoothStackedWidget.h"
-#include "store/VaultDatabase.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -93,7 +92,7 @@ class TstRegistration : public QObject
 
     std::unique_ptr<SignInFixture> f;
 
-    VaultDatabase& db() { return f->whole(); }
+    VaultCore& db() { return f->store(); }
     QString pendingCode() { return db().getSecret("pending_verify_otp:" + kEmail); }
 
     // The cloud accepts registrations and answers verify-email with the given status.
@@ -143,7 +142,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, confirm);
         QFETCH(QString, message);
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         w.businessNameEdit->setText(business);
         w.ownerNameEdit->setText(owner);
@@ -178,7 +177,7 @@ private slots:
         QFETCH(QString, timezone);
         if (cloudStatus)
             serveCloud(cloudStatus, 422);
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         const QString cloudUrl = f->server().baseUrl();
         w.serverUrlEdit->setText(cloudUrl + "/");
@@ -286,7 +285,7 @@ private slots:
             });
         else
             db().setSecret("registration_code_base_url", deadAddress());
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         w.serverUrlEdit->setText(cloudStatus ? f->server().baseUrl() : deadAddress());
         fillRegistration(w);
@@ -350,7 +349,7 @@ private slots:
     // maker, and the dialog grows so that nothing of it is cut.
     void makerNamedAfterTheDialogShowedStillFits()
     {
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         const QJsonObject request{{"email", kEmail}, {"company_name", "Duka Mpya"}};
         EmailVerificationDialog d(&w, request, "123456", EmailVerificationDialog::Delivery::Sent);
         d.show();
@@ -384,7 +383,7 @@ private slots:
         QFETCH(bool, dialog);
         QFETCH(QString, message);
         f->server().setReply("/auth/register", Reply::json(422, body));
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         const bool shown = inVerificationDialog([&] {
@@ -407,7 +406,7 @@ private slots:
     {
         serveCloud(201, 200, SignInFixture::sessionPayload("cloud-token-9"));
         QVERIFY(db().setAuthToken("earlier-cloud-token")); // a session of this computer's cloud
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -442,7 +441,7 @@ private slots:
     {
         QFETCH(QString, typed);
         serveCloud(201, 200, SignInFixture::sessionPayload());
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QString status;
@@ -458,7 +457,7 @@ private slots:
     // With the cloud out of reach the code drawn here completes a local owner account.
     void offlineRegistrationCompletesLocally()
     {
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         f->stopServer();
         fillRegistration(w, " +254 711 000 111 ");
@@ -521,7 +520,7 @@ private slots:
         f->server().setReply("/auth/verify-email", Reply::json(503, {}));
         QVERIFY(db().setSecret("pending_verify_otp:" + kEmail, "246810"));
 
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
 
         w.ensureRegistrationPage(); // otherwise built after the first paint
         w.tabBar->setCurrentIndex(1);
@@ -546,7 +545,7 @@ private slots:
     void refusedCodeIsNeverAcceptedLocally()
     {
         serveCloud(201, 422, QJsonObject{{"message", "This code has expired."}});
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -578,7 +577,7 @@ private slots:
     {
         QFETCH(int, status);
         serveCloud(201, status);
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -593,7 +592,7 @@ private slots:
         const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
         Clock::setFixedNow(start);
         serveCloud(201, 503); // the cloud fails on its side: the local code decides
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -645,7 +644,7 @@ private slots:
         f->codeService().setHandler([&](const Request& r) {
             return Reply::json(r.path.endsWith("register-send-otp") && r.json().value("is_resend").toBool() ? codeServiceStatus : 200, {});
         });
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -710,7 +709,7 @@ private slots:
         QVERIFY(db().setSecret("email_verified:" + kEmail, "true"));
         if (cloudStatus)
             f->server().setReply("/auth/register", Reply::json(cloudStatus, {}));
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         if (!cloudStatus)
             f->stopServer();
@@ -738,7 +737,7 @@ private slots:
         QFETCH(QString, registerEmail);
         QFETCH(QString, loginIdentifier);
         QFETCH(bool, opens);
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         w.registerEmailEdit->setText(registerEmail);
         w.loginIdentifierEdit->setText(loginIdentifier);
@@ -771,7 +770,7 @@ private slots:
     // Offline, without a code stored here, only the cloud could confirm: the network error shows.
     void enterCodeWithoutAStoredCodeNeedsTheCloud()
     {
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         f->stopServer();
         w.registerEmailEdit->setText(kEmail);
@@ -789,7 +788,7 @@ private slots:
     void cloudConfirmationWithoutToken()
     {
         serveCloud(201, 200, QJsonObject{{"message", "Verified"}});
-        AuthWindow w(&db(), &f->api());
+        AuthWindow w(&f->whole(), &f->api());
         w.ensureRegistrationPage(); // otherwise built after the first paint
         fillRegistration(w);
         QSignalSpy accepted(&w, &QDialog::accepted);

@@ -4,9 +4,9 @@
 #include "TempStore.h"
 
 #include "core/Clock.h"
+#include "store/VaultCore.h"
 #include "store/engine/CryptoVault.h"
 #include "store/staff/StaffMember.h"
-#include "store/VaultDatabase.h"
 #include "ui/overlays/LockOverlay.h"
 
 #include <QLabel>
@@ -93,7 +93,7 @@ class TstLockOverlay : public QObject
     std::unique_ptr<TempStore> t;
     static inline QString pinHash; // hashed once: the hash is slow on purpose
 
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     void setLock(const QString& enabled, const QString& minutes, bool withPin = true)
     {
         QVERIFY(db().setSecret("vault_pin_hash", withPin ? pinHash : QString()));
@@ -139,7 +139,7 @@ private slots:
         QFETCH(bool, armed);
         QFETCH(int, intervalMs);
         setLock(enabled, minutes, withPin);
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         QCOMPARE(w.overlay->isIdleLockEnabled(), armed);
         QCOMPARE(w.overlay->idleIntervalMs(), intervalMs);
         auto* timer = w.overlay->findChild<QTimer*>();
@@ -155,7 +155,7 @@ private slots:
     void idleLockAfterTheMinutes()
     {
         setLock("true", "3");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         w.overlay->setMinuteLengthMs(40); // three "minutes" of 40 ms
         QCOMPARE(w.overlay->idleIntervalMs(), 120);
         QSignalSpy locked(w.overlay, &LockOverlay::lockedChanged);
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(bool, restarts);
         setLock("true", "2");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         w.overlay->setMinuteLengthMs(1000); // a 2 s countdown
         auto* timer = w.overlay->findChild<QTimer*>();
         QTest::qWait(600);
@@ -205,7 +205,7 @@ private slots:
     void lockedWindowTakesNoInput()
     {
         setLock("false", "5");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         w.overlay->lockNow();
         QVERIFY(w.overlay->isLocked());
         QCOMPARE(w.overlay->geometry(), w.window.rect());
@@ -230,7 +230,7 @@ private slots:
     void unlockWithThePin()
     {
         setLock("true", "5");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         auto* timer = w.overlay->findChild<QTimer*>();
         w.overlay->lockNow();
         QSignalSpy changed(w.overlay, &LockOverlay::lockedChanged);
@@ -283,7 +283,7 @@ private slots:
             QVERIFY(db().upsertStaffMember(m, false));
         }
         db().setActiveOperatorStaffId(lockedBy.isEmpty() ? QString() : "staff-" + lockedBy);
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         w.overlay->lockNow();
         QVERIFY(w.overlay->isLocked());
         // Whoever switches in while it is locked, it stays the lock of the one who locked it.
@@ -299,7 +299,7 @@ private slots:
         const QDateTime start(QDate(2026, 5, 4), QTime(14, 0), Qt::UTC);
         Clock::setFixedNow(start);
         setLock("false", "5");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         w.overlay->lockNow();
         for (int i = 1; i <= 4; ++i) {
             w.typePin("000" + QString::number(i));
@@ -343,7 +343,7 @@ private slots:
     {
         QFETCH(QString, stored);
         setLock("false", "5");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         w.overlay->lockNow();
         QVERIFY(db().setSecret("vault_pin_hash", stored));
         QSignalSpy signIn(w.overlay, &LockOverlay::fullSignInRequested);
@@ -373,7 +373,7 @@ private slots:
         QFETCH(bool, byButton);
         QFETCH(bool, unlocks);
         setLock("false", "5");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         w.overlay->lockNow();
         QSignalSpy changed(w.overlay, &LockOverlay::lockedChanged);
         w.typeInWindow(pin);
@@ -395,7 +395,7 @@ private slots:
     void windowInputBeneathTheOverlayGoesNowhere()
     {
         setLock("false", "5");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         const QPoint button = w.leftEnd(w.button);
         const QPoint field = w.leftEnd(w.field);
         w.overlay->lockNow();
@@ -423,7 +423,7 @@ private slots:
     void otherWindowsTakeTheirFirstClickWhileLocked()
     {
         setLock("false", "5");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         QWidget other;
         auto* print = new QPushButton(QStringLiteral("Print"), &other);
         int prints = 0;
@@ -445,7 +445,7 @@ private slots:
     void lockingAgainRepeatsTheLock()
     {
         setLock("true", "1");
-        LockedWindow w(&db());
+        LockedWindow w(&t->whole());
         w.overlay->setMinuteLengthMs(150);
         w.overlay->lockNow(); // by hand, while the idle countdown runs
         QTest::keyClicks(w.pinEdit(), "99");

@@ -7,11 +7,10 @@
 
 #include "core/Clock.h"
 #include "dialogs/pos/CustomerMatchPanel.h"
+#include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
-#include "store/VaultDatabase.h"
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -46,7 +45,7 @@ class TstCustomerMatch : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     // A pass without a fee (so no receipt) enrolled through the store.
     CustomerMembershipPass enrol(const QString& customerId, const QString& name, const QString& plan,
                                  const QString& cycle)
@@ -99,7 +98,7 @@ private slots:
         save(customer("c-otieno", "Otieno Ouma", "+254 733 111 222"));
         save(customer("c-first", "First Kiosk", "0700000001"));
         save(customer("c-second", "Second Kiosk", "254700000001"));
-        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&db(), phone, name);
+        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&t->whole(), phone, name);
         QCOMPARE(m.matched, !matchedId.isEmpty());
         QCOMPARE(m.customer.id, matchedId);
         if (matchedId.isEmpty()) {
@@ -237,7 +236,7 @@ private slots:
         QVERIFY(db().saveDocument(invoice, false));
         QVERIFY(db().topUpCustomerWallet("", "c-njeri", 300, "Cash", "", nullptr));
         enrol("c-njeri", "Mama Njeri", "Gold Gym", "monthly"); // through 2027-01-16, without a fee
-        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&db(), " +254 712 345 678 ", "");
+        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&t->whole(), " +254 712 345 678 ", "");
         QVERIFY(m.matched);
         QCOMPARE(m.summary,
                  QString::fromUtf8("\u2605 Mama Njeri") + kDot + "120 Loyalty Pts (= UGX 60)" + kDot
@@ -247,7 +246,7 @@ private slots:
         QCOMPARE(m.redeemText, QStringLiteral("Redeem 120 pts"));
         // No store open: nothing matches.
         t->store().close();
-        QVERIFY(!CustomerMatchPanel::lookUp(&db(), "0712345678", "").matched);
+        QVERIFY(!CustomerMatchPanel::lookUp(&t->whole(), "0712345678", "").matched);
         QVERIFY(!CustomerMatchPanel::lookUp(nullptr, "0712345678", "").matched);
     }
 
@@ -258,11 +257,11 @@ private slots:
         save(customer("c-other", "Baraka", "0733000111", 0));
         enrol("c-other", "Baraka", "Swim Annual", "annual");
         const CustomerMembershipPass pack = enrol("c-amina", "Amina", "Car Wash 10", "10_visit_pack");
-        QVERIFY(CustomerMatchPanel::lookUp(&db(), "0722000111", "").summary.contains("Pass: Car Wash 10 (182d left)"));
+        QVERIFY(CustomerMatchPanel::lookUp(&t->whole(), "0722000111", "").summary.contains("Pass: Car Wash 10 (182d left)"));
         QString error;
         for (int visit = 0; visit < 10; ++visit)
             QVERIFY2(db().checkInMembershipVisit("", pack.id, &error), qPrintable(error));
-        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&db(), "0722000111", "");
+        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&t->whole(), "0722000111", "");
         QVERIFY(m.matched);
         QVERIFY2(!m.summary.contains("Pass:"), qPrintable(m.summary));
     }
@@ -292,7 +291,7 @@ private slots:
         page.show();
         QSignalSpy toggled(box, &QCheckBox::toggled);
         save(customer("c1", "Mama Njeri", "0712345678", points));
-        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&db(), matched ? "0712345678" : "071234", "");
+        const CustomerMatchPanel::Match m = CustomerMatchPanel::lookUp(&t->whole(), matched ? "0712345678" : "071234", "");
         CustomerMatchPanel::show(m, panel, label, box);
         QCOMPARE(panel->isVisible(), panelShown);
         QCOMPARE(box->isVisible(), boxShown);

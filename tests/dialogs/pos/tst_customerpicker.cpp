@@ -8,12 +8,11 @@
 #include "StoreFixture.h"
 
 #include "dialogs/pos/CustomerPickerDialog.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/settings/TenantConfig.h"
 #include "ui/theme/IconFont.h"
 #include "ui/theme/Theme.h"
-#include "store/VaultDatabase.h"
-
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -61,7 +60,7 @@ class TstCustomerPicker : public QObject
 
     std::unique_ptr<StoreFixture> t;
 
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     void saveCustomer(const QString& id, const QString& name, const QString& phone, int points, double openingDebt = 0)
     {
         Customer c;
@@ -112,7 +111,7 @@ private slots:
         page.show();
         Customer picked;
         picked.name = "untouched";
-        QCOMPARE(CustomerPickerDialog::pick(&page, &db(), &picked), CustomerPickerDialog::Result::NoSavedCustomers);
+        QCOMPARE(CustomerPickerDialog::pick(&page, &t->whole(), &picked), CustomerPickerDialog::Result::NoSavedCustomers);
         QCOMPARE(picked.name, QStringLiteral("untouched"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         CustomerPickerDialog::showNoSavedCustomersToast(&page);
@@ -160,7 +159,7 @@ private slots:
             d->reject();
         });
         Customer picked;
-        QCOMPARE(CustomerPickerDialog::pick(&page, &db(), &picked), CustomerPickerDialog::Result::Cancelled);
+        QCOMPARE(CustomerPickerDialog::pick(&page, &t->whole(), &picked), CustomerPickerDialog::Result::Cancelled);
         QVERIFY(picked.id.isEmpty());
     }
 
@@ -239,7 +238,7 @@ private slots:
             }
         });
         Customer picked;
-        QCOMPARE(int(CustomerPickerDialog::pick(&page, &db(), &picked)), result);
+        QCOMPARE(int(CustomerPickerDialog::pick(&page, &t->whole(), &picked)), result);
         QCOMPARE(picked.id, pickedId);
         if (pickedId == "c-baraka")
             QCOMPARE(picked.phone, QStringLiteral("+254 733 070 707"));

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/stock/ConsignmentLoadout.h"
 #include "store/ledger/ExpenseBill.h"
@@ -19,7 +19,7 @@ class TstConsignment : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     ConsignmentLoadout dispatched(const QString& direction, double qty, double price)
     {

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/stock/ProductionBatchOrder.h"
 
 using namespace zuvenika;
@@ -15,7 +15,7 @@ class TstProduction : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     void saveItem(const QString& id, const QString& name, const QString& unit, double stock, double price, double cost)
     {

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
@@ -23,7 +23,7 @@ class TstSupplierReturns : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     void saveItem(const QString& id, double stock, double price, double cost)
     {

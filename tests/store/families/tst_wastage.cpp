@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/stock/StockWastageRecord.h"
 #include "store/ledger/JournalEntry.h"
 
@@ -16,7 +16,7 @@ class TstWastage : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     void saveItem(const QString& id, double stock, double price, double cost, bool tracked = true)
     {

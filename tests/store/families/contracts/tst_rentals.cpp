@@ -7,7 +7,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/contracts/EquipmentRentalContract.h"
@@ -41,7 +40,7 @@ class TstRentals : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     void saveItem(const QString& id, double stock, bool tracked = true)
     {
         InventoryItem item = makeItem("t1", id, "Tent", stock, 9000);

@@ -6,7 +6,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/DeliveryDispatchOrder.h"
 
@@ -41,7 +40,7 @@ class TstDeliveryDispatches : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     FinancialDocument invoice(double total)
     {

@@ -6,7 +6,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/ServiceJobCard.h"
 
@@ -46,7 +45,7 @@ class TstJobCards : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     // Labour 1,500 and two parts at 1,000 with 16 % tax: 3,820.
     ServiceJobCard billable(double deposit)

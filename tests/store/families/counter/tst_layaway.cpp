@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/counter/LayawayRecord.h"
 
@@ -44,7 +43,7 @@ class TstLayaway : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QList<FinancialDocument> receipts() { return db().getDocuments("t1", "receipt"); }
     QString largeId() { return stored(db(), "v1").variants.value(0).id; }
 

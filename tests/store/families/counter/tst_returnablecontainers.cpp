@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/counter/ReturnableContainerRecord.h"
 
@@ -31,7 +31,7 @@ class TstReturnableContainers : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     ReturnableContainerRecord storedRecord(const QString& id)
     {

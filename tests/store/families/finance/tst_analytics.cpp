@@ -8,7 +8,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/counter/ServiceJobCard.h"
 #include "store/items/Category.h"
 #include "store/reports/CategoryProfitMargin.h"
@@ -78,7 +78,7 @@ class TstAnalytics : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     // A sale of the given lines; grand total = the lines' net amounts.
     void sale(const QString& number, const QList<DocumentLineItem>& lines, const QJsonObject& meta = {},
               const QString& type = "receipt", const QString& status = "paid",

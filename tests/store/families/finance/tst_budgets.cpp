@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/families/finance/BudgetVarianceLine.h"
 #include "store/ledger/ExpenseBill.h"
 #include "store/ledger/JournalEntry.h"
@@ -23,7 +22,7 @@ class TstBudgets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     void saveBill(const QString& ref, const QString& code, double subtotal, double total, double tax,
                   const QString& date, const QString& status = "paid")
     {

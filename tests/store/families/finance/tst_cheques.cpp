@@ -8,7 +8,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/customers/Customer.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/families/finance/PostDatedChequeRecord.h"
@@ -46,7 +45,7 @@ class TstCheques : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     int documents() { return rowCount(t->dbPath(), "SELECT COUNT(*) FROM documents"); }
     int bills() { return rowCount(t->dbPath(), "SELECT COUNT(*) FROM expenses_bills"); }
     PostDatedChequeRecord stored(const QString& id)

@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/families/finance/RecurringInvoiceSchedule.h"
 
 #include <QSignalSpy>
@@ -47,7 +46,7 @@ class TstRecurring : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     int invoices() { return rowCount(t->dbPath(), "SELECT COUNT(*) FROM documents WHERE doc_type = 'invoice'"); }
     RecurringInvoiceSchedule stored(const QString& id)
     {

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/counter/LayawayRecord.h"
 #include "store/reports/DuePaymentReminder.h"
 #include "store/settings/TenantConfig.h"
@@ -38,7 +38,7 @@ class TstReminders : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()

@@ -7,7 +7,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/AcademyFeeEnrollment.h"
@@ -38,7 +38,7 @@ class TstAcademyFees : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();

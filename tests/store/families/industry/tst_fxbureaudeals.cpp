@@ -7,7 +7,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/FxBureauCounterDeal.h"
@@ -23,7 +22,7 @@ class TstFxBureauDeals : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();

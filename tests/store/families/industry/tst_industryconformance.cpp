@@ -1566,7 +1566,7 @@ class TstIndustryConformance : public QObject
     Q_OBJECT
 
     std::unique_ptr<RowStore> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     IndustryFamily f;
 
     void fetchFamily()
@@ -1713,7 +1713,7 @@ private slots:
             QCOMPARE(before.isEmpty(), true);
             QString error;
             QJsonObject billed;
-            const bool done = f.billAs(db(), "", record, true, &billed, &error);
+            const bool done = f.billAs(t->whole(), "", record, true, &billed, &error);
             QVERIFY2(done == passes, qPrintable(name));
             if (name == "defaults" && (!f.gateFlags.isEmpty() || !f.gateReferences.isEmpty()))
                 QVERIFY(!passes);
@@ -1733,7 +1733,7 @@ private slots:
         fetchFamily();
         const QString code = QString::fromLatin1(f.family->numberCodes);
         for (int n = 1; n <= 10; ++n)
-            QVERIFY(f.bill(db(), "", n, nullptr, nullptr));
+            QVERIFY(f.bill(t->whole(), "", n, nullptr, nullptr));
         QCOMPARE(storedList().at(0).toObject().value(f.numberKey).toString(), code + "-0010");
         QCOMPARE(storedList().at(9).toObject().value(f.numberKey).toString(), code + "-0001");
         cleanup();
@@ -1741,7 +1741,7 @@ private slots:
         QJsonObject held = evidenced(1);
         held.insert(f.numberKey, code + "-0012");
         QVERIFY(db().setSecret(prefixOf(f) + "t1", QString::fromUtf8(QJsonDocument(QJsonArray{1, held}).toJson())));
-        QVERIFY(f.bill(db(), "", 2, nullptr, nullptr));
+        QVERIFY(f.bill(t->whole(), "", 2, nullptr, nullptr));
         QCOMPARE(storedList().size(), 2);
         QCOMPARE(storedList().at(0).toObject().value(f.numberKey).toString(), code + "-0013");
     }
@@ -1752,9 +1752,9 @@ private slots:
     void tenantsAndGivenValues()
     {
         fetchFamily();
-        QVERIFY(f.bill(db(), "", 1, nullptr, nullptr));
+        QVERIFY(f.bill(t->whole(), "", 1, nullptr, nullptr));
         QCOMPARE(storedList().size(), 1);
-        QVERIFY(f.bill(db(), " t1", 2, nullptr, nullptr));
+        QVERIFY(f.bill(t->whole(), " t1", 2, nullptr, nullptr));
         QCOMPARE(storedList().size(), 1);
         QCOMPARE(storedList(" t1").size(), 1);
         QJsonObject given = evidenced(3);
@@ -1766,7 +1766,7 @@ private slots:
         given.insert("status", "draft");
         QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
         QJsonObject billed;
-        QVERIFY(f.billAs(db(), "", given, true, &billed, nullptr));
+        QVERIFY(f.billAs(t->whole(), "", given, true, &billed, nullptr));
         for (const QString& key : {QStringLiteral("id"), f.currencyKey, f.createdKey})
             if (key != QLatin1String("?")) // a record without a currency
                 QCOMPARE(billed.value(key), given.value(key));
@@ -1789,7 +1789,7 @@ private slots:
     void aRefusalChangesNothing()
     {
         fetchFamily();
-        QVERIFY(f.bill(db(), "", 1, nullptr, nullptr));
+        QVERIFY(f.bill(t->whole(), "", 1, nullptr, nullptr));
         const QString before = raw(prefixOf(f) + "t1");
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
@@ -1797,13 +1797,13 @@ private slots:
         QJsonObject refused = f.defaults();
         for (auto it = f.refusedOverDefaults.begin(); it != f.refusedOverDefaults.end(); ++it)
             refused.insert(it.key(), it.value());
-        QVERIFY(!f.billAs(db(), "", refused, true, nullptr, &error));
+        QVERIFY(!f.billAs(t->whole(), "", refused, true, nullptr, &error));
         QCOMPARE(raw(prefixOf(f) + "t1"), before);
         QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
         QCOMPARE(changed.count(), 0);
         QVERIFY(db().setSecret(prefixOf(f) + "t1", QStringLiteral("{bad")));
         const QString damaged = raw(prefixOf(f) + "t1");
-        QVERIFY(!f.bill(db(), "", 2, nullptr, &error));
+        QVERIFY(!f.bill(t->whole(), "", 2, nullptr, &error));
         QCOMPARE(error, "Stored records could not be read (" + prefixOf(f) + "); nothing was changed.");
         QCOMPARE(raw(prefixOf(f) + "t1"), damaged);
         QCOMPARE(db().getDocuments("t1", QString()).size(), f.documents ? 1 : 0);
@@ -1822,7 +1822,7 @@ private slots:
             const IndustryFamily& family = industryFamilies()[QLatin1String(row.prefix)];
             FinancialDocument doc;
             QString error;
-            QVERIFY2(family.bill(db(), "", ++n, &doc, &error), qPrintable(QLatin1String(row.prefix) + error));
+            QVERIFY2(family.bill(t->whole(), "", ++n, &doc, &error), qPrintable(QLatin1String(row.prefix) + error));
             QVERIFY2(doc.grand_total == row.amount, row.prefix);
             expected[QLatin1String(row.account)] += row.amount;
             const QString revenue = revenueAccountOf(QLatin1String(row.prefix));
@@ -1878,7 +1878,7 @@ private slots:
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
         FinancialDocument doc;
         QString error;
-        QVERIFY2(f.bill(db(), "", 1, &doc, &error), qPrintable(error));
+        QVERIFY2(f.bill(t->whole(), "", 1, &doc, &error), qPrintable(error));
         const DocumentPosting posting = DocumentPosting::of(doc);
         const QString revenue = revenueAccountOf(prefixOf(f));
         QVERIFY2(!revenue.isEmpty(), qPrintable(prefixOf(f) + " issues a document but has no revenue row"));
@@ -1912,7 +1912,7 @@ private slots:
         if (!f.documents)
             QSKIP("the family's create issues no document");
         FinancialDocument doc;
-        QVERIFY(f.bill(db(), "", 1, &doc, nullptr));
+        QVERIFY(f.bill(t->whole(), "", 1, &doc, nullptr));
         QVERIFY(!doc.id.isEmpty());
         double lines = 0;
         for (const DocumentLineItem& line : doc.line_items) {
@@ -1944,15 +1944,15 @@ private slots:
             const IndustryFamily& family = industryFamilies()[QLatin1String(row.prefix)];
             FinancialDocument doc;
             QString error;
-            QVERIFY2(family.bill(db(), "", 1, &doc, &error), row.prefix);
+            QVERIFY2(family.bill(t->whole(), "", 1, &doc, &error), row.prefix);
             QCOMPARE(doc.grand_total, row.amount);
             expected["1100"] += row.amount;
             expected[QString::fromUtf8(FamilyMoney::account(family.money).code)] += row.amount;
         }
         if (release) {
-            const QString id = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front().id;
+            const QString id = faceOf<ConstructionVault>(t->whole()).getBuildingContractorIpcs("").front().id;
             QVERIFY(
-                faceOf<ConstructionVault>(db()).releaseDlpRetentionAndBill("", id, "DLP-CERT-2026", nullptr, nullptr));
+                faceOf<ConstructionVault>(t->whole()).releaseDlpRetentionAndBill("", id, "DLP-CERT-2026", nullptr, nullptr));
         }
         TrialBalanceCheck check;
         QStringList held;
@@ -2058,7 +2058,7 @@ private slots:
         QJsonObject named = f.defaults();
         named.insert(f.policyKeys.first(), "Default Client");
         QString error;
-        QVERIFY(!f.billAs(db(), "", named, true, nullptr, &error));
+        QVERIFY(!f.billAs(t->whole(), "", named, true, nullptr, &error));
         QCOMPARE(error, f.gateText);
         QVERIFY(raw(prefixOf(f) + "t1").isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
@@ -2072,11 +2072,11 @@ private slots:
             without.remove(key);
             QCOMPARE(f.reread(without).value(key), f.gateFlags.contains(key) ? QJsonValue(false) : QJsonValue(""));
         }
-        QVERIFY2(f.billAs(db(), "", given, true, nullptr, &error), qPrintable(error));
+        QVERIFY2(f.billAs(t->whole(), "", given, true, nullptr, &error), qPrintable(error));
         QCOMPARE(db().getDocuments("t1", QString()).front().grand_total, worked);
         cleanup();
         init();
-        QVERIFY2(f.billAs(db(), "", named, false, nullptr, &error), qPrintable(error));
+        QVERIFY2(f.billAs(t->whole(), "", named, false, nullptr, &error), qPrintable(error));
         const FinancialDocument doc = db().getDocuments("t1", QString()).front();
         QCOMPARE(doc.grand_total, worked);
         for (const DocumentLineItem& line : doc.line_items)
@@ -2097,12 +2097,12 @@ private slots:
         given.insert(f.measureKey, QJsonValue(QJsonValue::Null));
         QVERIFY(!f.passesGate(given));
         QString error;
-        QVERIFY(!f.billAs(db(), "", given, true, nullptr, &error));
+        QVERIFY(!f.billAs(t->whole(), "", given, true, nullptr, &error));
         QCOMPARE(error, f.gateText);
         QVERIFY(raw(prefixOf(f) + "t1").isEmpty());
         QJsonObject billed;
         // A family that checks its measurement whatever the switch refuses it then too.
-        if (!f.billAs(db(), "", given, false, &billed, &error)) {
+        if (!f.billAs(t->whole(), "", given, false, &billed, &error)) {
             QCOMPARE(error, f.gateText);
             QVERIFY(raw(prefixOf(f) + "t1").isEmpty());
             return;
@@ -2138,7 +2138,7 @@ private slots:
         for (const QString& key : f.gateReferences)
             given.insert(key, typed ? f.sample : QString());
         QString error;
-        QVERIFY2(f.billAs(db(), "", given, typed, nullptr, &error), qPrintable(error));
+        QVERIFY2(f.billAs(t->whole(), "", given, typed, nullptr, &error), qPrintable(error));
         QStringList texts;
         for (const FinancialDocument& doc : db().getDocuments("t1", QString())) {
             texts << doc.notes;

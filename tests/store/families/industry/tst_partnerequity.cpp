@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/industry/PartnerEquityDistribution.h"
 #include "store/ledger/JournalEntry.h"
 #include "store/outbox/SecurityAuditEvent.h"
@@ -37,7 +37,7 @@ class TstPartnerEquity : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();

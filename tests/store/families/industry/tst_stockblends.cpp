@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
@@ -43,7 +43,7 @@ class TstStockBlends : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     // Stocks a checked default batch of the paint or the brewery family at that cost and price a
     // unit; the new item's id, empty when refused.
@@ -52,12 +52,12 @@ class TstStockBlends : public QObject
         if (brewery) {
             CraftBreweryExciseBatch b = stampedBrew();
             b.unit_cost_per_keg = cost, b.wholesale_price_per_keg = wholesale;
-            return faceOf<WarehouseVault>(db()).stampExciseAndRackBreweryBatch("", b, true, error) ? b.keg_stock_item_id
+            return faceOf<WarehouseVault>(t->whole()).stampExciseAndRackBreweryBatch("", b, true, error) ? b.keg_stock_item_id
                                                                                                    : QString();
         }
         ChemicalPaintBlendingBatch b = verifiedPaint();
         b.unit_cost_per_pail = cost, b.wholesale_price_per_pail = wholesale;
-        return faceOf<ConstructionVault>(db()).blendVerifySdsAndStockPaintBatch("", b, true, error)
+        return faceOf<ConstructionVault>(t->whole()).blendVerifySdsAndStockPaintBatch("", b, true, error)
             ? b.packaged_stock_item_id
             : QString();
     }
@@ -74,7 +74,7 @@ private slots:
     void theDefaultPaintBatch()
     {
         ChemicalPaintBlendingBatch b = verifiedPaint();
-        QVERIFY(faceOf<ConstructionVault>(db()).blendVerifySdsAndStockPaintBatch("", b, true, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).blendVerifySdsAndStockPaintBatch("", b, true, nullptr));
         QCOMPARE(b.batch_number, QStringLiteral("CHM-PNT-0001"));
         QCOMPARE(b.status, QStringLiteral("sds_verified_stocked"));
         QCOMPARE(summariesOf(db(), "chemical_paint_batch_stocked"),
@@ -83,7 +83,7 @@ private slots:
                              {"PNT-CHM-PNT-0001", "Exterior Acrylic Silk · Brilliant White (20L Pail · CHM-PNT-0001)",
                               "pails", 50, 5400, 3200}),
                  QString());
-        QCOMPARE(faceOf<ConstructionVault>(db()).getChemicalPaintBatches("").front().packaged_stock_item_id,
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getChemicalPaintBatches("").front().packaged_stock_item_id,
                  b.packaged_stock_item_id);
     }
 
@@ -136,10 +136,10 @@ private slots:
         b.flashpoint_celsius = flashpoint, b.sds_safety_sheet_verified = sds;
         const ChemicalPaintBlendingBatch given = b;
         QString error;
-        QCOMPARE(faceOf<ConstructionVault>(db()).blendVerifySdsAndStockPaintBatch("", b, gate, &error),
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).blendVerifySdsAndStockPaintBatch("", b, gate, &error),
                  refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<ConstructionVault>(db()).getChemicalPaintBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getChemicalPaintBatches("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
         if (!refusal.isEmpty()) {
             QCOMPARE(ChemicalPaintBlendingBatch::toJson(b), ChemicalPaintBlendingBatch::toJson(given));
@@ -158,17 +158,17 @@ private slots:
         ChemicalPaintBlendingBatch b = verifiedPaint();
         b.batch_number = QStringLiteral("CHM-PNT-0042"), b.currency = QStringLiteral("UGX");
         QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
-        QVERIFY(faceOf<ConstructionVault>(db()).blendVerifySdsAndStockPaintBatch("", b, true, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).blendVerifySdsAndStockPaintBatch("", b, true, nullptr));
         const InventoryItem first = stored(db(), b.packaged_stock_item_id);
         QCOMPARE(first.sku, QStringLiteral("PNT-CHM-PNT-0042"));
         QCOMPARE(first.name, QStringLiteral("Exterior Acrylic Silk · Brilliant White (20L Pail · CHM-PNT-0042)"));
         QCOMPARE(first.currency, QStringLiteral("UGX"));
         QCOMPARE(first.unit_price, 5400.0);
         QCOMPARE(first.cost_price, 112.0); // UGX 3,200 a pail
-        QVERIFY(faceOf<ConstructionVault>(db()).blendVerifySdsAndStockPaintBatch("", b, true, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).blendVerifySdsAndStockPaintBatch("", b, true, nullptr));
         QVERIFY(b.packaged_stock_item_id != first.id);
         QCOMPARE(stored(db(), b.packaged_stock_item_id).sku, first.sku);
-        QCOMPARE(faceOf<ConstructionVault>(db()).getChemicalPaintBatches("").size(), 2u);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getChemicalPaintBatches("").size(), 2u);
     }
 
     // Unverified by default: the flag reads false from a stored batch without it, or not a boolean.
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!industry::passesGate(ChemicalPaintBlendingBatch()));
         QVERIFY(db().setSecret("chemical_paint_batches_t1",
                                R"([{"id":"a","flashpoint_celsius":90},{"id":"b","sds_safety_sheet_verified":"yes"}])"));
-        const auto batches = faceOf<ConstructionVault>(db()).getChemicalPaintBatches("");
+        const auto batches = faceOf<ConstructionVault>(t->whole()).getChemicalPaintBatches("");
         QCOMPARE(batches.size(), 2u);
         for (const ChemicalPaintBlendingBatch& b : batches)
             QVERIFY(!b.sds_safety_sheet_verified);
@@ -189,7 +189,7 @@ private slots:
     {
         CraftBreweryExciseBatch b = stampedBrew();
         QCOMPARE(breweryAbv(b), 5.775);
-        QVERIFY(faceOf<WarehouseVault>(db()).stampExciseAndRackBreweryBatch("", b, true, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).stampExciseAndRackBreweryBatch("", b, true, nullptr));
         QCOMPARE(b.batch_number, QStringLiteral("BRW-KGG-0001"));
         QCOMPARE(b.status, QStringLiteral("excise_stamped_stocked"));
         QCOMPARE(summariesOf(db(), "brewery_egms_racked"),
@@ -198,7 +198,7 @@ private slots:
                              {"BRW-BRW-KGG-0001", "Savannah Pale Ale · 30L Kegs (5.8% ABV · BRW-KGG-0001)", "kegs", 20,
                               13500, 7500}),
                  QString());
-        QCOMPARE(faceOf<WarehouseVault>(db()).getCraftBreweryBatches("").front().keg_stock_item_id,
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getCraftBreweryBatches("").front().keg_stock_item_id,
                  b.keg_stock_item_id);
     }
 
@@ -241,9 +241,9 @@ private slots:
         b.egms_excise_stamp_batch_ref = reference;
         const CraftBreweryExciseBatch given = b;
         QString error;
-        QCOMPARE(faceOf<WarehouseVault>(db()).stampExciseAndRackBreweryBatch("", b, gate, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).stampExciseAndRackBreweryBatch("", b, gate, &error), refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<WarehouseVault>(db()).getCraftBreweryBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getCraftBreweryBatches("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
         if (!refusal.isEmpty()) {
             QCOMPARE(CraftBreweryExciseBatch::toJson(b), CraftBreweryExciseBatch::toJson(given));
@@ -269,15 +269,15 @@ private slots:
         b.currency = QStringLiteral("USD");
         b.unit_cost_per_keg = 58, b.wholesale_price_per_keg = 104;
         QVERIFY(db().upsertFxRate(FxRate{"USD", "KES", 129.5, QString()}));
-        QVERIFY(faceOf<WarehouseVault>(db()).stampExciseAndRackBreweryBatch("", b, true, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).stampExciseAndRackBreweryBatch("", b, true, nullptr));
         const InventoryItem first = stored(db(), b.keg_stock_item_id);
         QCOMPARE(first.currency, QStringLiteral("USD"));
         QCOMPARE(first.unit_price, 104.0);
         QCOMPARE(first.cost_price, 7511.0);
-        QVERIFY(faceOf<WarehouseVault>(db()).stampExciseAndRackBreweryBatch("", b, true, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).stampExciseAndRackBreweryBatch("", b, true, nullptr));
         QVERIFY(b.keg_stock_item_id != first.id);
         QCOMPARE(stored(db(), b.keg_stock_item_id).sku, first.sku);
-        const auto batches = faceOf<WarehouseVault>(db()).getCraftBreweryBatches("");
+        const auto batches = faceOf<WarehouseVault>(t->whole()).getCraftBreweryBatches("");
         QCOMPARE(batches.size(), 2u);
         QCOMPARE(batches[0].id, batches[1].id);
         QCOMPARE(batches[0].batch_number, QStringLiteral("BRW-KGG-0001"));
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(!industry::passesGate(CraftBreweryExciseBatch()));
         QVERIFY(db().setSecret("craft_brewery_excise_batches_t1",
                                R"([{"id":"a"},{"id":"b","egms_excise_stamp_batch_ref":17}])"));
-        const auto batches = faceOf<WarehouseVault>(db()).getCraftBreweryBatches("");
+        const auto batches = faceOf<WarehouseVault>(t->whole()).getCraftBreweryBatches("");
         QCOMPARE(batches.size(), 2u);
         for (const CraftBreweryExciseBatch& b : batches)
             QVERIFY(b.egms_excise_stamp_batch_ref.isEmpty());

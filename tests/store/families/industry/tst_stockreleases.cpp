@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -105,7 +105,7 @@ class TstStockReleases : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -119,7 +119,7 @@ private slots:
     void theDefaultWaterBatch()
     {
         BottledWaterMicroPlantBatch b = checkedWater();
-        QVERIFY(faceOf<HealthVault>(db()).qcReleaseAndStockWaterBatch("", b, true, nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).qcReleaseAndStockWaterBatch("", b, true, nullptr));
         QCOMPARE(b.batch_number, QStringLiteral("BTL-WTR-0001"));
         QCOMPARE(b.status, QStringLiteral("qc_approved_stocked"));
         QCOMPARE(summariesOf(db(), "water_plant_batch_stocked"),
@@ -128,7 +128,7 @@ private slots:
                              {"WTR-BTL-WTR-0001", "House Brand Still · 500ml x 24 Case (BTL-WTR-0001 · TDS 110ppm)",
                               "cases", 100, 480, 260}),
                  QString());
-        QCOMPARE(faceOf<HealthVault>(db()).getBottledWaterBatches("").front().packaged_stock_item_id,
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getBottledWaterBatches("").front().packaged_stock_item_id,
                  b.packaged_stock_item_id);
     }
 
@@ -179,9 +179,9 @@ private slots:
         b.tds_lab_reading_ppm = tds, b.ozone_micro_lab_passed = ozone;
         const BottledWaterMicroPlantBatch given = b;
         QString error;
-        QCOMPARE(faceOf<HealthVault>(db()).qcReleaseAndStockWaterBatch("", b, gate, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<HealthVault>(t->whole()).qcReleaseAndStockWaterBatch("", b, gate, &error), refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<HealthVault>(db()).getBottledWaterBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getBottledWaterBatches("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
         if (!refusal.isEmpty()) {
             QCOMPARE(BottledWaterMicroPlantBatch::toJson(b), BottledWaterMicroPlantBatch::toJson(given));
@@ -215,7 +215,7 @@ private slots:
         Releases r;
         r.water.unit_cost_per_case = cost, r.water.wholesale_price_per_case = price;
         r.gmp.unit_cost_per_bottle = cost, r.gmp.retail_price_per_bottle = price;
-        QVERIFY(r.run(db(), family, nullptr));
+        QVERIFY(r.run(t->whole(), family, nullptr));
         const InventoryItem item = stored(db(), r.item(family));
         QCOMPARE(item.cost_price, itemCost);
         QCOMPARE(item.unit_price, itemPrice);
@@ -230,15 +230,15 @@ private slots:
         Releases r;
         r.currency(family) = QStringLiteral("UGX");
         QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
-        QVERIFY(r.run(db(), family, nullptr));
+        QVERIFY(r.run(t->whole(), family, nullptr));
         const QString first = r.item(family);
         const QString sku = stored(db(), first).sku;
         QCOMPARE(stored(db(), first).currency, QStringLiteral("UGX"));
-        QVERIFY(r.run(db(), family, nullptr));
+        QVERIFY(r.run(t->whole(), family, nullptr));
         QVERIFY(r.number(family).endsWith(QStringLiteral("-0001")));
         QVERIFY(r.item(family) != first);
         QCOMPARE(stored(db(), r.item(family)).sku, sku);
-        QCOMPARE(Releases::stored(db(), family), 2);
+        QCOMPARE(Releases::stored(t->whole(), family), 2);
         if (family == "hides") {
             QCOMPARE(billsOf(db()).size(), 2);
             QCOMPARE(billsOf(db()).front().currency, QStringLiteral("UGX"));
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(db().setSecret("bottled_water_microplant_batches_t1",
                                R"([{"id":"a","pet_preforms_fed_count":0,"blown_reject_preforms":-4},)"
                                R"({"id":"b","ozone_micro_lab_passed":"yes","bottles_per_retail_case":-2}])"));
-        const auto batches = faceOf<HealthVault>(db()).getBottledWaterBatches("");
+        const auto batches = faceOf<HealthVault>(t->whole()).getBottledWaterBatches("");
         QCOMPARE(batches.size(), 2u);
         for (const BottledWaterMicroPlantBatch& b : batches)
             QVERIFY(!b.ozone_micro_lab_passed);
@@ -269,7 +269,7 @@ private slots:
         QFETCH(QString, family);
         Releases r;
         itemFailureChangesNothing(db(), t->dbPath(), Releases::listKey(family),
-                                  [&](QString* error) { return r.run(db(), family, error); });
+                                  [&](QString* error) { return r.run(t->whole(), family, error); });
         QVERIFY(r.bill.id.isEmpty());
         QVERIFY(r.item(family).isEmpty());
     }
@@ -280,7 +280,7 @@ private slots:
     {
         TanneryHideCuringLot l = verifiedHides();
         ExpenseBill bill;
-        QVERIFY(faceOf<AgroVault>(db()).gradeHidesPayButcherAndIntakeWetBlue("", l, true, "", &bill, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).gradeHidesPayButcherAndIntakeWetBlue("", l, true, "", &bill, nullptr));
         QCOMPARE(bill.ref_number, QStringLiteral("EXP-202603-0001"));
         QCOMPARE(bill.total_amount, 84600.0);
         QCOMPARE(bill.vendor_name, QStringLiteral("Dagoretti Abattoir"));
@@ -295,7 +295,7 @@ private slots:
                              {"WBL-TNR-HID-0001", "Wet-Blue Leather (Bovine Ox Hide · Grade I · TNR-HID-0001)", "hides",
                               94, 1850, 900}),
                  QString());
-        const TanneryHideCuringLot kept = faceOf<AgroVault>(db()).getTanneryHideLots("").front();
+        const TanneryHideCuringLot kept = faceOf<AgroVault>(t->whole()).getTanneryHideLots("").front();
         QCOMPARE(kept.status, QStringLiteral("wet_blue_intaked"));
         QCOMPARE(kept.payout_voucher_ref, bill.ref_number);
         QCOMPARE(kept.wet_blue_stock_item_id, l.wet_blue_stock_item_id);
@@ -343,11 +343,11 @@ private slots:
         l.salt_curing_brine_verified = brine;
         const TanneryHideCuringLot given = l;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).gradeHidesPayButcherAndIntakeWetBlue("", l, gate, "Cash", nullptr, &error),
+        QCOMPARE(faceOf<AgroVault>(t->whole()).gradeHidesPayButcherAndIntakeWetBlue("", l, gate, "Cash", nullptr, &error),
                  refusal.isEmpty());
         QCOMPARE(error, refusal);
         QCOMPARE(billsOf(db()).size(), refusal.isEmpty() ? 1 : 0);
-        QCOMPARE(faceOf<AgroVault>(db()).getTanneryHideLots("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getTanneryHideLots("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
         if (!refusal.isEmpty()) {
             QCOMPARE(TanneryHideCuringLot::toJson(l), TanneryHideCuringLot::toJson(given));
@@ -384,7 +384,7 @@ private slots:
         QFETCH(QString, account);
         TanneryHideCuringLot l = verifiedHides();
         ExpenseBill bill;
-        QVERIFY(faceOf<AgroVault>(db()).gradeHidesPayButcherAndIntakeWetBlue("", l, true, method, &bill, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).gradeHidesPayButcherAndIntakeWetBlue("", l, true, method, &bill, nullptr));
         QCOMPARE(bill.payment_method, written);
         QCOMPARE(bill.paid_from_account_code, account);
         QCOMPARE(billsOf(db()).front().paid_from_account_code, account);
@@ -395,7 +395,7 @@ private slots:
     void theDefaultGmpBatch()
     {
         CompoundingGmpFormulationBatch b = signedGmp();
-        QVERIFY(faceOf<HealthVault>(db()).releaseGmpFormulationAndStockUnits("", b, true, nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).releaseGmpFormulationAndStockUnits("", b, true, nullptr));
         QCOMPARE(b.batch_number, QStringLiteral("PHR-GMP-0001"));
         QCOMPARE(b.status, QStringLiteral("gmp_released_stocked"));
         QCOMPARE(summariesOf(db(), "gmp_compounding_released"),
@@ -405,7 +405,7 @@ private slots:
                               "Vitamin C + Niacinamide Serum · 30ml (PHR-GMP-0001 · QA Dr. Achieng PPB-7781)", "units",
                               190, 1250, 380}),
                  QString());
-        QCOMPARE(faceOf<HealthVault>(db()).getCompoundingGmpBatches("").front().bottled_stock_item_id,
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getCompoundingGmpBatches("").front().bottled_stock_item_id,
                  b.bottled_stock_item_id);
     }
 
@@ -450,9 +450,9 @@ private slots:
         b.gmp_stability_passed = stability, b.pharmacist_qa_sign_off = signOff;
         const CompoundingGmpFormulationBatch given = b;
         QString error;
-        QCOMPARE(faceOf<HealthVault>(db()).releaseGmpFormulationAndStockUnits("", b, gate, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<HealthVault>(t->whole()).releaseGmpFormulationAndStockUnits("", b, gate, &error), refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<HealthVault>(db()).getCompoundingGmpBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getCompoundingGmpBatches("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
         if (!refusal.isEmpty()) {
             QCOMPARE(CompoundingGmpFormulationBatch::toJson(b), CompoundingGmpFormulationBatch::toJson(given));
@@ -475,7 +475,7 @@ private slots:
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
         Releases r;
         for (const char* family : {"water", "hides", "gmp"})
-            QVERIFY(r.run(db(), family, nullptr));
+            QVERIFY(r.run(t->whole(), family, nullptr));
         // The batches' stock at cost against equity; the hides bought into stock at the 84,600 paid
         // from mobile money.
         const QHash<QString, double> expected{{"1200", 98200 + 84600}, {"3000", 98200}, {"1020", -84600}};

@@ -145,7 +145,7 @@ class TstTemplateBills : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     // The family's stored list as the file holds it (sealed), and as the store reads it.
     QString raw(const char* prefix)
     {
@@ -375,7 +375,7 @@ private slots:
             QString error;
             QSignalSpy changed(&db(), &VaultCore::dataChanged);
             QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
-            QVERIFY2(P::bill(db(), r, true, method, &out, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), r, true, method, &out, &error), qPrintable(error));
             QCOMPARE(changed.count(), 1);
             QCOMPARE(committed.count(), 1);
             const QString number = r.*(policy.spec.codec.number);
@@ -402,8 +402,8 @@ private slots:
             QVERIFY2(name.startsWith(number + u8(" — ")), qPrintable(name));
             if (!event.isEmpty())
                 QCOMPARE(QString::fromUtf8(policy.auditType), event);
-            const QStringList audited = summariesOf(db(), QString::fromUtf8(policy.auditType));
-            checkTemplateBillNotices(db(), policy.auditType);
+            const QStringList audited = summariesOf(t->whole(), QString::fromUtf8(policy.auditType));
+            checkTemplateBillNotices(t->whole(), policy.auditType);
             QCOMPARE(audited.size(), 1);
             if (whole) {
                 QCOMPARE(doc.notes, notes);
@@ -417,13 +417,13 @@ private slots:
             const QJsonArray stored = QJsonDocument::fromJson(listText(policy.spec.family.prefix).toUtf8()).array();
             QCOMPARE(stored.size(), 1);
             QCOMPARE(stored.at(0).toObject(), R::toJson(r));
-            QCOMPARE(P::stored(db()).size(), std::size_t(1));
-            QCOMPARE(R::toJson(P::stored(db()).front()), R::toJson(r));
+            QCOMPARE(P::stored(t->whole()).size(), std::size_t(1));
+            QCOMPARE(R::toJson(P::stored(t->whole()).front()), R::toJson(r));
 
             R second = checkedRecord(policy, values);
-            QVERIFY2(P::bill(db(), second, true, method, nullptr, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), second, true, method, nullptr, &error), qPrintable(error));
             QCOMPARE(second.*(policy.spec.codec.number), code + "-0002");
-            const std::vector<R> list = P::stored(db());
+            const std::vector<R> list = P::stored(t->whole());
             QCOMPARE(list.size(), std::size_t(2));
             QCOMPARE(list.front().id, second.id);
             QCOMPARE(list.back().id, r.id);
@@ -606,7 +606,7 @@ private slots:
             const QJsonObject entered = R::toJson(r);
             FinancialDocument doc;
             QString error;
-            QVERIFY2(P::bill(db(), r, true, QString(), &doc, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), r, true, QString(), &doc, &error), qPrintable(error));
             QCOMPARE(doc.grand_total, amount);
             QCOMPARE(doc.line_items.size(), 1);
             const DocumentLineItem& item = doc.line_items.front();
@@ -624,7 +624,7 @@ private slots:
             QVERIFY2(texts.contains(shown), qPrintable(texts));
             const QJsonObject stored =
                 QJsonDocument::fromJson(listText(policy.spec.family.prefix).toUtf8()).array().at(0).toObject();
-            const QJsonObject read = R::toJson(P::stored(db()).front());
+            const QJsonObject read = R::toJson(P::stored(t->whole()).front());
             for (auto it = values.cbegin(); it != values.cend(); ++it) {
                 QVERIFY2(stored.value(it.key()) == QJsonValue::fromVariant(it.value()), qPrintable(it.key()));
                 QCOMPARE(stored.value(it.key()), entered.value(it.key()));
@@ -932,10 +932,10 @@ private slots:
             const QJsonObject before = R::toJson(r);
             QString error;
             QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QCOMPARE(P::bill(db(), r, gate, QString(), nullptr, &error), passes);
+            QCOMPARE(P::bill(t->whole(), r, gate, QString(), nullptr, &error), passes);
             if (passes) {
-                QCOMPARE(P::stored(db()).size(), std::size_t(1));
-                QCOMPARE(P::stored(db()).front().*(policy.document),
+                QCOMPARE(P::stored(t->whole()).size(), std::size_t(1));
+                QCOMPARE(P::stored(t->whole()).front().*(policy.document),
                          db().getDocuments("t1", QString()).front().doc_number);
                 return;
             }
@@ -944,14 +944,14 @@ private slots:
             QCOMPARE(R::toJson(r), before);
             QCOMPARE(changed.count(), 0);
             QVERIFY(raw(policy.spec.family.prefix).isEmpty());
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             QCOMPARE(eventsOf(db(), QString::fromUtf8(policy.auditType)), 0);
             // The gate off: the record as it stands, with no sample reference put in.
             const QString reference = r.*(policy.gate.reference);
             FinancialDocument doc;
-            QVERIFY2(P::bill(db(), r, false, QString(), &doc, &error), qPrintable(error));
-            const std::vector<R> stored = P::stored(db());
+            QVERIFY2(P::bill(t->whole(), r, false, QString(), &doc, &error), qPrintable(error));
+            const std::vector<R> stored = P::stored(t->whole());
             QCOMPARE(stored.size(), std::size_t(1));
             QCOMPARE(stored.front().status, QString::fromUtf8(policy.spec.initialStatus));
             QCOMPARE(stored.front().*(policy.gate.reference), reference);
@@ -973,7 +973,7 @@ private slots:
             QVERIFY((r.*(policy.gate.reference)).isEmpty());
             QVERIFY(!policy.gate.flag || !(r.*(policy.gate.flag)));
             QString error;
-            QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &error));
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(policy.gate.text));
             QJsonObject given = R::toJson(checkedRecord(policy, {}));
             for (const json::FieldRow<R>& row : R::fieldTable())
@@ -1068,7 +1068,7 @@ private slots:
             const industry::Policy<R>& policy = P::policy();
             if (afterOne) {
                 R first = checkedRecord(policy, {});
-                QVERIFY(P::bill(db(), first, true, QString(), nullptr, nullptr));
+                QVERIFY(P::bill(t->whole(), first, true, QString(), nullptr, nullptr));
             }
             const std::size_t held = afterOne ? 1 : 0;
             const QString before = raw(policy.spec.family.prefix);
@@ -1086,9 +1086,9 @@ private slots:
             FinancialDocument doc;
             QString error;
             QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QCOMPARE(P::bill(db(), r, true, QString(), &doc, &error), billed);
+            QCOMPARE(P::bill(t->whole(), r, true, QString(), &doc, &error), billed);
             if (billed) {
-                QCOMPARE(P::stored(db()).front().*(policy.party), party);
+                QCOMPARE(P::stored(t->whole()).front().*(policy.party), party);
                 QCOMPARE(doc.customer_name, party);
                 int found = 0;
                 for (const FinancialDocument& kept : db().getDocuments("t1", QString()))
@@ -1107,7 +1107,7 @@ private slots:
             QCOMPARE(R::toJson(r), given);
             QCOMPARE(raw(policy.spec.family.prefix), before);
             QCOMPARE(changed.count(), 0);
-            QCOMPARE(P::stored(db()).size(), held);
+            QCOMPARE(P::stored(t->whole()).size(), held);
             QCOMPARE(std::size_t(db().getDocuments("t1", QString()).size()), held);
             QCOMPARE(std::size_t(eventsOf(db(), QString::fromUtf8(policy.auditType))), held);
         });
@@ -1240,7 +1240,7 @@ private slots:
             const QString client = r.*(policy.party);
             FinancialDocument doc;
             QString error;
-            const bool billed = P::bill(db(), r, true, QString(), &doc, &error);
+            const bool billed = P::bill(t->whole(), r, true, QString(), &doc, &error);
             QLocale::setDefault(before);
             QVERIFY2(billed, qPrintable(error));
             QVERIFY2(doc.notes.contains(notes), qPrintable(doc.notes));
@@ -1248,7 +1248,7 @@ private slots:
             const QString audited = summariesOf(db(), QString::fromUtf8(policy.auditType)).join(" | ");
             QVERIFY2(audited.contains(summary), qPrintable(audited));
             QVERIFY2(!audited.contains(QLatin1Char(',')), qPrintable(audited));
-            checkTemplateBillNotices(db(), policy.auditType);
+            checkTemplateBillNotices(t->whole(), policy.auditType);
             QCOMPARE(doc.customer_name, client);
         });
         QLocale::setDefault(before);
@@ -1298,7 +1298,7 @@ private slots:
             QCOMPARE(P::policy().variant == industry::Variant::Receipt, receipt);
             auto r = checkedRecord(P::policy(), {});
             FinancialDocument out;
-            QVERIFY(P::bill(db(), r, true, method, &out, nullptr));
+            QVERIFY(P::bill(t->whole(), r, true, method, &out, nullptr));
             const QString status = receipt ? QStringLiteral("paid") : QStringLiteral("unpaid");
             QCOMPARE(out.payment_method, paidBy);
             QCOMPARE(out.doc_type, type);
@@ -1331,7 +1331,7 @@ private slots:
             const industry::Policy<R>& policy = P::policy();
             R first = checkedRecord(policy, {});
             QString error;
-            QVERIFY2(P::bill(db(), first, true, QString(), nullptr, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), first, true, QString(), nullptr, &error), qPrintable(error));
             const QString kept = raw(policy.spec.family.prefix);
             const QString keptText = listText(policy.spec.family.prefix);
             QVERIFY(!kept.isEmpty());
@@ -1342,7 +1342,7 @@ private slots:
             const QJsonObject given = R::toJson(refused);
             FinancialDocument out;
             QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), refused, true, QString(), &out, &error));
+            QVERIFY(!P::bill(t->whole(), refused, true, QString(), &out, &error));
             QCOMPARE(error, QString::fromUtf8(byGate ? policy.gate.text : policy.firstCheck));
             QCOMPARE(R::toJson(refused), given);
             QVERIFY(out.id.isEmpty());
@@ -1411,7 +1411,7 @@ private slots:
             const industry::Policy<R>& policy = P::policy();
             if (afterOne) {
                 R first = checkedRecord(policy, {});
-                QVERIFY(P::bill(db(), first, true, QString(), nullptr, nullptr));
+                QVERIFY(P::bill(t->whole(), first, true, QString(), nullptr, nullptr));
             }
             const std::size_t held = afterOne ? 1 : 0;
             const QString before = raw(policy.spec.family.prefix);
@@ -1421,7 +1421,7 @@ private slots:
             FinancialDocument out;
             QString error;
             QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, QString(), &out, &error));
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), &out, &error));
             if (failure.isEmpty())
                 QVERIFY(!error.isEmpty());
             else
@@ -1431,7 +1431,7 @@ private slots:
             QCOMPARE(changed.count(), 0);
             QCOMPARE(raw(policy.spec.family.prefix), before);
             QCOMPARE(listText(policy.spec.family.prefix), beforeText);
-            QCOMPARE(P::stored(db()).size(), held);
+            QCOMPARE(P::stored(t->whole()).size(), held);
             QCOMPARE(std::size_t(db().getDocuments("t1", QString()).size()), held);
             QCOMPARE(std::size_t(eventsOf(db(), QString::fromUtf8(policy.auditType))), held);
         });
@@ -1471,14 +1471,14 @@ private slots:
                 stored.*(policy.spec.codec.number) = code + QStringLiteral("-%1").arg(n, 4, 10, QLatin1Char('0'));
                 list.append(R::toJson(stored));
             }
-            QVERIFY(db().setSecret(QLatin1String(policy.spec.family.prefix) + "t1",
+            QVERIFY(t->whole().setSecret(QLatin1String(policy.spec.family.prefix) + "t1",
                                    QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
-            QCOMPARE(P::stored(db()).size(), std::size_t(held.size()));
+            QCOMPARE(P::stored(t->whole()).size(), std::size_t(held.size()));
             R r = checkedRecord(policy, {});
             QString error;
-            QVERIFY2(P::bill(db(), r, true, QString(), nullptr, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), r, true, QString(), nullptr, &error), qPrintable(error));
             QCOMPARE(r.*(policy.spec.codec.number), next);
-            const std::vector<R> stored = P::stored(db());
+            const std::vector<R> stored = P::stored(t->whole());
             QCOMPARE(stored.size(), std::size_t(held.size() + 1));
             QCOMPARE(stored.front().*(policy.spec.codec.number), next);
         });
@@ -1498,14 +1498,14 @@ private slots:
             auto r = checkedRecord(policy, {});
             QString error;
             QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &error));
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), nullptr, &error));
             QCOMPARE(error, "Stored records could not be read (" + QLatin1String(policy.spec.family.prefix)
                                 + "); nothing was changed.");
             QCOMPARE(raw(policy.spec.family.prefix), before);
             QCOMPARE(changed.count(), 0);
-            QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-            QVERIFY(summariesOf(db(), QString::fromUtf8(policy.auditType)).isEmpty());
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(t->whole().getDocuments("t1", QString()).isEmpty());
+            QVERIFY(summariesOf(t->whole(), QString::fromUtf8(policy.auditType)).isEmpty());
+            QVERIFY(P::stored(t->whole()).empty());
         });
     }
 
@@ -1557,7 +1557,7 @@ private slots:
             onTemplateBillFamily(code, [&]<typename P>(P) {
                 auto r = checkedRecord(P::policy(), {});
                 QString error;
-                QVERIFY2(P::bill(db(), r, true, QString(), nullptr, &error), qPrintable(error));
+                QVERIFY2(P::bill(t->whole(), r, true, QString(), nullptr, &error), qPrintable(error));
             });
         QHash<QString, double> balances;
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)

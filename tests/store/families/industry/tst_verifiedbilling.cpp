@@ -8,7 +8,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -121,7 +120,7 @@ class TstVerifiedBilling : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
@@ -150,12 +149,12 @@ private slots:
             auto r = withParty<P>();
             QVERIFY(!industry::passesGate(r));
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &error));
+            QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(P::policy().gate.text));
             QVERIFY(error.contains(QLatin1String("Gate Blocked:")));
             QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             QVERIFY(!industry::referenceSample(r).isEmpty());
         });
@@ -233,8 +232,8 @@ private slots:
             QVERIFY(industry::passesGate(r));
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY2(P::bill(db(), r, true, QString(), &out, &error), qPrintable(error));
+            QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
+            QVERIFY2(P::bill(t->whole(), r, true, QString(), &out, &error), qPrintable(error));
             QCOMPARE(changed.count(), 1);
             QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
             QCOMPARE(r.status, QString::fromUtf8(P::policy().spec.initialStatus));
@@ -270,8 +269,8 @@ private slots:
             QCOMPARE(summaries, QStringList{summary + QString()});
             // The second record is numbered on and listed first.
             auto second = evidenced<P>();
-            QVERIFY(P::bill(db(), second, true, QStringLiteral("Cash"), nullptr, &error));
-            const auto stored = P::stored(db());
+            QVERIFY(P::bill(t->whole(), second, true, QStringLiteral("Cash"), nullptr, &error));
+            const auto stored = P::stored(t->whole());
             QCOMPARE(stored.size(), std::size_t(2));
             QCOMPARE(stored.front().*(P::policy().spec.codec.number), code + "-0002");
             QCOMPARE(stored.back().*(P::policy().document), doc.doc_number);
@@ -286,11 +285,11 @@ private slots:
         r.rate_per_kg_blasted = 100;
         r.drilling_and_seismo_monitor_fee = 0;
         FinancialDocument doc;
-        QVERIFY(faceOf<ConstructionVault>(db()).verifySeismoAndInvoiceQuarryBlast("", r, true, &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).verifySeismoAndInvoiceQuarryBlast("", r, true, &doc, nullptr));
         QCOMPARE(doc.grand_total, 1000.0);
         QVERIFY(doc.notes.contains(u" · 5kg · "));
         QVERIFY(doc.line_items.front().name.contains(u"(5 kg · 7.8 mm/s)"));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getQuarryBlastingOperationJobs("").front().emulsion_kg_detonated, 5.0);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getQuarryBlastingOperationJobs("").front().emulsion_kg_detonated, 5.0);
     }
 
     // A count of 0 or below bills one unit; the texts show the count entered.
@@ -312,11 +311,11 @@ private slots:
         if (code == "AUD-HRG") {
             Aid r = evidenced<Pilot<Aid>>();
             r.devices_dispensed = count;
-            QVERIFY(faceOf<HealthVault>(db()).verifyAudiogramAndBillHearingAid("", r, true, "", &doc, nullptr));
+            QVERIFY(faceOf<HealthVault>(t->whole()).verifyAudiogramAndBillHearingAid("", r, true, "", &doc, nullptr));
         } else {
             Link r = evidenced<Pilot<Link>>();
             r.terminals_installed = count;
-            QVERIFY(faceOf<ServicesVault>(db()).verifyRfMarginAndBillVsat("", r, true, "", &doc, nullptr));
+            QVERIFY(faceOf<ServicesVault>(t->whole()).verifyRfMarginAndBillVsat("", r, true, "", &doc, nullptr));
         }
         QCOMPARE(doc.grand_total, amount);
         // The line shows the count entered.
@@ -363,9 +362,9 @@ private slots:
             QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
             QVERIFY(raw(QLatin1String(P::policy().spec.family.prefix) + "t1").isEmpty());
             QString error;
-            QCOMPARE(P::bill(db(), r, true, QString(), nullptr, &error), passes);
+            QCOMPARE(P::bill(t->whole(), r, true, QString(), nullptr, &error), passes);
             QCOMPARE(error.contains(QLatin1String("Gate Blocked:")), !passes);
-            QCOMPARE(P::stored(db()).size(), std::size_t(passes ? 1 : 0));
+            QCOMPARE(P::stored(t->whole()).size(), std::size_t(passes ? 1 : 0));
         });
     }
 
@@ -399,13 +398,13 @@ private slots:
             r.*(P::policy().amount.fee) = fee;
             QString error;
             // The gate is not asked: the first check alone decides.
-            QCOMPARE(P::bill(db(), r, false, QString(), nullptr, &error), billed);
+            QCOMPARE(P::bill(t->whole(), r, false, QString(), nullptr, &error), billed);
             if (!billed) {
                 QCOMPARE(error, QString::fromUtf8(P::policy().firstCheck));
                 QVERIFY(error.startsWith(QLatin1String("Enter ")));
-                QVERIFY(P::stored(db()).empty());
+                QVERIFY(P::stored(t->whole()).empty());
             } else {
-                QCOMPARE(P::stored(db()).front().*(P::policy().party), party); // untrimmed
+                QCOMPARE(P::stored(t->whole()).front().*(P::policy().party), party); // untrimmed
             }
         });
     }
@@ -416,11 +415,11 @@ private slots:
         Blast r = withParty<Pilot<Blast>>();
         r.peak_vibration_mm_per_sec = 20;
         FinancialDocument doc;
-        QVERIFY(faceOf<ConstructionVault>(db()).verifySeismoAndInvoiceQuarryBlast("", r, false, &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).verifySeismoAndInvoiceQuarryBlast("", r, false, &doc, nullptr));
         QCOMPARE(doc.notes, QStringLiteral("Quarry Blast MNR-BLS-0001 (85 Blast Holes · 1,400 kg Bulk Emulsion + "
                                            "Non-El Detonators · 1400kg · PPV 20.0 mm/s)"));
         QVERIFY(!doc.notes.contains(QLatin1String("MIN-EXP")));
-        QVERIFY(faceOf<ConstructionVault>(db())
+        QVERIFY(faceOf<ConstructionVault>(t->whole())
                     .getQuarryBlastingOperationJobs("")
                     .front()
                     .licensed_blaster_permit_ref.isEmpty());
@@ -431,7 +430,7 @@ private slots:
         Link r = evidenced<Pilot<Link>>();
         r.rf_link_margin_db = 6.04;
         FinancialDocument doc;
-        QVERIFY(faceOf<ServicesVault>(db()).verifyRfMarginAndBillVsat("", r, true, " ", &doc, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).verifyRfMarginAndBillVsat("", r, true, " ", &doc, nullptr));
         QVERIFY(doc.notes.contains(u" · 6.0 dB · "));
         QCOMPARE(doc.payment_method, QStringLiteral(" ")); // a method given is used as it is
     }
@@ -445,7 +444,7 @@ private slots:
         r.quarry_or_mine_operator = "%2 Guest";
         r.drilling_and_seismo_monitor_fee = 162000.5;
         const bool billed =
-            faceOf<ConstructionVault>(db()).verifySeismoAndInvoiceQuarryBlast("", r, true, nullptr, nullptr);
+            faceOf<ConstructionVault>(t->whole()).verifySeismoAndInvoiceQuarryBlast("", r, true, nullptr, nullptr);
         QLocale::setDefault(before);
         QVERIFY(billed);
         QStringList summaries;
@@ -466,8 +465,8 @@ private slots:
             auto r = evidenced<P>();
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, QString(), &out, &error));
+            QSignalSpy changed(&t->store(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), &out, &error));
             QCOMPARE(error, QString::fromUtf8(P::policy().failure));
             QVERIFY(error.startsWith(QLatin1String("Failed to issue ")));
             QVERIFY(out.id.isEmpty());
@@ -484,9 +483,9 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "security_audit_log"));
         Aid r = evidenced<Pilot<Aid>>();
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).verifyAudiogramAndBillHearingAid("", r, true, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).verifyAudiogramAndBillHearingAid("", r, true, "", nullptr, &error));
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QVERIFY(faceOf<HealthVault>(db()).getAudiologyHearingAidOrders("").empty());
+        QVERIFY(faceOf<HealthVault>(t->whole()).getAudiologyHearingAidOrders("").empty());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
 
 using namespace zuvenika;
@@ -31,7 +32,7 @@ class TstDeferredRevenue : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(receipt.notes, QString::fromUtf8("Upfront Retainer DEF-0001 (12 months — held in GL 2400 Unearned Revenue)"));
         // Money in against the liability; the receipt adds no sale.
         QCOMPARE(nonZeroBalances(db(), "t1"), account + "=120000.00 2400=120000.00");
-        QCOMPARE(latestEvent(db(), "deferred_revenue_retainer"),
+        QCOMPARE(latestEvent(t->whole(), "deferred_revenue_retainer"),
                  QString::fromUtf8("Recorded Upfront Retainer DEF-0001 (Acme Holdings · KES 120000.00 over 12m)"));
     }
 

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/ledger/LedgerAccountHelpers.h"
@@ -33,7 +34,7 @@ class TstDepositSlips : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -45,7 +46,7 @@ private slots:
 
     void cashWithSafeDrop()
     {
-        QVERIFY(saveMoneyDocument(db(), "Cash", 25000, "2025-03-10T08:00:00.000Z"));
+        QVERIFY(saveMoneyDocument(t->whole(), "Cash", 25000, "2025-03-10T08:00:00.000Z"));
         BankDepositSlipRecord s = slip(25000, 0);
         QVERIFY(db().recordBankDepositSlip("", s, true, nullptr));
         QCOMPARE(s.deposit_number, QStringLiteral("BNK-DEP-0001"));
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(moves.front().movement_type, QStringLiteral("safe_drop"));
         QCOMPARE(moves.front().amount, 25000.0);
         QCOMPARE(moves.front().reason, QStringLiteral("Bank Cash-Up Deposit BNK-DEP-0001"));
-        QCOMPARE(latestEvent(db(), "bank_deposit_slip"),
+        QCOMPARE(latestEvent(t->whole(), "bank_deposit_slip"),
                  QString::fromUtf8("Recorded Bank Deposit BNK-DEP-0001 (KES 25000.00 · Ref: Teller)"));
         QCOMPARE(nonZeroBalances(db(), "t1"), QStringLiteral("1010=25000.00 4000=25000.00"));
     }
@@ -87,9 +88,9 @@ private slots:
         QFETCH(int, lines);
         QVERIFY(db().ensureDefaultChartOfAccounts("t1"));
         ensureLedgerAccount(&db(), "t1", "1030", "Savings Account", "Asset", "Bank", "KES");
-        QVERIFY(saveMoneyDocument(db(), "Cheque", 12000, "2025-03-10T08:00:00.000Z"));
+        QVERIFY(saveMoneyDocument(t->whole(), "Cheque", 12000, "2025-03-10T08:00:00.000Z"));
         if (cash > 0)
-            QVERIFY(saveMoneyDocument(db(), "Cash", cash, "2025-03-10T08:00:00.000Z"));
+            QVERIFY(saveMoneyDocument(t->whole(), "Cash", cash, "2025-03-10T08:00:00.000Z"));
         BankDepositSlipRecord s = slip(cash, 12000, bank);
         s.teller_or_agency_slip_ref = "TLR-9";
         QVERIFY(db().recordBankDepositSlip("", s, true, nullptr));
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(journalNumbered(db(), s.journal_number).lines.size(), lines);
         QCOMPARE(int(db().getCashDrawerMovements("").size()), cash > 0 ? 1 : 0);
         QTEST(nonZeroBalances(db(), "t1"), "balances");
-        QVERIFY(latestEvent(db(), "bank_deposit_slip").endsWith(QStringLiteral("Ref: TLR-9)")));
+        QVERIFY(latestEvent(t->whole(), "bank_deposit_slip").endsWith(QStringLiteral("Ref: TLR-9)")));
     }
 
     void nothingToDepositRefused_data()

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/ledgerops/PettyCashVoucherEntry.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -30,7 +30,7 @@ class TstPettyCash : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString stored(const QString& key) { return db().getSecret(key + "t1", "<none>"); }
 
 private slots:

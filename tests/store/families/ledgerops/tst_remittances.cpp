@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/families/finance/StatutoryPayrollBreakdown.h"
 #include "store/families/ledgerops/StatutoryRemittanceSummary.h"
 #include "store/families/ledgerops/StatutoryRemittanceVoucher.h"
@@ -34,7 +34,7 @@ class TstRemittances : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     // A paid payroll record of the month whose stored breakdown holds these deductions.
     bool paidPay(const QString& id, double basic, double paye, double nssf, double shif, double levy,

@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
+#include "store/VaultCore.h"
 #include "store/counter/ZReportRecord.h"
 #include "store/families/counter/CashDrawerMovement.h"
 #include "store/families/ledgerops/ShiftCashDenominationCount.h"
@@ -36,7 +37,7 @@ class TstShiftCounts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -77,7 +78,7 @@ private slots:
         QTEST(ShiftCashDenominationCount::varianceStatus(c.variance()), "status");
         QCOMPARE(c.system_expected_cash, expected);
         QString severity;
-        QVERIFY(latestEvent(db(), "shift_cash_count", &severity).startsWith("Shift Cash Count CSH-CNT-0001"));
+        QVERIFY(latestEvent(t->whole(), "shift_cash_count", &severity).startsWith("Shift Cash Count CSH-CNT-0001"));
         QTEST(severity, "severity");
     }
 
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(c.count_number, QStringLiteral("CSH-CNT-0001"));
         QCOMPARE(c.countedTotal(), 10450.0);
         QString severity;
-        QCOMPARE(latestEvent(db(), "shift_cash_count", &severity),
+        QCOMPARE(latestEvent(t->whole(), "shift_cash_count", &severity),
                  QStringLiteral("Shift Cash Count CSH-CNT-0001 (Till Operator): Counted KES 10450.00 vs Expected "
                                 "KES 10500.00 (SHORT KES -50.00)"));
         QCOMPARE(db().getShiftCashCounts("").front().n1000, 10);
@@ -138,7 +139,7 @@ private slots:
         QFETCH(QString, at);
         QFETCH(double, expected);
         db().setSecret("register_opening_float_t1", "5000");
-        QVERIFY(saveMoneyDocument(db(), method, 1000, at, type, metadata, status));
+        QVERIFY(saveMoneyDocument(t->whole(), method, 1000, at, type, metadata, status));
         QCOMPARE(db().computeExpectedShiftDrawerCash(""), 5000.0 + expected);
     }
 };

@@ -7,7 +7,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/families/suppliers/StaffQuotaLeaderboardEntry.h"
 #include "store/staff/StaffMember.h"
 
@@ -21,7 +20,7 @@ class TstSalesQuotas : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     void saveStaff(const QString& id, const QString& name, double rate, const QString& currency = "KES")
     {
         StaffMember m;

@@ -7,7 +7,6 @@
 #include "WarehouseChecks.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/families/warehouse/LandedCostShipment.h"
 #include "store/ledger/JournalEntry.h"
 
@@ -48,7 +47,7 @@ class TstLandedCost : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     void saveItem(const QString& id, const QString& name, double stock, double cost, const QString& unit = "pcs")
     {

@@ -6,7 +6,6 @@
 #include "WarehouseChecks.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/families/warehouse/WarehouseLocation.h"
 #include "store/stock/StockTransferRecord.h"
 
@@ -20,7 +19,7 @@ class TstLocations : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString counter; // LOC-01
     QString backroom; // LOC-02
 

@@ -7,7 +7,6 @@
 #include "WarehouseChecks.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/families/warehouse/OutgrowerProduceDelivery.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -40,7 +39,7 @@ class TstOutgrowers : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     int itemCount() { return RawSqlite(t->dbPath(), true).scalar("SELECT COUNT(*) FROM inventory_items").toInt(); }
     InventoryItem itemNamed(const QString& name)
     {

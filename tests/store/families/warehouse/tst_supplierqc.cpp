@@ -7,7 +7,6 @@
 #include "WarehouseChecks.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/families/stock/SupplierPurchaseReturn.h"
 #include "store/families/warehouse/SupplierQcInspectionLot.h"
 
@@ -21,7 +20,7 @@ class TstSupplierQc : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     void saveItem(const QString& id, const QString& name, double stock, double price, double cost)
     {

@@ -7,7 +7,6 @@
 #include "WarehouseChecks.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/warehouse/CustomerTradeInRecord.h"
@@ -43,7 +42,7 @@ class TstTradeIns : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     int count(const char* sql) { return RawSqlite(t->dbPath(), true).scalar(sql).toInt(); }
 
 private slots:

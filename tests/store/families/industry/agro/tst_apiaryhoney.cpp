@@ -3,7 +3,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
@@ -28,7 +28,7 @@ class TstApiaryHoney : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -43,7 +43,7 @@ private slots:
     {
         ApiaryHoneyExtractionBatch h = honeyBatchOf();
         ExpenseBill bill;
-        QVERIFY(faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", h, true, "", &bill, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).extractHoneyQcPayAndBottleStock("", h, true, "", &bill, nullptr));
         QCOMPARE(h.status, QStringLiteral("bottled_qc_passed"));
         QCOMPARE(bill.total_amount, 36000.0);
         QCOMPARE(bill.payment_method, QStringLiteral("M-Pesa"));
@@ -87,11 +87,11 @@ private slots:
         ApiaryHoneyExtractionBatch h = honeyBatchOf(moisture);
         h.extracted_clean_honey_kg = honey;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", h, gate, "M-Pesa", nullptr, &error),
+        QCOMPARE(faceOf<AgroVault>(t->whole()).extractHoneyQcPayAndBottleStock("", h, gate, "M-Pesa", nullptr, &error),
                  refusal.isEmpty());
         QCOMPARE(error, refusal);
         QCOMPARE(billsOf(db()).size(), refusal.isEmpty() ? 1 : 0);
-        QCOMPARE(faceOf<AgroVault>(db()).getApiaryHoneyBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getApiaryHoneyBatches("").size(), refusal.isEmpty() ? 1u : 0u);
     }
 
     // A jar weight of 0 pays the comb and makes no item; a price of 0 prices the jars at 1.
@@ -99,14 +99,14 @@ private slots:
     {
         ApiaryHoneyExtractionBatch none = honeyBatchOf();
         none.jar_net_weight_grams = 0;
-        QVERIFY(faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", none, true, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).extractHoneyQcPayAndBottleStock("", none, true, "M-Pesa", nullptr, nullptr));
         QVERIFY(none.bottled_stock_item_id.isEmpty());
         QCOMPARE(billsOf(db()).size(), 1);
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
         QVERIFY(summariesOf(db(), "apiary_honey_batch_bottled").front().contains(" · 0 jars · "));
         ApiaryHoneyExtractionBatch free = honeyBatchOf();
         free.retail_price_per_jar = 0;
-        QVERIFY(faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", free, true, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).extractHoneyQcPayAndBottleStock("", free, true, "M-Pesa", nullptr, nullptr));
         QCOMPARE(stored(db(), free.bottled_stock_item_id).unit_price, 1.0);
     }
 
@@ -114,7 +114,7 @@ private slots:
     {
         ApiaryHoneyExtractionBatch h = honeyBatchOf();
         itemFailureChangesNothing(db(), t->dbPath(), "apiary_honey_batches_t1", [&](QString* error) {
-            return faceOf<AgroVault>(db()).extractHoneyQcPayAndBottleStock("", h, true, "M-Pesa", nullptr, error);
+            return faceOf<AgroVault>(t->whole()).extractHoneyQcPayAndBottleStock("", h, true, "M-Pesa", nullptr, error);
         });
     }
 };

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -19,13 +19,13 @@ class TstAuctionLots : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     AuctionConsignmentLot catalogued(double reserve = 500000, double premium = 10, double commission = 5)
     {
         AuctionConsignmentLot l;
         l.consignor_seller_name = QStringLiteral("Mwangi Salvage Yard");
         l.reserve_price_floor = reserve, l.buyers_premium_percent = premium, l.seller_commission_percent = commission;
-        return faceOf<AgroVault>(db()).registerAuctionConsignmentLot("", l, nullptr) ? l : AuctionConsignmentLot();
+        return faceOf<AgroVault>(t->whole()).registerAuctionConsignmentLot("", l, nullptr) ? l : AuctionConsignmentLot();
     }
 
 private slots:
@@ -46,7 +46,7 @@ private slots:
                  QStringList{"Catalogued AUC-LOT-0001 (Mwangi Salvage Yard · Reserve 500000)"});
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         FinancialDocument receipt;
-        QVERIFY(faceOf<AgroVault>(db()).knockDownHammerAndSettleLot("", l.id, "  Winning Floor Bidder ", 575000, "",
+        QVERIFY(faceOf<AgroVault>(t->whole()).knockDownHammerAndSettleLot("", l.id, "  Winning Floor Bidder ", 575000, "",
                                                                     &receipt, nullptr));
         QCOMPARE(receipt.doc_type, QStringLiteral("receipt"));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(receipt.line_items[1].name, QStringLiteral("AUC-LOT-0001 — Seller Consignment Commission (5.0%)"));
         QCOMPARE(receipt.line_items[1].unit, QStringLiteral("fee"));
         QCOMPARE(receipt.grand_total, 86250.0);
-        const AuctionConsignmentLot sold = faceOf<AgroVault>(db()).getAuctionConsignmentLots("").front();
+        const AuctionConsignmentLot sold = faceOf<AgroVault>(t->whole()).getAuctionConsignmentLots("").front();
         QCOMPARE(sold.status, QStringLiteral("sold_hammer_settled"));
         QCOMPARE(sold.winning_bidder_name, QStringLiteral("Winning Floor Bidder"));
         QCOMPARE(sold.hammer_price, 575000.0);
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(summariesOf(db(), "auction_lot_settled"),
                  QStringList{"Knocked down AUC-LOT-0001 @ 575000 -> Commission " + receipt.doc_number});
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).knockDownHammerAndSettleLot("", l.id, "Second Bidder", 600000, "Cash", nullptr,
+        QVERIFY(!faceOf<AgroVault>(t->whole()).knockDownHammerAndSettleLot("", l.id, "Second Bidder", 600000, "Cash", nullptr,
                                                                      &error));
         QCOMPARE(error, QStringLiteral("Auction lot AUC-LOT-0001 has already been knocked down and settled."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
@@ -110,10 +110,10 @@ private slots:
         const AuctionConsignmentLot l = catalogued(reserve, premium, commission);
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).knockDownHammerAndSettleLot("", l.id, "Floor Bidder", hammer, "Cash", &receipt,
+        QCOMPARE(faceOf<AgroVault>(t->whole()).knockDownHammerAndSettleLot("", l.id, "Floor Bidder", hammer, "Cash", &receipt,
                                                                      &error),
                  !lines.isEmpty());
-        const AuctionConsignmentLot after = faceOf<AgroVault>(db()).getAuctionConsignmentLots("").front();
+        const AuctionConsignmentLot after = faceOf<AgroVault>(t->whole()).getAuctionConsignmentLots("").front();
         if (lines.isEmpty()) {
             QCOMPARE(error, shown);
             QCOMPARE(AuctionConsignmentLot::toJson(after), AuctionConsignmentLot::toJson(l));
@@ -153,9 +153,9 @@ private slots:
         const QString given = id == "known" ? l.id : id == "UPPER" ? l.id.toUpper() : id == "spaced" ? l.id + " " : id;
         QString error;
         QVERIFY(
-            !faceOf<AgroVault>(db()).knockDownHammerAndSettleLot("", given, bidder, hammer, "Cash", nullptr, &error));
+            !faceOf<AgroVault>(t->whole()).knockDownHammerAndSettleLot("", given, bidder, hammer, "Cash", nullptr, &error));
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<AgroVault>(db()).getAuctionConsignmentLots("").front().status,
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getAuctionConsignmentLots("").front().status,
                  QStringLiteral("catalogued_open"));
     }
 
@@ -179,8 +179,8 @@ private slots:
         AuctionConsignmentLot l;
         l.consignor_seller_name = consignor, l.lot_description = description, l.reserve_price_floor = reserve;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).registerAuctionConsignmentLot("", l, &error), kept);
-        QCOMPARE(faceOf<AgroVault>(db()).getAuctionConsignmentLots("").size(), std::size_t(kept ? 1 : 0));
+        QCOMPARE(faceOf<AgroVault>(t->whole()).registerAuctionConsignmentLot("", l, &error), kept);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getAuctionConsignmentLots("").size(), std::size_t(kept ? 1 : 0));
         if (!kept)
             QCOMPARE(error, QStringLiteral("Enter consignor seller name, lot description, and reserve price floor."));
     }

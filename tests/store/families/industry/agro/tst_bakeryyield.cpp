@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
@@ -32,7 +31,7 @@ class TstBakeryYield : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -62,7 +61,7 @@ private slots:
         b.expected_yield_units = expected;
         b.status = QStringLiteral("day_closed");
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).logBakeryKitchenYieldBatch("", b, &error), logged);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).logBakeryKitchenYieldBatch("", b, &error), logged);
         if (!logged) {
             QCOMPARE(error, QStringLiteral("Enter bakery/kitchen product name and actual units produced."));
             QVERIFY(db().getInventoryItems("t1", false).isEmpty());
@@ -84,7 +83,7 @@ private slots:
     {
         QVERIFY(db().upsertInventoryItem(makeItem("t1", "mandazi", " mandazi ", -3, 20, 10), false));
         BakeryKitchenYieldBatch b = bakeOf("MANDAZI");
-        QVERIFY(faceOf<AgroVault>(db()).logBakeryKitchenYieldBatch("", b, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).logBakeryKitchenYieldBatch("", b, nullptr));
         QCOMPARE(b.item_id, QStringLiteral("mandazi"));
         const InventoryItem item = stored(db(), "mandazi");
         QCOMPARE(item.stock_qty, 48.0);
@@ -100,14 +99,14 @@ private slots:
         QVERIFY(db().upsertInventoryItem(makeItem("t1", "named", "Zebra Loaf", 2, 60, 30), false));
         BakeryKitchenYieldBatch b = bakeOf("Bread", 10);
         b.item_id = QStringLiteral("named");
-        QVERIFY(faceOf<AgroVault>(db()).logBakeryKitchenYieldBatch("", b, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).logBakeryKitchenYieldBatch("", b, nullptr));
         QCOMPARE(b.item_id, QStringLiteral("named"));
         QCOMPARE(stored(db(), "named").stock_qty, 12.0);
         QCOMPARE(stored(db(), "first").stock_qty, 5.0);
         // An id the tenant does not hold falls back to the name.
         BakeryKitchenYieldBatch other = bakeOf("Bread", 10);
         other.item_id = QStringLiteral("gone");
-        QVERIFY(faceOf<AgroVault>(db()).logBakeryKitchenYieldBatch("", other, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).logBakeryKitchenYieldBatch("", other, nullptr));
         QCOMPARE(other.item_id, QStringLiteral("first"));
         QCOMPARE(stored(db(), "first").stock_qty, 15.0);
     }
@@ -144,13 +143,13 @@ private slots:
         QFETCH(QString, status);
         BakeryKitchenYieldBatch b = bakeOf("Mandazi", 40);
         b.evening_markdown_percent = markdown;
-        QVERIFY(faceOf<AgroVault>(db()).logBakeryKitchenYieldBatch("", b, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).logBakeryKitchenYieldBatch("", b, nullptr));
         const int adjustments = eventsOf(db(), "stock_adjust");
-        QVERIFY(faceOf<AgroVault>(db()).applyBakeryEveningMarkdownOrClose("", b.id, action, unsold, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).applyBakeryEveningMarkdownOrClose("", b.id, action, unsold, nullptr));
         const InventoryItem item = stored(db(), b.item_id);
         QCOMPARE(item.stock_qty, stock);
         QVERIFY(qAbs(item.unit_price - price) < 1e-9);
-        const BakeryKitchenYieldBatch after = faceOf<AgroVault>(db()).getBakeryKitchenYieldBatches("").front();
+        const BakeryKitchenYieldBatch after = faceOf<AgroVault>(t->whole()).getBakeryKitchenYieldBatches("").front();
         QCOMPARE(after.unsold_cleared_units, cleared);
         QCOMPARE(after.status, status);
         QCOMPARE(eventsOf(db(), "stock_adjust") - adjustments, stock < 40 ? 1 : 0);
@@ -160,16 +159,16 @@ private slots:
     void repeatedChanges()
     {
         BakeryKitchenYieldBatch b = bakeOf("Mandazi", 40);
-        QVERIFY(faceOf<AgroVault>(db()).logBakeryKitchenYieldBatch("", b, nullptr));
-        QVERIFY(faceOf<AgroVault>(db()).applyBakeryEveningMarkdownOrClose("", b.id, "markdown", 0, nullptr));
-        QVERIFY(faceOf<AgroVault>(db()).applyBakeryEveningMarkdownOrClose("", b.id, "markdown", 0, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).logBakeryKitchenYieldBatch("", b, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).applyBakeryEveningMarkdownOrClose("", b.id, "markdown", 0, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).applyBakeryEveningMarkdownOrClose("", b.id, "markdown", 0, nullptr));
         QCOMPARE(stored(db(), b.item_id).unit_price, 117.0);
-        QVERIFY(faceOf<AgroVault>(db()).applyBakeryEveningMarkdownOrClose("", b.id, "day_closed", 10, nullptr));
-        QVERIFY(faceOf<AgroVault>(db()).applyBakeryEveningMarkdownOrClose("", b.id, "day_closed", 10, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).applyBakeryEveningMarkdownOrClose("", b.id, "day_closed", 10, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).applyBakeryEveningMarkdownOrClose("", b.id, "day_closed", 10, nullptr));
         QCOMPARE(stored(db(), b.item_id).stock_qty, 20.0);
-        QCOMPARE(faceOf<AgroVault>(db()).getBakeryKitchenYieldBatches("").front().unsold_cleared_units, 20.0);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getBakeryKitchenYieldBatches("").front().unsold_cleared_units, 20.0);
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).applyBakeryEveningMarkdownOrClose("", "nobody", "markdown", 0, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).applyBakeryEveningMarkdownOrClose("", "nobody", "markdown", 0, &error));
         QCOMPARE(error, QStringLiteral("Bakery yield batch not found."));
     }
 
@@ -179,16 +178,16 @@ private slots:
         QVERIFY(saveVariantItem(db(), "shirt"));
         BakeryKitchenYieldBatch b = bakeOf("Shirt");
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).logBakeryKitchenYieldBatch("", b, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).logBakeryKitchenYieldBatch("", b, &error));
         QCOMPARE(error, QStringLiteral("Choose which variant of 'Shirt' to adjust."));
-        QVERIFY(faceOf<AgroVault>(db()).getBakeryKitchenYieldBatches("").empty());
+        QVERIFY(faceOf<AgroVault>(t->whole()).getBakeryKitchenYieldBatches("").empty());
         QCOMPARE(stored(db(), "shirt").stock_qty, 4.0);
         BakeryKitchenYieldBatch bread = bakeOf("Bread", 40);
-        QVERIFY(faceOf<AgroVault>(db()).logBakeryKitchenYieldBatch("", bread, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).logBakeryKitchenYieldBatch("", bread, nullptr));
         const QString before = db().getSecret("bakery_kitchen_yield_batches_t1");
         QVERIFY(breakTable(t->dbPath(), "security_audit_log"));
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<AgroVault>(db()).applyBakeryEveningMarkdownOrClose("", bread.id, "day_closed", 10, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).applyBakeryEveningMarkdownOrClose("", bread.id, "day_closed", 10, &error));
         QCOMPARE(db().getSecret("bakery_kitchen_yield_batches_t1"), before);
         QCOMPARE(stored(db(), bread.item_id).stock_qty, 40.0);
         QCOMPARE(stored(db(), bread.item_id).unit_price, 180.0);

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/CoffeeRoasteryBatchRun.h"
@@ -17,7 +17,7 @@ class TstCoffeeRoasts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -31,7 +31,7 @@ private slots:
     void theDefaultRoast()
     {
         CoffeeRoasteryBatchRun b;
-        QVERIFY(faceOf<AgroVault>(db()).roastAndQcReleaseCoffeeBatch("", b, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).roastAndQcReleaseCoffeeBatch("", b, true, nullptr));
         QCOMPARE(b.roast_batch_number, QStringLiteral("RST-COF-0001"));
         QCOMPARE(b.status, QStringLiteral("qc_approved_packed"));
         QCOMPARE(summariesOf(db(), "coffee_roast_batch_released"),
@@ -69,9 +69,9 @@ private slots:
         b.cupping_score_points = score;
         QCOMPARE(industry::passesGate(b), score >= 80);
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).roastAndQcReleaseCoffeeBatch("", b, gate, &error), refusal.isEmpty());
+        QCOMPARE(faceOf<AgroVault>(t->whole()).roastAndQcReleaseCoffeeBatch("", b, gate, &error), refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<AgroVault>(db()).getCoffeeRoasteryBatches("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getCoffeeRoasteryBatches("").size(), refusal.isEmpty() ? 1u : 0u);
         QCOMPARE(db().getInventoryItems("t1", false).size(), refusal.isEmpty() ? 1 : 0);
     }
 
@@ -93,7 +93,7 @@ private slots:
         CoffeeRoasteryBatchRun b;
         b.roasted_output_kg = roasted;
         b.pack_weight_grams = grams;
-        QVERIFY(faceOf<AgroVault>(db()).roastAndQcReleaseCoffeeBatch("", b, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).roastAndQcReleaseCoffeeBatch("", b, true, nullptr));
         QCOMPARE(b.packaged_stock_item_id.isEmpty(), packs == 0);
         QCOMPARE(db().getInventoryItems("t1", false).size(), packs == 0 ? 0 : 1);
         QVERIFY(summariesOf(db(), "coffee_roast_batch_released").front().contains(QStringLiteral(" · %1 packs · ").arg(packs)));
@@ -106,11 +106,11 @@ private slots:
     {
         CoffeeRoasteryBatchRun cheap;
         cheap.retail_price_per_pack = 300;
-        QVERIFY(faceOf<AgroVault>(db()).roastAndQcReleaseCoffeeBatch("", cheap, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).roastAndQcReleaseCoffeeBatch("", cheap, true, nullptr));
         QCOMPARE(stored(db(), cheap.packaged_stock_item_id).unit_price, 420.0);
         CoffeeRoasteryBatchRun free;
         free.unit_cost_per_pack = -4;
-        QVERIFY(faceOf<AgroVault>(db()).roastAndQcReleaseCoffeeBatch("", free, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).roastAndQcReleaseCoffeeBatch("", free, true, nullptr));
         QCOMPARE(stored(db(), free.packaged_stock_item_id).cost_price, 0.0);
         QCOMPARE(stored(db(), free.packaged_stock_item_id).sku, QStringLiteral("COF-RST-COF-0002"));
         QCOMPARE(db().getInventoryItems("t1", false).size(), 2);
@@ -120,7 +120,7 @@ private slots:
     {
         CoffeeRoasteryBatchRun b;
         itemFailureChangesNothing(db(), t->dbPath(), "coffee_roastery_batches_t1", [&](QString* error) {
-            return faceOf<AgroVault>(db()).roastAndQcReleaseCoffeeBatch("", b, true, error);
+            return faceOf<AgroVault>(t->whole()).roastAndQcReleaseCoffeeBatch("", b, true, error);
         });
     }
 };

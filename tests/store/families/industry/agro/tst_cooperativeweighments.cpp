@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"
@@ -35,7 +34,7 @@ class TstCooperativeWeighments : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -70,10 +69,10 @@ private slots:
         w.rate_per_kg = rate;
         w.status = QStringLiteral("settled");
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).recordCooperativeDailyWeighment("", w, &error), recorded);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).recordCooperativeDailyWeighment("", w, &error), recorded);
         if (!recorded) {
             QCOMPARE(error, QStringLiteral("Enter farmer name, morning/evening weighment (kg), and rate per kg."));
-            QVERIFY(faceOf<AgroVault>(db()).getCooperativeWeighments("").empty());
+            QVERIFY(faceOf<AgroVault>(t->whole()).getCooperativeWeighments("").empty());
             return;
         }
         QCOMPARE(cooperativeTotalKg(w), kg);
@@ -92,14 +91,14 @@ private slots:
         for (int n = 0; n < 4; ++n) {
             CooperativeDailyWeighmentRecord w = weighed();
             w.member_code = QStringLiteral("COOP-%1").arg(n);
-            QVERIFY(faceOf<AgroVault>(db()).recordCooperativeDailyWeighment("", w, nullptr));
+            QVERIFY(faceOf<AgroVault>(t->whole()).recordCooperativeDailyWeighment("", w, nullptr));
         }
         CooperativeDailyWeighmentRecord fifth = weighed();
         fifth.member_code = QStringLiteral("  ");
-        QVERIFY(faceOf<AgroVault>(db()).recordCooperativeDailyWeighment("", fifth, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).recordCooperativeDailyWeighment("", fifth, nullptr));
         QCOMPARE(fifth.cumulator_number, QStringLiteral("AG-CUM-0005"));
         QCOMPARE(fifth.member_code, QStringLiteral("MBR-0005"));
-        QCOMPARE(faceOf<AgroVault>(db()).getCooperativeWeighments("").back().member_code, QStringLiteral("COOP-0"));
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getCooperativeWeighments("").back().member_code, QStringLiteral("COOP-0"));
     }
 
     void settlement_data()
@@ -118,10 +117,10 @@ private slots:
         QFETCH(double, advance);
         QFETCH(QString, paidFrom);
         CooperativeDailyWeighmentRecord w = weighed(7.5, 5, advance);
-        QVERIFY(faceOf<AgroVault>(db()).recordCooperativeDailyWeighment("", w, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).recordCooperativeDailyWeighment("", w, nullptr));
         ExpenseBill bill;
-        QVERIFY(faceOf<AgroVault>(db()).settleCooperativeFarmerPayout("", w.id, method, &bill, nullptr));
-        const CooperativeDailyWeighmentRecord settled = faceOf<AgroVault>(db()).getCooperativeWeighments("").front();
+        QVERIFY(faceOf<AgroVault>(t->whole()).settleCooperativeFarmerPayout("", w.id, method, &bill, nullptr));
+        const CooperativeDailyWeighmentRecord settled = faceOf<AgroVault>(t->whole()).getCooperativeWeighments("").front();
         QCOMPARE(settled.status, QStringLiteral("settled"));
         const QList<ExpenseBill> bills = db().getExpensesAndBills("t1", QString());
         if (paidFrom.isEmpty()) {
@@ -139,19 +138,19 @@ private slots:
             QCOMPARE(bill.ref_number, bills.front().ref_number);
         }
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).settleCooperativeFarmerPayout("", w.id, method, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).settleCooperativeFarmerPayout("", w.id, method, nullptr, &error));
         QCOMPARE(error, QStringLiteral("This cooperative weighment record has already been settled."));
     }
 
     void aFailedBillChangesNothing()
     {
         CooperativeDailyWeighmentRecord w = weighed();
-        QVERIFY(faceOf<AgroVault>(db()).recordCooperativeDailyWeighment("", w, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).recordCooperativeDailyWeighment("", w, nullptr));
         const QString before = db().getSecret("cooperative_weighments_t1");
         QVERIFY(breakTable(t->dbPath(), "expenses_bills"));
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).settleCooperativeFarmerPayout("", w.id, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).settleCooperativeFarmerPayout("", w.id, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the bill; nothing was changed."));
         QCOMPARE(db().getSecret("cooperative_weighments_t1"), before);
         QCOMPARE(changed.count(), 0);

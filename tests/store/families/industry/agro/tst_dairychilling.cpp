@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/DairyChillingMilkIntake.h"
@@ -30,7 +30,7 @@ class TstDairyChilling : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, method);
         DairyChillingMilkIntake m = testedMilkOf();
         ExpenseBill bill;
-        QVERIFY(faceOf<AgroVault>(db()).intakeRawMilkQcPayAndChillStock("", m, true, method, &bill, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).intakeRawMilkQcPayAndChillStock("", m, true, method, &bill, nullptr));
         QCOMPARE(m.status, QStringLiteral("chilled_accepted"));
         QCOMPARE(bill.total_amount, 20800.0);
         QCOMPARE(bill.payment_method, QStringLiteral("M-Pesa"));
@@ -97,11 +97,11 @@ private slots:
         if (refusal.startsWith("Enter"))
             m.buy_rate_per_liter = 0.01;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).intakeRawMilkQcPayAndChillStock("", m, gate, "M-Pesa", nullptr, &error),
+        QCOMPARE(faceOf<AgroVault>(t->whole()).intakeRawMilkQcPayAndChillStock("", m, gate, "M-Pesa", nullptr, &error),
                  refusal.isEmpty());
         QCOMPARE(error, refusal);
         QCOMPARE(billsOf(db()).size(), refusal.isEmpty() ? 1 : 0);
-        QCOMPARE(faceOf<AgroVault>(db()).getDairyChillingIntakes("").size(), refusal.isEmpty() ? 1u : 0u);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getDairyChillingIntakes("").size(), refusal.isEmpty() ? 1u : 0u);
     }
 
     // Nobody's test passes by default: not a default intake, nor a stored one without the flag
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(!industry::passesGate(DairyChillingMilkIntake()));
         QVERIFY(db().setSecret("dairy_chilling_intakes_t1",
                                R"([{"id":"a","intake_batch_number":"DYR-CLG-0001"},{"id":"b","alcohol_clot_test_passed":"yes"}])"));
-        for (const DairyChillingMilkIntake& m : faceOf<AgroVault>(db()).getDairyChillingIntakes("")) {
+        for (const DairyChillingMilkIntake& m : faceOf<AgroVault>(t->whole()).getDairyChillingIntakes("")) {
             QVERIFY(!m.alcohol_clot_test_passed);
             QVERIFY(!industry::passesGate(m));
         }
@@ -135,7 +135,7 @@ private slots:
         DairyChillingMilkIntake m = testedMilkOf(raw);
         m.cooling_evap_loss_percent = loss;
         m.bulk_chilled_sell_price_per_liter = 0.5;
-        QVERIFY(faceOf<AgroVault>(db()).intakeRawMilkQcPayAndChillStock("", m, true, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).intakeRawMilkQcPayAndChillStock("", m, true, "M-Pesa", nullptr, nullptr));
         QVERIFY(qAbs(billsOf(db()).front().total_amount - raw * 52) < 1e-9);
         QCOMPARE(m.chilled_stock_item_id.isEmpty(), chilled == 0);
         if (chilled == 0) {
@@ -150,7 +150,7 @@ private slots:
     {
         DairyChillingMilkIntake m = testedMilkOf();
         itemFailureChangesNothing(db(), t->dbPath(), "dairy_chilling_intakes_t1", [&](QString* error) {
-            return faceOf<AgroVault>(db()).intakeRawMilkQcPayAndChillStock("", m, true, "M-Pesa", nullptr, error);
+            return faceOf<AgroVault>(t->whole()).intakeRawMilkQcPayAndChillStock("", m, true, "M-Pesa", nullptr, error);
         });
     }
 };

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/FactoryProduceGradingTicket.h"
@@ -29,7 +29,7 @@ class TstFactoryGrading : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -53,7 +53,7 @@ private slots:
         QFETCH(bool, graded);
         FactoryProduceGradingTicket g = gradingDeliveryOf(moisture);
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).gradeProducePayAdvanceAndAccrueBonus("", g, "M-Pesa", nullptr, &error),
+        QCOMPARE(faceOf<AgroVault>(t->whole()).gradeProducePayAdvanceAndAccrueBonus("", g, "M-Pesa", nullptr, &error),
                  graded);
         QCOMPARE(billsOf(db()).size(), graded ? 1 : 0);
         if (!graded)
@@ -67,7 +67,7 @@ private slots:
         FactoryProduceGradingTicket g = gradingDeliveryOf();
         g.sorted_sell_price_per_kg = 0.5;
         ExpenseBill advance;
-        QVERIFY(faceOf<AgroVault>(db()).gradeProducePayAdvanceAndAccrueBonus("", g, "", &advance, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).gradeProducePayAdvanceAndAccrueBonus("", g, "", &advance, nullptr));
         QCOMPARE(g.status, QStringLiteral("advance_paid_bonus_accrued"));
         QCOMPARE(advance.total_amount, 4416.0);
         QCOMPARE(advance.payment_method, QStringLiteral("M-Pesa"));
@@ -82,18 +82,18 @@ private slots:
                  QString());
 
         ExpenseBill bonus;
-        QVERIFY(faceOf<AgroVault>(db()).settleFactoryGrowerBonus("", g.id, "Cash", &bonus, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).settleFactoryGrowerBonus("", g.id, "Cash", &bonus, nullptr));
         QCOMPARE(bonus.total_amount, 3312.0);
         QCOMPARE(bonus.paid_from_account_code, QStringLiteral("1000"));
         QCOMPARE(bonus.notes, QStringLiteral("Factory End-of-Season Grower Bonus FAC-GRD-0001 (184.0 kg net)"));
-        const FactoryProduceGradingTicket settled = faceOf<AgroVault>(db()).getFactoryProduceGradingTickets("").front();
+        const FactoryProduceGradingTicket settled = faceOf<AgroVault>(t->whole()).getFactoryProduceGradingTickets("").front();
         QCOMPARE(settled.status, QStringLiteral("bonus_settled"));
         QCOMPARE(settled.bonus_voucher_ref, bonus.ref_number);
         QCOMPARE(summariesOf(db(), "factory_bonus_settled"), QStringList{"Settled seasonal bonus KES 3312.00 on FAC-GRD-0001"});
 
         QString error;
         ExpenseBill again;
-        QVERIFY(!faceOf<AgroVault>(db()).settleFactoryGrowerBonus("", g.id, "Cash", &again, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).settleFactoryGrowerBonus("", g.id, "Cash", &again, &error));
         QCOMPARE(error, QStringLiteral("End-of-season bonus for FAC-GRD-0001 has already been settled."));
         QVERIFY(again.id.isEmpty());
         QCOMPARE(billsOf(db()).size(), 2);
@@ -114,10 +114,10 @@ private slots:
         QFETCH(QString, refusal);
         FactoryProduceGradingTicket g = gradingDeliveryOf();
         g.accrued_bonus_pool_per_net_kg = bonusRate;
-        QVERIFY(faceOf<AgroVault>(db()).gradeProducePayAdvanceAndAccrueBonus("", g, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).gradeProducePayAdvanceAndAccrueBonus("", g, "M-Pesa", nullptr, nullptr));
         const QString before = db().getSecret("factory_produce_grading_tickets_t1");
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).settleFactoryGrowerBonus("", id + g.id + id, "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).settleFactoryGrowerBonus("", id + g.id + id, "M-Pesa", nullptr, &error));
         QCOMPARE(error, refusal);
         QCOMPARE(db().getSecret("factory_produce_grading_tickets_t1"), before);
         QCOMPARE(billsOf(db()).size(), 1);
@@ -127,7 +127,7 @@ private slots:
     {
         FactoryProduceGradingTicket g = gradingDeliveryOf();
         itemFailureChangesNothing(db(), t->dbPath(), "factory_produce_grading_tickets_t1", [&](QString* error) {
-            return faceOf<AgroVault>(db()).gradeProducePayAdvanceAndAccrueBonus("", g, "M-Pesa", nullptr, error);
+            return faceOf<AgroVault>(t->whole()).gradeProducePayAdvanceAndAccrueBonus("", g, "M-Pesa", nullptr, error);
         });
     }
 };

@@ -3,7 +3,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/FisheryCatchLandingFilletBatch.h"
@@ -28,7 +28,7 @@ class TstFisheryLandings : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -57,7 +57,7 @@ private slots:
         FisheryCatchLandingFilletBatch l = catchLandingOf(loss);
         l.buy_rate_per_whole_kg = rate;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).weighFishLandingPayoutAndIntakeFillets("", l, "M-Pesa", nullptr, &error),
+        QCOMPARE(faceOf<AgroVault>(t->whole()).weighFishLandingPayoutAndIntakeFillets("", l, "M-Pesa", nullptr, &error),
                  fillets > 0);
         if (fillets < 0) {
             QCOMPARE(error, QStringLiteral("Enter boat/fisherman name, gross catch kg, valid gutting/ice loss %, and "
@@ -73,7 +73,7 @@ private slots:
     {
         FisheryCatchLandingFilletBatch l = catchLandingOf();
         ExpenseBill bill;
-        QVERIFY(faceOf<AgroVault>(db()).weighFishLandingPayoutAndIntakeFillets("", l, "", &bill, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).weighFishLandingPayoutAndIntakeFillets("", l, "", &bill, nullptr));
         QCOMPARE(bill.total_amount, 64000.0);
         QCOMPARE(bill.status, QStringLiteral("paid"));
         QCOMPARE(bill.payment_method, QStringLiteral("M-Pesa"));
@@ -90,7 +90,7 @@ private slots:
                  QString());
         FisheryCatchLandingFilletBatch free = catchLandingOf();
         free.fillet_sell_price_per_kg = 0;
-        QVERIFY(faceOf<AgroVault>(db()).weighFishLandingPayoutAndIntakeFillets("", free, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).weighFishLandingPayoutAndIntakeFillets("", free, "M-Pesa", nullptr, nullptr));
         QCOMPARE(stored(db(), free.fillet_stock_item_id).unit_price, 1.0);
         QCOMPARE(stored(db(), free.fillet_stock_item_id).sku, QStringLiteral("FIL-FSH-LND-0002"));
         QCOMPARE(stored(db(), l.fillet_stock_item_id).stock_qty, 130.0);
@@ -100,7 +100,7 @@ private slots:
     {
         FisheryCatchLandingFilletBatch l = catchLandingOf();
         itemFailureChangesNothing(db(), t->dbPath(), "fishery_catch_landings_t1", [&](QString* error) {
-            return faceOf<AgroVault>(db()).weighFishLandingPayoutAndIntakeFillets("", l, "M-Pesa", nullptr, error);
+            return faceOf<AgroVault>(t->whole()).weighFishLandingPayoutAndIntakeFillets("", l, "M-Pesa", nullptr, error);
         });
     }
 };

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -22,7 +21,7 @@ class TstFlowerExports : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -58,7 +57,7 @@ private slots:
         FinancialDocument invoice;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<AgroVault>(db()).gradeAndInvoiceFloricultureExportBatch("", b, &invoice, &error),
+        QVERIFY2(faceOf<AgroVault>(t->whole()).gradeAndInvoiceFloricultureExportBatch("", b, &invoice, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(b.export_batch_number, QStringLiteral("FLR-EXP-0001"));
@@ -114,10 +113,10 @@ private slots:
         b.stems_per_export_box = perBox;
         b.fob_price_per_stem = price;
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).gradeAndInvoiceFloricultureExportBatch("", b, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).gradeAndInvoiceFloricultureExportBatch("", b, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter buyer/auction consignee, gross stems, valid defect count (< gross), "
                                        "stems/box, and FOB price."));
-        QVERIFY(faceOf<AgroVault>(db()).getFloricultureExportBatches("").empty());
+        QVERIFY(faceOf<AgroVault>(t->whole()).getFloricultureExportBatches("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
 
@@ -128,10 +127,10 @@ private slots:
         FloricultureExportPackBatch b;
         FinancialDocument invoice;
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).gradeAndInvoiceFloricultureExportBatch("", b, &invoice, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).gradeAndInvoiceFloricultureExportBatch("", b, &invoice, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue floriculture export invoice."));
         QVERIFY(invoice.id.isEmpty());
-        QVERIFY(faceOf<AgroVault>(db()).getFloricultureExportBatches("").empty());
+        QVERIFY(faceOf<AgroVault>(t->whole()).getFloricultureExportBatches("").empty());
         QCOMPARE(eventsOf(db(), "floriculture_export_invoiced"), 0);
     }
 };

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -32,7 +32,7 @@ class TstGrainMilling : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -68,7 +68,7 @@ private slots:
         m.main_flour_or_oil_output_kg = flour;
         m.bran_or_cake_byproduct_kg = bran;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).recordGrainMillingTollOrBranRun("", m, "M-Pesa", nullptr, &error),
+        QCOMPARE(faceOf<AgroVault>(t->whole()).recordGrainMillingTollOrBranRun("", m, "M-Pesa", nullptr, &error),
                  !summary.isEmpty());
         QCOMPARE(db().getInventoryItems("t1", false).size(), items);
         if (summary.isEmpty()) {
@@ -117,9 +117,9 @@ private slots:
         m.main_flour_or_oil_output_kg = 0.005;
         m.bran_or_cake_byproduct_kg = 0;
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).recordGrainMillingTollOrBranRun("", m, "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).recordGrainMillingTollOrBranRun("", m, "M-Pesa", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter customer/batch name, raw grain input (kg), and main flour/oil output (kg)."));
-        QVERIFY(faceOf<AgroVault>(db()).getGrainMillingRuns("").empty());
+        QVERIFY(faceOf<AgroVault>(t->whole()).getGrainMillingRuns("").empty());
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         QVERIFY(summariesOf(db(), "grain_milling_run_logged").isEmpty());
@@ -149,7 +149,7 @@ private slots:
         GrainMillingTollAndBranRun m = millRunOf("Customer_Toll_Milling");
         m.flour_unit_cost = cost;
         m.flour_sell_price = price;
-        QVERIFY(faceOf<AgroVault>(db()).recordGrainMillingTollOrBranRun("", m, "", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).recordGrainMillingTollOrBranRun("", m, "", nullptr, nullptr));
         const InventoryItem f = stored(db(), m.flour_item_id);
         QCOMPARE(f.cost_price, keptCost);
         QCOMPARE(f.unit_price, keptPrice);
@@ -173,12 +173,12 @@ private slots:
         m.toll_fee_charged = fee;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).recordGrainMillingTollOrBranRun("", m, method, &receipt, &error),
+        QCOMPARE(faceOf<AgroVault>(t->whole()).recordGrainMillingTollOrBranRun("", m, method, &receipt, &error),
                  !written.isEmpty());
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
         if (written.isEmpty()) {
             QCOMPARE(error, QStringLiteral("Walk-in toll milling requires a positive milling service fee."));
-            QVERIFY(faceOf<AgroVault>(db()).getGrainMillingRuns("").empty());
+            QVERIFY(faceOf<AgroVault>(t->whole()).getGrainMillingRuns("").empty());
             QVERIFY(receipt.id.isEmpty());
             return;
         }
@@ -201,7 +201,7 @@ private slots:
     {
         GrainMillingTollAndBranRun m = millRunOf("own_grain_production");
         itemFailureChangesNothing(db(), t->dbPath(), "grain_milling_runs_t1", [&](QString* error) {
-            return faceOf<AgroVault>(db()).recordGrainMillingTollOrBranRun("", m, "", nullptr, error);
+            return faceOf<AgroVault>(t->whole()).recordGrainMillingTollOrBranRun("", m, "", nullptr, error);
         });
     }
 };

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/LivestockFeedlotFcrBatch.h"
@@ -28,7 +28,7 @@ class TstLivestockFeedlots : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -61,8 +61,8 @@ private slots:
         b.mortality_count = mortality;
         b.total_feed_consumed_kg = feed;
         QString error;
-        QCOMPARE(faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, true, &error), taken);
-        QCOMPARE(faceOf<AgroVault>(db()).getLivestockFeedlotBatches("").size(), taken ? 1u : 0u);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).enrollOrHarvestLivestockFcrBatch("", b, true, &error), taken);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getLivestockFeedlotBatches("").size(), taken ? 1u : 0u);
         if (!taken)
             QCOMPARE(error, QStringLiteral("Enter flock/herd title, head count, valid mortality, feed consumed (kg), "
                                            "and live weight (kg)."));
@@ -73,7 +73,7 @@ private slots:
     {
         LivestockFeedlotFcrBatch b = broilerBatch();
         b.status = QStringLiteral("growing");
-        QVERIFY(faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).enrollOrHarvestLivestockFcrBatch("", b, true, nullptr));
         QCOMPARE(b.status, QStringLiteral("harvested_to_coldroom"));
         QVERIFY(qAbs(livestockLiveHarvestKg(b) - 1018.5) < 1e-9);
         QCOMPARE(summariesOf(db(), "livestock_fcr_batch_logged"),
@@ -109,7 +109,7 @@ private slots:
         b.dressed_meat_recovery_pct = recovery;
         b.unit_cost_per_dressed_kg = cost;
         b.selling_price_per_dressed_kg = price;
-        QVERIFY(faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, true, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).enrollOrHarvestLivestockFcrBatch("", b, true, nullptr));
         const InventoryItem item = stored(db(), b.harvested_item_id);
         QVERIFY(qAbs(item.stock_qty - quantity) < 1e-9);
         QCOMPARE(item.cost_price, keptCost);
@@ -121,13 +121,13 @@ private slots:
     void enrolmentsAndStoredCounts()
     {
         LivestockFeedlotFcrBatch b = broilerBatch();
-        QVERIFY(faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, false, nullptr));
-        QCOMPARE(faceOf<AgroVault>(db()).getLivestockFeedlotBatches("").front().status, QStringLiteral("growing"));
+        QVERIFY(faceOf<AgroVault>(t->whole()).enrollOrHarvestLivestockFcrBatch("", b, false, nullptr));
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getLivestockFeedlotBatches("").front().status, QStringLiteral("growing"));
         QVERIFY(b.harvested_item_id.isEmpty());
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
         QVERIFY(db().setSecret("livestock_feedlot_batches_t1",
                                R"([{"id":"a","initial_head_count":0,"mortality_count":-2},{"id":"b","initial_head_count":-3}])"));
-        const std::vector<LivestockFeedlotFcrBatch> read = faceOf<AgroVault>(db()).getLivestockFeedlotBatches("");
+        const std::vector<LivestockFeedlotFcrBatch> read = faceOf<AgroVault>(t->whole()).getLivestockFeedlotBatches("");
         QCOMPARE(read.at(0).initial_head_count, 1);
         QCOMPARE(read.at(0).mortality_count, 0);
         QCOMPARE(read.at(1).initial_head_count, 1);
@@ -137,7 +137,7 @@ private slots:
     {
         LivestockFeedlotFcrBatch b = broilerBatch();
         itemFailureChangesNothing(db(), t->dbPath(), "livestock_feedlot_batches_t1", [&](QString* error) {
-            return faceOf<AgroVault>(db()).enrollOrHarvestLivestockFcrBatch("", b, true, error);
+            return faceOf<AgroVault>(t->whole()).enrollOrHarvestLivestockFcrBatch("", b, true, error);
         });
     }
 };

@@ -7,7 +7,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -28,7 +28,7 @@ class TstPaygoAccounts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     static PaygoAssetTokenAccount kit(double deposit)
     {
@@ -40,7 +40,7 @@ class TstPaygoAccounts : public QObject
         return a;
     }
     QByteArray key() { return db().getSecret(QStringLiteral("industry_code_key_t1")).toUtf8(); }
-    PaygoAssetTokenAccount stored() { return faceOf<AgroVault>(db()).getPaygoAssetAccounts("t1").front(); }
+    PaygoAssetTokenAccount stored() { return faceOf<AgroVault>(t->whole()).getPaygoAssetAccounts("t1").front(); }
 
 private slots:
     void init()
@@ -76,7 +76,7 @@ private slots:
         a.status = QStringLiteral("fully_unlocked_owned");
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(faceOf<AgroVault>(db()).enrollPaygoAssetAccount("", a, "", &receipt, &error), qPrintable(error));
+        QVERIFY2(faceOf<AgroVault>(t->whole()).enrollPaygoAssetAccount("", a, "", &receipt, &error), qPrintable(error));
         QCOMPARE(a.device_serial_number, QStringLiteral("AB12"));
         QTEST(a.unlocked_until_date, "until");
         QTEST(a.status, "status");
@@ -142,12 +142,12 @@ private slots:
     {
         QFETCH(QDate, paidOn);
         PaygoAssetTokenAccount a = kit(3000); // until 2026-04-01
-        QVERIFY(faceOf<AgroVault>(db()).enrollPaygoAssetAccount("", a, "", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).enrollPaygoAssetAccount("", a, "", nullptr, nullptr));
         Clock::setFixedNow(QDateTime(paidOn, QTime(9, 0), Qt::UTC));
         QString token, error;
         FinancialDocument receipt;
         QVERIFY2(
-            faceOf<AgroVault>(db()).topUpPaygoInstallmentAndMintToken("", a.id, 1000, "", &token, &receipt, &error),
+            faceOf<AgroVault>(t->whole()).topUpPaygoInstallmentAndMintToken("", a.id, 1000, "", &token, &receipt, &error),
             qPrintable(error));
         QTEST(stored().unlocked_until_date, "until");
         QCOMPARE(stored().amount_paid_to_date, 4000.0);
@@ -167,18 +167,18 @@ private slots:
     void theLastInstalmentOwnsTheKit()
     {
         PaygoAssetTokenAccount a = kit(35000);
-        QVERIFY(faceOf<AgroVault>(db()).enrollPaygoAssetAccount("", a, "", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).enrollPaygoAssetAccount("", a, "", nullptr, nullptr));
         QString token, error;
         FinancialDocument receipt;
         const QString before = db().getSecret("paygo_asset_accounts_t1");
-        QVERIFY(!faceOf<AgroVault>(db()).topUpPaygoInstallmentAndMintToken("", a.id, 5000, "Cash", &token, &receipt,
+        QVERIFY(!faceOf<AgroVault>(t->whole()).topUpPaygoInstallmentAndMintToken("", a.id, 5000, "Cash", &token, &receipt,
                                                                            &error));
         QCOMPARE(error, QStringLiteral("The payment of KES 5000.00 is more than the KES 1000.00 still owed: take no "
                                        "more than the balance."));
         QCOMPARE(db().getSecret("paygo_asset_accounts_t1"), before);
         QVERIFY(receipt.id.isEmpty());
         QVERIFY2(
-            faceOf<AgroVault>(db()).topUpPaygoInstallmentAndMintToken("", a.id, 1000, "Cash", &token, &receipt, &error),
+            faceOf<AgroVault>(t->whole()).topUpPaygoInstallmentAndMintToken("", a.id, 1000, "Cash", &token, &receipt, &error),
             qPrintable(error));
         QCOMPARE(receipt.grand_total, 1000.0);
         QCOMPARE(stored().amount_paid_to_date, 36000.0);
@@ -186,12 +186,12 @@ private slots:
         QCOMPARE(stored().unlocked_until_date, QStringLiteral("9999-12-31"));
         QVERIFY(token.startsWith("PERM-"));
         QCOMPARE(token, mintPaygoToken("t1", "AB12", true, 36000, key()));
-        QVERIFY(!faceOf<AgroVault>(db()).topUpPaygoInstallmentAndMintToken("", a.id, 100, "", &token, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).topUpPaygoInstallmentAndMintToken("", a.id, 100, "", &token, nullptr, &error));
         QCOMPARE(error, QStringLiteral("This PAYGO solar/irrigation kit is already 100% paid and permanently unlocked."));
         QVERIFY(
-            !faceOf<AgroVault>(db()).topUpPaygoInstallmentAndMintToken("", a.id, 0.01, "", nullptr, nullptr, &error));
+            !faceOf<AgroVault>(t->whole()).topUpPaygoInstallmentAndMintToken("", a.id, 0.01, "", nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("PAYGO installment amount must be positive."));
-        QVERIFY(!faceOf<AgroVault>(db()).topUpPaygoInstallmentAndMintToken("", a.id.toUpper(), 100, "", nullptr,
+        QVERIFY(!faceOf<AgroVault>(t->whole()).topUpPaygoInstallmentAndMintToken("", a.id.toUpper(), 100, "", nullptr,
                                                                            nullptr, &error));
         QCOMPARE(error, QStringLiteral("PAYGO asset account not found."));
         // The key is in no text: not the stored list, a receipt or an audit summary.
@@ -223,7 +223,7 @@ private slots:
         a.device_serial_number = serial;
         a.total_contract_price = price;
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).enrollPaygoAssetAccount("", a, "", nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).enrollPaygoAssetAccount("", a, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter customer name, solar/PAYGO device serial, and contract price."));
         QVERIFY(db().getSecret("paygo_asset_accounts_t1").isEmpty());
         QVERIFY(key().isEmpty());
@@ -242,13 +242,13 @@ private slots:
         QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault BEFORE INSERT ON documents "
                                             "BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
         QString token = QStringLiteral("untouched"), error;
-        QVERIFY(!faceOf<AgroVault>(db()).topUpPaygoInstallmentAndMintToken("", "pg-1", 5, "", &token, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).topUpPaygoInstallmentAndMintToken("", "pg-1", 5, "", &token, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(token, QStringLiteral("untouched"));
         QCOMPARE(db().getSecret("paygo_asset_accounts_t1"), before);
         QCOMPARE(eventsOf(db(), "paygo_token_minted"), 0);
         QVERIFY(RawSqlite(t->dbPath()).exec("DROP TRIGGER fault;"));
-        QVERIFY(faceOf<AgroVault>(db()).topUpPaygoInstallmentAndMintToken("", "pg-1", 5, "", &token, nullptr, &error));
+        QVERIFY(faceOf<AgroVault>(t->whole()).topUpPaygoInstallmentAndMintToken("", "pg-1", 5, "", &token, nullptr, &error));
         QCOMPARE(stored().unlocked_until_date, QStringLiteral("2026-03-07")); // 5 days at 1 a day, from today
     }
 };

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -22,7 +21,7 @@ class TstStorageLots : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -65,12 +64,12 @@ private slots:
         l.pallet_or_bag_count = count;
         l.in_out_handling_fee = fee;
         l.storage_days = 40; // the days given at release replace these
-        QVERIFY(faceOf<AgroVault>(db()).intakeThirdPartyStorageLot("", l, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).intakeThirdPartyStorageLot("", l, nullptr));
         QCOMPARE(l.status, QStringLiteral("in_storage"));
         FinancialDocument invoice;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<AgroVault>(db()).releaseAndBillThirdPartyStorageLot("", l.id, days, &invoice, &error),
+        QVERIFY2(faceOf<AgroVault>(t->whole()).releaseAndBillThirdPartyStorageLot("", l.id, days, &invoice, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QList<double> got;
@@ -92,13 +91,13 @@ private slots:
         QCOMPARE(invoice.line_items.front().name,
                  QStringLiteral("WHS-STR-0001 — Maize 90kg Bags (%1 units × %2d)")
                      .arg(QString::number(qRound(count)), QString::number(storedDays)));
-        const ThirdPartyPalletStorageLot done = faceOf<AgroVault>(db()).getThirdPartyStorageLots("").front();
+        const ThirdPartyPalletStorageLot done = faceOf<AgroVault>(t->whole()).getThirdPartyStorageLots("").front();
         QCOMPARE(done.storage_days, storedDays);
         QCOMPARE(done.status, QStringLiteral("released_billed"));
         QCOMPARE(done.billed_invoice_number, invoice.doc_number);
         QCOMPARE(summariesOf(db(), "third_party_storage_billed"),
                  QStringList{"Released & Billed WHS-STR-0001 -> Invoice " + invoice.doc_number});
-        QVERIFY(!faceOf<AgroVault>(db()).releaseAndBillThirdPartyStorageLot("", l.id, days, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).releaseAndBillThirdPartyStorageLot("", l.id, days, nullptr, &error));
         QCOMPARE(error, QStringLiteral("This 3PL storage lot has already been released and billed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -122,9 +121,9 @@ private slots:
         l.commodity_description = commodity;
         l.pallet_or_bag_count = count;
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).intakeThirdPartyStorageLot("", l, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).intakeThirdPartyStorageLot("", l, &error));
         QCOMPARE(error, QStringLiteral("Enter depositor client name, stored commodity, and pallet/bag count."));
-        QVERIFY(faceOf<AgroVault>(db()).getThirdPartyStorageLots("").empty());
+        QVERIFY(faceOf<AgroVault>(t->whole()).getThirdPartyStorageLots("").empty());
     }
 
     // A lot taken in with 0 days is stored so and reads back as 1; the intake's summary counts whole units.
@@ -134,9 +133,9 @@ private slots:
         l.depositor_client_name = QStringLiteral("Kilimo");
         l.commodity_description = QStringLiteral("Beans");
         l.storage_days = 0;
-        QVERIFY(faceOf<AgroVault>(db()).intakeThirdPartyStorageLot("", l, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).intakeThirdPartyStorageLot("", l, nullptr));
         QVERIFY(db().getSecret("third_party_storage_lots_t1").contains(QLatin1String("\"storage_days\":0")));
-        QCOMPARE(faceOf<AgroVault>(db()).getThirdPartyStorageLots("").front().storage_days, 1);
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getThirdPartyStorageLots("").front().storage_days, 1);
         QCOMPARE(summariesOf(db(), "third_party_storage_intake"),
                  QStringList{"Stored WHS-STR-0001 (Kilimo · 20 units Beans)"});
     }
@@ -146,17 +145,17 @@ private slots:
         ThirdPartyPalletStorageLot l;
         l.depositor_client_name = QStringLiteral("Kilimo");
         l.commodity_description = QStringLiteral("Beans");
-        QVERIFY(faceOf<AgroVault>(db()).intakeThirdPartyStorageLot("", l, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).intakeThirdPartyStorageLot("", l, nullptr));
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument invoice;
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).releaseAndBillThirdPartyStorageLot("", l.id, 30, &invoice, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).releaseAndBillThirdPartyStorageLot("", l.id, 30, &invoice, &error));
         QCOMPARE(error, QStringLiteral("Could not save the invoice; nothing was changed."));
         QVERIFY(invoice.id.isEmpty());
-        const ThirdPartyPalletStorageLot kept = faceOf<AgroVault>(db()).getThirdPartyStorageLots("").front();
+        const ThirdPartyPalletStorageLot kept = faceOf<AgroVault>(t->whole()).getThirdPartyStorageLots("").front();
         QCOMPARE(kept.status, QStringLiteral("in_storage"));
         QCOMPARE(kept.storage_days, 15);
-        QVERIFY(!faceOf<AgroVault>(db()).releaseAndBillThirdPartyStorageLot("", "nobody", 30, nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).releaseAndBillThirdPartyStorageLot("", "nobody", 30, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Third-party storage lot not found."));
     }
 };

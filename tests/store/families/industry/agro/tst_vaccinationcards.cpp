@@ -7,7 +7,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -27,7 +26,7 @@ class TstVaccinationCards : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     static VeterinaryVaccinationCard card(int withdrawal)
     {
@@ -54,7 +53,7 @@ private slots:
         VeterinaryVaccinationCard c = card(14);
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error),
+        QVERIFY2(faceOf<AgroVault>(t->whole()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error),
                  qPrintable(error));
         QCOMPARE(c.card_number, QStringLiteral("VET-VAC-0001"));
         QCOMPARE(c.next_booster_due_date, QStringLiteral("2027-02-28")); // 31 August, six months on
@@ -74,7 +73,7 @@ private slots:
                  QStringList{"Logged VET-VAC-0001 (Herd B-12 · Lumpy Skin Vaccine · Safe 2026-09-14)"});
         VeterinaryVaccinationCard given = card(0);
         given.next_booster_due_date = QStringLiteral("soon");
-        QVERIFY(faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", given, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).recordVeterinaryVaccinationCard("", given, "Cash", nullptr, nullptr));
         QCOMPARE(given.next_booster_due_date, QStringLiteral("soon")); // kept as given
     }
 
@@ -103,7 +102,7 @@ private slots:
     void aNegativeWithdrawalReadsAsNone()
     {
         VeterinaryVaccinationCard c = card(-3);
-        QVERIFY(faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", nullptr, nullptr));
+        QVERIFY(faceOf<AgroVault>(t->whole()).recordVeterinaryVaccinationCard("", c, "", nullptr, nullptr));
         const QJsonArray raw = QJsonDocument::fromJson(db().getSecret("veterinary_vaccination_cards_t1").toUtf8()).array();
         QCOMPARE(raw.at(0).toObject().value("meat_milk_withdrawal_days").toInt(), -3);
         QCOMPARE(VeterinaryVaccinationCard::fromJson(raw.at(0).toObject()).meat_milk_withdrawal_days, 0);
@@ -131,7 +130,7 @@ private slots:
                               : c.batch_number) = QStringLiteral("  ");
         c.consultation_and_dose_fee = fee;
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", nullptr, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).recordVeterinaryVaccinationCard("", c, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter livestock/pet owner, animal/herd ID, vaccine name, and fee."));
         QVERIFY(db().getSecret("veterinary_vaccination_cards_t1").isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
@@ -146,7 +145,7 @@ private slots:
         VeterinaryVaccinationCard c = card(14);
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error));
+        QVERIFY(!faceOf<AgroVault>(t->whole()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(c.card_number.isEmpty());
         QVERIFY(c.receipt_doc_number.isEmpty());
@@ -155,7 +154,7 @@ private slots:
         QCOMPARE(eventsOf(db(), "veterinary_vaccination_logged"), 0);
         QCOMPARE(changed.count(), 0);
         QVERIFY(RawSqlite(t->dbPath()).exec("DROP TRIGGER fault;"));
-        QVERIFY(faceOf<AgroVault>(db()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error));
+        QVERIFY(faceOf<AgroVault>(t->whole()).recordVeterinaryVaccinationCard("", c, "", &receipt, &error));
         QCOMPARE(c.card_number, QStringLiteral("VET-VAC-0001"));
     }
 };

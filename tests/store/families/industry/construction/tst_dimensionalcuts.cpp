@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -37,7 +36,7 @@ class TstDimensionalCuts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -59,7 +58,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "", &receipt, &error),
+        QVERIFY2(faceOf<ConstructionVault>(t->whole()).recordDimensionalCutOrder("", c, "", &receipt, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(c.cut_order_number, QStringLiteral("DIM-CUT-0001"));
@@ -126,11 +125,11 @@ private slots:
         c.min_chargeable_units_per_piece = minimum;
         c.edging_or_cutting_fee = fee;
         FinancialDocument receipt;
-        QVERIFY(faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "Cash", &receipt, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).recordDimensionalCutOrder("", c, "Cash", &receipt, nullptr));
         QVERIFY(qAbs(dimensionalCutChargeableUnits(c) - units) < 1e-9);
         QVERIFY(qAbs(receipt.grand_total - (units * 1000 + std::max(fee, 0.0))) < 1e-6);
         QCOMPARE(receipt.line_items.front().unit, unit);
-        const DimensionalCutOrderRecord kept = faceOf<ConstructionVault>(db()).getDimensionalCutOrders("").front();
+        const DimensionalCutOrderRecord kept = faceOf<ConstructionVault>(t->whole()).getDimensionalCutOrders("").front();
         QCOMPARE(kept.kerf_wastage_percent, kerf); // stored as given, priced within 0..50
         QCOMPARE(kept.pieces_count, std::max(pieces, 1));
         QCOMPARE(kept.edging_or_cutting_fee, fee);
@@ -164,9 +163,9 @@ private slots:
         c.min_chargeable_units_per_piece = minimum;
         c.material_item_id = QStringLiteral("sheet");
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).recordDimensionalCutOrder("", c, "Cash", nullptr, &error));
         QCOMPARE(error, message);
-        QVERIFY(faceOf<ConstructionVault>(db()).getDimensionalCutOrders("").empty());
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).getDimensionalCutOrders("").empty());
         QCOMPARE(stored(db(), "sheet").stock_qty, 4.0);
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
@@ -176,15 +175,15 @@ private slots:
     {
         DimensionalCutOrderRecord c = glass();
         c.material_item_id = QStringLiteral("gone");
-        QVERIFY(faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).recordDimensionalCutOrder("", c, "Cash", nullptr, nullptr));
         QCOMPARE(eventsOf(db(), "stock_adjust"), 0);
         QVERIFY(saveVariantItem(db(), "shirt"));
         DimensionalCutOrderRecord v = glass();
         v.material_item_id = QStringLiteral("shirt");
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", v, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).recordDimensionalCutOrder("", v, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Choose which variant of 'Shirt' to adjust."));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getDimensionalCutOrders("").size(), std::size_t(1));
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getDimensionalCutOrders("").size(), std::size_t(1));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
 
@@ -197,11 +196,11 @@ private slots:
         c.material_item_id = QStringLiteral("sheet");
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).recordDimensionalCutOrder("", c, "Cash", &receipt, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).recordDimensionalCutOrder("", c, "Cash", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(stored(db(), "sheet").stock_qty, 40.0);
         QCOMPARE(eventsOf(db(), "stock_adjust"), 0);
-        QVERIFY(faceOf<ConstructionVault>(db()).getDimensionalCutOrders("").empty());
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).getDimensionalCutOrders("").empty());
         QVERIFY(receipt.id.isEmpty());
     }
 };

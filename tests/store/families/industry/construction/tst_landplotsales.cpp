@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -20,7 +20,7 @@ class TstLandPlotSales : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw()
     {
         return RawSqlite(t->dbPath(), true)
@@ -32,7 +32,7 @@ class TstLandPlotSales : public QObject
         LandSubdivisionPlotSale s;
         s.buyer_full_name_and_id = QStringLiteral("Peter Mutua · ID 28811420");
         s.amount_paid_to_date = paid, s.stamp_duty_and_transfer_fee = charges;
-        return faceOf<ConstructionVault>(db()).openLandPlotSaleAndReceiptDeposit("", s, "Bank Transfer", nullptr,
+        return faceOf<ConstructionVault>(t->whole()).openLandPlotSaleAndReceiptDeposit("", s, "Bank Transfer", nullptr,
                                                                                  nullptr)
             ? s
             : LandSubdivisionPlotSale();
@@ -51,7 +51,7 @@ private slots:
         LandSubdivisionPlotSale s;
         s.buyer_full_name_and_id = QStringLiteral("Peter Mutua · ID 28811420");
         FinancialDocument deposit;
-        QVERIFY(faceOf<ConstructionVault>(db()).openLandPlotSaleAndReceiptDeposit("", s, "", &deposit, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).openLandPlotSaleAndReceiptDeposit("", s, "", &deposit, nullptr));
         QCOMPARE(deposit.status, QStringLiteral("paid"));
         QCOMPARE(deposit.payment_method, QStringLiteral("Bank Transfer"));
         QCOMPARE(deposit.grand_total, 350000.0);
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(summariesOf(db(), "land_plot_sale_opened"),
                  QStringList{"Opened LND-PLT-0001 (Peter Mutua · ID 28811420 · Konza Phase 3 · Plot 42 (50x100ft))"});
         FinancialDocument invoice;
-        QVERIFY(faceOf<ConstructionVault>(db()).recordPlotInstallmentOrTransferTitleDeed(
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).recordPlotInstallmentOrTransferTitleDeed(
             "", s.id, landPlotBalance(s), "SURV-BCN-2026", "DEED-TITLE-2026", true, "Bank Transfer", &invoice,
             nullptr));
         QCOMPARE(invoice.doc_type, QStringLiteral("invoice"));
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(invoice.line_items[0].name, QStringLiteral("LND-PLT-0001 — Stamp Duty, Consent & Title Transfer (DEED-TITLE-2026)"));
         const QList<FinancialDocument> receipts = db().getDocuments("t1", "receipt");
         QCOMPARE(receipts.size(), 2);
-        const LandSubdivisionPlotSale done = faceOf<ConstructionVault>(db()).getLandPlotSales("").front();
+        const LandSubdivisionPlotSale done = faceOf<ConstructionVault>(t->whole()).getLandPlotSales("").front();
         QCOMPARE(done.amount_paid_to_date, 850000.0);
         QCOMPARE(done.status, QStringLiteral("title_transferred_cleared"));
         QCOMPARE(done.transfer_invoice_doc, invoice.doc_number);
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(summariesOf(db(), "land_plot_title_transferred"),
                  QStringList{"Updated LND-PLT-0001 (Paid 850000 · Status title_transferred_cleared)"});
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).recordPlotInstallmentOrTransferTitleDeed(
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).recordPlotInstallmentOrTransferTitleDeed(
             "", s.id, 0, "SURV-BCN-2026", "DEED-TITLE-2026", true, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Plot sale LND-PLT-0001 title deed has already been transferred."));
     }
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, share);
         const LandSubdivisionPlotSale s = opened(deposit);
         QCOMPARE(s.plot_sale_number, QStringLiteral("LND-PLT-0001"));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getLandPlotSales("").front().amount_paid_to_date, stored);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getLandPlotSales("").front().amount_paid_to_date, stored);
         QCOMPARE(db().getDocuments("t1", "receipt").size(), share.isEmpty() ? 0 : 1);
         QCOMPARE(s.last_receipt_doc.isEmpty(), share.isEmpty());
         if (!share.isEmpty()) {
@@ -140,11 +140,11 @@ private slots:
         const QString before = raw();
         const qsizetype documents = db().getDocuments("t1", QString()).size();
         QString error;
-        QCOMPARE(faceOf<ConstructionVault>(db()).recordPlotInstallmentOrTransferTitleDeed(
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).recordPlotInstallmentOrTransferTitleDeed(
                      "", s.id, amount, beacon, "DEED-TITLE-2026", true, "", nullptr, &error),
                  refusal.isEmpty());
         if (refusal.isEmpty()) {
-            QCOMPARE(faceOf<ConstructionVault>(db()).getLandPlotSales("").front().status,
+            QCOMPARE(faceOf<ConstructionVault>(t->whole()).getLandPlotSales("").front().status,
                      QStringLiteral("title_transferred_cleared"));
             return;
         }
@@ -161,30 +161,30 @@ private slots:
         FinancialDocument receipt;
         QString error;
         const QString before = raw();
-        QVERIFY(!faceOf<ConstructionVault>(db()).recordPlotInstallmentOrTransferTitleDeed("", s.id, 90000, "", "",
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).recordPlotInstallmentOrTransferTitleDeed("", s.id, 90000, "", "",
                                                                                           false, "", &receipt, &error));
         QCOMPARE(error, QStringLiteral("The payment of KES 90000.00 is more than the KES 50000.00 still owed: take no "
                                        "more than the balance."));
         QCOMPARE(raw(), before);
         QVERIFY(receipt.id.isEmpty());
-        QVERIFY(faceOf<ConstructionVault>(db()).recordPlotInstallmentOrTransferTitleDeed("", s.id, 50000, "", "", false,
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).recordPlotInstallmentOrTransferTitleDeed("", s.id, 50000, "", "", false,
                                                                                          "", &receipt, nullptr));
         QCOMPARE(receipt.grand_total, 50000.0);
         QCOMPARE(receipt.line_items[0].name,
                  QStringLiteral("LND-PLT-0001 — Plot Purchase Installment (Konza Phase 3 · Plot 42 (50x100ft))"));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getLandPlotSales("").front().amount_paid_to_date, 850000.0);
-        QCOMPARE(faceOf<ConstructionVault>(db()).getLandPlotSales("").front().status,
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getLandPlotSales("").front().amount_paid_to_date, 850000.0);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getLandPlotSales("").front().status,
                  QStringLiteral("paying_installments"));
         // Nothing left to pay: no receipt, yet the call is recorded.
         FinancialDocument none;
-        QVERIFY(faceOf<ConstructionVault>(db()).recordPlotInstallmentOrTransferTitleDeed("", s.id, 0.01, "", "", false,
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).recordPlotInstallmentOrTransferTitleDeed("", s.id, 0.01, "", "", false,
                                                                                          "", &none, nullptr));
         QVERIFY(none.id.isEmpty());
         QCOMPARE(summariesOf(db(), "land_plot_installment_paid").size(), 2);
-        QVERIFY(faceOf<ConstructionVault>(db()).recordPlotInstallmentOrTransferTitleDeed(
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).recordPlotInstallmentOrTransferTitleDeed(
             "", s.id, 0, "SURV-1", "DEED-1", true, "", &none, nullptr));
         QVERIFY(none.id.isEmpty());
-        QCOMPARE(faceOf<ConstructionVault>(db()).getLandPlotSales("").front().transfer_invoice_doc,
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getLandPlotSales("").front().transfer_invoice_doc,
                  QStringLiteral("DEED-CLEARED"));
         QVERIFY(db().getDocuments("t1", "invoice").isEmpty());
     }
@@ -199,13 +199,13 @@ private slots:
         const QString before = raw();
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).recordPlotInstallmentOrTransferTitleDeed(
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).recordPlotInstallmentOrTransferTitleDeed(
             "", s.id, 500000, "SURV-BCN-2026", "DEED-TITLE-2026", true, "Bank Transfer", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue stamp duty & title transfer invoice."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1); // the deposit alone
         QCOMPARE(raw(), before);
         QCOMPARE(db().getSecurityAuditLog("t1", 1000).size(), events);
-        QCOMPARE(faceOf<ConstructionVault>(db()).getLandPlotSales("").front().amount_paid_to_date, 350000.0);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getLandPlotSales("").front().amount_paid_to_date, 350000.0);
     }
 };
 

@@ -8,7 +8,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -24,7 +23,7 @@ class TstPropertyLeases : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
@@ -38,7 +37,7 @@ class TstPropertyLeases : public QObject
         u.monthly_base_rent = rent;
         u.monthly_cam_service_charge = cam;
         u.security_deposit_held = 40000;
-        return faceOf<ConstructionVault>(db()).enrollPropertyLeaseUnit("", u, nullptr) ? u : PropertyLeaseUnitRecord();
+        return faceOf<ConstructionVault>(t->whole()).enrollPropertyLeaseUnit("", u, nullptr) ? u : PropertyLeaseUnitRecord();
     }
     QList<FinancialDocument> invoices() { return db().getDocuments("t1", "invoice"); }
 
@@ -62,9 +61,9 @@ private slots:
         bad.lessee_tenant_name = QStringLiteral("  ");
         bad.monthly_base_rent = 1000;
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).enrollPropertyLeaseUnit("", bad, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).enrollPropertyLeaseUnit("", bad, &error));
         QCOMPARE(error, QStringLiteral("Enter unit/shop label, lessee tenant name, and monthly base rent."));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("").size(), std::size_t(1));
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getPropertyLeaseUnits("").size(), std::size_t(1));
     }
 
     void aMonthsInvoice_data()
@@ -85,7 +84,7 @@ private slots:
         int count = -1;
         double sum = -1;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", " 2025-01 ", &count, &sum));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).billPropertyRentRollMonth("", " 2025-01 ", &count, &sum));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(count, 1);
         QCOMPARE(sum, total);
@@ -103,7 +102,7 @@ private slots:
         QCOMPARE(invoice.line_items[0].unit_price, 20000.0);
         if (lines == 2)
             QCOMPARE(invoice.line_items[1].name, QStringLiteral("Shop 4 — CAM / Common Area Service Charge (2025-01)"));
-        const PropertyLeaseUnitRecord billed = faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("").front();
+        const PropertyLeaseUnitRecord billed = faceOf<ConstructionVault>(t->whole()).getPropertyLeaseUnits("").front();
         QCOMPARE(billed.last_billed_year_month, QStringLiteral("2025-01"));
         QCOMPARE(billed.last_invoice_doc_number, invoice.doc_number);
         QCOMPARE(summariesOf(db(), "property_rent_roll_billed"),
@@ -133,14 +132,14 @@ private slots:
         enrolled("Shop 4", 20000, 3500);
         enrolled("Shop 5", 15000);
         int n = 0;
-        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", "", &n, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).billPropertyRentRollMonth("", "", &n, nullptr));
         QCOMPARE(n, 2);
         const QString before = raw("property_lease_units_t1");
         const qsizetype events = db().getSecurityAuditLog("t1", 1000).size();
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         double sum = -1;
         n = -1;
-        QCOMPARE(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", second, &n, &sum), answer);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).billPropertyRentRollMonth("", second, &n, &sum), answer);
         QCOMPARE(n, count);
         QCOMPARE(sum, count ? 38500.0 : 0.0);
         QCOMPARE(invoices().size(), 2 + count);
@@ -162,17 +161,17 @@ private slots:
                                             "BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
         int n = 0;
         double sum = 0;
-        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", "2025-03", &n, &sum));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).billPropertyRentRollMonth("", "2025-03", &n, &sum));
         QCOMPARE(n, 2);
         QCOMPARE(sum, 22000.0);
-        const std::vector<PropertyLeaseUnitRecord> units = faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("");
+        const std::vector<PropertyLeaseUnitRecord> units = faceOf<ConstructionVault>(t->whole()).getPropertyLeaseUnits("");
         QCOMPARE(units[0].last_billed_year_month, QStringLiteral("2025-03")); // Shop 3
         QVERIFY(units[1].last_billed_year_month.isEmpty());
         QVERIFY(units[1].last_invoice_doc_number.isEmpty());
         QCOMPARE(units[2].last_billed_year_month, QStringLiteral("2025-03"));
         QCOMPARE(invoices().size(), 2);
         QVERIFY(RawSqlite(t->dbPath()).exec("DROP TRIGGER fault;"));
-        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", "2025-03", &n, &sum));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).billPropertyRentRollMonth("", "2025-03", &n, &sum));
         QCOMPARE(n, 1);
         QCOMPARE(sum, 99999.0);
     }
@@ -181,7 +180,7 @@ private slots:
     {
         int n = -1;
         double sum = -1;
-        QVERIFY(faceOf<ConstructionVault>(db()).billPropertyRentRollMonth("", "2025-01", &n, &sum));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).billPropertyRentRollMonth("", "2025-01", &n, &sum));
         QCOMPARE(n, 0);
         QCOMPARE(sum, 0.0);
         QVERIFY(db().getSecret("property_lease_units_t1").isEmpty());
@@ -207,11 +206,11 @@ private slots:
         u.monthly_base_rent = 100000;
         u.monthly_cam_service_charge = 3500;
         u.annual_escalation_percent = rate;
-        QVERIFY(faceOf<ConstructionVault>(db()).enrollPropertyLeaseUnit("", u, nullptr));
-        QVERIFY(faceOf<ConstructionVault>(db()).applyAnnualLeaseEscalation("", u.id, nullptr));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("").front().monthly_base_rent, first);
-        QVERIFY(faceOf<ConstructionVault>(db()).applyAnnualLeaseEscalation("", u.id, nullptr));
-        const PropertyLeaseUnitRecord read = faceOf<ConstructionVault>(db()).getPropertyLeaseUnits("").front();
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).enrollPropertyLeaseUnit("", u, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).applyAnnualLeaseEscalation("", u.id, nullptr));
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getPropertyLeaseUnits("").front().monthly_base_rent, first);
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).applyAnnualLeaseEscalation("", u.id, nullptr));
+        const PropertyLeaseUnitRecord read = faceOf<ConstructionVault>(t->whole()).getPropertyLeaseUnits("").front();
         QCOMPARE(read.monthly_base_rent, second);
         QCOMPARE(read.monthly_cam_service_charge, 3500.0);
         QCOMPARE(summariesOf(db(), "property_lease_escalated").size(), 2);
@@ -219,7 +218,7 @@ private slots:
                     .contains("Escalated PRP-RNT-0001 (Shop 4) by +" + industry::fixed(rate, 1) + "% -> KES "
                               + industry::fixed(second, 2) + "/mo"));
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).applyAnnualLeaseEscalation("", u.id.toUpper(), &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).applyAnnualLeaseEscalation("", u.id.toUpper(), &error));
         QCOMPARE(error, QStringLiteral("Property lease unit not found."));
     }
 };

@@ -7,7 +7,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
@@ -36,7 +35,7 @@ class TstReadyMixTickets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -66,7 +65,7 @@ private slots:
         FinancialDocument out;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", ticket, &out, &error),
+        QVERIFY2(faceOf<ConstructionVault>(t->whole()).dispatchReadyMixBatchWithSlumpGate("", ticket, &out, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         const QList<FinancialDocument> docs = db().getDocuments("t1", "invoice");
@@ -135,10 +134,10 @@ private slots:
         ticket.rate_per_cubic_m = rate;
         QCOMPARE(industry::passesGate(ticket), slump >= 50 && slump <= 150);
         QString refusal;
-        QCOMPARE(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", ticket, nullptr, &refusal),
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).dispatchReadyMixBatchWithSlumpGate("", ticket, nullptr, &refusal),
                  error.isEmpty());
         QCOMPARE(refusal, error);
-        QCOMPARE(faceOf<ConstructionVault>(db()).getReadyMixConcreteTickets("").size(),
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getReadyMixConcreteTickets("").size(),
                  std::size_t(error.isEmpty() ? 1 : 0));
         if (!error.isEmpty())
             QVERIFY(ticket.ticket_number.isEmpty() && ticket.id.isEmpty());
@@ -159,7 +158,7 @@ private slots:
         ReadyMixConcreteBatchTicket ticket = siteTicket();
         ticket.measured_slump_mm = slump;
         FinancialDocument doc;
-        QVERIFY(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", ticket, &doc, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).dispatchReadyMixBatchWithSlumpGate("", ticket, &doc, nullptr));
         QCOMPARE(doc.notes, "Ready-Mix Concrete Ticket RMX-CUB-0001 (C30 Structural · Slump " + written +
                                 "mm · Cube 32.5 MPa)");
         QStringList summaries;
@@ -177,10 +176,10 @@ private slots:
         ReadyMixConcreteBatchTicket second = siteTicket();
         second.currency = "UGX";
         QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
-        QVERIFY(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", first, nullptr, nullptr));
-        QVERIFY(faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", second, nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).dispatchReadyMixBatchWithSlumpGate("", first, nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).dispatchReadyMixBatchWithSlumpGate("", second, nullptr, nullptr));
         const std::vector<ReadyMixConcreteBatchTicket> stored =
-            faceOf<ConstructionVault>(db()).getReadyMixConcreteTickets("");
+            faceOf<ConstructionVault>(t->whole()).getReadyMixConcreteTickets("");
         QCOMPARE(stored.size(), std::size_t(2));
         QCOMPARE(stored.front().ticket_number, QStringLiteral("RMX-CUB-0002"));
         QCOMPARE(stored.front().currency, QStringLiteral("UGX"));
@@ -195,10 +194,10 @@ private slots:
         ReadyMixConcreteBatchTicket ticket = siteTicket();
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<ConstructionVault>(db()).dispatchReadyMixBatchWithSlumpGate("", ticket, nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).dispatchReadyMixBatchWithSlumpGate("", ticket, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue ready-mix batch invoice."));
         QCOMPARE(changed.count(), 0);
-        QVERIFY(faceOf<ConstructionVault>(db()).getReadyMixConcreteTickets("").empty());
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).getReadyMixConcreteTickets("").empty());
         QCOMPARE(eventsOf(db(), "readymix_batch_dispatched"), 0);
         QVERIFY(RawSqlite(t->dbPath(), true)
                     .scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {QStringLiteral("readymix_concrete_tickets_t1")})

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -30,7 +30,7 @@ class TstScrapMetal : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -63,7 +63,7 @@ private slots:
         s.gross_weight_kg = gross;
         s.buy_rate_per_net_kg = rate;
         QString error;
-        QCOMPARE(faceOf<ConstructionVault>(db()).weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, &error), taken);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, &error), taken);
         QCOMPARE(billsOf(db()).size(), taken ? 1 : 0);
         QCOMPARE(db().getInventoryItems("t1", false).size(), taken ? 1 : 0);
         if (!taken)
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, account);
         ScrapMetalWeighInTicket s = scrapTicketOf();
         ExpenseBill bill;
-        QVERIFY(faceOf<ConstructionVault>(db()).weighAndPayoutScrapCollector("", s, method, &bill, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).weighAndPayoutScrapCollector("", s, method, &bill, nullptr));
         QCOMPARE(s.ticket_number, QStringLiteral("SCR-BUY-0001"));
         QCOMPARE(s.expense_voucher_ref, bill.ref_number);
         const ExpenseBill saved = billsOf(db()).front();
@@ -120,13 +120,13 @@ private slots:
         s.bale_sell_price_per_kg = 0;
         s.currency = QStringLiteral("UGX");
         QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
-        QVERIFY(faceOf<ConstructionVault>(db()).weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, nullptr));
         const InventoryItem first = stored(db(), s.stock_item_id);
         QCOMPARE(first.unit_price, 1025.0);
         QCOMPARE(first.currency, QStringLiteral("UGX"));
         QCOMPARE(billsOf(db()).front().currency, QStringLiteral("UGX"));
         ScrapMetalWeighInTicket again = scrapTicketOf(0);
-        QVERIFY(faceOf<ConstructionVault>(db()).weighAndPayoutScrapCollector("", again, "M-Pesa", nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).weighAndPayoutScrapCollector("", again, "M-Pesa", nullptr, nullptr));
         QVERIFY(again.stock_item_id != s.stock_item_id);
         QCOMPARE(stored(db(), again.stock_item_id).sku, QStringLiteral("SCRAP-SCR-BUY-0002"));
         QCOMPARE(stored(db(), again.stock_item_id).stock_qty, 100.0);
@@ -137,7 +137,7 @@ private slots:
     {
         ScrapMetalWeighInTicket s = scrapTicketOf();
         itemFailureChangesNothing(db(), t->dbPath(), "scrap_metal_tickets_t1", [&](QString* error) {
-            return faceOf<ConstructionVault>(db()).weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, error);
+            return faceOf<ConstructionVault>(t->whole()).weighAndPayoutScrapCollector("", s, "M-Pesa", nullptr, error);
         });
     }
 
@@ -147,10 +147,10 @@ private slots:
         ScrapMetalWeighInTicket s = scrapTicketOf();
         ExpenseBill bill;
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).weighAndPayoutScrapCollector("", s, "M-Pesa", &bill, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).weighAndPayoutScrapCollector("", s, "M-Pesa", &bill, &error));
         QCOMPARE(error, QStringLiteral("Failed to post scrap collector payout voucher."));
         QVERIFY(bill.id.isEmpty());
-        QVERIFY(faceOf<ConstructionVault>(db()).getScrapMetalWeighInTickets("").empty());
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).getScrapMetalWeighInTickets("").empty());
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
     }
 };

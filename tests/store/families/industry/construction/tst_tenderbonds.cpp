@@ -6,7 +6,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
@@ -37,7 +36,7 @@ class TstTenderBonds : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -65,10 +64,10 @@ private slots:
         b.procuring_entity_name = entity;
         b.status = QStringLiteral("released");
         QString error;
-        QCOMPARE(faceOf<ConstructionVault>(db()).registerTenderBondGuarantee("", b, 0, nullptr, &error), registered);
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).registerTenderBondGuarantee("", b, 0, nullptr, &error), registered);
         if (!registered) {
             QCOMPARE(error, QStringLiteral("Enter procuring entity name and bond/guarantee face value."));
-            QVERIFY(faceOf<ConstructionVault>(db()).getTenderBondGuarantees("").empty());
+            QVERIFY(faceOf<ConstructionVault>(t->whole()).getTenderBondGuarantees("").empty());
             return;
         }
         QCOMPARE(b.bond_number, QStringLiteral("TND-BND-0001"));
@@ -107,7 +106,7 @@ private slots:
         b.issuing_bank_or_insurer = issuer;
         b.issue_date = issued;
         ExpenseBill bill;
-        QVERIFY(faceOf<ConstructionVault>(db()).registerTenderBondGuarantee("", b, commission, &bill, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).registerTenderBondGuarantee("", b, commission, &bill, nullptr));
         QCOMPARE(b.expiry_date, QStringLiteral("2024-05-09"));
         const QList<ExpenseBill> bills = db().getExpensesAndBills("t1", QString());
         QCOMPARE(bills.size(), billed ? 1 : 0);
@@ -134,16 +133,16 @@ private slots:
     void releaseLogsTheMarginFreed()
     {
         TenderBondGuaranteeRecord b = bondOf();
-        QVERIFY(faceOf<ConstructionVault>(db()).registerTenderBondGuarantee("", b, 0, nullptr, nullptr));
-        QVERIFY(faceOf<ConstructionVault>(db()).releaseTenderBondGuarantee("", b.id, nullptr));
-        QVERIFY(faceOf<ConstructionVault>(db()).releaseTenderBondGuarantee("", b.id, nullptr));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getTenderBondGuarantees("").front().status,
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).registerTenderBondGuarantee("", b, 0, nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).releaseTenderBondGuarantee("", b.id, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).releaseTenderBondGuarantee("", b.id, nullptr));
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getTenderBondGuarantees("").front().status,
                  QStringLiteral("released"));
         const QStringList released = summariesOf(db(), "tender_bond_released");
         QCOMPARE(released.size(), 2);
         QVERIFY(released.front().endsWith(QStringLiteral("Collateral freed: KES 50000.00)")));
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).releaseTenderBondGuarantee("", b.id.toUpper(), &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).releaseTenderBondGuarantee("", b.id.toUpper(), &error));
         QCOMPARE(error, QStringLiteral("Tender bond guarantee not found."));
     }
 
@@ -155,7 +154,7 @@ private slots:
         ExpenseBill bill;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<ConstructionVault>(db()).registerTenderBondGuarantee("", b, 2500, &bill, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).registerTenderBondGuarantee("", b, 2500, &bill, &error));
         QCOMPARE(error, QStringLiteral("Could not save the bill; nothing was changed."));
         QVERIFY(db().getSecret("tender_bond_guarantees_t1").isEmpty());
         QVERIFY(bill.id.isEmpty());

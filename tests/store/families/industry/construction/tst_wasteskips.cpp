@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -31,7 +30,7 @@ class TstWasteSkips : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -79,7 +78,7 @@ private slots:
         FinancialDocument invoice;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<ConstructionVault>(db()).logAndInvoiceWasteSkipDisposal("", m, true, &invoice, &error),
+        QVERIFY2(faceOf<ConstructionVault>(t->whole()).logAndInvoiceWasteSkipDisposal("", m, true, &invoice, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(m.manifest_number, QStringLiteral("WST-SKP-0001"));
@@ -101,7 +100,7 @@ private slots:
                  QStringList{QStringLiteral("Disposed WST-SKP-0001 (Riverside Estate · %1t · Ticket NEMA-TT-77)")
                                  .arg(QString::number(tonnes, 'f', 1))});
         // Stored as passed; a count below one reads back as one.
-        QCOMPARE(faceOf<ConstructionVault>(db()).getWasteSkipManifests("").front().skip_swaps_count,
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getWasteSkipManifests("").front().skip_swaps_count,
                  std::max(swaps, 1));
     }
 
@@ -131,10 +130,10 @@ private slots:
         if (rate == 0)
             m.landfill_tipping_tonnes = 0;
         QString error;
-        QCOMPARE(faceOf<ConstructionVault>(db()).logAndInvoiceWasteSkipDisposal("", m, gate, nullptr, &error),
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).logAndInvoiceWasteSkipDisposal("", m, gate, nullptr, &error),
                  refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<ConstructionVault>(db()).getWasteSkipManifests("").size(),
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getWasteSkipManifests("").size(),
                  std::size_t(refusal.isEmpty() ? 1 : 0));
         QCOMPARE(db().getDocuments("t1", QString()).size(), refusal.isEmpty() ? 1 : 0);
     }
@@ -146,9 +145,9 @@ private slots:
         m.client_estate_or_factory = QStringLiteral("Riverside Estate");
         m.nema_disposal_ticket_ref = QStringLiteral("NEMA-TT-77");
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).logAndInvoiceWasteSkipDisposal("", m, true, nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).logAndInvoiceWasteSkipDisposal("", m, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue commercial waste disposal invoice."));
-        QVERIFY(faceOf<ConstructionVault>(db()).getWasteSkipManifests("").empty());
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).getWasteSkipManifests("").empty());
         QCOMPARE(eventsOf(db(), "waste_skip_disposed_invoiced"), 0);
     }
 };

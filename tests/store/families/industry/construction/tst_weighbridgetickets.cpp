@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -22,7 +21,7 @@ class TstWeighbridgeTickets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -66,7 +65,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", w, "", &receipt, &error),
+        QVERIFY2(faceOf<ConstructionVault>(t->whole()).issueWeighbridgeTonnageTicket("", w, "", &receipt, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(w.tipper_plate_number, QStringLiteral("KBX 123"));
@@ -85,7 +84,7 @@ private slots:
         QCOMPARE(line.unit_price, rate);
         QCOMPARE(line.tax_rate, 0.0);
         QCOMPARE(summariesOf(db(), "weighbridge_ticket_issued"), QStringList{summary});
-        QCOMPARE(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").front().invoice_or_receipt_number,
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getWeighbridgeTonnageTickets("").front().invoice_or_receipt_number,
                  receipt.doc_number);
     }
 
@@ -113,9 +112,9 @@ private slots:
         w.tare_weight_tonnes = tare;
         w.rate_per_tonne = rate;
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", w, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).issueWeighbridgeTonnageTicket("", w, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter tipper plate, ensure Gross > Tare tonnes, and set positive rate/tonne."));
-        QVERIFY(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").empty());
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).getWeighbridgeTonnageTickets("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
 
@@ -125,22 +124,22 @@ private slots:
         WeighbridgeTonnageTicket w;
         w.tipper_plate_number = QStringLiteral("KBX 123");
         w.buyer_or_contractor_name = QStringLiteral("Mjengo Contractors");
-        QVERIFY(faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", w, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).issueWeighbridgeTonnageTicket("", w, "Cash", nullptr, nullptr));
         WeighbridgeTonnageTicket again;
         again.tipper_plate_number = QStringLiteral("KBX 123");
-        QVERIFY(faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", again, "Cash", nullptr, nullptr));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").size(), std::size_t(2));
-        QCOMPARE(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").back().buyer_or_contractor_name,
+        QVERIFY(faceOf<ConstructionVault>(t->whole()).issueWeighbridgeTonnageTicket("", again, "Cash", nullptr, nullptr));
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getWeighbridgeTonnageTickets("").size(), std::size_t(2));
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getWeighbridgeTonnageTickets("").back().buyer_or_contractor_name,
                  QStringLiteral("Mjengo Contractors"));
         QVERIFY(breakTable(t->dbPath(), "documents"));
         WeighbridgeTonnageTicket third;
         third.tipper_plate_number = QStringLiteral("KCA 9");
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).issueWeighbridgeTonnageTicket("", third, "Cash", &receipt, &error));
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).issueWeighbridgeTonnageTicket("", third, "Cash", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(receipt.id.isEmpty());
-        QCOMPARE(faceOf<ConstructionVault>(db()).getWeighbridgeTonnageTickets("").size(), std::size_t(2));
+        QCOMPARE(faceOf<ConstructionVault>(t->whole()).getWeighbridgeTonnageTickets("").size(), std::size_t(2));
         QCOMPARE(eventsOf(db(), "weighbridge_ticket_issued"), 2);
     }
 };

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/energy/EnergyVault.h"
@@ -19,12 +19,12 @@ class TstAmcSlaContracts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     EquipmentAmcSlaContract enrolled()
     {
         EquipmentAmcSlaContract c;
         c.client_facility_name = QStringLiteral("Tower A Facilities");
-        return faceOf<EnergyVault>(db()).enrollAndBillEquipmentAmcContract("", c, nullptr, nullptr)
+        return faceOf<EnergyVault>(t->whole()).enrollAndBillEquipmentAmcContract("", c, nullptr, nullptr)
             ? c
             : EquipmentAmcSlaContract();
     }
@@ -57,7 +57,7 @@ private slots:
         c.annual_contract_fee = fee, c.covered_equipment_model = equipment;
         FinancialDocument invoice;
         QString error;
-        QCOMPARE(faceOf<EnergyVault>(db()).enrollAndBillEquipmentAmcContract("", c, &invoice, &error), accepted);
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).enrollAndBillEquipmentAmcContract("", c, &invoice, &error), accepted);
         if (!accepted) {
             QCOMPARE(error, QStringLiteral("Enter client facility name, covered equipment serial/model, and annual AMC fee."));
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
@@ -98,8 +98,8 @@ private slots:
         QFETCH(int, visits);
         QFETCH(double, stored);
         const EquipmentAmcSlaContract c = enrolled();
-        QVERIFY(faceOf<EnergyVault>(db()).logAmcPreventiveVisitOrCallout("", c.id, preventive, hours, nullptr));
-        const EquipmentAmcSlaContract after = faceOf<EnergyVault>(db()).getEquipmentAmcSlaContracts("").front();
+        QVERIFY(faceOf<EnergyVault>(t->whole()).logAmcPreventiveVisitOrCallout("", c.id, preventive, hours, nullptr));
+        const EquipmentAmcSlaContract after = faceOf<EnergyVault>(t->whole()).getEquipmentAmcSlaContracts("").front();
         QCOMPARE(after.status, status);
         QCOMPARE(after.completed_visits_count, visits);
         QCOMPARE(after.last_callout_response_hours, stored);
@@ -107,11 +107,11 @@ private slots:
                  QStringList{"Logged AMC visit on AMC-SLA-0001 (" + industry::fixed(hours, 1) + "h -> " + status + ")"});
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1); // the annual invoice only
         // Each log decides afresh: a prompt visit after a breach makes the contract compliant again.
-        QVERIFY(faceOf<EnergyVault>(db()).logAmcPreventiveVisitOrCallout("", c.id, true, 1.5, nullptr));
-        QCOMPARE(faceOf<EnergyVault>(db()).getEquipmentAmcSlaContracts("").front().status,
+        QVERIFY(faceOf<EnergyVault>(t->whole()).logAmcPreventiveVisitOrCallout("", c.id, true, 1.5, nullptr));
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).getEquipmentAmcSlaContracts("").front().status,
                  QStringLiteral("active_sla_compliant"));
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).logAmcPreventiveVisitOrCallout("", c.id + " ", true, 1.5, &error));
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).logAmcPreventiveVisitOrCallout("", c.id + " ", true, 1.5, &error));
         QCOMPARE(error, QStringLiteral("AMC contract not found."));
     }
 };

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
@@ -32,7 +32,7 @@ class TstBoreholeJobs : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -72,7 +72,7 @@ private slots:
         job.test_pumping_and_hydro_fee = fee;
         FinancialDocument invoice;
         QString error;
-        QVERIFY2(faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, true, &invoice, &error),
+        QVERIFY2(faceOf<EnergyVault>(t->whole()).openOrBillBoreholeDrillingJob("", job, true, &invoice, &error),
                  qPrintable(error));
         QCOMPARE(job.status, QStringLiteral("completed_billed"));
         QCOMPARE(job.invoice_doc_number, invoice.doc_number);
@@ -124,10 +124,10 @@ private slots:
         job.rate_per_drilled_meter = rate;
         job.casing_installed_meters = casing;
         QString error;
-        QCOMPARE(faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, true, nullptr, &error),
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).openOrBillBoreholeDrillingJob("", job, true, nullptr, &error),
                  message.isEmpty());
         QCOMPARE(error, message);
-        QCOMPARE(faceOf<EnergyVault>(db()).getBoreholeDrillingJobs("").size(), std::size_t(message.isEmpty() ? 1 : 0));
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).getBoreholeDrillingJobs("").size(), std::size_t(message.isEmpty() ? 1 : 0));
         QCOMPARE(db().getDocuments("t1", QString()).size(), message.isEmpty() ? 1 : 0);
     }
 
@@ -137,12 +137,12 @@ private slots:
     {
         for (int i = 0; i < 11; ++i) {
             BoreholeDrillingDepthJob job = siteJob();
-            QVERIFY(faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, false, nullptr, nullptr));
+            QVERIFY(faceOf<EnergyVault>(t->whole()).openOrBillBoreholeDrillingJob("", job, false, nullptr, nullptr));
         }
         BoreholeDrillingDepthJob job = siteJob();
         job.status = QStringLiteral("completed_billed");
         FinancialDocument invoice;
-        QVERIFY(faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, false, &invoice, nullptr));
+        QVERIFY(faceOf<EnergyVault>(t->whole()).openOrBillBoreholeDrillingJob("", job, false, &invoice, nullptr));
         QCOMPARE(job.job_number, QStringLiteral("DRL-BHL-0012"));
         QCOMPARE(job.status, QStringLiteral("drilling"));
         QVERIFY(job.invoice_doc_number.isEmpty());
@@ -157,9 +157,9 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         BoreholeDrillingDepthJob job = siteJob();
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).openOrBillBoreholeDrillingJob("", job, true, nullptr, &error));
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).openOrBillBoreholeDrillingJob("", job, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to generate borehole completion invoice."));
-        QVERIFY(faceOf<EnergyVault>(db()).getBoreholeDrillingJobs("").empty());
+        QVERIFY(faceOf<EnergyVault>(t->whole()).getBoreholeDrillingJobs("").empty());
         QCOMPARE(eventsOf(db(), "borehole_drilling_job_saved"), 0);
     }
 };

@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/SerializedCylinderAssetRecord.h"
@@ -34,20 +33,20 @@ class TstCylinderFleet : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     SerializedCylinderAssetRecord registered(const QString& testDate)
     {
         SerializedCylinderAssetRecord v;
         v.stamped_serial_number = QStringLiteral("cyl-77");
         v.next_hydro_test_date = testDate;
-        return faceOf<EnergyVault>(db()).registerSerializedCylinderVessel("", v, nullptr)
+        return faceOf<EnergyVault>(t->whole()).registerSerializedCylinderVessel("", v, nullptr)
             ? v
             : SerializedCylinderAssetRecord();
     }
     SerializedCylinderAssetRecord stored()
     {
-        return faceOf<EnergyVault>(db()).getSerializedCylinderFleet("t1").front();
+        return faceOf<EnergyVault>(t->whole()).getSerializedCylinderFleet("t1").front();
     }
 
 private slots:
@@ -77,7 +76,7 @@ private slots:
         v.next_hydro_test_date = testDate;
         v.status = QStringLiteral("with_customer");
         QString error;
-        QVERIFY2(faceOf<EnergyVault>(db()).registerSerializedCylinderVessel("", v, &error), qPrintable(error));
+        QVERIFY2(faceOf<EnergyVault>(t->whole()).registerSerializedCylinderVessel("", v, &error), qPrintable(error));
         QCOMPARE(v.stamped_serial_number, QStringLiteral("CYL-9"));
         QTEST(v.next_hydro_test_date, "storedDate");
         QTEST(v.status, "status");
@@ -86,7 +85,7 @@ private slots:
                  QStringList{"Registered CYL-FLT-0001 (CYL-9 · Hydro Due " + v.next_hydro_test_date + ")"});
         SerializedCylinderAssetRecord blank;
         blank.stamped_serial_number = QStringLiteral("   ");
-        QVERIFY(!faceOf<EnergyVault>(db()).registerSerializedCylinderVessel("", blank, &error));
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).registerSerializedCylinderVessel("", blank, &error));
         QCOMPARE(error, QStringLiteral("Enter the stamped cylinder / keg / IBC serial number."));
     }
 
@@ -130,7 +129,7 @@ private slots:
         const QString before = db().getSecret("serialized_cylinder_fleet_t1");
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
-        const bool done = faceOf<EnergyVault>(db()).dispatchOrReturnCylinderVessel("", v.id, action, holder, &error);
+        const bool done = faceOf<EnergyVault>(t->whole()).dispatchOrReturnCylinderVessel("", v.id, action, holder, &error);
         QCOMPARE(done, refusal.isEmpty());
         if (!done) {
             QCOMPARE(error, refusal);
@@ -155,12 +154,12 @@ private slots:
         QVERIFY(db().setSecret("serialized_cylinder_fleet_t1",
                                QString::fromUtf8(QJsonDocument(QJsonArray{vessel}).toJson(QJsonDocument::Compact))));
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).dispatchOrReturnCylinderVessel("", "v-1", "dispatch_customer", "Kamau Gas",
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).dispatchOrReturnCylinderVessel("", "v-1", "dispatch_customer", "Kamau Gas",
                                                                           &error));
         QCOMPARE(error, kUnreadable.arg("empty"));
-        QVERIFY(faceOf<EnergyVault>(db()).dispatchOrReturnCylinderVessel("", "v-1", "return_depot", "", &error));
+        QVERIFY(faceOf<EnergyVault>(t->whole()).dispatchOrReturnCylinderVessel("", "v-1", "return_depot", "", &error));
         QCOMPARE(stored().status, QStringLiteral("at_depot_full"));
-        QVERIFY(!faceOf<EnergyVault>(db()).dispatchOrReturnCylinderVessel("", "V-1", "return_depot", "", &error));
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).dispatchOrReturnCylinderVessel("", "V-1", "return_depot", "", &error));
         QCOMPARE(error, QStringLiteral("Serialized cylinder vessel not found."));
     }
 
@@ -171,17 +170,17 @@ private slots:
         const SerializedCylinderAssetRecord v = registered("2023-12-31");
         QCOMPARE(v.status, QStringLiteral("hydro_quarantine"));
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).dispatchOrReturnCylinderVessel("", v.id, "dispatch_customer", "Kamau Gas",
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).dispatchOrReturnCylinderVessel("", v.id, "dispatch_customer", "Kamau Gas",
                                                                           &error));
         QCOMPARE(error, kExpired.arg("2023-12-31"));
-        QVERIFY2(faceOf<EnergyVault>(db()).dispatchOrReturnCylinderVessel("", v.id, "recertify_hydro", " HT-2031-77 ",
+        QVERIFY2(faceOf<EnergyVault>(t->whole()).dispatchOrReturnCylinderVessel("", v.id, "recertify_hydro", " HT-2031-77 ",
                                                                           &error),
                  qPrintable(error));
         QCOMPARE(stored().last_hydro_cert_ref, QStringLiteral("HT-2031-77"));
         QCOMPARE(stored().next_hydro_test_date, QStringLiteral("2029-02-28"));
         QCOMPARE(stored().current_custody_holder, QStringLiteral("Depot Refill Floor"));
         QCOMPARE(stored().status, QStringLiteral("at_depot_full"));
-        QVERIFY2(faceOf<EnergyVault>(db()).dispatchOrReturnCylinderVessel("", v.id, "dispatch_customer", "Kamau Gas",
+        QVERIFY2(faceOf<EnergyVault>(t->whole()).dispatchOrReturnCylinderVessel("", v.id, "dispatch_customer", "Kamau Gas",
                                                                           &error),
                  qPrintable(error));
         QCOMPARE(stored().status, QStringLiteral("with_customer"));

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/energy/EnergyVault.h"
@@ -37,7 +36,7 @@ class TstMeterVends : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     PrepaidSubMeterTokenVend unit(const QString& number = QString())
     {
@@ -92,7 +91,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", v, "", &receipt, &error), qPrintable(error));
+        QVERIFY2(faceOf<EnergyVault>(t->whole()).vendPrepaidElectricityToken("", v, "", &receipt, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(v.vend_number, QStringLiteral("KWH-VND-0001"));
         QCOMPARE(v.receipt_doc_number, receipt.doc_number);
@@ -119,7 +118,7 @@ private slots:
             QCOMPARE(charge.unit_price, standing);
         }
         QCOMPARE(summariesOf(db(), "prepaid_kwh_token_vended"), QStringList{summary});
-        QCOMPARE(faceOf<EnergyVault>(db()).getPrepaidSubMeterTokenVends("").front().token_code_20_digit,
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).getPrepaidSubMeterTokenVends("").front().token_code_20_digit,
                  v.token_code_20_digit);
     }
 
@@ -146,11 +145,11 @@ private slots:
         v.amount_tendered = tendered;
         v.rate_per_kwh = rate;
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", v, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).vendPrepaidElectricityToken("", v, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter meter serial, unit/tenant name, kWh tariff rate, and tendered amount > "
                                        "standing charge."));
         QVERIFY(v.token_code_20_digit.isEmpty());
-        QVERIFY(faceOf<EnergyVault>(db()).getPrepaidSubMeterTokenVends("").empty());
+        QVERIFY(faceOf<EnergyVault>(t->whole()).getPrepaidSubMeterTokenVends("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         // A refused vend draws no code key.
         QVERIFY(db().getSecret(QStringLiteral("industry_code_key_t1")).isEmpty());
@@ -161,7 +160,7 @@ private slots:
     void theTokenIsKeyedAndRepeatable()
     {
         PrepaidSubMeterTokenVend first = unit(QStringLiteral("KWH-VND-0042"));
-        QVERIFY(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", first, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(t->whole()).vendPrepaidElectricityToken("", first, "Cash", nullptr, nullptr));
         const QString token = first.token_code_20_digit;
         QCOMPARE(token.size(), 24);
         for (int i = 0; i < 24; ++i)
@@ -175,16 +174,16 @@ private slots:
         QVERIFY(QString(token).remove(u'-') != plain);
 
         PrepaidSubMeterTokenVend again = unit(QStringLiteral("KWH-VND-0042"));
-        QVERIFY(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", again, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(t->whole()).vendPrepaidElectricityToken("", again, "Cash", nullptr, nullptr));
         QCOMPARE(again.token_code_20_digit, first.token_code_20_digit);
         PrepaidSubMeterTokenVend more = unit(QStringLiteral("KWH-VND-0042"));
         more.amount_tendered = 1525;
-        QVERIFY(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", more, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(t->whole()).vendPrepaidElectricityToken("", more, "Cash", nullptr, nullptr));
         QVERIFY(more.token_code_20_digit != first.token_code_20_digit);
 
         QVERIFY(db().setSecret(QStringLiteral("industry_code_key_t1"), QString(64, u'7')));
         PrepaidSubMeterTokenVend rekeyed = unit(QStringLiteral("KWH-VND-0042"));
-        QVERIFY(faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", rekeyed, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<EnergyVault>(t->whole()).vendPrepaidElectricityToken("", rekeyed, "Cash", nullptr, nullptr));
         QVERIFY(rekeyed.token_code_20_digit != first.token_code_20_digit);
         QCOMPARE(rekeyed.token_code_20_digit, expectedToken(text));
     }
@@ -228,10 +227,10 @@ private slots:
         PrepaidSubMeterTokenVend v = unit();
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).vendPrepaidElectricityToken("", v, "Cash", &receipt, &error));
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).vendPrepaidElectricityToken("", v, "Cash", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue prepaid kWh token receipt."));
         QVERIFY(receipt.id.isEmpty());
-        QVERIFY(faceOf<EnergyVault>(db()).getPrepaidSubMeterTokenVends("").empty());
+        QVERIFY(faceOf<EnergyVault>(t->whole()).getPrepaidSubMeterTokenVends("").empty());
         QCOMPARE(eventsOf(db(), "prepaid_kwh_token_vended"), 0);
         QVERIFY(db().getSecret(QStringLiteral("industry_code_key_t1")).isEmpty());
     }

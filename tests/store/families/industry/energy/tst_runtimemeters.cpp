@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/energy/EnergyVault.h"
 #include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
@@ -34,7 +33,7 @@ class TstRuntimeMeters : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -64,10 +63,10 @@ private slots:
         QFETCH(QString, summary);
         EquipmentRuntimeMeterLog l = logOf(previous, current);
         QString error;
-        QCOMPARE(faceOf<EnergyVault>(db()).recordEquipmentRuntimeMeterLog("", l, false, 250, nullptr, &error), logged);
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).recordEquipmentRuntimeMeterLog("", l, false, 250, nullptr, &error), logged);
         if (!logged) {
             QCOMPARE(error, QStringLiteral("Enter equipment name and ensure current hour-meter >= previous reading."));
-            QVERIFY(faceOf<EnergyVault>(db()).getEquipmentRuntimeMeterLogs("").empty());
+            QVERIFY(faceOf<EnergyVault>(t->whole()).getEquipmentRuntimeMeterLogs("").empty());
             return;
         }
         QCOMPARE(l.next_service_due_hours, 1250.0);
@@ -96,7 +95,7 @@ private slots:
         EquipmentRuntimeMeterLog l = logOf();
         l.maintenance_expense_amount = cost;
         ExpenseBill bill;
-        QVERIFY(faceOf<EnergyVault>(db()).recordEquipmentRuntimeMeterLog("", l, serviced, interval, &bill, nullptr));
+        QVERIFY(faceOf<EnergyVault>(t->whole()).recordEquipmentRuntimeMeterLog("", l, serviced, interval, &bill, nullptr));
         QCOMPARE(l.next_service_due_hours, nextDue);
         QCOMPARE(l.maintenance_expense_amount, cost);
         const QList<ExpenseBill> bills = db().getExpensesAndBills("t1", QString());
@@ -122,9 +121,9 @@ private slots:
         l.maintenance_expense_amount = 18000;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<EnergyVault>(db()).recordEquipmentRuntimeMeterLog("", l, true, 250, nullptr, &error));
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).recordEquipmentRuntimeMeterLog("", l, true, 250, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the bill; nothing was changed."));
-        QVERIFY(faceOf<EnergyVault>(db()).getEquipmentRuntimeMeterLogs("").empty());
+        QVERIFY(faceOf<EnergyVault>(t->whole()).getEquipmentRuntimeMeterLogs("").empty());
         QCOMPARE(changed.count(), 0);
     }
 };

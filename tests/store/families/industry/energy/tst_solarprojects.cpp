@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/energy/EnergyVault.h"
@@ -19,13 +19,13 @@ class TstSolarProjects : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     SolarEpcCocProject opened(double deposit = 725000, FinancialDocument* invoice = nullptr)
     {
         SolarEpcCocProject p;
         p.client_premises_name = QStringLiteral("Kitengela Greenhouses");
         p.deposit_billed_amount = deposit;
-        return faceOf<EnergyVault>(db()).openSolarEpcProjectAndBillDeposit("", p, invoice, nullptr)
+        return faceOf<EnergyVault>(t->whole()).openSolarEpcProjectAndBillDeposit("", p, invoice, nullptr)
             ? p
             : SolarEpcCocProject();
     }
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(p.deposit_invoice_doc, deposit.doc_number);
         QCOMPARE(summariesOf(db(), "solar_epc_opened"), QStringList{"Opened EPC-SOL-0001 (Kitengela Greenhouses · 10.0 kWp)"});
         FinancialDocument commissioning;
-        QVERIFY(faceOf<EnergyVault>(db()).certifySolarCocAndBillCommissioning(
+        QVERIFY(faceOf<EnergyVault>(t->whole()).certifySolarCocAndBillCommissioning(
             "", p.id, " COC-2026-118 ", " Eng. Achieng ", &commissioning, nullptr));
         QCOMPARE(commissioning.status, QStringLiteral("unpaid"));
         QCOMPARE(commissioning.grand_total, 725000.0);
@@ -64,7 +64,7 @@ private slots:
                                                      "(CoC COC-2026-118 · Eng. Achieng)"));
         QCOMPARE(commissioning.line_items[0].name,
                  QStringLiteral("EPC-SOL-0001 — Final Commissioning & CoC Sign-Off (COC-2026-118)"));
-        const SolarEpcCocProject done = faceOf<EnergyVault>(db()).getSolarEpcCocProjects("").front();
+        const SolarEpcCocProject done = faceOf<EnergyVault>(t->whole()).getSolarEpcCocProjects("").front();
         QCOMPARE(done.status, QStringLiteral("coc_commissioned_billed"));
         QCOMPARE(done.coc_certificate_ref, QStringLiteral("COC-2026-118"));
         QCOMPARE(done.epra_licensed_engineer, QStringLiteral("Eng. Achieng"));
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(done.deposit_invoice_doc, deposit.doc_number);
         QCOMPARE(summariesOf(db(), "solar_epc_coc_commissioned"), QStringList{"Commissioned EPC-SOL-0001 (CoC COC-2026-118)"});
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).certifySolarCocAndBillCommissioning("", p.id, "COC-2", "Eng. Achieng",
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).certifySolarCocAndBillCommissioning("", p.id, "COC-2", "Eng. Achieng",
                                                                                nullptr, &error));
         QCOMPARE(error, QStringLiteral("Solar EPC project EPC-SOL-0001 is already commissioned and billed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
@@ -104,11 +104,11 @@ private slots:
         QCOMPARE(first.id.isEmpty(), depositInvoice == 0);
         QCOMPARE(first.grand_total, depositInvoice);
         QCOMPARE(p.deposit_invoice_doc, first.doc_number);
-        QVERIFY(faceOf<EnergyVault>(db()).certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng",
+        QVERIFY(faceOf<EnergyVault>(t->whole()).certifySolarCocAndBillCommissioning("", p.id, "COC-2026-118", "Eng. Achieng",
                                                                               &second, nullptr));
         QCOMPARE(second.id.isEmpty(), balanceInvoice == 0);
         QVERIFY(qFuzzyCompare(1 + second.grand_total, 1 + balanceInvoice));
-        const SolarEpcCocProject done = faceOf<EnergyVault>(db()).getSolarEpcCocProjects("").front();
+        const SolarEpcCocProject done = faceOf<EnergyVault>(t->whole()).getSolarEpcCocProjects("").front();
         QCOMPARE(done.status, QStringLiteral("coc_commissioned_billed"));
         QCOMPARE(done.commissioning_invoice_doc, second.doc_number);
         QCOMPARE(db().getDocuments("t1", "invoice").size(), (depositInvoice > 0) + (balanceInvoice > 0));
@@ -132,8 +132,8 @@ private slots:
         p.client_premises_name = QStringLiteral("Kitengela Greenhouses");
         p.inverter_serial_number = serial, p.total_turnkey_contract_amount = contract;
         QString error;
-        QCOMPARE(faceOf<EnergyVault>(db()).openSolarEpcProjectAndBillDeposit("", p, nullptr, &error), opened);
-        QCOMPARE(faceOf<EnergyVault>(db()).getSolarEpcCocProjects("").size(), std::size_t(opened));
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).openSolarEpcProjectAndBillDeposit("", p, nullptr, &error), opened);
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).getSolarEpcCocProjects("").size(), std::size_t(opened));
         QCOMPARE(db().getDocuments("t1", QString()).size(), opened ? 1 : 0);
         if (!opened)
             QCOMPARE(error, QStringLiteral("Enter client premises, inverter serial #, and turnkey contract value."));
@@ -161,10 +161,10 @@ private slots:
         const SolarEpcCocProject p = opened();
         const QString given = id == "known" ? p.id : id == "UPPER" ? p.id.toUpper() : id == "spaced" ? " " + p.id : id;
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).certifySolarCocAndBillCommissioning("", given, certificate, engineer,
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).certifySolarCocAndBillCommissioning("", given, certificate, engineer,
                                                                                nullptr, &error));
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<EnergyVault>(db()).getSolarEpcCocProjects("").front().status,
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).getSolarEpcCocProjects("").front().status,
                  QStringLiteral("installation_in_progress"));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }

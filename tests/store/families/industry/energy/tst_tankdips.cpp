@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/energy/BulkTankDipReconciliation.h"
 #include "store/families/industry/energy/EnergyVault.h"
@@ -21,7 +21,7 @@ class TstTankDips : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -72,7 +72,7 @@ private slots:
         d.closing_physical_dip_liters = closing;
         d.allowed_tolerance_liters = tolerance;
         QString error;
-        QVERIFY2(faceOf<EnergyVault>(db()).recordBulkTankDipReconciliation("", d, &error), qPrintable(error));
+        QVERIFY2(faceOf<EnergyVault>(t->whole()).recordBulkTankDipReconciliation("", d, &error), qPrintable(error));
         QCOMPARE(tankDipShrinkage(d), severity == "warning");
         QCOMPARE(d.allowed_tolerance_liters, tolerance); // kept as given
         const QList<SecurityAuditEvent> events = db().getSecurityAuditLog("t1", 10);
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(events.front().event_type, QStringLiteral("bulk_tank_dip_reconciliation"));
         QCOMPARE(events.front().severity, severity);
         QCOMPARE(events.front().summary, "Tank Dip TNK-DIP-0001 (Diesel Tank 2): " + litres);
-        QCOMPARE(faceOf<EnergyVault>(db()).getBulkTankDipLogs("t1").size(), size_t(1));
+        QCOMPARE(faceOf<EnergyVault>(t->whole()).getBulkTankDipLogs("t1").size(), size_t(1));
     }
 
     void theInspectorNumberAndCurrencyAreFilled()
@@ -92,9 +92,9 @@ private slots:
             BulkTankDipReconciliation d;
             d.tank_name = QStringLiteral("LPG Sphere");
             d.inspector_name = inspector;
-            QVERIFY(faceOf<EnergyVault>(db()).recordBulkTankDipReconciliation("", d, nullptr));
+            QVERIFY(faceOf<EnergyVault>(t->whole()).recordBulkTankDipReconciliation("", d, nullptr));
         }
-        const std::vector<BulkTankDipReconciliation> dips = faceOf<EnergyVault>(db()).getBulkTankDipLogs("t1");
+        const std::vector<BulkTankDipReconciliation> dips = faceOf<EnergyVault>(t->whole()).getBulkTankDipLogs("t1");
         QCOMPARE(dips.front().dip_number, QStringLiteral("TNK-DIP-0004"));
         QCOMPARE(dips.back().inspector_name, QStringLiteral("Neema Achieng"));
         QCOMPARE(dips.at(2).inspector_name, QStringLiteral(" Otieno ")); // kept as typed
@@ -108,7 +108,7 @@ private slots:
         d.tank_name = QStringLiteral("   ");
         d.closing_physical_dip_liters = -40; // litres are never checked
         QString error;
-        QVERIFY(!faceOf<EnergyVault>(db()).recordBulkTankDipReconciliation("", d, &error));
+        QVERIFY(!faceOf<EnergyVault>(t->whole()).recordBulkTankDipReconciliation("", d, &error));
         QCOMPARE(error, QStringLiteral("Enter fuel, LPG, or borehole water tank identifier."));
         QVERIFY(db().getSecret("bulk_tank_dip_logs_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "bulk_tank_dip_reconciliation"), 0);

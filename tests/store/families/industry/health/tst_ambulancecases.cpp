@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
@@ -22,7 +21,7 @@ class TstAmbulanceCases : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -51,7 +50,7 @@ private slots:
         FinancialDocument doc;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<HealthVault>(db()).dispatchAndBillAmbulanceTransfer("", c, "", &doc, &error),
+        QVERIFY2(faceOf<HealthVault>(t->whole()).dispatchAndBillAmbulanceTransfer("", c, "", &doc, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(c.dispatch_number, QStringLiteral("AMB-DSP-0001"));
@@ -106,7 +105,7 @@ private slots:
         c.oxygen_liters_consumed = oxygen, c.icu_paramedic_standby_fee = standby;
         FinancialDocument doc;
         QString error;
-        QVERIFY2(faceOf<HealthVault>(db()).dispatchAndBillAmbulanceTransfer("", c, "Cash", &doc, &error),
+        QVERIFY2(faceOf<HealthVault>(t->whole()).dispatchAndBillAmbulanceTransfer("", c, "Cash", &doc, &error),
                  qPrintable(error));
         QStringList got;
         double sum = 0;
@@ -142,9 +141,9 @@ private slots:
         c.base_dispatch_fee = base, c.icu_paramedic_standby_fee = standby;
         c.loaded_patient_km = 0, c.oxygen_liters_consumed = 0;
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).dispatchAndBillAmbulanceTransfer("", c, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).dispatchAndBillAmbulanceTransfer("", c, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter patient/insurer name, ambulance unit, and positive transfer charges."));
-        QVERIFY(faceOf<HealthVault>(db()).getAmbulanceDispatchCases("").empty());
+        QVERIFY(faceOf<HealthVault>(t->whole()).getAmbulanceDispatchCases("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
 
@@ -154,9 +153,9 @@ private slots:
         AmbulanceDispatchTransferCase c;
         c.patient_or_insurer_name = QStringLiteral("Patient A");
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).dispatchAndBillAmbulanceTransfer("", c, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).dispatchAndBillAmbulanceTransfer("", c, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue ambulance dispatch billing document."));
-        QVERIFY(faceOf<HealthVault>(db()).getAmbulanceDispatchCases("").empty());
+        QVERIFY(faceOf<HealthVault>(t->whole()).getAmbulanceDispatchCases("").empty());
         QCOMPARE(eventsOf(db(), "ambulance_transfer_billed"), 0);
     }
 };

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
@@ -22,7 +21,7 @@ class TstClearingForwarding : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     ClearingForwardingDemurrageJob opened(int freeDays, double rate, double disbursements, double fee)
     {
@@ -34,7 +33,7 @@ class TstClearingForwarding : public QObject
         j.demurrage_rate_per_day = rate;
         j.recoverable_port_disbursements = disbursements;
         j.agency_clearing_fee = fee;
-        return faceOf<HealthVault>(db()).openClearingForwardingJob("", j, nullptr) ? j
+        return faceOf<HealthVault>(t->whole()).openClearingForwardingJob("", j, nullptr) ? j
                                                                                    : ClearingForwardingDemurrageJob();
     }
 
@@ -65,10 +64,10 @@ private slots:
         j.container_number = container;
         j.status = QStringLiteral("cleared_billed");
         QString error;
-        QCOMPARE(faceOf<HealthVault>(db()).openClearingForwardingJob("", j, &error), opens);
+        QCOMPARE(faceOf<HealthVault>(t->whole()).openClearingForwardingJob("", j, &error), opens);
         if (!opens) {
             QCOMPARE(error, QStringLiteral("Enter importer client name and container / B/L number."));
-            QVERIFY(faceOf<HealthVault>(db()).getClearingForwardingJobs("").empty());
+            QVERIFY(faceOf<HealthVault>(t->whole()).getClearingForwardingJobs("").empty());
             return;
         }
         // The bill of lading is not needed; the status is the opening one whatever was passed.
@@ -117,7 +116,7 @@ private slots:
         FinancialDocument invoice;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<HealthVault>(db()).clearAndBillContainerJob("", j.id, dwell, &invoice, &error),
+        QVERIFY2(faceOf<HealthVault>(t->whole()).clearAndBillContainerJob("", j.id, dwell, &invoice, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QStringList got;
@@ -138,7 +137,7 @@ private slots:
                                                "Dwell %1d vs Free %2d)")
                                     .arg(storedDwell)
                                     .arg(std::max(freeDays, 0)));
-        const ClearingForwardingDemurrageJob billed = faceOf<HealthVault>(db()).getClearingForwardingJobs("").front();
+        const ClearingForwardingDemurrageJob billed = faceOf<HealthVault>(t->whole()).getClearingForwardingJobs("").front();
         QCOMPARE(billed.actual_port_dwell_days, storedDwell);
         QCOMPARE(billed.status, QStringLiteral("cleared_billed"));
         QCOMPARE(billed.settlement_invoice_number, invoice.doc_number);
@@ -148,7 +147,7 @@ private slots:
             QCOMPARE(demurrage.unit_price, rate);
         }
         // A second billing is refused and issues nothing.
-        QVERIFY(!faceOf<HealthVault>(db()).clearAndBillContainerJob("", j.id, dwell, nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).clearAndBillContainerJob("", j.id, dwell, nullptr, &error));
         QCOMPARE(error, QStringLiteral("This container clearing file has already been billed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -157,7 +156,7 @@ private slots:
     {
         const ClearingForwardingDemurrageJob j = opened(14, 8500, 12000, 5000);
         FinancialDocument invoice;
-        QVERIFY(faceOf<HealthVault>(db()).clearAndBillContainerJob("", j.id, 20, &invoice, nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).clearAndBillContainerJob("", j.id, 20, &invoice, nullptr));
         QCOMPARE(summariesOf(db(), "clearing_forwarding_billed"),
                  QStringList{"Cleared & Billed CNF-JOB-0001 (MSKU 1234567 · Demurrage 6d · Invoice " + invoice.doc_number
                              + ")"});
@@ -171,16 +170,16 @@ private slots:
         FinancialDocument invoice;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<HealthVault>(db()).clearAndBillContainerJob("", j.id, 20, &invoice, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).clearAndBillContainerJob("", j.id, 20, &invoice, &error));
         QCOMPARE(error, QStringLiteral("Could not save the invoice; nothing was changed."));
         QCOMPARE(changed.count(), 0);
         QVERIFY(invoice.id.isEmpty());
-        const ClearingForwardingDemurrageJob kept = faceOf<HealthVault>(db()).getClearingForwardingJobs("").front();
+        const ClearingForwardingDemurrageJob kept = faceOf<HealthVault>(t->whole()).getClearingForwardingJobs("").front();
         QCOMPARE(kept.status, QStringLiteral("at_port"));
         QCOMPARE(kept.actual_port_dwell_days, 14);
         QVERIFY(kept.settlement_invoice_number.isEmpty());
         QCOMPARE(eventsOf(db(), "clearing_forwarding_billed"), 0);
-        QVERIFY(!faceOf<HealthVault>(db()).clearAndBillContainerJob("", "nobody", 20, nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).clearAndBillContainerJob("", "nobody", 20, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Clearing & forwarding container job not found."));
     }
 
@@ -189,7 +188,7 @@ private slots:
         QVERIFY(db().setSecret("clearing_forwarding_jobs_t1",
                                R"([{"job_file_number":"CNF-JOB-0004","free_port_days_allowed":-5,)"
                                R"("actual_port_dwell_days":-1},{"container_number":"X"}])"));
-        const auto jobs = faceOf<HealthVault>(db()).getClearingForwardingJobs("");
+        const auto jobs = faceOf<HealthVault>(t->whole()).getClearingForwardingJobs("");
         QCOMPARE(jobs.size(), std::size_t(2));
         QCOMPARE(jobs[0].free_port_days_allowed, 0);
         QCOMPARE(jobs[0].actual_port_dwell_days, 0);

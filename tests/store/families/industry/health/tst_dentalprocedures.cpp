@@ -8,7 +8,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DentalToothChartProcedure.h"
@@ -38,7 +37,7 @@ class TstDentalProcedures : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -72,7 +71,7 @@ private slots:
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY2(
-            faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, "", "", &receipt, &invoice, &error),
+            faceOf<HealthVault>(t->whole()).recordDentalProcedureWithSplitCover("", d, "", "", &receipt, &invoice, &error),
             qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(d.procedure_number, QStringLiteral("DNT-CHR-0001"));
@@ -112,7 +111,7 @@ private slots:
         }
         QCOMPARE(summariesOf(db(), "dental_procedure_billed"),
                  QStringList{"Recorded DNT-CHR-0001 (Achieng Otieno · FDI #16, #26)"});
-        QCOMPARE(faceOf<HealthVault>(db()).getDentalToothChartProcedures("").size(), std::size_t(1));
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getDentalToothChartProcedures("").size(), std::size_t(1));
     }
 
     void aCoverOutsideTheFeeIsRefused_data()
@@ -138,12 +137,12 @@ private slots:
         d.fdi_tooth_numbers = teeth;
         QString error;
         QVERIFY(
-            !faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, "", "", nullptr, nullptr, &error));
+            !faceOf<HealthVault>(t->whole()).recordDentalProcedureWithSplitCover("", d, "", "", nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter patient name, FDI tooth chart #, gross fee, and valid insurer cover "
                                        "(<= gross fee)."));
         QVERIFY(d.procedure_number.isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QVERIFY(faceOf<HealthVault>(db()).getDentalToothChartProcedures("").empty());
+        QVERIFY(faceOf<HealthVault>(t->whole()).getDentalToothChartProcedures("").empty());
     }
 
     void theInsurerAndTheMethod_data()
@@ -163,7 +162,7 @@ private slots:
         QFETCH(QString, paidBy);
         DentalToothChartProcedure d = patient(28000, 18000);
         FinancialDocument receipt, invoice;
-        QVERIFY(faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, insurer, method, &receipt,
+        QVERIFY(faceOf<HealthVault>(t->whole()).recordDentalProcedureWithSplitCover("", d, insurer, method, &receipt,
                                                                               &invoice, nullptr));
         QCOMPARE(invoice.customer_name, billed);
         QCOMPARE(receipt.payment_method, paidBy);
@@ -180,16 +179,16 @@ private slots:
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(
-            !faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, "", "", &receipt, &invoice, &error));
+            !faceOf<HealthVault>(t->whole()).recordDentalProcedureWithSplitCover("", d, "", "", &receipt, &invoice, &error));
         QCOMPARE(error, QStringLiteral("Failed to generate dental insurer claim invoice."));
         QVERIFY(receipt.id.isEmpty() && invoice.id.isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QVERIFY(faceOf<HealthVault>(db()).getDentalToothChartProcedures("").empty());
+        QVERIFY(faceOf<HealthVault>(t->whole()).getDentalToothChartProcedures("").empty());
         QCOMPARE(eventsOf(db(), "dental_procedure_billed"), 0);
         QCOMPARE(changed.count(), 0);
         QVERIFY(RawSqlite(t->dbPath()).exec("DROP TRIGGER fault_claim"));
         DentalToothChartProcedure retry = patient(28000, 18000);
-        QVERIFY(faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", retry, "", "", &receipt, &invoice,
+        QVERIFY(faceOf<HealthVault>(t->whole()).recordDentalProcedureWithSplitCover("", retry, "", "", &receipt, &invoice,
                                                                               nullptr));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
         QCOMPARE(retry.procedure_number, QStringLiteral("DNT-CHR-0001"));
@@ -201,9 +200,9 @@ private slots:
         DentalToothChartProcedure d = patient(28000, 18000);
         QString error;
         QVERIFY(
-            !faceOf<HealthVault>(db()).recordDentalProcedureWithSplitCover("", d, "", "", nullptr, nullptr, &error));
+            !faceOf<HealthVault>(t->whole()).recordDentalProcedureWithSplitCover("", d, "", "", nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue dental patient co-pay receipt."));
-        QVERIFY(faceOf<HealthVault>(db()).getDentalToothChartProcedures("").empty());
+        QVERIFY(faceOf<HealthVault>(t->whole()).getDentalToothChartProcedures("").empty());
     }
 };
 

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/DiagnosticLabSpecimenOrder.h"
@@ -22,13 +21,13 @@ class TstLabSpecimens : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     DiagnosticLabSpecimenOrder registered()
     {
         DiagnosticLabSpecimenOrder s;
         s.patient_name = QStringLiteral("Wanjiru Kamau");
-        return faceOf<HealthVault>(db()).registerLabSpecimenAndReceipt("", s, "", nullptr, nullptr)
+        return faceOf<HealthVault>(t->whole()).registerLabSpecimenAndReceipt("", s, "", nullptr, nullptr)
             ? s
             : DiagnosticLabSpecimenOrder();
     }
@@ -67,12 +66,12 @@ private slots:
         s.specimen_barcode = barcode;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<HealthVault>(db()).registerLabSpecimenAndReceipt("", s, "", &receipt, &error), registers);
+        QCOMPARE(faceOf<HealthVault>(t->whole()).registerLabSpecimenAndReceipt("", s, "", &receipt, &error), registers);
         if (!registers) {
             QCOMPARE(
                 error,
                 QStringLiteral("Enter patient name, test panel, valid reference range (max > min), and panel fee."));
-            QVERIFY(faceOf<HealthVault>(db()).getDiagnosticLabSpecimens("").empty());
+            QVERIFY(faceOf<HealthVault>(t->whole()).getDiagnosticLabSpecimens("").empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             return;
         }
@@ -106,11 +105,11 @@ private slots:
         const DiagnosticLabSpecimenOrder s = registered();
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
-        QVERIFY2(faceOf<HealthVault>(db()).enterLabResultAndReleaseSignedReport("", s.id, value,
+        QVERIFY2(faceOf<HealthVault>(t->whole()).enterLabResultAndReleaseSignedReport("", s.id, value,
                                                                                 "  Dr. Lab Pathologist ", &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
-        const DiagnosticLabSpecimenOrder after = faceOf<HealthVault>(db()).getDiagnosticLabSpecimens("").front();
+        const DiagnosticLabSpecimenOrder after = faceOf<HealthVault>(t->whole()).getDiagnosticLabSpecimens("").front();
         QCOMPARE(after.measured_result_value, value);
         QCOMPARE(after.pathologist_signed_by, QStringLiteral("Dr. Lab Pathologist"));
         QCOMPARE(after.status, QStringLiteral("released_signed"));
@@ -118,8 +117,8 @@ private slots:
                  QStringList{"Released LAB-SPC-0001 (" + flag + " · Dr. Lab Pathologist)"});
         // Released again, the value and the signer are replaced; nothing is posted.
         QVERIFY(
-            faceOf<HealthVault>(db()).enterLabResultAndReleaseSignedReport("", s.id, 5.0, "Lab Technologist", &error));
-        QCOMPARE(faceOf<HealthVault>(db()).getDiagnosticLabSpecimens("").front().pathologist_signed_by,
+            faceOf<HealthVault>(t->whole()).enterLabResultAndReleaseSignedReport("", s.id, 5.0, "Lab Technologist", &error));
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getDiagnosticLabSpecimens("").front().pathologist_signed_by,
                  QStringLiteral("Lab Technologist"));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -129,12 +128,12 @@ private slots:
         const DiagnosticLabSpecimenOrder s = registered();
         const QString before = db().getSecret("diagnostic_lab_specimens_t1");
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).enterLabResultAndReleaseSignedReport("", "nobody", 5, "   ", &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).enterLabResultAndReleaseSignedReport("", "nobody", 5, "   ", &error));
         QCOMPARE(error,
                  QStringLiteral("Lab Report Release Blocked: Licensed Pathologist / Lab Technologist sign-off is "
                                 "required before releasing results."));
         QVERIFY(
-            !faceOf<HealthVault>(db()).enterLabResultAndReleaseSignedReport("", s.id.toUpper(), 5, "Dr. Lab", &error));
+            !faceOf<HealthVault>(t->whole()).enterLabResultAndReleaseSignedReport("", s.id.toUpper(), 5, "Dr. Lab", &error));
         QCOMPARE(error, QStringLiteral("Lab specimen not found."));
         QCOMPARE(db().getSecret("diagnostic_lab_specimens_t1"), before);
         QCOMPARE(eventsOf(db(), "lab_report_signed_released"), 0);
@@ -148,7 +147,7 @@ private slots:
         DiagnosticLabSpecimenOrder s;
         s.patient_name = QStringLiteral("Wanjiru Kamau");
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).registerLabSpecimenAndReceipt("", s, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).registerLabSpecimenAndReceipt("", s, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue lab specimen receipt."));
         QVERIFY(db().getSecret("diagnostic_lab_specimens_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "lab_specimen_registered"), 0);

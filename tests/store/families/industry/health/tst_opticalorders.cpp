@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -23,14 +22,14 @@ class TstOpticalOrders : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     OpticalRefractionLabOrder opened(double deposit)
     {
         OpticalRefractionLabOrder o;
         o.patient_name = QStringLiteral("Amina Wekesa");
         o.deposit_paid = deposit;
-        return faceOf<HealthVault>(db()).openOpticalRefractionLabOrder("", o, "", nullptr, nullptr)
+        return faceOf<HealthVault>(t->whole()).openOpticalRefractionLabOrder("", o, "", nullptr, nullptr)
             ? o
             : OpticalRefractionLabOrder();
     }
@@ -76,7 +75,7 @@ private slots:
         o.status = QStringLiteral("dispensed_collected");
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<HealthVault>(db()).openOpticalRefractionLabOrder("", o, "Insurance", &receipt, &error), opens);
+        QCOMPARE(faceOf<HealthVault>(t->whole()).openOpticalRefractionLabOrder("", o, "Insurance", &receipt, &error), opens);
         if (!opens) {
             QCOMPARE(error,
                      QStringLiteral("Enter patient name, valid pupillary distance PD (40–80 mm), and eyewear "
@@ -85,7 +84,7 @@ private slots:
             return;
         }
         QCOMPARE(o.status, QStringLiteral("in_optical_lab"));
-        QCOMPARE(faceOf<HealthVault>(db()).getOpticalRefractionLabOrders("").front().deposit_paid, held);
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getOpticalRefractionLabOrders("").front().deposit_paid, held);
         const bool receipted = held > 0.01;
         QCOMPARE(db().getDocuments("t1", QString()).size(), receipted ? 1 : 0);
         QCOMPARE(o.deposit_receipt_doc, receipt.doc_number);
@@ -146,7 +145,7 @@ private slots:
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         FinancialDocument receipt;
         QString error;
-        const bool done = faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", o.id, lensChecked, payment,
+        const bool done = faceOf<HealthVault>(t->whole()).verifyLensQcAndDispenseEyewear("", o.id, lensChecked, payment,
                                                                                    "Cash", &receipt, &error);
         QCOMPARE(done, refusal.isEmpty());
         if (!done) {
@@ -157,7 +156,7 @@ private slots:
             return;
         }
         QCOMPARE(changed.count(), 1);
-        const OpticalRefractionLabOrder after = faceOf<HealthVault>(db()).getOpticalRefractionLabOrders("").front();
+        const OpticalRefractionLabOrder after = faceOf<HealthVault>(t->whole()).getOpticalRefractionLabOrders("").front();
         QCOMPARE(after.status, QStringLiteral("dispensed_collected"));
         QVERIFY(after.lab_ready_verified);
         QVERIFY(std::abs(after.deposit_paid - paid) < 1e-6);
@@ -174,7 +173,7 @@ private slots:
         }
         QCOMPARE(summariesOf(db(), "optical_eyewear_dispensed"), QStringList{"Dispensed OPT-LEN-0001 (Amina Wekesa)"});
         QVERIFY(
-            !faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", o.id, true, 1000, "Cash", nullptr, &error));
+            !faceOf<HealthVault>(t->whole()).verifyLensQcAndDispenseEyewear("", o.id, true, 1000, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Eyewear order OPT-LEN-0001 has already been dispensed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), documents + (receipted ? 1 : 0));
     }
@@ -186,12 +185,12 @@ private slots:
         QVERIFY(db().setSecret("optical_refraction_lab_orders_t1",
                                R"([{"id":"o1","order_number":"OPT-LEN-0001","patient_name":"Amina",)"
                                R"("total_order_price":14500,"lab_ready_verified":true}])"));
-        QCOMPARE(faceOf<HealthVault>(db()).getOpticalRefractionLabOrders("").front().deposit_paid, 0.0);
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getOpticalRefractionLabOrders("").front().deposit_paid, 0.0);
         QString error;
-        QVERIFY2(faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", "o1", false, 14500, "", nullptr, &error),
+        QVERIFY2(faceOf<HealthVault>(t->whole()).verifyLensQcAndDispenseEyewear("", "o1", false, 14500, "", nullptr, &error),
                  qPrintable(error));
         QCOMPARE(db().getDocuments("t1", "receipt").front().payment_method, QStringLiteral("M-Pesa"));
-        QVERIFY(!faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", "O1", true, 0, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).verifyLensQcAndDispenseEyewear("", "O1", true, 0, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Optical lab order not found."));
     }
 
@@ -202,12 +201,12 @@ private slots:
         const QString before = storedList();
         QString error;
         QVERIFY(
-            !faceOf<HealthVault>(db()).verifyLensQcAndDispenseEyewear("", o.id, true, 14500, "Cash", nullptr, &error));
+            !faceOf<HealthVault>(t->whole()).verifyLensQcAndDispenseEyewear("", o.id, true, 14500, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue optical balance receipt."));
         QCOMPARE(storedList(), before);
         OpticalRefractionLabOrder next;
         next.patient_name = QStringLiteral("Baraka");
-        QVERIFY(!faceOf<HealthVault>(db()).openOpticalRefractionLabOrder("", next, "", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).openOpticalRefractionLabOrder("", next, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue optical deposit receipt."));
         QCOMPARE(storedList(), before);
         QCOMPARE(eventsOf(db(), "optical_lab_order_opened"), 1);

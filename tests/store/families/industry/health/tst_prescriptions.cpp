@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/health/HealthVault.h"
 #include "store/families/industry/health/RegulatedPrescriptionRecord.h"
@@ -25,7 +24,7 @@ class TstPrescriptions : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     static RegulatedPrescriptionRecord rx(int authorised, int dispensed)
     {
@@ -79,7 +78,7 @@ private slots:
         RegulatedPrescriptionRecord r = rx(authorised, dispensed);
         r.last_dispensed_at = QStringLiteral("2020-01-01T00:00:00.000Z");
         QString error;
-        QVERIFY2(faceOf<HealthVault>(db()).registerPrescriptionDispense("", r, &error), qPrintable(error));
+        QVERIFY2(faceOf<HealthVault>(t->whole()).registerPrescriptionDispense("", r, &error), qPrintable(error));
         QTEST(r.authorized_refills, "storedAuthorised");
         QTEST(r.dispenses_completed, "storedDispensed");
         QCOMPARE(r.last_dispensed_at, r.created_at);
@@ -88,18 +87,18 @@ private slots:
                                             "Prescriber/Permit: KMPDC-4471 · Refills left: %1)")
                                  .arg(r.authorized_refills - r.dispenses_completed)});
         for (const QString& summary : refills) {
-            QVERIFY2(faceOf<HealthVault>(db()).dispensePrescriptionRefill("", r.id, &error), qPrintable(error));
+            QVERIFY2(faceOf<HealthVault>(t->whole()).dispensePrescriptionRefill("", r.id, &error), qPrintable(error));
             QCOMPARE(summariesOf(db(), "regulated_rx_refill").front(), summary);
         }
         // One more is refused, with nothing changed and no event.
         const QString before = db().getSecret("regulated_prescriptions_t1");
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<HealthVault>(db()).dispensePrescriptionRefill("", r.id, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).dispensePrescriptionRefill("", r.id, &error));
         QCOMPARE(error, exhausted());
         QCOMPARE(db().getSecret("regulated_prescriptions_t1"), before);
         QCOMPARE(qsizetype(summariesOf(db(), "regulated_rx_refill").size()), refills.size());
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(faceOf<HealthVault>(db()).getRegulatedPrescriptions("t1").front().dispenses_completed,
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getRegulatedPrescriptions("t1").front().dispenses_completed,
                  r.authorized_refills);
     }
 
@@ -108,14 +107,14 @@ private slots:
         RegulatedPrescriptionRecord r = rx(2, 1);
         r.rx_number = QStringLiteral("RX-OWN-9");
         r.created_at = QStringLiteral("2026-02-01T10:00:00.000Z");
-        QVERIFY(faceOf<HealthVault>(db()).registerPrescriptionDispense("", r, nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).registerPrescriptionDispense("", r, nullptr));
         QCOMPARE(r.rx_number, QStringLiteral("RX-OWN-9"));
         QCOMPARE(r.last_dispensed_at, QStringLiteral("2026-02-01T10:00:00.000Z"));
-        QVERIFY(faceOf<HealthVault>(db()).dispensePrescriptionRefill("", r.id, nullptr));
-        QCOMPARE(faceOf<HealthVault>(db()).getRegulatedPrescriptions("t1").front().last_dispensed_at,
+        QVERIFY(faceOf<HealthVault>(t->whole()).dispensePrescriptionRefill("", r.id, nullptr));
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getRegulatedPrescriptions("t1").front().last_dispensed_at,
                  QStringLiteral("2026-03-02T08:00:00.000Z"));
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).dispensePrescriptionRefill("", r.id.toUpper(), &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).dispensePrescriptionRefill("", r.id.toUpper(), &error));
         QCOMPARE(error, QStringLiteral("Prescription record not found."));
     }
 
@@ -141,7 +140,7 @@ private slots:
         r.prescriber_or_permit_ref = reference;
         r.medication_or_spec_summary = summary;
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).registerPrescriptionDispense("", r, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).registerPrescriptionDispense("", r, &error));
         QTEST(error, "error");
         QVERIFY(db().getSecret("regulated_prescriptions_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "regulated_rx_dispensed"), 0);
@@ -155,12 +154,12 @@ private slots:
                                  {"dispenses_completed", -1}};
         QVERIFY(db().setSecret("regulated_prescriptions_t1",
                                QString::fromUtf8(QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact))));
-        const RegulatedPrescriptionRecord r = faceOf<HealthVault>(db()).getRegulatedPrescriptions("t1").front();
+        const RegulatedPrescriptionRecord r = faceOf<HealthVault>(t->whole()).getRegulatedPrescriptions("t1").front();
         QCOMPARE(r.authorized_refills, 1);
         QCOMPARE(r.dispenses_completed, 0);
-        QVERIFY(faceOf<HealthVault>(db()).dispensePrescriptionRefill("", "rx-1", nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).dispensePrescriptionRefill("", "rx-1", nullptr));
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).dispensePrescriptionRefill("", "rx-1", &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).dispensePrescriptionRefill("", "rx-1", &error));
         QCOMPARE(error, exhausted());
     }
 };

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -39,7 +38,7 @@ class TstPunchPasses : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     JournalEntry journalWith(const QString& memoStart)
     {
@@ -75,7 +74,7 @@ private slots:
         p.status = QStringLiteral("exhausted");
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(faceOf<HealthVault>(db()).sellPrepaidSessionPunchPass("", p, method, &receipt, &error),
+        QVERIFY2(faceOf<HealthVault>(t->whole()).sellPrepaidSessionPunchPass("", p, method, &receipt, &error),
                  qPrintable(error));
         QCOMPARE(p.redeemed_sessions, 0);
         QCOMPARE(p.status, QStringLiteral("active"));
@@ -99,22 +98,22 @@ private slots:
     void punchesReleaseTheDeferral()
     {
         PrepaidSessionPunchPass p = passOf();
-        QVERIFY(faceOf<HealthVault>(db()).sellPrepaidSessionPunchPass("", p, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).sellPrepaidSessionPunchPass("", p, "Cash", nullptr, nullptr));
         for (int n = 1; n <= 6; ++n) {
             JournalEntry journal;
-            QVERIFY(faceOf<HealthVault>(db()).redeemPrepaidSessionPunch("", p.id, n == 1 ? "Lead Therapist" : "  ",
+            QVERIFY(faceOf<HealthVault>(t->whole()).redeemPrepaidSessionPunch("", p.id, n == 1 ? "Lead Therapist" : "  ",
                                                                         &journal, nullptr));
             QCOMPARE(journal.lines.at(0).account_code, QStringLiteral("2400"));
             QCOMPARE(journal.lines.at(0).debit, 500.0);
             QCOMPARE(journal.lines.at(1).account_code, QStringLiteral("4100"));
             QCOMPARE(journal.lines.at(1).account_name, QStringLiteral("Service & Consulting Income")); // the chart's
         }
-        const PrepaidSessionPunchPass done = faceOf<HealthVault>(db()).getPrepaidSessionPunchPasses("").front();
+        const PrepaidSessionPunchPass done = faceOf<HealthVault>(t->whole()).getPrepaidSessionPunchPasses("").front();
         QCOMPARE(done.status, QStringLiteral("exhausted"));
         QCOMPARE(done.redeemed_sessions, 6);
         QCOMPARE(done.last_practitioner_name, QStringLiteral("Lead Therapist"));
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).redeemPrepaidSessionPunch("", p.id, "Lead Therapist", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).redeemPrepaidSessionPunch("", p.id, "Lead Therapist", nullptr, &error));
         QCOMPARE(error, QStringLiteral("All prepaid sessions on this punch-pass have already been redeemed."));
         QCOMPARE(db().getJournalEntries("t1").size(), 7);
     }
@@ -133,10 +132,10 @@ private slots:
         QFETCH(double, price);
         QFETCH(double, share);
         PrepaidSessionPunchPass p = passOf(sessions, price);
-        QVERIFY(faceOf<HealthVault>(db()).sellPrepaidSessionPunchPass("", p, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).sellPrepaidSessionPunchPass("", p, "Cash", nullptr, nullptr));
         const qsizetype before = db().getJournalEntries("t1").size();
         JournalEntry journal;
-        QVERIFY(faceOf<HealthVault>(db()).redeemPrepaidSessionPunch("", p.id, "", &journal, nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).redeemPrepaidSessionPunch("", p.id, "", &journal, nullptr));
         QCOMPARE(db().getJournalEntries("t1").size(), before + (share > 0 ? 1 : 0));
         if (share > 0)
             QCOMPARE(journal.lines.at(0).debit, share);
@@ -157,9 +156,9 @@ private slots:
         QFETCH(double, price);
         PrepaidSessionPunchPass p = passOf(sessions, price);
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).sellPrepaidSessionPunchPass("", p, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).sellPrepaidSessionPunchPass("", p, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter client name, treatment package title, session count, and package price."));
-        QVERIFY(faceOf<HealthVault>(db()).getPrepaidSessionPunchPasses("").empty());
+        QVERIFY(faceOf<HealthVault>(t->whole()).getPrepaidSessionPunchPasses("").empty());
         QVERIFY(db().getJournalEntries("t1").isEmpty());
     }
 
@@ -170,10 +169,10 @@ private slots:
         PrepaidSessionPunchPass p = passOf();
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<HealthVault>(db()).sellPrepaidSessionPunchPass("", p, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HealthVault>(t->whole()).sellPrepaidSessionPunchPass("", p, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(db().getJournalEntries("t1").isEmpty());
-        QVERIFY(faceOf<HealthVault>(db()).getPrepaidSessionPunchPasses("").empty());
+        QVERIFY(faceOf<HealthVault>(t->whole()).getPrepaidSessionPunchPasses("").empty());
         QCOMPARE(changed.count(), 0);
     }
 };

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -19,13 +19,13 @@ class TstWardAdmissions : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     MedicalWardAdmissionStay admitted(double deposit = 15000)
     {
         MedicalWardAdmissionStay s;
         s.patient_name = QStringLiteral("Grace Njeri");
         s.interim_deposit_paid = deposit;
-        return faceOf<HealthVault>(db()).admitWardPatientWithDeposit("", s, "", nullptr, nullptr)
+        return faceOf<HealthVault>(t->whole()).admitWardPatientWithDeposit("", s, "", nullptr, nullptr)
             ? s
             : MedicalWardAdmissionStay();
     }
@@ -44,7 +44,7 @@ private slots:
         MedicalWardAdmissionStay s;
         s.patient_name = QStringLiteral("Grace Njeri");
         FinancialDocument deposit;
-        QVERIFY(faceOf<HealthVault>(db()).admitWardPatientWithDeposit("", s, "", &deposit, nullptr));
+        QVERIFY(faceOf<HealthVault>(t->whole()).admitWardPatientWithDeposit("", s, "", &deposit, nullptr));
         QCOMPARE(deposit.status, QStringLiteral("paid"));
         QCOMPARE(deposit.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(deposit.grand_total, 15000.0);
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(summariesOf(db(), "ward_patient_admitted"),
                  QStringList{"Admitted WRD-ADM-0001 (Grace Njeri · Surgical Wing · Bed B-04)"});
         FinancialDocument balance;
-        QVERIFY(faceOf<HealthVault>(db()).dischargeWardPatientAndClearBill(
+        QVERIFY(faceOf<HealthVault>(t->whole()).dischargeWardPatientAndClearBill(
             "", s.id, 4, 24000, 8000, " Attending Clinician ", "cash_receipt", "M-Pesa", &balance, nullptr));
         QCOMPARE(balance.doc_type, QStringLiteral("receipt"));
         QCOMPARE(balance.grand_total, 43000.0);
@@ -65,14 +65,14 @@ private slots:
         QCOMPARE(balance.line_items[0].name, QStringLiteral("WRD-ADM-0001 — Inpatient Discharge Balance (4 bed-days + "
                                                             "Theatre/Nursing less Deposit)"));
         QCOMPARE(balance.line_items[0].unit, QStringLiteral("stay"));
-        const MedicalWardAdmissionStay out = faceOf<HealthVault>(db()).getMedicalWardAdmissions("").front();
+        const MedicalWardAdmissionStay out = faceOf<HealthVault>(t->whole()).getMedicalWardAdmissions("").front();
         QCOMPARE(out.status, QStringLiteral("discharged_cleared"));
         QCOMPARE(out.discharge_cleared_by, QStringLiteral("Attending Clinician"));
         QCOMPARE(out.discharge_settlement_doc, balance.doc_number);
         QCOMPARE(summariesOf(db(), "ward_patient_discharged"),
                  QStringList{"Discharged WRD-ADM-0001 (Gross 58000 · Net Bal 43000 · By Attending Clinician)"});
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).dischargeWardPatientAndClearBill("", s.id, 4, 0, 0, "Nurse", "cash_receipt",
+        QVERIFY(!faceOf<HealthVault>(t->whole()).dischargeWardPatientAndClearBill("", s.id, 4, 0, 0, "Nurse", "cash_receipt",
                                                                             "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Ward admission WRD-ADM-0001 is already discharged and cleared."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
@@ -112,9 +112,9 @@ private slots:
         const MedicalWardAdmissionStay s = admitted(deposit);
         QCOMPARE(db().getDocuments("t1", QString()).size(), deposit > 0.01 ? 1 : 0);
         FinancialDocument doc;
-        QVERIFY(faceOf<HealthVault>(db()).dischargeWardPatientAndClearBill("", s.id, days, fees / 4 * 3, fees / 4,
+        QVERIFY(faceOf<HealthVault>(t->whole()).dischargeWardPatientAndClearBill("", s.id, days, fees / 4 * 3, fees / 4,
                                                                            "Ward Nurse", mode, "Cash", &doc, nullptr));
-        const MedicalWardAdmissionStay out = faceOf<HealthVault>(db()).getMedicalWardAdmissions("").front();
+        const MedicalWardAdmissionStay out = faceOf<HealthVault>(t->whole()).getMedicalWardAdmissions("").front();
         QCOMPARE(out.bed_days_stayed, storedDays);
         QCOMPARE(out.theatre_and_consumables_fee, std::max(fees / 4 * 3, 0.0));
         QCOMPARE(out.nursing_and_lab_fee, std::max(fees / 4, 0.0));
@@ -151,10 +151,10 @@ private slots:
         QFETCH(QString, refusal);
         const MedicalWardAdmissionStay s = admitted();
         QString error;
-        QVERIFY(!faceOf<HealthVault>(db()).dischargeWardPatientAndClearBill(
+        QVERIFY(!faceOf<HealthVault>(t->whole()).dischargeWardPatientAndClearBill(
             "", id == "known" ? s.id : id, 4, 24000, 8000, clearedBy, "cash_receipt", "M-Pesa", nullptr, &error));
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<HealthVault>(db()).getMedicalWardAdmissions("").front().status, QStringLiteral("admitted"));
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getMedicalWardAdmissions("").front().status, QStringLiteral("admitted"));
         QCOMPARE(eventsOf(db(), "ward_patient_discharged"), 0);
     }
 
@@ -180,15 +180,15 @@ private slots:
         s.daily_bed_rate = rate, s.interim_deposit_paid = deposit;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<HealthVault>(db()).admitWardPatientWithDeposit("", s, method, &receipt, &error), receipts >= 0);
-        QCOMPARE(faceOf<HealthVault>(db()).getMedicalWardAdmissions("").size(), std::size_t(receipts >= 0));
+        QCOMPARE(faceOf<HealthVault>(t->whole()).admitWardPatientWithDeposit("", s, method, &receipt, &error), receipts >= 0);
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getMedicalWardAdmissions("").size(), std::size_t(receipts >= 0));
         QCOMPARE(db().getDocuments("t1", "receipt").size(), std::max(receipts, 0));
         if (receipts < 0)
             QCOMPARE(error, QStringLiteral("Enter patient name, ward/bed label, and daily bed tariff."));
         if (receipts == 1)
             QCOMPARE(receipt.payment_method, method); // passed as given
         if (receipts == 0)
-            QCOMPARE(faceOf<HealthVault>(db()).getMedicalWardAdmissions("").front().interim_deposit_paid, deposit);
+            QCOMPARE(faceOf<HealthVault>(t->whole()).getMedicalWardAdmissions("").front().interim_deposit_paid, deposit);
     }
 };
 

@@ -8,7 +8,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/DocumentBalance.h"
 #include "store/documents/FinancialDocument.h"
@@ -25,7 +24,7 @@ class TstBanquetOrders : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
@@ -93,7 +92,7 @@ private slots:
         FinancialDocument out;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "Cash", &out, &error), qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).bookBanquetEventOrder("", o, "Cash", &out, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(o.pax_headcount, guests);
         QCOMPARE(o.deposit_paid, paid);
@@ -142,20 +141,20 @@ private slots:
         BanquetEventOrderRecord o = order(100, rate);
         o.client_or_org_name = client;
         QString got;
-        QVERIFY(!faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "Cash", nullptr, &got));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).bookBanquetEventOrder("", o, "Cash", nullptr, &got));
         QCOMPARE(got, error);
-        QVERIFY(faceOf<HospitalityVault>(db()).getBanquetEventOrders("").empty());
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).getBanquetEventOrders("").empty());
     }
 
     void theEventFallsFourteenDaysOn()
     {
         Clock::setFixedNow(QDateTime(QDate(2026, 12, 20), QTime(12, 0), Qt::UTC));
         BanquetEventOrderRecord o = order();
-        QVERIFY(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).bookBanquetEventOrder("", o, "Cash", nullptr, nullptr));
         QCOMPARE(o.event_date, Clock::today().addDays(14).toString(Qt::ISODate));
         BanquetEventOrderRecord dated = order();
         dated.event_date = QStringLiteral("2027-02-14");
-        QVERIFY(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", dated, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).bookBanquetEventOrder("", dated, "Cash", nullptr, nullptr));
         QCOMPARE(dated.event_date, QStringLiteral("2027-02-14"));
         QCOMPARE(dated.beo_number, QStringLiteral("EVT-BEO-0002"));
         QCOMPARE(stored(dated.invoice_id).notes,
@@ -165,11 +164,11 @@ private slots:
     void settlementPaysTheBalanceOnTheInvoice()
     {
         BanquetEventOrderRecord o = order(100, 1800, 0, 50000);
-        QVERIFY(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).bookBanquetEventOrder("", o, "", nullptr, nullptr));
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(faceOf<HospitalityVault>(db()).settleBanquetEventBalance("", o.id, "Card", nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).settleBanquetEventBalance("", o.id, "Card", nullptr));
         QCOMPARE(changed.count(), 1);
-        const BanquetEventOrderRecord done = faceOf<HospitalityVault>(db()).getBanquetEventOrders("").front();
+        const BanquetEventOrderRecord done = faceOf<HospitalityVault>(t->whole()).getBanquetEventOrders("").front();
         QCOMPARE(done.status, QStringLiteral("completed"));
         QCOMPARE(done.deposit_paid, 180000.0);
         FinancialDocument invoice = stored(o.invoice_id);
@@ -178,12 +177,12 @@ private slots:
         QCOMPARE(invoice.status, QStringLiteral("paid"));
         // Settled again: refused, nothing is paid and nothing more is audited.
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).settleBanquetEventBalance("", o.id, "Card", &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).settleBanquetEventBalance("", o.id, "Card", &error));
         QCOMPARE(error, QStringLiteral("This banquet event order is already settled."));
         QCOMPARE(documentAmountPaid(stored(o.invoice_id)), 180000.0);
         QCOMPARE(summariesOf(db(), "banquet_beo_completed"),
                  QStringList(1, QStringLiteral("Completed & Settled Banquet BEO EVT-BEO-0001 ( Safaricom Sacco )")));
-        QVERIFY(!faceOf<HospitalityVault>(db()).settleBanquetEventBalance("", "nope", "Card", &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).settleBanquetEventBalance("", "nope", "Card", &error));
         QCOMPARE(error, QStringLiteral("Banquet Event Order not found."));
     }
 
@@ -207,7 +206,7 @@ private slots:
         QFETCH(QString, error);
         BanquetEventOrderRecord first = order(100, 1800, 0, 50000);
         if (!booking)
-            QVERIFY(faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", first, "Cash", nullptr, nullptr));
+            QVERIFY(faceOf<HospitalityVault>(t->whole()).bookBanquetEventOrder("", first, "Cash", nullptr, nullptr));
         const QString before = raw("banquet_event_orders_t1");
         const qsizetype docs = db().getDocuments("t1", QString()).size();
         QVERIFY(RawSqlite(t->dbPath()).exec("CREATE TRIGGER fault " + fault + " BEGIN SELECT RAISE(ABORT, 'fault'); END;"));
@@ -216,11 +215,11 @@ private slots:
         FinancialDocument out;
         if (booking) {
             BanquetEventOrderRecord o = order(100, 1800, 0, 50000);
-            QVERIFY(!faceOf<HospitalityVault>(db()).bookBanquetEventOrder("", o, "Cash", &out, &got));
+            QVERIFY(!faceOf<HospitalityVault>(t->whole()).bookBanquetEventOrder("", o, "Cash", &out, &got));
             QVERIFY(o.beo_number.isEmpty());
             QVERIFY(out.id.isEmpty());
         } else {
-            QVERIFY(!faceOf<HospitalityVault>(db()).settleBanquetEventBalance("", first.id, "Cash", &got));
+            QVERIFY(!faceOf<HospitalityVault>(t->whole()).settleBanquetEventBalance("", first.id, "Cash", &got));
         }
         QCOMPARE(got, error);
         QCOMPARE(raw("banquet_event_orders_t1"), before);

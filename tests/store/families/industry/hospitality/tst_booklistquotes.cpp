@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
@@ -22,7 +21,7 @@ class TstBooklistQuotes : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -59,13 +58,13 @@ private slots:
         q.selected_payable_amount = payable;
         q.status = QStringLiteral("converted_paid");
         QString error;
-        QCOMPARE(faceOf<HospitalityVault>(db()).createSchoolBooklistQuote("", q, &error), !storedParent.isEmpty());
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).createSchoolBooklistQuote("", q, &error), !storedParent.isEmpty());
         if (storedParent.isEmpty()) {
             QCOMPARE(error, QStringLiteral("Enter grade/school booklist title and selected bundle total."));
-            QVERIFY(faceOf<HospitalityVault>(db()).getSchoolBooklistQuotes("").empty());
+            QVERIFY(faceOf<HospitalityVault>(t->whole()).getSchoolBooklistQuotes("").empty());
             return;
         }
-        const SchoolBooklistBundleQuote stored = faceOf<HospitalityVault>(db()).getSchoolBooklistQuotes("").front();
+        const SchoolBooklistBundleQuote stored = faceOf<HospitalityVault>(t->whole()).getSchoolBooklistQuotes("").front();
         QCOMPARE(stored.parent_or_student_name, storedParent);
         QCOMPARE(stored.status, QStringLiteral("quoted"));
         QCOMPARE(stored.booklist_number, QStringLiteral("BKL-TRM-0001"));
@@ -82,13 +81,13 @@ private slots:
         q.selected_checklist_items = 14;
         q.full_bundle_price = 21000;
         q.selected_payable_amount = 19500;
-        QVERIFY(faceOf<HospitalityVault>(db()).createSchoolBooklistQuote("", q, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).createSchoolBooklistQuote("", q, nullptr));
         QCOMPARE(summariesOf(db(), "school_booklist_quoted"),
                  QStringList{"Quoted BKL-TRM-0001 (Form 1 Kenya High · 14/12 items · KES 19500.00)"});
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<HospitalityVault>(db()).convertSchoolBooklistToSale("", q.id, "", &receipt, &error),
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).convertSchoolBooklistToSale("", q.id, "", &receipt, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(receipt.doc_type, QStringLiteral("receipt"));
@@ -101,12 +100,12 @@ private slots:
         QCOMPARE(receipt.line_items.front().name, QStringLiteral("BKL-TRM-0001 — Form 1 Kenya High"));
         QCOMPARE(receipt.line_items.front().unit, QStringLiteral("bundle"));
         QCOMPARE(receipt.line_items.front().tax_rate, 0.0);
-        const SchoolBooklistBundleQuote done = faceOf<HospitalityVault>(db()).getSchoolBooklistQuotes("").front();
+        const SchoolBooklistBundleQuote done = faceOf<HospitalityVault>(t->whole()).getSchoolBooklistQuotes("").front();
         QCOMPARE(done.status, QStringLiteral("converted_paid"));
         QCOMPARE(done.converted_doc_number, receipt.doc_number);
         QCOMPARE(summariesOf(db(), "school_booklist_converted"),
                  QStringList{"Converted BKL-TRM-0001 -> Receipt " + receipt.doc_number});
-        QVERIFY(!faceOf<HospitalityVault>(db()).convertSchoolBooklistToSale("", q.id, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).convertSchoolBooklistToSale("", q.id, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("This school booklist bundle has already been converted to a paid sale."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -115,16 +114,16 @@ private slots:
     {
         SchoolBooklistBundleQuote q;
         q.grade_or_class_title = QStringLiteral("Grade 7");
-        QVERIFY(faceOf<HospitalityVault>(db()).createSchoolBooklistQuote("", q, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).createSchoolBooklistQuote("", q, nullptr));
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).convertSchoolBooklistToSale("", q.id, "Cash", &receipt, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).convertSchoolBooklistToSale("", q.id, "Cash", &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(receipt.id.isEmpty());
-        QCOMPARE(faceOf<HospitalityVault>(db()).getSchoolBooklistQuotes("").front().status, QStringLiteral("quoted"));
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getSchoolBooklistQuotes("").front().status, QStringLiteral("quoted"));
         QCOMPARE(eventsOf(db(), "school_booklist_converted"), 0);
-        QVERIFY(!faceOf<HospitalityVault>(db()).convertSchoolBooklistToSale("", "nobody", "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).convertSchoolBooklistToSale("", "nobody", "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("School booklist quote not found."));
     }
 
@@ -142,7 +141,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, selected);
         QVERIFY(db().setSecret("school_booklist_quotes_t1", stored));
-        const SchoolBooklistBundleQuote q = faceOf<HospitalityVault>(db()).getSchoolBooklistQuotes("").front();
+        const SchoolBooklistBundleQuote q = faceOf<HospitalityVault>(t->whole()).getSchoolBooklistQuotes("").front();
         QCOMPARE(q.selected_checklist_items, selected);
         QCOMPARE(q.total_checklist_items, 12);
         QCOMPARE(q.selected_payable_amount, 18000.0);

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/CarParkBarrierTicket.h"
@@ -22,7 +21,7 @@ class TstCarParkTickets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -58,7 +57,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<HospitalityVault>(db()).settleCarParkBarrierExit("", p, "", &receipt, &error),
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).settleCarParkBarrierExit("", p, "", &receipt, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(p.ticket_number, QStringLiteral("PRK-TKT-0001"));
@@ -105,9 +104,9 @@ private slots:
         p.ticket_mode = mode;
         p.hourly_rate = rate, p.lost_ticket_penalty_fee = penalty, p.season_pass_monthly_fee = season;
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).settleCarParkBarrierExit("", p, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).settleCarParkBarrierExit("", p, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter vehicle plate number and valid parking tariff."));
-        QVERIFY(faceOf<HospitalityVault>(db()).getCarParkBarrierTickets("").empty());
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).getCarParkBarrierTickets("").empty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
 
@@ -117,9 +116,9 @@ private slots:
         CarParkBarrierTicket p;
         p.vehicle_plate_number = QStringLiteral("KCD 1");
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).settleCarParkBarrierExit("", p, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).settleCarParkBarrierExit("", p, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue parking barrier receipt."));
-        QVERIFY(faceOf<HospitalityVault>(db()).getCarParkBarrierTickets("").empty());
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).getCarParkBarrierTickets("").empty());
         QCOMPARE(eventsOf(db(), "car_park_exit_settled"), 0);
     }
 };

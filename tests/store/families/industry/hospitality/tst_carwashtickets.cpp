@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
@@ -24,7 +23,7 @@ class TstCarWashTickets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     CarWashBayQueueTicket queued(double price = 1500, double percent = 20)
     {
@@ -34,7 +33,7 @@ class TstCarWashTickets : public QObject
         w.washer_staff_name = QStringLiteral("Juma");
         w.package_price = price;
         w.washer_commission_percent = percent;
-        return faceOf<HospitalityVault>(db()).intakeCarWashBayTicket("", w, nullptr) ? w : CarWashBayQueueTicket();
+        return faceOf<HospitalityVault>(t->whole()).intakeCarWashBayTicket("", w, nullptr) ? w : CarWashBayQueueTicket();
     }
 
 private slots:
@@ -52,21 +51,21 @@ private slots:
                                R"("status":"completed","washer_staff_name":"Juma"},)"
                                R"({"ticket_number":"CAR-WSH-0001","bay_label":"Bay 3"}])"));
         QVERIFY(db().setSecret("car_wash_bay_tickets_t2", R"([{"ticket_number":"CAR-WSH-0009"}])"));
-        const std::vector<CarWashBayQueueTicket> mine = faceOf<HospitalityVault>(db()).getCarWashBayTickets("");
+        const std::vector<CarWashBayQueueTicket> mine = faceOf<HospitalityVault>(t->whole()).getCarWashBayTickets("");
         QCOMPARE(mine.size(), std::size_t(2));
         QCOMPARE(mine[0].ticket_number, QStringLiteral("CAR-WSH-0002"));
         QCOMPARE(mine[0].status, QStringLiteral("completed"));
         QCOMPARE(mine[0].washer_staff_name, QStringLiteral("Juma"));
         QCOMPARE(mine[1].ticket_number, QStringLiteral("CAR-WSH-0001"));
         QCOMPARE(mine[1].bay_label, QStringLiteral("Bay 3"));
-        QCOMPARE(faceOf<HospitalityVault>(db()).getCarWashBayTickets("t2").front().ticket_number,
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getCarWashBayTickets("t2").front().ticket_number,
                  QStringLiteral("CAR-WSH-0009"));
     }
 
     void missingFieldsTakeDefaults()
     {
         QVERIFY(db().setSecret("car_wash_bay_tickets_t1", R"([{"vehicle_plate_number":"KCZ 900A"}])"));
-        const CarWashBayQueueTicket ticket = faceOf<HospitalityVault>(db()).getCarWashBayTickets("t1").front();
+        const CarWashBayQueueTicket ticket = faceOf<HospitalityVault>(t->whole()).getCarWashBayTickets("t1").front();
         QCOMPARE(ticket.vehicle_plate_number, QStringLiteral("KCZ 900A"));
         QCOMPARE(ticket.bay_label, QStringLiteral("Bay 1"));
         QCOMPARE(ticket.package_title, QStringLiteral("Executive Full Wash & Vacuum"));
@@ -89,7 +88,7 @@ private slots:
         QFETCH(QString, stored);
         if (!stored.isEmpty())
             QVERIFY(db().setSecret("car_wash_bay_tickets_t1", stored));
-        QVERIFY(faceOf<HospitalityVault>(db()).getCarWashBayTickets("").empty());
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).getCarWashBayTickets("").empty());
     }
 
     // The plate is kept trimmed and in upper case, the blank customer named after it; what the
@@ -100,7 +99,7 @@ private slots:
         QCOMPARE(w.vehicle_plate_number, QStringLiteral("KDA 123A"));
         QCOMPARE(w.customer_name, QStringLiteral("Motorist (KDA 123A)"));
         QCOMPARE(w.ticket_number, QStringLiteral("CAR-WSH-0001"));
-        const CarWashBayQueueTicket read = faceOf<HospitalityVault>(db()).sharedCarWashBayTickets("")->front();
+        const CarWashBayQueueTicket read = faceOf<HospitalityVault>(t->whole()).sharedCarWashBayTickets("")->front();
         QCOMPARE(read.ticket_number, QStringLiteral("CAR-WSH-0001"));
         QCOMPARE(read.vehicle_plate_number, QStringLiteral("KDA 123A"));
         QCOMPARE(read.bay_label, QStringLiteral("Bay 2"));
@@ -111,10 +110,10 @@ private slots:
         cheap.vehicle_plate_number = QStringLiteral("KCA 1");
         cheap.package_price = 0.005;
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).intakeCarWashBayTicket("", cheap, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).intakeCarWashBayTicket("", cheap, &error));
         QCOMPARE(error, QStringLiteral("Enter vehicle registration plate and wash/detailing package price."));
         cheap.package_price = 0.01;
-        QVERIFY(faceOf<HospitalityVault>(db()).intakeCarWashBayTicket("", cheap, &error));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).intakeCarWashBayTicket("", cheap, &error));
     }
 
     void checkoutReceiptsAndPaysTheWasher_data()
@@ -139,7 +138,7 @@ private slots:
         ExpenseBill bill;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<HospitalityVault>(db()).completeCarWashBayCheckout("", w.id, method, &receipt, &bill, &error),
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).completeCarWashBayCheckout("", w.id, method, &receipt, &bill, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(receipt.grand_total, price);
@@ -164,10 +163,10 @@ private slots:
         } else {
             QVERIFY(bill.id.isEmpty());
         }
-        const CarWashBayQueueTicket done = faceOf<HospitalityVault>(db()).getCarWashBayTickets("").front();
+        const CarWashBayQueueTicket done = faceOf<HospitalityVault>(t->whole()).getCarWashBayTickets("").front();
         QCOMPARE(done.status, QStringLiteral("completed"));
         QCOMPARE(done.receipt_doc_number, receipt.doc_number);
-        QVERIFY(!faceOf<HospitalityVault>(db()).completeCarWashBayCheckout("", w.id, method, nullptr, nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).completeCarWashBayCheckout("", w.id, method, nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("This vehicle wash bay ticket is already completed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -180,13 +179,13 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QVERIFY(
-            !faceOf<HospitalityVault>(db()).completeCarWashBayCheckout("", w.id, "Cash", &receipt, nullptr, &error));
+            !faceOf<HospitalityVault>(t->whole()).completeCarWashBayCheckout("", w.id, "Cash", &receipt, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the bill; nothing was changed."));
         QVERIFY(receipt.id.isEmpty());
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-        QCOMPARE(faceOf<HospitalityVault>(db()).getCarWashBayTickets("").front().status, QStringLiteral("in_bay"));
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getCarWashBayTickets("").front().status, QStringLiteral("in_bay"));
         QVERIFY(
-            !faceOf<HospitalityVault>(db()).completeCarWashBayCheckout("", "nobody", "Cash", nullptr, nullptr, &error));
+            !faceOf<HospitalityVault>(t->whole()).completeCarWashBayCheckout("", "nobody", "Cash", nullptr, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Car wash bay ticket not found."));
     }
 };

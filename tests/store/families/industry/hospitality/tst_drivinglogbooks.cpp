@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
@@ -23,7 +22,7 @@ class TstDrivingLogbooks : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     DrivingPracticalLogbookCard enrolled(int completed, double deposit)
     {
@@ -32,13 +31,13 @@ class TstDrivingLogbooks : public QObject
         c.learner_phone = QStringLiteral("0711222333");
         c.completed_practical_lessons = completed;
         c.tuition_paid_to_date = deposit;
-        return faceOf<HospitalityVault>(db()).enrollDrivingLearnerLogbook("", c, "", nullptr, nullptr)
+        return faceOf<HospitalityVault>(t->whole()).enrollDrivingLearnerLogbook("", c, "", nullptr, nullptr)
             ? c
             : DrivingPracticalLogbookCard();
     }
     DrivingPracticalLogbookCard stored()
     {
-        return faceOf<HospitalityVault>(db()).getDrivingPracticalLogbooks("").front();
+        return faceOf<HospitalityVault>(t->whole()).getDrivingPracticalLogbooks("").front();
     }
 
 private slots:
@@ -69,7 +68,7 @@ private slots:
         c.status = QStringLiteral("cleared_for_exam");
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(faceOf<HospitalityVault>(db()).enrollDrivingLearnerLogbook("", c, "", &receipt, &error),
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).enrollDrivingLearnerLogbook("", c, "", &receipt, &error),
                  qPrintable(error));
         QCOMPARE(c.required_practical_lessons, 1);
         QCOMPARE(c.status, QStringLiteral("in_training"));
@@ -89,7 +88,7 @@ private slots:
         DrivingPracticalLogbookCard free;
         free.learner_full_name = QStringLiteral("Someone");
         free.course_tuition_total = 0.005;
-        QVERIFY(!faceOf<HospitalityVault>(db()).enrollDrivingLearnerLogbook("", free, "", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).enrollDrivingLearnerLogbook("", free, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter learner full name and total practical course tuition."));
     }
 
@@ -124,7 +123,7 @@ private slots:
         QString error;
         if (receipted < 0) {
             const QString before = db().getSecret("driving_practical_logbooks_t1");
-            QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, lessons, payment, false,
+            QVERIFY(!faceOf<HospitalityVault>(t->whole()).logPracticalLessonsOrClearExam("", c.id, lessons, payment, false,
                                                                                    "Cash", &receipt, &error));
             QCOMPARE(error, QStringLiteral("The payment of KES %1 is more than the KES %2 still owed: take no more "
                                            "than the balance.")
@@ -135,7 +134,7 @@ private slots:
             QCOMPARE(stored().completed_practical_lessons, logged);
             return;
         }
-        QVERIFY2(faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, lessons, payment, false,
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).logPracticalLessonsOrClearExam("", c.id, lessons, payment, false,
                                                                                "Cash", &receipt, &error),
                  qPrintable(error));
         const DrivingPracticalLogbookCard after = stored();
@@ -161,7 +160,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, 0, 5000, true, "M-Pesa",
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).logPracticalLessonsOrClearExam("", c.id, 0, 5000, true, "M-Pesa",
                                                                                &receipt, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
@@ -180,7 +179,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, 2, 5000, true, "M-Pesa",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).logPracticalLessonsOrClearExam("", c.id, 2, 5000, true, "M-Pesa",
                                                                                &receipt, &error));
         const QString refusal = QStringLiteral("Exam Gate Blocked: Learner needs 3 more lesson(s) and KES 0.00 tuition "
                                                "clearance before test booking!");
@@ -197,7 +196,7 @@ private slots:
         QCOMPARE(eventsOf(db(), "driving_logbook_updated"), 0);
         // A clearance that logs and takes nothing changes nothing when refused.
         const QString before = db().getSecret("driving_practical_logbooks_t1");
-        QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, 0, 0, true, "M-Pesa", nullptr,
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).logPracticalLessonsOrClearExam("", c.id, 0, 0, true, "M-Pesa", nullptr,
                                                                                &error));
         QCOMPARE(error, refusal);
         QCOMPARE(changed.count(), 1);
@@ -210,13 +209,13 @@ private slots:
         const DrivingPracticalLogbookCard c = enrolled(18, 0);
         QVERIFY(breakTable(t->dbPath(), "documents"));
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", c.id, 2, 18000, true, "Cash",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).logPracticalLessonsOrClearExam("", c.id, 2, 18000, true, "Cash",
                                                                                nullptr, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(stored().completed_practical_lessons, 18);
         QCOMPARE(stored().tuition_paid_to_date, 0.0);
         QCOMPARE(eventsOf(db(), "industry_refused_call_kept"), 0);
-        QVERIFY(!faceOf<HospitalityVault>(db()).logPracticalLessonsOrClearExam("", "nobody", 1, 0, false, "Cash",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).logPracticalLessonsOrClearExam("", "nobody", 1, 0, false, "Cash",
                                                                                nullptr, &error));
         QCOMPARE(error, QStringLiteral("Driving practical logbook not found."));
     }

@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
@@ -22,7 +22,7 @@ class TstEventTicketing : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw()
     {
         return RawSqlite(t->dbPath(), true)
@@ -34,7 +34,7 @@ class TstEventTicketing : public QObject
         EventTicketingCampaignLedger c;
         c.promoter_client_name = QStringLiteral("Jua Kali Promotions");
         c.platform_commission_percent = commission;
-        return faceOf<HospitalityVault>(db()).createEventTicketingCampaign("", c, nullptr)
+        return faceOf<HospitalityVault>(t->whole()).createEventTicketingCampaign("", c, nullptr)
             ? c
             : EventTicketingCampaignLedger();
     }
@@ -55,7 +55,7 @@ private slots:
                  QStringList{"Created EVT-TKT-0001 (" + c.event_title_and_venue + " · Cap 500)"});
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         FinancialDocument receipt;
-        QVERIFY(faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true,
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 4, 6, 10, true,
                                                                                          "M-Pesa", &receipt, nullptr));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
         QCOMPARE(receipt.customer_name, QStringLiteral("Jua Kali Promotions"));
@@ -66,10 +66,10 @@ private slots:
         QCOMPARE(summariesOf(db(), "event_promoter_settled"),
                  QStringList{"Event EVT-TKT-0001 (Sold 10/500 · QR Scanned 10 · Status settled_closed)"});
         const EventTicketingCampaignLedger settled =
-            faceOf<HospitalityVault>(db()).getEventTicketingCampaigns("").front();
+            faceOf<HospitalityVault>(t->whole()).getEventTicketingCampaigns("").front();
         QCOMPARE(settled.commission_receipt_doc, receipt.doc_number);
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 1, 0, 0, false, "",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 1, 0, 0, false, "",
                                                                                           nullptr, &error));
         QCOMPARE(error, QStringLiteral("Event campaign EVT-TKT-0001 is already settled and closed."));
     }
@@ -98,15 +98,15 @@ private slots:
         QFETCH(int, scan);
         QFETCH(QString, refusal);
         const EventTicketingCampaignLedger c = created();
-        QVERIFY(faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter(
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).sellAndRedeemEventTicketsOrSettlePromoter(
             "", c.id, 0, soldBefore, scannedBefore, false, "", nullptr, nullptr));
         const QString before = raw();
         QString error;
-        QCOMPARE(faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 0, sell, scan,
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, 0, sell, scan,
                                                                                           false, "", nullptr, &error),
                  refusal.isEmpty());
         const EventTicketingCampaignLedger after =
-            faceOf<HospitalityVault>(db()).getEventTicketingCampaigns("").front();
+            faceOf<HospitalityVault>(t->whole()).getEventTicketingCampaigns("").front();
         if (!refusal.isEmpty()) {
             QCOMPARE(error, refusal);
             QCOMPARE(raw(), before);
@@ -136,10 +136,10 @@ private slots:
         QFETCH(double, commission);
         const EventTicketingCampaignLedger c = created(percent);
         FinancialDocument receipt;
-        QVERIFY(faceOf<HospitalityVault>(db()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, vip, 0, 0, true, "",
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).sellAndRedeemEventTicketsOrSettlePromoter("", c.id, vip, 0, 0, true, "",
                                                                                          &receipt, nullptr));
         const EventTicketingCampaignLedger settled =
-            faceOf<HospitalityVault>(db()).getEventTicketingCampaigns("").front();
+            faceOf<HospitalityVault>(t->whole()).getEventTicketingCampaigns("").front();
         QCOMPARE(settled.status, QStringLiteral("settled_closed"));
         QCOMPARE(receipt.id.isEmpty(), line.isEmpty());
         if (line.isEmpty()) {
@@ -169,12 +169,12 @@ private slots:
         EventTicketingCampaignLedger c;
         c.promoter_client_name = promoter, c.venue_capacity_ceiling = ceiling;
         QString error;
-        QCOMPARE(faceOf<HospitalityVault>(db()).createEventTicketingCampaign("", c, &error), accepted);
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).createEventTicketingCampaign("", c, &error), accepted);
         if (accepted)
             return;
         QCOMPARE(error, QStringLiteral("Enter event title/venue, promoter name, and positive capacity ceiling."));
         QVERIFY(c.id.isEmpty());
-        QVERIFY(faceOf<HospitalityVault>(db()).getEventTicketingCampaigns("").empty());
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).getEventTicketingCampaigns("").empty());
     }
 
     void theReaderHoldsCountsToTheirFloors()

@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
@@ -23,7 +22,7 @@ class TstFuneralCases : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     FuneralParlourCaseRecord admitted(double package = 45000, double paid = 0)
     {
@@ -33,9 +32,9 @@ class TstFuneralCases : public QObject
         c.next_of_kin_phone = QStringLiteral("0722000111");
         c.casket_and_hearse_package_amount = package;
         c.family_contributions_paid = paid;
-        return faceOf<HospitalityVault>(db()).intakeFuneralParlourCase("", c, nullptr) ? c : FuneralParlourCaseRecord();
+        return faceOf<HospitalityVault>(t->whole()).intakeFuneralParlourCase("", c, nullptr) ? c : FuneralParlourCaseRecord();
     }
-    FuneralParlourCaseRecord stored() { return faceOf<HospitalityVault>(db()).getFuneralParlourCases("").front(); }
+    FuneralParlourCaseRecord stored() { return faceOf<HospitalityVault>(t->whole()).getFuneralParlourCases("").front(); }
 
 private slots:
     void init()
@@ -64,7 +63,7 @@ private slots:
         c.next_of_kin_name = QStringLiteral("Peter Kamau");
         c.preservation_days = days;
         c.status = QStringLiteral("cleared_released");
-        QVERIFY(faceOf<HospitalityVault>(db()).intakeFuneralParlourCase("", c, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).intakeFuneralParlourCase("", c, nullptr));
         QCOMPARE(c.preservation_days, storedDays);
         QCOMPARE(c.status, QStringLiteral("in_parlour"));
         QCOMPARE(stored().preservation_days, storedDays);
@@ -75,7 +74,7 @@ private slots:
         blank.deceased_full_name = QStringLiteral("Someone");
         blank.next_of_kin_name = QStringLiteral("  ");
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).intakeFuneralParlourCase("", blank, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).intakeFuneralParlourCase("", blank, &error));
         QCOMPARE(error, QStringLiteral("Enter deceased full name and next-of-kin contact."));
     }
 
@@ -104,7 +103,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         if (receipted < 0) {
-            QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, offer, false, "",
+            QVERIFY(!faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, offer, false, "",
                                                                                        &receipt, &error));
             QCOMPARE(error, QStringLiteral("The payment of KES %1 is more than the KES %2 still owed: take no more "
                                            "than the balance.")
@@ -114,7 +113,7 @@ private slots:
             QCOMPARE(eventsOf(db(), "funeral_parlour_update"), 0);
             return;
         }
-        QVERIFY2(faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, offer, false, "", &receipt,
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, offer, false, "", &receipt,
                                                                                    &error),
                  qPrintable(error));
         const FuneralParlourCaseRecord after = stored();
@@ -143,15 +142,15 @@ private slots:
     {
         const FuneralParlourCaseRecord c = admitted();
         QString error;
-        QVERIFY(faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 52500, false, "Cash",
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, 52500, false, "Cash",
                                                                                   nullptr, &error));
-        QVERIFY2(faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 0, true, "M-Pesa", nullptr,
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, 0, true, "M-Pesa", nullptr,
                                                                                    &error),
                  qPrintable(error));
         QCOMPARE(stored().status, QStringLiteral("cleared_released"));
         QCOMPARE(summariesOf(db(), "funeral_parlour_update").front(),
                  QStringLiteral("Updated MRT-CAS-0001 -> cleared_released (Paid KES 52500.00)"));
-        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 100, false, "Cash",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, 100, false, "Cash",
                                                                                    nullptr, &error));
         QCOMPARE(error, QStringLiteral("This funeral parlour case has already been cleared and released."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
@@ -165,7 +164,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 52499.98, true, "M-Pesa",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, 52499.98, true, "M-Pesa",
                                                                                    &receipt, &error));
         const QString refusal =
             QStringLiteral("Clearance Gate Blocked: Outstanding balance of KES 0.02 must be settled before release!");
@@ -181,14 +180,14 @@ private slots:
         QCOMPARE(eventsOf(db(), "funeral_parlour_update"), 0);
         // With nothing taken in the call, the refusal changes nothing at all.
         const QString before = db().getSecret("funeral_parlour_cases_t1");
-        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 0, true, "M-Pesa", nullptr,
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, 0, true, "M-Pesa", nullptr,
                                                                                    &error));
         QCOMPARE(error, refusal);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(eventsOf(db(), "industry_refused_call_kept"), 1);
         QCOMPARE(db().getSecret("funeral_parlour_cases_t1"), before);
         // The last two cents release the body.
-        QVERIFY(faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 0.02, true, "M-Pesa",
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, 0.02, true, "M-Pesa",
                                                                                   nullptr, &error));
         QCOMPARE(stored().status, QStringLiteral("cleared_released"));
     }
@@ -201,14 +200,14 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id, 52500, true, "Cash",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id, 52500, true, "Cash",
                                                                                    &receipt, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(changed.count(), 0);
         QVERIFY(receipt.id.isEmpty());
         QCOMPARE(stored().family_contributions_paid, 0.0);
         QCOMPARE(stored().status, QStringLiteral("in_parlour"));
-        QVERIFY(!faceOf<HospitalityVault>(db()).recordFuneralContributionOrRelease("", c.id.toUpper(), 100, false,
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).recordFuneralContributionOrRelease("", c.id.toUpper(), 100, false,
                                                                                    "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Funeral parlour case not found."));
     }

@@ -9,7 +9,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/GymCoworkAccessPass.h"
@@ -28,7 +27,7 @@ class TstGymPasses : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     const QDate today{2025, 3, 10};
     QString raw()
     {
@@ -41,9 +40,9 @@ class TstGymPasses : public QObject
     {
         GymCoworkAccessPass p;
         p.member_name = QStringLiteral("Wanjiru Kamau");
-        if (!faceOf<HospitalityVault>(db()).enrollGymCoworkAccessPass("", p, "M-Pesa", nullptr, nullptr))
+        if (!faceOf<HospitalityVault>(t->whole()).enrollGymCoworkAccessPass("", p, "M-Pesa", nullptr, nullptr))
             return {};
-        QJsonObject o = gymCoworkAccessPassToJson(faceOf<HospitalityVault>(db()).getGymCoworkAccessPasses("").front());
+        QJsonObject o = gymCoworkAccessPassToJson(faceOf<HospitalityVault>(t->whole()).getGymCoworkAccessPasses("").front());
         o.insert("status", status);
         o.insert("expiry_date", expiry);
         db().setSecret("gym_cowork_access_passes_t1", QString::fromUtf8(QJsonDocument(QJsonArray{o}).toJson()));
@@ -89,10 +88,10 @@ private slots:
         p.membership_fee = fee, p.locker_deposit_held = deposit, p.locker_number = locker;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<HospitalityVault>(db()).enrollGymCoworkAccessPass("", p, "", &receipt, &error), accepted);
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).enrollGymCoworkAccessPass("", p, "", &receipt, &error), accepted);
         if (!accepted) {
             QCOMPARE(error, QStringLiteral("Enter member name and membership pass fee."));
-            QVERIFY(faceOf<HospitalityVault>(db()).getGymCoworkAccessPasses("").empty());
+            QVERIFY(faceOf<HospitalityVault>(t->whole()).getGymCoworkAccessPasses("").empty());
             return;
         }
         QCOMPARE(p.expiry_date, QStringLiteral("2025-04-09"));
@@ -118,7 +117,7 @@ private slots:
         GymCoworkAccessPass p;
         p.member_name = QStringLiteral("Wanjiru Kamau");
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).enrollGymCoworkAccessPass("", p, "M-Pesa", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).enrollGymCoworkAccessPass("", p, "M-Pesa", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue Gym/Co-Work access pass receipt."));
         QVERIFY(db().getSecret("gym_cowork_access_passes_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "gym_pass_enrolled"), 0);
@@ -174,10 +173,10 @@ private slots:
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error = QStringLiteral("untouched");
         QCOMPARE(
-            faceOf<HospitalityVault>(db()).freezeExtendOrCheckGymTurnstile("", id, days, keepActive, today, &error),
+            faceOf<HospitalityVault>(t->whole()).freezeExtendOrCheckGymTurnstile("", id, days, keepActive, today, &error),
             passes);
         QCOMPARE(error, passes ? QStringLiteral("untouched") : refusal);
-        const GymCoworkAccessPass after = faceOf<HospitalityVault>(db()).getGymCoworkAccessPasses("").front();
+        const GymCoworkAccessPass after = faceOf<HospitalityVault>(t->whole()).getGymCoworkAccessPasses("").front();
         QCOMPARE(after.status, statusAfter);
         QCOMPARE(after.expiry_date, expiryAfter);
         QCOMPARE(changed.count(), changes ? 1 : 0);
@@ -194,7 +193,7 @@ private slots:
         storedPass("active", "2025-03-01");
         const QString before = raw();
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).freezeExtendOrCheckGymTurnstile("", "no-such-pass", 7, false, today,
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).freezeExtendOrCheckGymTurnstile("", "no-such-pass", 7, false, today,
                                                                                 &error));
         QCOMPARE(error, QStringLiteral("Access pass not found."));
         QCOMPARE(raw(), before);

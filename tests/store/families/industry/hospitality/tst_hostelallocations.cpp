@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
@@ -20,13 +20,13 @@ class TstHostelAllocations : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     StudentHostelRoomAllocation allocated(double caution = 5000)
     {
         StudentHostelRoomAllocation a;
         a.student_name_and_reg_no = QStringLiteral("Faith Mwangi · SCT-221-045/2024");
         a.caution_deposit_held = caution;
-        return faceOf<HospitalityVault>(db()).allocateHostelBedAndBillSemester("", a, "M-Pesa", nullptr, nullptr)
+        return faceOf<HospitalityVault>(t->whole()).allocateHostelBedAndBillSemester("", a, "M-Pesa", nullptr, nullptr)
             ? a
             : StudentHostelRoomAllocation();
     }
@@ -45,7 +45,7 @@ private slots:
         StudentHostelRoomAllocation a;
         a.student_name_and_reg_no = QStringLiteral("Faith Mwangi · SCT-221-045/2024");
         FinancialDocument invoice;
-        QVERIFY(faceOf<HospitalityVault>(db()).allocateHostelBedAndBillSemester("", a, "M-Pesa", &invoice, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).allocateHostelBedAndBillSemester("", a, "M-Pesa", &invoice, nullptr));
         QCOMPARE(invoice.status, QStringLiteral("unpaid"));
         QCOMPARE(invoice.grand_total, 32500.0);
         QCOMPARE(invoice.line_items.size(), 2);
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(summariesOf(db(), "hostel_room_allocated"),
                  QStringList{"Allocated HST-RM-0001 (Faith Mwangi · SCT-221-045/2024 · Kilimanjaro Wing · Rm 204 Bed B)"});
         FinancialDocument receipt;
-        QVERIFY(faceOf<HospitalityVault>(db()).clearHostelRoomAndSettleCaution("", a.id, " Hostel Warden ", 1200,
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).clearHostelRoomAndSettleCaution("", a.id, " Hostel Warden ", 1200,
                                                                                "M-Pesa", &receipt, nullptr));
         // The 1,200 of damage comes out of the caution: nothing more is taken, 3,800 goes back.
         QCOMPARE(receipt.status, QStringLiteral("paid"));
@@ -85,13 +85,13 @@ private slots:
         QCOMPARE(summariesOf(db(), "hostel_room_cleared"),
                  QStringList{"Cleared HST-RM-0001 (Damage 1200 · Caution Refund 3800 · Warden Hostel Warden)"});
         const StudentHostelRoomAllocation cleared =
-            faceOf<HospitalityVault>(db()).getStudentHostelAllocations("").front();
+            faceOf<HospitalityVault>(t->whole()).getStudentHostelAllocations("").front();
         QCOMPARE(cleared.status, QStringLiteral("cleared_checked_out"));
         QCOMPARE(cleared.warden_clearance_sign_off, QStringLiteral("Hostel Warden"));
         QCOMPARE(cleared.clearance_settlement_doc, receipt.doc_number);
         QCOMPARE(cleared.caution_refund_doc, refunds.front().doc_number);
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).clearHostelRoomAndSettleCaution("", a.id, "Hostel Warden", 0, "M-Pesa",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).clearHostelRoomAndSettleCaution("", a.id, "Hostel Warden", 0, "M-Pesa",
                                                                                 nullptr, &error));
         QCOMPARE(error, QStringLiteral("Hostel allocation HST-RM-0001 has already been cleared."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 4);
@@ -119,11 +119,11 @@ private slots:
         a.semester_rent_fee = rent, a.utilities_flat_fee = utilities;
         FinancialDocument invoice;
         QString error;
-        QCOMPARE(faceOf<HospitalityVault>(db()).allocateHostelBedAndBillSemester("", a, "M-Pesa", &invoice, &error),
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).allocateHostelBedAndBillSemester("", a, "M-Pesa", &invoice, &error),
                  !prices.isEmpty());
         if (prices.isEmpty()) {
             QCOMPARE(error, QStringLiteral("Enter student name/reg #, hostel bed label, and semester rent/utilities tariff."));
-            QVERIFY(faceOf<HospitalityVault>(db()).getStudentHostelAllocations("").empty());
+            QVERIFY(faceOf<HospitalityVault>(t->whole()).getStudentHostelAllocations("").empty());
             return;
         }
         QList<double> shown;
@@ -157,10 +157,10 @@ private slots:
         QFETCH(double, refunded);
         const StudentHostelRoomAllocation a = allocated();
         FinancialDocument receipt;
-        QVERIFY(faceOf<HospitalityVault>(db()).clearHostelRoomAndSettleCaution("", a.id, "Hostel Warden", deduction, "",
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).clearHostelRoomAndSettleCaution("", a.id, "Hostel Warden", deduction, "",
                                                                                &receipt, nullptr));
         const StudentHostelRoomAllocation cleared =
-            faceOf<HospitalityVault>(db()).getStudentHostelAllocations("").front();
+            faceOf<HospitalityVault>(t->whole()).getStudentHostelAllocations("").front();
         QCOMPARE(cleared.room_damage_deduction, stored);
         QCOMPARE(db().getDocuments("t1", "receipt").size(), receipted ? 2 : 1); // and the caution's
         QCOMPARE(receipt.id.isEmpty(), !receipted);
@@ -198,10 +198,10 @@ private slots:
         const StudentHostelRoomAllocation a = allocated();
         const QString given = id == "known" ? a.id : id == "UPPER" ? a.id.toUpper() : id;
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).clearHostelRoomAndSettleCaution("", given, signOff, 1200, "M-Pesa",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).clearHostelRoomAndSettleCaution("", given, signOff, 1200, "M-Pesa",
                                                                                 nullptr, &error));
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<HospitalityVault>(db()).getStudentHostelAllocations("").front().status,
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getStudentHostelAllocations("").front().status,
                  QStringLiteral("allocated_active"));
         QCOMPARE(eventsOf(db(), "hostel_room_cleared"), 0);
     }

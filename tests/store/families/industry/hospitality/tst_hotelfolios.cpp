@@ -7,7 +7,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
@@ -40,16 +39,16 @@ class TstHotelFolios : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     // A folio checked in, then audited to the nights and charges given (the first night is the check-in's).
     HotelGuestRoomFolio stay(int nights, double charges, double deposit = 0)
     {
         HotelGuestRoomFolio f = guestFolio(6500, deposit);
-        if (!faceOf<HospitalityVault>(db()).checkInHotelGuestFolio("", f, nullptr))
+        if (!faceOf<HospitalityVault>(t->whole()).checkInHotelGuestFolio("", f, nullptr))
             return {};
         if (nights > 1 || charges != 0)
-            faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id, nights - 1, charges, nullptr);
+            faceOf<HospitalityVault>(t->whole()).postHotelNightAuditOrCharge("", f.id, nights - 1, charges, nullptr);
         return f;
     }
 
@@ -80,7 +79,7 @@ private slots:
         FinancialDocument out;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "", &out, &error), qPrintable(error));
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).checkoutHotelGuestFolio("", f.id, "", &out, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         const QList<FinancialDocument> docs = db().getDocuments("t1", "receipt");
         QCOMPARE(docs.size(), 1);
@@ -106,7 +105,7 @@ private slots:
         }
         for (const DocumentLineItem& line : doc.line_items)
             QCOMPARE(line.tax_rate, 0.0);
-        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(db()).getHotelRoomFolios("").front();
+        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(t->whole()).getHotelRoomFolios("").front();
         QCOMPARE(stored.status, QStringLiteral("checked_out"));
         QCOMPARE(stored.settlement_invoice_number, doc.doc_number);
         QCOMPARE(summariesOf(db(), "hotel_folio_checkout"),
@@ -130,7 +129,7 @@ private slots:
         QCOMPARE(deposit.line_items.front().unit, QStringLiteral("deposit"));
         QCOMPARE(deposit.line_items.front().tax_rate, 0.0);
         FinancialDocument checkout;
-        QVERIFY(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "Cash", &checkout, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).checkoutHotelGuestFolio("", f.id, "Cash", &checkout, nullptr));
         QCOMPARE(checkout.grand_total, 15700.0);
         QCOMPARE(checkout.subtotal, 15700.0);
         QCOMPARE(checkout.line_items.size(), 3);
@@ -158,7 +157,7 @@ private slots:
         list.replace(0, o);
         QVERIFY(db().setSecret(key, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
         FinancialDocument checkout;
-        QVERIFY(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "", &checkout, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).checkoutHotelGuestFolio("", f.id, "", &checkout, nullptr));
         QCOMPARE(checkout.grand_total, 20700.0);
         QCOMPARE(checkout.line_items.size(), 2);
     }
@@ -186,10 +185,10 @@ private slots:
         f.nights_stayed = 0;
         f.status = QStringLiteral("checked_out");
         QString error;
-        QCOMPARE(faceOf<HospitalityVault>(db()).checkInHotelGuestFolio("", f, &error), opened);
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).checkInHotelGuestFolio("", f, &error), opened);
         if (!opened) {
             QCOMPARE(error, QStringLiteral("Enter room number, guest full name, and nightly room tariff."));
-            QVERIFY(faceOf<HospitalityVault>(db()).getHotelRoomFolios("").empty());
+            QVERIFY(faceOf<HospitalityVault>(t->whole()).getHotelRoomFolios("").empty());
             return;
         }
         QCOMPARE(f.nights_stayed, 1);
@@ -211,10 +210,10 @@ private slots:
     void nightAudits()
     {
         HotelGuestRoomFolio f = stay(1, 0);
-        QVERIFY(faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id, 0, 0, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).postHotelNightAuditOrCharge("", f.id, 0, 0, nullptr));
         QCOMPARE(summariesOf(db(), "hotel_folio_night_audit").size(), 1);
-        QVERIFY(faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id, 2, -50, nullptr));
-        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(db()).getHotelRoomFolios("").front();
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).postHotelNightAuditOrCharge("", f.id, 2, -50, nullptr));
+        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(t->whole()).getHotelRoomFolios("").front();
         QCOMPARE(stored.nights_stayed, 3);
         QCOMPARE(stored.room_service_charges, 0.0);
         QCOMPARE(summariesOf(db(), "hotel_folio_night_audit").front(),
@@ -224,16 +223,16 @@ private slots:
     void aClosedFolioIsRefused()
     {
         HotelGuestRoomFolio f = stay(1, 0);
-        QVERIFY(faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).checkoutHotelGuestFolio("", f.id, "Cash", nullptr, nullptr));
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).checkoutHotelGuestFolio("", f.id, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("This guest folio is already checked out."));
-        QVERIFY(!faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id, 1, 0, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).postHotelNightAuditOrCharge("", f.id, 1, 0, &error));
         QCOMPARE(error, QStringLiteral("Cannot post Night Audit to a checked-out guest folio."));
-        QVERIFY(!faceOf<HospitalityVault>(db()).postHotelNightAuditOrCharge("", f.id.toUpper(), 1, 0, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).postHotelNightAuditOrCharge("", f.id.toUpper(), 1, 0, &error));
         QCOMPARE(error, QStringLiteral("Hotel room folio not found."));
-        QVERIFY(!faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id.toUpper(), "Cash", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).checkoutHotelGuestFolio("", f.id.toUpper(), "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Hotel room folio not found."));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(db().getDocuments("t1", "receipt").size(), 1);
@@ -247,18 +246,18 @@ private slots:
         FinancialDocument out;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<HospitalityVault>(db()).checkoutHotelGuestFolio("", f.id, "", &out, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).checkoutHotelGuestFolio("", f.id, "", &out, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(changed.count(), 0);
         QVERIFY(out.id.isEmpty());
-        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(db()).getHotelRoomFolios("").front();
+        const HotelGuestRoomFolio stored = faceOf<HospitalityVault>(t->whole()).getHotelRoomFolios("").front();
         QCOMPARE(stored.status, QStringLiteral("checked_in"));
         QVERIFY(stored.settlement_invoice_number.isEmpty());
         QCOMPARE(eventsOf(db(), "hotel_folio_checkout"), 0);
         // A deposit that cannot be receipted opens nothing.
         HotelGuestRoomFolio second = guestFolio(6500, 2000);
-        QVERIFY(!faceOf<HospitalityVault>(db()).checkInHotelGuestFolio("", second, &error));
-        QCOMPARE(faceOf<HospitalityVault>(db()).getHotelRoomFolios("").size(), std::size_t(1));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).checkInHotelGuestFolio("", second, &error));
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getHotelRoomFolios("").size(), std::size_t(1));
     }
 
     // A guest named like a placeholder is written as typed, and amounts keep "." in any locale.
@@ -268,7 +267,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         HotelGuestRoomFolio f = guestFolio();
         f.guest_full_name = QStringLiteral("%2 Guest");
-        const bool opened = faceOf<HospitalityVault>(db()).checkInHotelGuestFolio("", f, nullptr);
+        const bool opened = faceOf<HospitalityVault>(t->whole()).checkInHotelGuestFolio("", f, nullptr);
         QLocale::setDefault(before);
         QVERIFY(opened);
         QCOMPARE(summariesOf(db(), "hotel_folio_checkin"),

@@ -8,7 +8,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
@@ -24,7 +23,7 @@ class TstLaundryTickets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
@@ -74,7 +73,7 @@ private slots:
         LaundryGarmentTicket g = tag(charge, deposit);
         FinancialDocument down;
         QString error;
-        QVERIFY2(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "Cash", &down, &error),
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).intakeLaundryGarmentTicket("", g, "Cash", &down, &error),
                  qPrintable(error));
         QCOMPARE(g.deposit_paid, kept);
         QCOMPARE(g.status, QStringLiteral("received"));
@@ -95,9 +94,9 @@ private slots:
         const qsizetype before = receipts().size();
         FinancialDocument pickup;
         QVERIFY2(
-            faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, "collected", "", "", &pickup, &error),
+            faceOf<HospitalityVault>(t->whole()).advanceLaundryTicketStatus("", g.id, "collected", "", "", &pickup, &error),
             qPrintable(error));
-        const LaundryGarmentTicket done = faceOf<HospitalityVault>(db()).getLaundryGarmentTickets("t1").front();
+        const LaundryGarmentTicket done = faceOf<HospitalityVault>(t->whole()).getLaundryGarmentTickets("t1").front();
         QCOMPARE(done.status, QStringLiteral("collected"));
         QCOMPARE(done.deposit_paid, charge);
         // The pickup earns the deposit held: a receipt of the balance, or of nothing more, paid from
@@ -116,7 +115,7 @@ private slots:
         }
         // Collecting again finds nothing due.
         QVERIFY(
-            faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, "collected", "", "", nullptr, &error));
+            faceOf<HospitalityVault>(t->whole()).advanceLaundryTicketStatus("", g.id, "collected", "", "", nullptr, &error));
         QCOMPARE(receipts().size(), before + 1);
     }
 
@@ -126,20 +125,20 @@ private slots:
         LaundryGarmentTicket g = tag(1500, 0);
         g.piece_count = 0;
         g.status = QStringLiteral("collected");
-        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
         QCOMPARE(g.piece_count, 1);
         QCOMPARE(g.status, QStringLiteral("received"));
         QCOMPARE(g.promised_ready_date, Clock::today().addDays(2).toString(Qt::ISODate));
         LaundryGarmentTicket dated = tag(1500, 0);
         dated.promised_ready_date = QStringLiteral("2026-06-09");
-        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", dated, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).intakeLaundryGarmentTicket("", dated, "", nullptr, nullptr));
         QCOMPARE(dated.promised_ready_date, QStringLiteral("2026-06-09"));
         for (LaundryGarmentTicket bad : {tag(0.005, 0), [] { auto b = tag(10, 0); b.garment_summary = "  "; return b; }()}) {
             QString error;
-            QVERIFY(!faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", bad, "", nullptr, &error));
+            QVERIFY(!faceOf<HospitalityVault>(t->whole()).intakeLaundryGarmentTicket("", bad, "", nullptr, &error));
             QCOMPARE(error, QStringLiteral("Enter customer name, garment items summary, and total cleaning/alteration charge."));
         }
-        QCOMPARE(faceOf<HospitalityVault>(db()).getLaundryGarmentTickets("").size(), std::size_t(2));
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getLaundryGarmentTickets("").size(), std::size_t(2));
     }
 
     // Only "collected" exactly receipts; any other text is the status as given.
@@ -160,9 +159,9 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, storedSlot);
         LaundryGarmentTicket g = tag(1500, 500);
-        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
-        QVERIFY(faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, given, slot, "", nullptr, nullptr));
-        const LaundryGarmentTicket read = faceOf<HospitalityVault>(db()).getLaundryGarmentTickets("").front();
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).advanceLaundryTicketStatus("", g.id, given, slot, "", nullptr, nullptr));
+        const LaundryGarmentTicket read = faceOf<HospitalityVault>(t->whole()).getLaundryGarmentTickets("").front();
         QCOMPARE(read.status, status);
         QCOMPARE(read.conveyor_rack_slot, storedSlot);
         QCOMPARE(read.deposit_paid, 500.0);
@@ -174,15 +173,15 @@ private slots:
     void aTagWithoutASlotIsCollectedAtTheCounter()
     {
         LaundryGarmentTicket g = tag(900, 0, QString());
-        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
         FinancialDocument pickup;
-        QVERIFY(faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, "collected", "  ", "", &pickup,
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).advanceLaundryTicketStatus("", g.id, "collected", "  ", "", &pickup,
                                                                           nullptr));
         QCOMPARE(pickup.notes, QStringLiteral("Laundry Pickup Balance — LND-TAG-0001 (Rack Counter)"));
         QCOMPARE(summariesOf(db(), "laundry_ticket_status"),
                  QStringList{"Updated LND-TAG-0001 -> collected (Rack: N/A)"});
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id.toUpper(), "collected", "", "",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).advanceLaundryTicketStatus("", g.id.toUpper(), "collected", "", "",
                                                                            nullptr, &error));
         QCOMPARE(error, QStringLiteral("Laundry garment ticket not found."));
     }
@@ -192,19 +191,19 @@ private slots:
     void aReceiptThatFailsChangesNothing()
     {
         LaundryGarmentTicket g = tag(1500, 500);
-        QVERIFY(faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).intakeLaundryGarmentTicket("", g, "", nullptr, nullptr));
         const QString before = raw("laundry_garment_tickets_t1");
         QVERIFY(breakTable(t->dbPath(), "documents"));
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         FinancialDocument out;
         QVERIFY(
-            !faceOf<HospitalityVault>(db()).advanceLaundryTicketStatus("", g.id, "collected", "", "", &out, &error));
+            !faceOf<HospitalityVault>(t->whole()).advanceLaundryTicketStatus("", g.id, "collected", "", "", &out, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(out.id.isEmpty());
         QCOMPARE(raw("laundry_garment_tickets_t1"), before);
         LaundryGarmentTicket second = tag(700, 200);
-        QVERIFY(!faceOf<HospitalityVault>(db()).intakeLaundryGarmentTicket("", second, "", nullptr, &error));
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).intakeLaundryGarmentTicket("", second, "", nullptr, &error));
         QVERIFY(second.tag_number.isEmpty());
         QCOMPARE(raw("laundry_garment_tickets_t1"), before);
         QCOMPARE(changed.count(), 0);

@@ -6,7 +6,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
@@ -20,12 +20,12 @@ class TstStudioGear : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     StudioGearRentalCheckout checkedOut()
     {
         StudioGearRentalCheckout r;
         r.production_client_name = QStringLiteral("Savannah Films");
-        return faceOf<HospitalityVault>(db()).checkOutStudioGearKit("", r, "M-Pesa", nullptr, nullptr)
+        return faceOf<HospitalityVault>(t->whole()).checkOutStudioGearKit("", r, "M-Pesa", nullptr, nullptr)
             ? r
             : StudioGearRentalCheckout();
     }
@@ -44,7 +44,7 @@ private slots:
         StudioGearRentalCheckout r;
         r.production_client_name = QStringLiteral("Savannah Films");
         FinancialDocument receipt;
-        QVERIFY(faceOf<HospitalityVault>(db()).checkOutStudioGearKit("", r, "", &receipt, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).checkOutStudioGearKit("", r, "", &receipt, nullptr));
         QCOMPARE(receipt.status, QStringLiteral("paid"));
         QCOMPARE(receipt.payment_method, QStringLiteral("M-Pesa"));
         QCOMPARE(receipt.notes, QStringLiteral("Studio Gear Checkout STU-GER-0001 (Cinema camera body + 24-70 zoom lens "
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(r.checkout_receipt_doc, receipt.doc_number);
         QCOMPARE(summariesOf(db(), "studio_gear_checked_out"), QStringList{"Checked out STU-GER-0001 (Savannah Films · 3 days)"});
         FinancialDocument surcharge;
-        QVERIFY(faceOf<HospitalityVault>(db()).returnStudioGearAndSettleCharges("", r.id, 2, 0, "Cash", &surcharge,
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).returnStudioGearAndSettleCharges("", r.id, 2, 0, "Cash", &surcharge,
                                                                                 nullptr));
         // 45,000 of late days: the deposit's 30,000 set against it, 15,000 taken in cash.
         QCOMPARE(surcharge.payment_method, QStringLiteral("Cash"));
@@ -73,15 +73,15 @@ private slots:
         QCOMPARE(surcharge.line_items[0].unit_price, 45000.0);
         QCOMPARE(surcharge.line_items[1].name, "Less Deposit Held " + receipt.doc_number);
         QCOMPARE(surcharge.line_items[1].quantity * surcharge.line_items[1].unit_price, -30000.0);
-        const StudioGearRentalCheckout back = faceOf<HospitalityVault>(db()).getStudioGearRentals("").front();
+        const StudioGearRentalCheckout back = faceOf<HospitalityVault>(t->whole()).getStudioGearRentals("").front();
         QCOMPARE(back.status, QStringLiteral("returned_settled"));
         QCOMPARE(back.settlement_doc_number, surcharge.doc_number);
         QCOMPARE(summariesOf(db(), "studio_gear_returned"), QStringList{"Returned STU-GER-0001 (Extra 45000 · Refund 0)"});
         QString error;
         QVERIFY(
-            !faceOf<HospitalityVault>(db()).returnStudioGearAndSettleCharges("", r.id, 0, 0, "Cash", nullptr, &error));
+            !faceOf<HospitalityVault>(t->whole()).returnStudioGearAndSettleCharges("", r.id, 0, 0, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Studio rental STU-GER-0001 has already been returned and settled."));
-        QVERIFY(!faceOf<HospitalityVault>(db()).returnStudioGearAndSettleCharges("", r.id.toUpper(), 0, 0, "Cash",
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).returnStudioGearAndSettleCharges("", r.id.toUpper(), 0, 0, "Cash",
                                                                                  nullptr, &error));
         QCOMPARE(error, QStringLiteral("Studio gear rental not found."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
@@ -117,9 +117,9 @@ private slots:
         QFETCH(double, refunded);
         const StudioGearRentalCheckout r = checkedOut();
         FinancialDocument receipt;
-        QVERIFY(faceOf<HospitalityVault>(db()).returnStudioGearAndSettleCharges("", r.id, late, damage, "", &receipt,
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).returnStudioGearAndSettleCharges("", r.id, late, damage, "", &receipt,
                                                                                 nullptr));
-        const StudioGearRentalCheckout back = faceOf<HospitalityVault>(db()).getStudioGearRentals("").front();
+        const StudioGearRentalCheckout back = faceOf<HospitalityVault>(t->whole()).getStudioGearRentals("").front();
         QCOMPARE(back.late_return_days, storedLate);
         QCOMPARE(back.damage_assessment_deduction, storedDamage);
         QCOMPARE(receipt.id.isEmpty(), extra == 0);
@@ -161,17 +161,17 @@ private slots:
         r.rental_days_booked = days, r.daily_rental_rate = rate;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<HospitalityVault>(db()).checkOutStudioGearKit("", r, "", &receipt, &error), quantity > 0);
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).checkOutStudioGearKit("", r, "", &receipt, &error), quantity > 0);
         if (quantity == 0) {
             QCOMPARE(error, QStringLiteral("Enter production client name, serialized gear kit, rental days, and daily rate."));
-            QVERIFY(faceOf<HospitalityVault>(db()).getStudioGearRentals("").empty());
+            QVERIFY(faceOf<HospitalityVault>(t->whole()).getStudioGearRentals("").empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             return;
         }
         QCOMPARE(receipt.line_items[0].quantity, quantity);
         QCOMPARE(receipt.grand_total, quantity * rate + 30000); // and the deposit
         QCOMPARE(r.rental_days_booked, days);
-        QCOMPARE(faceOf<HospitalityVault>(db()).getStudioGearRentals("").front().rental_days_booked, readBack);
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getStudioGearRentals("").front().rental_days_booked, readBack);
     }
 };
 

@@ -9,7 +9,6 @@
 
 #include "core/Clock.h"
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
@@ -25,7 +24,7 @@ class TstTailoringCards : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw(const QString& key)
     {
         return RawSqlite(t->dbPath(), true).scalar("SELECT v_enc FROM secure_kv WHERE k = ?", {key}).toString();
@@ -39,7 +38,7 @@ class TstTailoringCards : public QObject
         c.agreed_tailoring_price = price;
         c.deposit_paid = deposit;
         c.status = QStringLiteral("collected");
-        return faceOf<HospitalityVault>(db()).createTailoringFittingCard("", c, nullptr)
+        return faceOf<HospitalityVault>(t->whole()).createTailoringFittingCard("", c, nullptr)
             ? c
             : TailoringMeasurementFittingCard();
     }
@@ -90,9 +89,9 @@ private slots:
         c.garment_description = QStringLiteral("Kitenge dress");
         c.agreed_tailoring_price = price;
         QString error;
-        QCOMPARE(faceOf<HospitalityVault>(db()).createTailoringFittingCard("", c, &error), accepted);
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).createTailoringFittingCard("", c, &error), accepted);
         QCOMPARE(error, accepted ? QString() : QStringLiteral("Enter client name, garment description, and agreed tailoring price."));
-        QCOMPARE(faceOf<HospitalityVault>(db()).getTailoringFittingCards("").size(), std::size_t(accepted ? 1 : 0));
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getTailoringFittingCards("").size(), std::size_t(accepted ? 1 : 0));
     }
 
     // Only "collected" exactly receipts and closes; other stages are stored trimmed.
@@ -109,14 +108,14 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, stored);
         const TailoringMeasurementFittingCard c = opened();
-        QVERIFY(faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, given, "", nullptr, nullptr));
-        QCOMPARE(faceOf<HospitalityVault>(db()).getTailoringFittingCards("").front().status, stored);
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).advanceOrCollectTailoringCard("", c.id, given, "", nullptr, nullptr));
+        QCOMPARE(faceOf<HospitalityVault>(t->whole()).getTailoringFittingCards("").front().status, stored);
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1); // the deposit's receipt only
         QCOMPARE(summariesOf(db(), "tailoring_fitting_card_status"),
                  QStringList{"Updated TLR-FIT-0001 -> " + stored + " (Baraka)"});
         // The card can still be collected.
         QVERIFY(
-            faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, "collected", "", nullptr, nullptr));
+            faceOf<HospitalityVault>(t->whole()).advanceOrCollectTailoringCard("", c.id, "collected", "", nullptr, nullptr));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
     }
 
@@ -127,7 +126,7 @@ private slots:
         const TailoringMeasurementFittingCard c = opened(10000, 4000);
         FinancialDocument receipt;
         QString error;
-        QVERIFY2(faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, "collected", "Cash", &receipt,
+        QVERIFY2(faceOf<HospitalityVault>(t->whole()).advanceOrCollectTailoringCard("", c.id, "collected", "Cash", &receipt,
                                                                               &error),
                  qPrintable(error));
         QCOMPARE(receipt.grand_total, 6000.0);
@@ -143,20 +142,20 @@ private slots:
         QCOMPARE(receipt.line_items[1].name, QStringLiteral("Less Deposit Received ") + c.deposit_receipt_number);
         QCOMPARE(receipt.line_items[1].quantity * receipt.line_items[1].unit_price, -4000.0);
         const TailoringMeasurementFittingCard done =
-            faceOf<HospitalityVault>(db()).getTailoringFittingCards("").front();
+            faceOf<HospitalityVault>(t->whole()).getTailoringFittingCards("").front();
         QCOMPARE(done.status, QStringLiteral("collected"));
         QCOMPARE(done.collection_receipt_number, receipt.doc_number);
         const QString before = raw("tailoring_fitting_cards_t1");
         for (const QString& stage : {QStringLiteral("collected"), QStringLiteral("ready_for_fitting")}) {
             FinancialDocument second;
             QVERIFY(
-                !faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, stage, "", &second, &error));
+                !faceOf<HospitalityVault>(t->whole()).advanceOrCollectTailoringCard("", c.id, stage, "", &second, &error));
             QCOMPARE(error, QStringLiteral("This bespoke garment fitting card has already been collected."));
             QVERIFY(second.id.isEmpty());
         }
         QCOMPARE(raw("tailoring_fitting_cards_t1"), before);
         QCOMPARE(db().getDocuments("t1", QString()).size(), 2);
-        QVERIFY(!faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", "missing", "collected", "", nullptr,
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).advanceOrCollectTailoringCard("", "missing", "collected", "", nullptr,
                                                                               &error));
         QCOMPARE(error, QStringLiteral("Tailoring fitting card not found."));
     }
@@ -168,7 +167,7 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
-        QVERIFY(!faceOf<HospitalityVault>(db()).advanceOrCollectTailoringCard("", c.id, "collected", "Cash", nullptr,
+        QVERIFY(!faceOf<HospitalityVault>(t->whole()).advanceOrCollectTailoringCard("", c.id, "collected", "Cash", nullptr,
                                                                               &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QCOMPARE(raw("tailoring_fitting_cards_t1"), before);

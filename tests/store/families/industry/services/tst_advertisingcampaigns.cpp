@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/AdvertisingSpotCampaignSchedule.h"
@@ -22,19 +21,19 @@ class TstAdvertisingCampaigns : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     AdvertisingSpotCampaignSchedule booked()
     {
         AdvertisingSpotCampaignSchedule c;
         c.advertiser_agency_name = QStringLiteral("Savannah Media Agency");
-        return faceOf<ServicesVault>(db()).bookAdvertisingSpotCampaign("", c, nullptr)
+        return faceOf<ServicesVault>(t->whole()).bookAdvertisingSpotCampaign("", c, nullptr)
             ? c
             : AdvertisingSpotCampaignSchedule();
     }
     AdvertisingSpotCampaignSchedule stored()
     {
-        return faceOf<ServicesVault>(db()).getAdvertisingSpotCampaigns("").front();
+        return faceOf<ServicesVault>(t->whole()).getAdvertisingSpotCampaigns("").front();
     }
 
 private slots:
@@ -71,7 +70,7 @@ private slots:
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         FinancialDocument invoice;
         QString error;
-        QCOMPARE(faceOf<ServicesVault>(db()).logAiringAndBillAdvertisingCampaign("", c.id, aired, makeGood, gate,
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).logAiringAndBillAdvertisingCampaign("", c.id, aired, makeGood, gate,
                                                                                  &invoice, &error),
                  billed >= 0);
         QCOMPARE(changed.count(), 1);
@@ -111,7 +110,7 @@ private slots:
                  QStringList{"Verified & billed ADV-SPT-0001 -> " + invoice.doc_number});
         QCOMPARE(eventsOf(db(), "industry_refused_call_kept"), 0);
         QVERIFY(
-            !faceOf<ServicesVault>(db()).logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, nullptr, &error));
+            !faceOf<ServicesVault>(t->whole()).logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Campaign ADV-SPT-0001 is already verified and billed."));
     }
 
@@ -134,7 +133,7 @@ private slots:
         c.booked_spots_count = spots;
         c.rate_per_spot = rate;
         QString error;
-        QVERIFY(!faceOf<ServicesVault>(db()).bookAdvertisingSpotCampaign("", c, &error));
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).bookAdvertisingSpotCampaign("", c, &error));
         QCOMPARE(error, QStringLiteral("Enter advertiser/agency name, booked spot count, and rate per spot."));
         QVERIFY(db().getSecret("advertising_spot_campaigns_t1").isEmpty());
     }
@@ -153,7 +152,7 @@ private slots:
         QCOMPARE(stored().make_good_spots_added, 0);
         QString error;
         QVERIFY(
-            !faceOf<ServicesVault>(db()).logAiringAndBillAdvertisingCampaign("", "A1", 1, 0, true, nullptr, &error));
+            !faceOf<ServicesVault>(t->whole()).logAiringAndBillAdvertisingCampaign("", "A1", 1, 0, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Advertising campaign not found."));
     }
 
@@ -165,7 +164,7 @@ private slots:
         const QString before = db().getSecret("advertising_spot_campaigns_t1");
         QString error;
         QVERIFY(
-            !faceOf<ServicesVault>(db()).logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, nullptr, &error));
+            !faceOf<ServicesVault>(t->whole()).logAiringAndBillAdvertisingCampaign("", c.id, 20, 0, true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue media campaign invoice."));
         QCOMPARE(db().getSecret("advertising_spot_campaigns_t1"), before);
     }

@@ -8,7 +8,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
@@ -27,7 +26,7 @@ class TstFibreSubscribers : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     QString raw()
     {
         return RawSqlite(t->dbPath(), true)
@@ -39,13 +38,13 @@ class TstFibreSubscribers : public QObject
         IspFiberSubscriberAccount s;
         s.subscriber_name = name;
         s.monthly_plan_tariff = tariff, s.cpe_router_deposit_held = deposit;
-        return faceOf<ServicesVault>(db()).enrollIspFiberSubscriber("", s, "", nullptr, nullptr)
+        return faceOf<ServicesVault>(t->whole()).enrollIspFiberSubscriber("", s, "", nullptr, nullptr)
             ? s
             : IspFiberSubscriberAccount();
     }
     QString statusOf(const QString& id)
     {
-        for (const IspFiberSubscriberAccount& s : faceOf<ServicesVault>(db()).getIspFiberSubscribers(""))
+        for (const IspFiberSubscriberAccount& s : faceOf<ServicesVault>(t->whole()).getIspFiberSubscribers(""))
             if (s.id == id)
                 return s.status;
         return {};
@@ -88,10 +87,10 @@ private slots:
         s.ont_router_serial = serial, s.monthly_plan_tariff = tariff, s.cpe_router_deposit_held = deposit;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<ServicesVault>(db()).enrollIspFiberSubscriber("", s, "", &receipt, &error), lines > 0);
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).enrollIspFiberSubscriber("", s, "", &receipt, &error), lines > 0);
         if (!lines) {
             QCOMPARE(error, QStringLiteral("Enter subscriber name, ONT/router CPE serial #, and monthly bandwidth plan tariff."));
-            QVERIFY(faceOf<ServicesVault>(db()).getIspFiberSubscribers("").empty());
+            QVERIFY(faceOf<ServicesVault>(t->whole()).getIspFiberSubscribers("").empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             return;
         }
@@ -118,7 +117,7 @@ private slots:
         enrolled("Brian Kip", 2500);
         int n = 0;
         double sum = 0;
-        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
         QCOMPARE(n, 2);
         QCOMPARE(sum, 7000.0);
         QCOMPARE(summariesOf(db(), "isp_subscribers_updated"), QStringList{"Updated ISP FTTH ledger (billed=2)"});
@@ -138,23 +137,23 @@ private slots:
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         int n = -1;
         double sum = -1;
-        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "", a.id, true, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).billIspSubscribersOrToggleSuspension("", "", a.id, true, &n, &sum));
         QCOMPARE(n, 0);
         QCOMPARE(sum, 0.0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(statusOf(a.id), QStringLiteral("suspended_nonpayment"));
         QVERIFY(db().getDocuments("t1", "invoice").isEmpty());
         // Suspending again still writes and audits.
-        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "", a.id, true, nullptr, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).billIspSubscribersOrToggleSuspension("", "", a.id, true, nullptr, nullptr));
         QCOMPARE(summariesOf(db(), "isp_subscribers_updated"),
                  (QStringList{"Updated ISP FTTH ledger (billed=0)", "Updated ISP FTTH ledger (billed=0)"}));
-        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
         QCOMPARE(n, 1);
         QCOMPARE(sum, 2500.0);
-        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "", a.id, false, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).billIspSubscribersOrToggleSuspension("", "", a.id, false, &n, &sum));
         QCOMPARE(n, 0);
         QCOMPARE(statusOf(a.id), QStringLiteral("active_online"));
-        QVERIFY(faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).billIspSubscribersOrToggleSuspension("", "2025-03", "", false, &n, &sum));
         QCOMPARE(n, 1);
         QCOMPARE(sum, 4500.0);
         QCOMPARE(db().getDocuments("t1", "invoice").size(), 2);
@@ -192,7 +191,7 @@ private slots:
         double sum = -1;
         QString said;
         QCOMPARE(
-            faceOf<ServicesVault>(db()).billIspSubscribersOrToggleSuspension("", month, given, true, &n, &sum, &said),
+            faceOf<ServicesVault>(t->whole()).billIspSubscribersOrToggleSuspension("", month, given, true, &n, &sum, &said),
             answer);
         QCOMPARE(said, error);
         QCOMPARE(n, 0);

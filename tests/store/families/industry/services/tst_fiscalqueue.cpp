@@ -7,7 +7,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/services/ServicesVault.h"
 #include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
@@ -26,7 +25,7 @@ class TstFiscalQueue : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     static StatutoryFiscalQueueEntry invoice(const QString& reference, double taxable, double vat)
     {
@@ -73,8 +72,8 @@ private slots:
         QFETCH(bool, accepted);
         StatutoryFiscalQueueEntry e = invoice(reference, taxable, vat);
         QString error;
-        QCOMPARE(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", e, false, &error), accepted);
-        QCOMPARE(faceOf<ServicesVault>(db()).getStatutoryFiscalQueue("t1").size(), size_t(accepted ? 1 : 0));
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).enqueueOrSignFiscalInvoice("", e, false, &error), accepted);
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).getStatutoryFiscalQueue("t1").size(), size_t(accepted ? 1 : 0));
         if (!accepted) {
             QCOMPARE(error, QStringLiteral("Enter invoice reference number and positive invoice amount."));
             QCOMPARE(eventsOf(db(), "fiscal_invoice_signature"), 0);
@@ -89,9 +88,9 @@ private slots:
         StatutoryFiscalQueueEntry e = invoice(" INV-0042 ", 1000, 160);
         e.created_at = QStringLiteral("2026-03-01T10:00:00.000Z");
         QString error;
-        QVERIFY2(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", e, false, &error), qPrintable(error));
+        QVERIFY2(faceOf<ServicesVault>(t->whole()).enqueueOrSignFiscalInvoice("", e, false, &error), qPrintable(error));
         QCOMPARE(e.invoice_doc_number, QStringLiteral(" INV-0042 "));
-        QCOMPARE(faceOf<ServicesVault>(db()).getStatutoryFiscalQueue("t1").front().invoice_doc_number,
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).getStatutoryFiscalQueue("t1").front().invoice_doc_number,
                  QStringLiteral(" INV-0042 "));
         QCOMPARE(e.customer_name, QStringLiteral("Retail Tax Buyer"));
         QVERIFY(QRegularExpression("^CU-SIG-[0-9A-F]{16}$").match(e.control_unit_signature_hash).hasMatch());
@@ -106,13 +105,13 @@ private slots:
         again.fiscal_queue_number = QStringLiteral("FSC-QRY-0001");
         again.created_at = e.created_at;
         again.customer_name = QStringLiteral("Jumbo Traders");
-        QVERIFY(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", again, false, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).enqueueOrSignFiscalInvoice("", again, false, nullptr));
         QCOMPARE(again.control_unit_signature_hash, e.control_unit_signature_hash);
         // Under another key: another code.
         QVERIFY(db().setSecret("industry_code_key_t1", QString(64, QLatin1Char('7'))));
         StatutoryFiscalQueueEntry other = again;
         other.id.clear();
-        QVERIFY(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", other, false, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).enqueueOrSignFiscalInvoice("", other, false, nullptr));
         QVERIFY(other.control_unit_signature_hash != e.control_unit_signature_hash);
         QCOMPARE(other.control_unit_signature_hash, keyedCodeOf(text));
         // The key is in no text the queue keeps or writes.
@@ -134,7 +133,7 @@ private slots:
         if (!base.isEmpty())
             QVERIFY(db().setSecret("fiscal_queue_verify_base_url", base));
         StatutoryFiscalQueueEntry e = invoice("INV-7", 100, 16);
-        QVERIFY(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", e, true, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).enqueueOrSignFiscalInvoice("", e, true, nullptr));
         QCOMPARE(e.qr_verification_url,
                  base.isEmpty() ? QString() : base + "/zuvenika/verify?cu=" + e.control_unit_signature_hash);
     }
@@ -148,7 +147,7 @@ private slots:
         QVERIFY(db().setSecret("fiscal_queue_verify_base_url", peer.baseUrl()));
         for (const bool offline : {true, false, true, true}) {
             StatutoryFiscalQueueEntry e = invoice("INV-9", 500, 80);
-            QVERIFY(faceOf<ServicesVault>(db()).enqueueOrSignFiscalInvoice("", e, offline, nullptr));
+            QVERIFY(faceOf<ServicesVault>(t->whole()).enqueueOrSignFiscalInvoice("", e, offline, nullptr));
             QCOMPARE(e.status, offline ? QStringLiteral("queued_local") : QStringLiteral("signed_local"));
         }
         const QString before = db().getSecret("statutory_fiscal_queue_t1");
@@ -157,17 +156,17 @@ private slots:
             QVERIFY2(!summary.contains("transmitted"), qPrintable(summary));
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         int count = -1;
-        QVERIFY(faceOf<ServicesVault>(db()).retryOfflineFiscalQueueBatch("", &count));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).retryOfflineFiscalQueueBatch("", &count));
         QCOMPARE(count, 3);
         QCOMPARE(changed.count(), 1);
-        const std::vector<StatutoryFiscalQueueEntry> queue = faceOf<ServicesVault>(db()).getStatutoryFiscalQueue("t1");
+        const std::vector<StatutoryFiscalQueueEntry> queue = faceOf<ServicesVault>(t->whole()).getStatutoryFiscalQueue("t1");
         for (const StatutoryFiscalQueueEntry& e : queue) {
             QCOMPARE(e.status, QStringLiteral("signed_local"));
             QCOMPARE(e.retry_attempts, e.fiscal_queue_number == "FSC-QRY-0002" ? 0 : 1);
         }
         QCOMPARE(summariesOf(db(), "fiscal_offline_queue_retransmitted"),
                  QStringList{"Signed locally 3 queued fiscal invoice signature(s); nothing was transmitted"});
-        QVERIFY(faceOf<ServicesVault>(db()).retryOfflineFiscalQueueBatch("", &count));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).retryOfflineFiscalQueueBatch("", &count));
         QCOMPARE(count, 0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(eventsOf(db(), "fiscal_offline_queue_retransmitted"), 1);
@@ -180,7 +179,7 @@ private slots:
         QVERIFY(db().setSecret("statutory_fiscal_queue_t1", "{bad"));
         int count = -1;
         QString error;
-        QVERIFY(!faceOf<ServicesVault>(db()).retryOfflineFiscalQueueBatch("", &count, &error));
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).retryOfflineFiscalQueueBatch("", &count, &error));
         QCOMPARE(count, 0);
         QCOMPARE(error, QStringLiteral("Stored records could not be read (statutory_fiscal_queue_); nothing was changed."));
         QCOMPARE(db().getSecret("statutory_fiscal_queue_t1"), QStringLiteral("{bad"));

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
@@ -19,7 +19,7 @@ class TstFranchiseRoyalties : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     FranchiseRoyaltyContract contract(double royalty, double levy)
     {
         FranchiseRoyaltyContract c;
@@ -60,11 +60,11 @@ private slots:
         FranchiseRoyaltyContract c = contract(royalty, levy);
         c.franchisee_branch_name = branch, c.reported_monthly_gross_sales = gross;
         QString error;
-        QCOMPARE(faceOf<ServicesVault>(db()).enrollOrUpdateFranchiseRoyaltyContract("", c, &error), accepted);
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).enrollOrUpdateFranchiseRoyaltyContract("", c, &error), accepted);
         if (!accepted) {
             QCOMPARE(error, QStringLiteral("Enter franchisee branch name, reported monthly gross sales, and "
                                            "royalty/marketing % rates."));
-            QVERIFY(faceOf<ServicesVault>(db()).getFranchiseRoyaltyContracts("").empty());
+            QVERIFY(faceOf<ServicesVault>(t->whole()).getFranchiseRoyaltyContracts("").empty());
             return;
         }
         QCOMPARE(summariesOf(db(), "franchise_contract_enrolled"),
@@ -73,7 +73,7 @@ private slots:
         // Every call adds a contract, the same branch too.
         FranchiseRoyaltyContract again = contract(royalty, levy);
         again.franchisee_branch_name = branch, again.reported_monthly_gross_sales = gross;
-        QVERIFY(faceOf<ServicesVault>(db()).enrollOrUpdateFranchiseRoyaltyContract("", again, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).enrollOrUpdateFranchiseRoyaltyContract("", again, nullptr));
         QCOMPARE(again.franchise_contract_number, QStringLiteral("FRN-ROY-0002"));
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
@@ -102,10 +102,10 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(double, total);
         FranchiseRoyaltyContract c = contract(royalty, levy);
-        QVERIFY(faceOf<ServicesVault>(db()).enrollOrUpdateFranchiseRoyaltyContract("", c, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).enrollOrUpdateFranchiseRoyaltyContract("", c, nullptr));
         int n = 0;
         double sum = 0;
-        QVERIFY(faceOf<ServicesVault>(db()).billFranchiseRoyaltiesMonth("", "2025-03", &n, &sum));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).billFranchiseRoyaltiesMonth("", "2025-03", &n, &sum));
         QCOMPARE(n, 1);
         QCOMPARE(sum, total);
         const FinancialDocument invoice = db().getDocuments("t1", "invoice").front();
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(added, total);
         QCOMPARE(summariesOf(db(), "franchise_royalties_billed"),
                  QStringList{"Generated 1 Franchise Royalty invoice(s) for 2025-03"});
-        QCOMPARE(faceOf<ServicesVault>(db()).getFranchiseRoyaltyContracts("").front().last_invoice_doc_number,
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).getFranchiseRoyaltyContracts("").front().last_invoice_doc_number,
                  invoice.doc_number);
     }
 };

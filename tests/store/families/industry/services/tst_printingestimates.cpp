@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/services/PrintingPressJobEstimate.h"
@@ -22,16 +21,16 @@ class TstPrintingEstimates : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     PrintingPressJobEstimate estimated()
     {
         PrintingPressJobEstimate e;
         e.client_name = QStringLiteral("Rafiki Sacco");
         e.job_title = QStringLiteral("AGM Brochures A5");
-        return faceOf<ServicesVault>(db()).createPrintingPressEstimate("", e, nullptr) ? e : PrintingPressJobEstimate();
+        return faceOf<ServicesVault>(t->whole()).createPrintingPressEstimate("", e, nullptr) ? e : PrintingPressJobEstimate();
     }
-    QString status() { return faceOf<ServicesVault>(db()).getPrintingPressEstimates("").front().status; }
+    QString status() { return faceOf<ServicesVault>(t->whole()).getPrintingPressEstimates("").front().status; }
 
 private slots:
     void init()
@@ -67,10 +66,10 @@ private slots:
         e.plate_setup_and_finishing_fee = fee;
         e.status = QStringLiteral("printed_billed");
         QString error;
-        QCOMPARE(faceOf<ServicesVault>(db()).createPrintingPressEstimate("", e, &error), !total.isEmpty());
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).createPrintingPressEstimate("", e, &error), !total.isEmpty());
         if (total.isEmpty()) {
             QCOMPARE(error, QStringLiteral("Enter client name, print/banner job title, and positive pricing."));
-            QVERIFY(faceOf<ServicesVault>(db()).getPrintingPressEstimates("").empty());
+            QVERIFY(faceOf<ServicesVault>(t->whole()).getPrintingPressEstimates("").empty());
             return;
         }
         QCOMPARE(e.status, QStringLiteral("awaiting_proof"));
@@ -84,23 +83,23 @@ private slots:
     {
         const PrintingPressJobEstimate e = estimated();
         QString error;
-        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", nullptr,
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", nullptr,
                                                                            &error));
         QCOMPARE(error,
                  QStringLiteral("Proof Gate Blocked: Client artwork proof must be approved before press run & billing!"));
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         // The action word is exact: "Approve_Proof" bills, and so is refused here.
         QVERIFY(
-            !faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "Approve_Proof", "", nullptr, &error));
+            !faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "Approve_Proof", "", nullptr, &error));
         QCOMPARE(status(), QStringLiteral("awaiting_proof"));
         QVERIFY(
-            faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, &error));
+            faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, &error));
         QCOMPARE(status(), QStringLiteral("proof_approved"));
-        QVERIFY(faceOf<ServicesVault>(db()).getPrintingPressEstimates("").front().proof_approved);
+        QVERIFY(faceOf<ServicesVault>(t->whole()).getPrintingPressEstimates("").front().proof_approved);
         FinancialDocument receipt;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY2(
-            faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", &receipt, &error),
+            faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "", &receipt, &error),
             qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(receipt.grand_total, 21500.0);
@@ -114,7 +113,7 @@ private slots:
         QCOMPARE(receipt.line_items.front().unit_price, 21500.0);
         QCOMPARE(receipt.line_items.front().tax_rate, 0.0);
         QCOMPARE(status(), QStringLiteral("printed_billed"));
-        QCOMPARE(faceOf<ServicesVault>(db()).getPrintingPressEstimates("").front().invoice_or_receipt_number,
+        QCOMPARE(faceOf<ServicesVault>(t->whole()).getPrintingPressEstimates("").front().invoice_or_receipt_number,
                  receipt.doc_number);
         QCOMPARE(summariesOf(db(), "printing_press_status").front(),
                  QStringLiteral("Updated PRT-EST-0001 -> printed_billed (Rafiki Sacco)"));
@@ -132,17 +131,17 @@ private slots:
         QFETCH(QString, action);
         const PrintingPressJobEstimate e = estimated();
         QVERIFY(
-            faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, nullptr));
-        QVERIFY(faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", nullptr,
+            faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", nullptr,
                                                                           nullptr));
         const QString before = db().getSecret("printing_press_estimates_t1");
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, action, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, action, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("This printing press job has already been billed."));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(db().getSecret("printing_press_estimates_t1"), before);
-        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", nullptr,
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", nullptr,
                                                                            &error));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
     }
@@ -153,9 +152,9 @@ private slots:
         e.client_name = QStringLiteral("Rafiki Sacco");
         e.job_title = QStringLiteral("Roll-up Banner");
         e.proof_approved = true;
-        QVERIFY(faceOf<ServicesVault>(db()).createPrintingPressEstimate("", e, nullptr));
+        QVERIFY(faceOf<ServicesVault>(t->whole()).createPrintingPressEstimate("", e, nullptr));
         QCOMPARE(e.status, QStringLiteral("proof_approved"));
-        QVERIFY(faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Card", nullptr,
+        QVERIFY(faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Card", nullptr,
                                                                           nullptr));
     }
 
@@ -164,9 +163,9 @@ private slots:
         QVERIFY(db().setSecret("printing_press_estimates_t1",
                                R"([{"id":"e1","estimate_number":"PRT-EST-0007","client_name":"Rafiki",)"
                                R"("job_title":"Flyers","status":"proof_approved"}])"));
-        QVERIFY(!faceOf<ServicesVault>(db()).getPrintingPressEstimates("").front().proof_approved);
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).getPrintingPressEstimates("").front().proof_approved);
         QString error;
-        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", "e1", "print_and_bill", "", nullptr,
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", "e1", "print_and_bill", "", nullptr,
                                                                            &error));
         QVERIFY(error.startsWith(QLatin1String("Proof Gate Blocked")));
     }
@@ -175,16 +174,16 @@ private slots:
     {
         const PrintingPressJobEstimate e = estimated();
         QVERIFY(
-            faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, nullptr));
+            faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "approve_proof", "", nullptr, nullptr));
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument receipt;
         QString error;
-        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", &receipt,
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", e.id, "print_and_bill", "Cash", &receipt,
                                                                            &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(receipt.id.isEmpty());
         QCOMPARE(status(), QStringLiteral("proof_approved"));
-        QVERIFY(!faceOf<ServicesVault>(db()).approveOrBillPrintingPressJob("", "nobody", "approve_proof", "", nullptr,
+        QVERIFY(!faceOf<ServicesVault>(t->whole()).approveOrBillPrintingPressJob("", "nobody", "approve_proof", "", nullptr,
                                                                            &error));
         QCOMPARE(error, QStringLiteral("Printing press estimate not found."));
     }

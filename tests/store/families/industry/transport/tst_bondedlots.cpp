@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
@@ -27,7 +27,7 @@ class TstBondedLots : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     BondedCustomsWarehouseLot registered(double units, double fee)
     {
@@ -36,13 +36,13 @@ class TstBondedLots : public QObject
         l.total_bonded_units = units;
         l.bonded_storage_fee_per_unit_released = fee;
         l.released_ex_bond_units = 12; // a new lot has released nothing
-        return faceOf<TransportVault>(db()).registerBondedCustomsWarehouseLot("", l, nullptr)
+        return faceOf<TransportVault>(t->whole()).registerBondedCustomsWarehouseLot("", l, nullptr)
             ? l
             : BondedCustomsWarehouseLot();
     }
     BondedCustomsWarehouseLot stored()
     {
-        return faceOf<TransportVault>(db()).getBondedCustomsWarehouseLots("").front();
+        return faceOf<TransportVault>(t->whole()).getBondedCustomsWarehouseLots("").front();
     }
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
             const QString before = db().getSecret("bonded_customs_warehouse_lots_t1");
             FinancialDocument invoice;
             QString error;
-            const bool done = faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill(
+            const bool done = faceOf<TransportVault>(t->whole()).releasePartialExBondCargoAndBill(
                 "", l.id, releases.at(i), " EXB-DUTY-PAID ", &invoice, &error);
             QCOMPARE(done, totals.at(i) >= 0);
             if (!done) {
@@ -126,14 +126,14 @@ private slots:
         const BondedCustomsWarehouseLot l = registered(200, 650);
         QString error;
         QVERIFY(
-            !faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill("", "nobody", 50, "  ", nullptr, &error));
+            !faceOf<TransportVault>(t->whole()).releasePartialExBondCargoAndBill("", "nobody", 50, "  ", nullptr, &error));
         QCOMPARE(error,
                  QStringLiteral("Ex-Bond Release Blocked: Paid Customs Ex-Bond Entry Ref is mandatory before "
                                 "cargo gate-out."));
-        QVERIFY(!faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill("", l.id + " ", 0, "EXB-1", nullptr,
+        QVERIFY(!faceOf<TransportVault>(t->whole()).releasePartialExBondCargoAndBill("", l.id + " ", 0, "EXB-1", nullptr,
                                                                                &error));
         QCOMPARE(error, QStringLiteral("Bonded customs warehouse lot not found."));
-        QVERIFY(faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill("", l.id, 50, "EXB-1", nullptr, &error));
+        QVERIFY(faceOf<TransportVault>(t->whole()).releasePartialExBondCargoAndBill("", l.id, 50, "EXB-1", nullptr, &error));
         QCOMPARE(summariesOf(db(), "bonded_cargo_ex_released"),
                  QStringList{"Released 50.0 units on BND-WHS-0001 (EXB-1)"});
         QCOMPARE(summariesOf(db(), "bonded_lot_registered"),
@@ -141,7 +141,7 @@ private slots:
         BondedCustomsWarehouseLot noDuty;
         noDuty.importer_name = QStringLiteral("Someone");
         noDuty.deferred_duty_per_unit = 0.01;
-        QVERIFY(!faceOf<TransportVault>(db()).registerBondedCustomsWarehouseLot("", noDuty, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).registerBondedCustomsWarehouseLot("", noDuty, &error));
         QCOMPARE(
             error,
             QStringLiteral("Enter importer name, Customs C-Number, bonded cargo units, and deferred duty per unit."));
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         const QString before = db().getSecret("bonded_customs_warehouse_lots_t1");
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).releasePartialExBondCargoAndBill("", l.id, 50, "EXB-1", nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).releasePartialExBondCargoAndBill("", l.id, 50, "EXB-1", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue bonded warehouse ex-bond invoice."));
         QCOMPARE(db().getSecret("bonded_customs_warehouse_lots_t1"), before);
         QCOMPARE(eventsOf(db(), "bonded_cargo_ex_released"), 0);

@@ -7,7 +7,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/CargoParcelWaybill.h"
@@ -24,7 +23,7 @@ class TstCargoWaybills : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     static CargoParcelWaybill parcel()
     {
         CargoParcelWaybill w;
@@ -81,11 +80,11 @@ private slots:
         QCOMPARE(cargoChargeableWeight(w), chargeable);
         FinancialDocument receipt;
         QString error;
-        const bool done = faceOf<TransportVault>(db()).dispatchCargoParcelWaybill("", w, "", &receipt, &error);
+        const bool done = faceOf<TransportVault>(t->whole()).dispatchCargoParcelWaybill("", w, "", &receipt, &error);
         QCOMPARE(done, freight > 0);
         if (!done) {
             QCOMPARE(error, QStringLiteral("Parcel weight/dimensions and freight rate per kg must be positive."));
-            QVERIFY(faceOf<TransportVault>(db()).getCargoParcelWaybills("").empty());
+            QVERIFY(faceOf<TransportVault>(t->whole()).getCargoParcelWaybills("").empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             return;
         }
@@ -116,7 +115,7 @@ private slots:
         w.actual_weight_kg = 0;
         w.length_cm = 0;
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).dispatchCargoParcelWaybill("", w, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).dispatchCargoParcelWaybill("", w, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter parcel sender name and receiver name."));
     }
 
@@ -133,15 +132,15 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, stored);
         CargoParcelWaybill w = parcel();
-        QVERIFY(faceOf<TransportVault>(db()).dispatchCargoParcelWaybill("", w, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<TransportVault>(t->whole()).dispatchCargoParcelWaybill("", w, "Cash", nullptr, nullptr));
         for (int i = 0; i < 2; ++i) // an update of a moved waybill is taken again
-            QVERIFY(faceOf<TransportVault>(db()).updateCargoWaybillStatus("", w.id, given, nullptr));
-        QCOMPARE(faceOf<TransportVault>(db()).getCargoParcelWaybills("").front().status, stored);
+            QVERIFY(faceOf<TransportVault>(t->whole()).updateCargoWaybillStatus("", w.id, given, nullptr));
+        QCOMPARE(faceOf<TransportVault>(t->whole()).getCargoParcelWaybills("").front().status, stored);
         QCOMPARE(summariesOf(db(), "cargo_waybill_status"),
                  QStringList(2, "Updated Waybill WB-CGO-0001 -> " + stored + " (Amina)"));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).updateCargoWaybillStatus("", w.id.toUpper(), given, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).updateCargoWaybillStatus("", w.id.toUpper(), given, &error));
         QCOMPARE(error, QStringLiteral("Cargo waybill not found."));
     }
 
@@ -152,7 +151,7 @@ private slots:
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString error;
         FinancialDocument out;
-        QVERIFY(!faceOf<TransportVault>(db()).dispatchCargoParcelWaybill("", w, "Cash", &out, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).dispatchCargoParcelWaybill("", w, "Cash", &out, &error));
         QCOMPARE(error, QStringLiteral("Could not save the receipt; nothing was changed."));
         QVERIFY(w.waybill_number.isEmpty());
         QVERIFY(out.id.isEmpty());

@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/CashInTransitBagManifest.h"
@@ -23,16 +22,16 @@ class TstCitBags : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     CashInTransitBagManifest dispatched()
     {
         CashInTransitBagManifest b;
         b.client_branch_name = QStringLiteral("Tuskys Thika Road");
         b.verified_vault_count_amount = 1; // dispatch counts the declared cash
-        return faceOf<TransportVault>(db()).dispatchCashInTransitBag("", b, nullptr) ? b : CashInTransitBagManifest();
+        return faceOf<TransportVault>(t->whole()).dispatchCashInTransitBag("", b, nullptr) ? b : CashInTransitBagManifest();
     }
-    CashInTransitBagManifest stored() { return faceOf<TransportVault>(db()).getCashInTransitBagManifests("").front(); }
+    CashInTransitBagManifest stored() { return faceOf<TransportVault>(t->whole()).getCashInTransitBagManifests("").front(); }
     QString storedList() { return db().getSecret("cit_bag_manifests_t1"); }
 
 private slots:
@@ -57,7 +56,7 @@ private slots:
         unsealed.client_branch_name = QStringLiteral("Naivas");
         unsealed.custodian_crew_lead = QStringLiteral("  ");
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).dispatchCashInTransitBag("", unsealed, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).dispatchCashInTransitBag("", unsealed, &error));
         QCOMPARE(error,
                  QStringLiteral(
                      "Enter client branch, tamper seal #, armored crew lead, declared cash, and service tariff."));
@@ -92,7 +91,7 @@ private slots:
         const QString target = id == "*" ? b.id : id == "upper" ? b.id.toUpper() : id;
         const QString before = storedList();
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", target, officer, 2500000, false,
+        QVERIFY(!faceOf<TransportVault>(t->whole()).verifyDualCustodyVaultBagAndBill("", target, officer, 2500000, false,
                                                                                nullptr, &error));
         QCOMPARE(error, refusal);
         QCOMPARE(storedList(), before);
@@ -104,10 +103,10 @@ private slots:
         QVERIFY(db().setSecret("cit_bag_manifests_t1", QStringLiteral("{bad")));
         QString error;
         QVERIFY(
-            !faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", "x", " ", 1, false, nullptr, &error));
+            !faceOf<TransportVault>(t->whole()).verifyDualCustodyVaultBagAndBill("", "x", " ", 1, false, nullptr, &error));
         QCOMPARE(error,
                  QStringLiteral("CIT Dual-Custody Gate Blocked: Receiving vault officer signature is required."));
-        QVERIFY(!faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", "x", "Chief Vault Officer", 1, false,
+        QVERIFY(!faceOf<TransportVault>(t->whole()).verifyDualCustodyVaultBagAndBill("", "x", "Chief Vault Officer", 1, false,
                                                                                nullptr, &error));
         QCOMPARE(error, QStringLiteral("Stored records could not be read (cit_bag_manifests_); nothing was changed."));
     }
@@ -133,7 +132,7 @@ private slots:
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         FinancialDocument invoice;
         QString error;
-        const bool billed = faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill(
+        const bool billed = faceOf<TransportVault>(t->whole()).verifyDualCustodyVaultBagAndBill(
             "", b.id, " Chief Vault Officer ", count, override, &invoice, &error);
         QCOMPARE(billed, variance.isEmpty());
         QCOMPARE(changed.count(), 1);
@@ -152,7 +151,7 @@ private slots:
             QCOMPARE(db().getSecurityAuditLog("t1", 50).front().severity, QStringLiteral("warning"));
             QCOMPARE(eventsOf(db(), "cit_bag_verified_billed"), 0);
             // A flagged bag is counted again; the matching count bills it.
-            QVERIFY2(faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer",
+            QVERIFY2(faceOf<TransportVault>(t->whole()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer",
                                                                                    2500000, false, &invoice, &error),
                      qPrintable(error));
             QCOMPARE(stored().status, QStringLiteral("vault_verified_billed"));
@@ -179,7 +178,7 @@ private slots:
         QCOMPARE(stored().invoice_doc_number, invoice.doc_number);
         QCOMPARE(summariesOf(db(), "cit_bag_verified_billed"),
                  QStringList{"Verified CIT-BAG-0001 -> " + invoice.doc_number});
-        QVERIFY(!faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000,
+        QVERIFY(!faceOf<TransportVault>(t->whole()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2500000,
                                                                                true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("CIT bag CIT-BAG-0001 has already been verified and billed."));
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
@@ -192,7 +191,7 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         const QString before = storedList();
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2499000,
+        QVERIFY(!faceOf<TransportVault>(t->whole()).verifyDualCustodyVaultBagAndBill("", b.id, "Chief Vault Officer", 2499000,
                                                                                true, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue CIT service tariff invoice."));
         QCOMPARE(storedList(), before);

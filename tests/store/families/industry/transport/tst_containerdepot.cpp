@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
@@ -22,7 +21,7 @@ class TstContainerDepot : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -59,7 +58,7 @@ private slots:
         FinancialDocument receipt;
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<TransportVault>(db()).releaseContainerAndBillDemurrage("", s, true, "", &receipt, &error),
+        QVERIFY2(faceOf<TransportVault>(t->whole()).releaseContainerAndBillDemurrage("", s, true, "", &receipt, &error),
                  qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(s.release_order_number, QStringLiteral("ICD-CNT-0001"));
@@ -112,10 +111,10 @@ private slots:
             s.daily_demurrage_rate = 0;
         FinancialDocument receipt;
         QString error;
-        QCOMPARE(faceOf<TransportVault>(db()).releaseContainerAndBillDemurrage("", s, gate, "Cash", &receipt, &error),
+        QCOMPARE(faceOf<TransportVault>(t->whole()).releaseContainerAndBillDemurrage("", s, gate, "Cash", &receipt, &error),
                  refusal.isEmpty());
         QCOMPARE(error, refusal);
-        QCOMPARE(faceOf<TransportVault>(db()).getContainerDepotDemurrageStays("").size(),
+        QCOMPARE(faceOf<TransportVault>(t->whole()).getContainerDepotDemurrageStays("").size(),
                  std::size_t(refusal.isEmpty() ? 1 : 0));
         if (refusal.isEmpty()) {
             QCOMPARE(receipt.payment_method, QStringLiteral("Cash"));
@@ -131,9 +130,9 @@ private slots:
         s.consignee_or_clearing_agent = QStringLiteral("Agent Co");
         s.customs_release_order_ref = QStringLiteral("RO-1");
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).releaseContainerAndBillDemurrage("", s, true, "", nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).releaseContainerAndBillDemurrage("", s, true, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue ICD container gate-out receipt."));
-        QVERIFY(faceOf<TransportVault>(db()).getContainerDepotDemurrageStays("").empty());
+        QVERIFY(faceOf<TransportVault>(t->whole()).getContainerDepotDemurrageStays("").empty());
         QCOMPARE(eventsOf(db(), "icd_container_gated_out"), 0);
     }
 };

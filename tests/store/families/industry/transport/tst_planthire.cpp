@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
@@ -32,7 +32,7 @@ class TstPlantHire : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -65,7 +65,7 @@ private slots:
         h.site_diesel_backcharge_amount = diesel;
         FinancialDocument invoice;
         QString error;
-        QVERIFY2(faceOf<TransportVault>(db()).closeAndBillHeavyPlantHireContract("", h, &invoice, &error),
+        QVERIFY2(faceOf<TransportVault>(t->whole()).closeAndBillHeavyPlantHireContract("", h, &invoice, &error),
                  qPrintable(error));
         QCOMPARE(h.status, QStringLiteral("completed_billed"));
         QCOMPARE(h.invoice_doc_number, invoice.doc_number);
@@ -103,7 +103,7 @@ private slots:
         HeavyPlantWetDryHireContract h = clientHire();
         h.hire_mode = mode;
         FinancialDocument invoice;
-        QVERIFY(faceOf<TransportVault>(db()).closeAndBillHeavyPlantHireContract("", h, &invoice, nullptr));
+        QVERIFY(faceOf<TransportVault>(t->whole()).closeAndBillHeavyPlantHireContract("", h, &invoice, nullptr));
         QCOMPARE(invoice.notes, "Heavy Plant " + notes + " Contract CRN-HIR-0001 (CAT 320D Excavator · KHMA-552C)");
         QCOMPARE(invoice.line_items.front().name, "CRN-HIR-0001 — CAT 320D Excavator · KHMA-552C (" + line + ")");
         QCOMPARE(invoice.line_items.front().unit, QStringLiteral("hrs"));
@@ -133,9 +133,9 @@ private slots:
         h.worked_hours_or_days = worked;
         h.rate_per_hour_or_day = rate;
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).closeAndBillHeavyPlantHireContract("", h, nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).closeAndBillHeavyPlantHireContract("", h, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Enter contractor client, machine registration, worked hours/days, and hire rate."));
-        QVERIFY(faceOf<TransportVault>(db()).getHeavyPlantHireContracts("").empty());
+        QVERIFY(faceOf<TransportVault>(t->whole()).getHeavyPlantHireContracts("").empty());
     }
 
     void aFailedInvoiceKeepsNothing()
@@ -143,9 +143,9 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         HeavyPlantWetDryHireContract h = clientHire();
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).closeAndBillHeavyPlantHireContract("", h, nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).closeAndBillHeavyPlantHireContract("", h, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to generate heavy plant hire invoice."));
-        QVERIFY(faceOf<TransportVault>(db()).getHeavyPlantHireContracts("").empty());
+        QVERIFY(faceOf<TransportVault>(t->whole()).getHeavyPlantHireContracts("").empty());
         QCOMPARE(eventsOf(db(), "heavy_plant_hire_billed"), 0);
     }
 };

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/RiderCodRemittanceSheet.h"
@@ -39,7 +39,7 @@ class TstRiderCod : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -75,10 +75,10 @@ private slots:
         QFETCH(QString, message);
         RiderCodRemittanceSheet s = run(gross, fee, remitted);
         QString error;
-        QCOMPARE(faceOf<TransportVault>(db()).reconcileRiderCodAndSettleMerchant("", s, "", nullptr, &error),
+        QCOMPARE(faceOf<TransportVault>(t->whole()).reconcileRiderCodAndSettleMerchant("", s, "", nullptr, &error),
                  message.isEmpty());
         QCOMPARE(error, message);
-        QCOMPARE(faceOf<TransportVault>(db()).getRiderCodRemittances("").size(),
+        QCOMPARE(faceOf<TransportVault>(t->whole()).getRiderCodRemittances("").size(),
                  std::size_t(message.isEmpty() ? 1 : 0));
         QCOMPARE(db().getDocuments("t1", QString()).size(), message.isEmpty() ? 1 : 0);
         if (message.isEmpty())
@@ -106,7 +106,7 @@ private slots:
         s.merchant_payout_ref = QStringLiteral("typed by hand");
         s.status = QStringLiteral("draft");
         FinancialDocument receipt;
-        QVERIFY(faceOf<TransportVault>(db()).reconcileRiderCodAndSettleMerchant("", s, "", &receipt, nullptr));
+        QVERIFY(faceOf<TransportVault>(t->whole()).reconcileRiderCodAndSettleMerchant("", s, "", &receipt, nullptr));
         QCOMPARE(s.remittance_number, QStringLiteral("COD-RDR-0001"));
         QCOMPARE(s.merchant_payout_ref, QStringLiteral("MER-SET-COD-RDR-0001"));
         QCOMPARE(s.status, QStringLiteral("reconciled_settled"));
@@ -127,7 +127,7 @@ private slots:
     {
         const QJsonObject o{{"id", "r1"}, {"remittance_number", "COD-RDR-0001"}, {"parcels_delivered_count", 0}};
         QVERIFY(db().setSecret("rider_cod_remittances_t1", QString::fromUtf8(QJsonDocument(QJsonArray{o}).toJson())));
-        QCOMPARE(faceOf<TransportVault>(db()).getRiderCodRemittances("").front().parcels_delivered_count, 1);
+        QCOMPARE(faceOf<TransportVault>(t->whole()).getRiderCodRemittances("").front().parcels_delivered_count, 1);
     }
 
     void aFailedReceiptKeepsNothing()
@@ -135,9 +135,9 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         RiderCodRemittanceSheet s = run(48000, 3600, 48000);
         QString error;
-        QVERIFY(!faceOf<TransportVault>(db()).reconcileRiderCodAndSettleMerchant("", s, "", nullptr, &error));
+        QVERIFY(!faceOf<TransportVault>(t->whole()).reconcileRiderCodAndSettleMerchant("", s, "", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Failed to issue courier delivery fee receipt."));
-        QVERIFY(faceOf<TransportVault>(db()).getRiderCodRemittances("").empty());
+        QVERIFY(faceOf<TransportVault>(t->whole()).getRiderCodRemittances("").empty());
         QCOMPARE(eventsOf(db(), "rider_cod_reconciled"), 0);
     }
 };

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/transport/SafariVesselTourManifest.h"
@@ -24,7 +24,7 @@ class TstSafariManifests : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -62,11 +62,11 @@ private slots:
         m.pax_booked_count = booked;
         m.rate_per_pax = rate;
         QString error;
-        QCOMPARE(faceOf<TransportVault>(db()).bookAndClearSafariVesselManifest("", m, "", nullptr, &error),
+        QCOMPARE(faceOf<TransportVault>(t->whole()).bookAndClearSafariVesselManifest("", m, "", nullptr, &error),
                  message.isEmpty());
         QCOMPARE(error, message);
         QCOMPARE(industry::passesGate(m), booked <= seats);
-        QCOMPARE(faceOf<TransportVault>(db()).getSafariVesselTourManifests("").size(),
+        QCOMPARE(faceOf<TransportVault>(t->whole()).getSafariVesselTourManifests("").size(),
                  std::size_t(message.isEmpty() ? 1 : 0));
         QCOMPARE(db().getDocuments("t1", QString()).size(), message.isEmpty() ? 1 : 0);
     }
@@ -91,7 +91,7 @@ private slots:
         m.park_conservation_levy_total = levy;
         m.status = QStringLiteral("draft");
         FinancialDocument receipt;
-        QVERIFY(faceOf<TransportVault>(db()).bookAndClearSafariVesselManifest("", m, "", &receipt, nullptr));
+        QVERIFY(faceOf<TransportVault>(t->whole()).bookAndClearSafariVesselManifest("", m, "", &receipt, nullptr));
         QCOMPARE(m.status, QStringLiteral("manifest_cleared_departed"));
         QCOMPARE(m.receipt_doc_number, receipt.doc_number);
         QCOMPARE(receipt.doc_type, QStringLiteral("receipt"));
@@ -132,7 +132,7 @@ private slots:
         if (!stored.isUndefined())
             o.insert("seat_capacity", stored);
         QVERIFY(db().setSecret("safari_vessel_tour_manifests_t1", QString::fromUtf8(QJsonDocument(QJsonArray{o}).toJson())));
-        const SafariVesselTourManifest m = faceOf<TransportVault>(db()).getSafariVesselTourManifests("").front();
+        const SafariVesselTourManifest m = faceOf<TransportVault>(t->whole()).getSafariVesselTourManifests("").front();
         QCOMPARE(m.seat_capacity, read);
         QCOMPARE(m.pax_booked_count, 1);
     }

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
@@ -22,7 +22,7 @@ class TstColdChainLogs : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     static ColdChainTempLog reading(double low, double high, double temp)
     {
@@ -74,8 +74,8 @@ private slots:
         QFETCH(QString, summary);
         ColdChainTempLog l = reading(low, high, temp);
         QString error;
-        QVERIFY2(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", l, &error), qPrintable(error));
-        const ColdChainTempLog stored = faceOf<WarehouseVault>(db()).getColdChainTempLogs("t1").front();
+        QVERIFY2(faceOf<WarehouseVault>(t->whole()).recordColdChainTempLog("", l, &error), qPrintable(error));
+        const ColdChainTempLog stored = faceOf<WarehouseVault>(t->whole()).getColdChainTempLogs("t1").front();
         QCOMPARE(stored.min_allowed_temp_c, storedLow);
         QCOMPARE(stored.max_allowed_temp_c, std::max(low, high));
         QCOMPARE(l.min_allowed_temp_c, storedLow);
@@ -95,20 +95,20 @@ private slots:
         QVERIFY(db().saveUserProfile(profile));
         ColdChainTempLog blank = reading(2, 8, 4);
         blank.inspector_name = QStringLiteral("   ");
-        QVERIFY(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", blank, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).recordColdChainTempLog("", blank, nullptr));
         QCOMPARE(blank.inspector_name, QStringLiteral("Neema Achieng"));
         QCOMPARE(blank.recorded_at, QStringLiteral("2026-03-02T08:00:00.000Z"));
         ColdChainTempLog named = reading(2, 8, 4);
         named.inspector_name = QStringLiteral("Otieno");
-        QVERIFY(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", named, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).recordColdChainTempLog("", named, nullptr));
         QCOMPARE(named.inspector_name, QStringLiteral("Otieno"));
         ColdChainTempLog third = reading(2, 8, 4);
         third.recorded_at = QStringLiteral("2026-03-01T22:15:00.000Z");
-        QVERIFY(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", third, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).recordColdChainTempLog("", third, nullptr));
         QCOMPARE(third.log_number, QStringLiteral("COLD-LOG-0003"));
-        QCOMPARE(faceOf<WarehouseVault>(db()).getColdChainTempLogs("t1").front().recorded_at,
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getColdChainTempLogs("t1").front().recorded_at,
                  QStringLiteral("2026-03-01T22:15:00.000Z"));
-        QCOMPARE(faceOf<WarehouseVault>(db()).getColdChainTempLogs("t1").front().inspector_name,
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getColdChainTempLogs("t1").front().inspector_name,
                  QStringLiteral("Neema Achieng"));
     }
 
@@ -136,11 +136,11 @@ private slots:
         QFETCH(double, high);
         QFETCH(QString, error);
         ColdChainTempLog first = reading(2, 8, 4);
-        QVERIFY(faceOf<WarehouseVault>(db()).recordColdChainTempLog("", first, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).recordColdChainTempLog("", first, nullptr));
         const QString before = db().getSecret("cold_chain_temp_logs_t1");
         ColdChainTempLog l = reading(low, high, 5);
         QString why;
-        QVERIFY(!faceOf<WarehouseVault>(db()).recordColdChainTempLog("", l, &why));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).recordColdChainTempLog("", l, &why));
         QCOMPARE(why, error);
         QCOMPARE(db().getSecret("cold_chain_temp_logs_t1"), before);
         QCOMPARE(eventsOf(db(), "cold_chain_temp_log"), 1);
@@ -157,7 +157,7 @@ private slots:
         l.inspector_name = QStringLiteral("Otieno");
         l.corrective_action = QStringLiteral("Door closed");
         QString error;
-        QVERIFY(!faceOf<WarehouseVault>(db()).recordColdChainTempLog("", l, &error));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).recordColdChainTempLog("", l, &error));
         QCOMPARE(error, QStringLiteral("Enter fridge, freezer, milk-cooler, or cold-room unit name."));
         QVERIFY(db().getSecret("cold_chain_temp_logs_t1").isEmpty());
         QCOMPARE(eventsOf(db(), "cold_chain_temp_log"), 0);

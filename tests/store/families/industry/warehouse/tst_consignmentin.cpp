@@ -6,7 +6,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
@@ -37,7 +36,7 @@ class TstConsignmentIn : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     QString rawList() { return db().getSecret(QStringLiteral("consignment_in_batches_t1")); }
 
@@ -82,7 +81,7 @@ private slots:
         b.status = QStringLiteral("settled_closed");
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        QVERIFY2(faceOf<WarehouseVault>(db()).receiveConsignmentInStock("", b, &error), qPrintable(error));
+        QVERIFY2(faceOf<WarehouseVault>(t->whole()).receiveConsignmentInStock("", b, &error), qPrintable(error));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(b.batch_number, QStringLiteral("CSG-IN-0001"));
         QCOMPARE(b.status, QStringLiteral("active"));
@@ -103,7 +102,7 @@ private slots:
         }
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         QVERIFY(db().getExpensesAndBills("t1", QString()).isEmpty());
-        QCOMPARE(faceOf<WarehouseVault>(db()).getConsignmentInBatches("").front().item_id, b.item_id);
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getConsignmentInBatches("").front().item_id, b.item_id);
     }
 
     // A new item takes the batch's currency, not the shop's.
@@ -111,7 +110,7 @@ private slots:
     {
         ConsignmentInBatch b = batchOf("Kikoy");
         b.currency = QStringLiteral("UGX");
-        QVERIFY(faceOf<WarehouseVault>(db()).receiveConsignmentInStock("", b, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).receiveConsignmentInStock("", b, nullptr));
         QCOMPARE(stored(db(), b.item_id).currency, QStringLiteral("UGX"));
     }
 
@@ -121,7 +120,7 @@ private slots:
         QVERIFY(saveVariantItem(db(), "shirt"));
         ConsignmentInBatch b = batchOf("Shirt");
         QString error;
-        QVERIFY(!faceOf<WarehouseVault>(db()).receiveConsignmentInStock("", b, &error));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).receiveConsignmentInStock("", b, &error));
         QCOMPARE(error, QStringLiteral("Choose which variant of 'Shirt' to adjust."));
         QVERIFY(rawList().isEmpty());
         QCOMPARE(stored(db(), "shirt").stock_qty, 4.0);
@@ -152,7 +151,7 @@ private slots:
         ConsignmentInBatch b = batchOf(item, units, payout);
         b.supplier_name = supplier;
         QString error;
-        QVERIFY(!faceOf<WarehouseVault>(db()).receiveConsignmentInStock("", b, &error));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).receiveConsignmentInStock("", b, &error));
         QCOMPARE(error, message);
         QVERIFY(rawList().isEmpty());
         QVERIFY(db().getInventoryItems("t1", false).isEmpty());
@@ -162,26 +161,26 @@ private slots:
     void settlementsPayTheConsignorAndClose()
     {
         ConsignmentInBatch b = batchOf("Kikoy");
-        QVERIFY(faceOf<WarehouseVault>(db()).receiveConsignmentInStock("", b, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).receiveConsignmentInStock("", b, nullptr));
         const double stockAfterReceipt = stored(db(), b.item_id).stock_qty;
         ExpenseBill first;
-        QVERIFY(faceOf<WarehouseVault>(db()).settleConsignmentInSoldUnits("", b.id, 10, "Cash", &first, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).settleConsignmentInSoldUnits("", b.id, 10, "Cash", &first, nullptr));
         QCOMPARE(first.total_amount, 2500.0);
         QCOMPARE(first.expense_account_code, QStringLiteral("5000"));
         QCOMPARE(first.paid_from_account_code, QStringLiteral("1000"));
         QCOMPARE(first.status, QStringLiteral("paid"));
         QCOMPARE(first.notes, QStringLiteral("Pay-On-Scan Consignor Settlement CSG-IN-0001 — 10.0 units of Kikoy @ KES 250.00"));
-        QCOMPARE(faceOf<WarehouseVault>(db()).getConsignmentInBatches("").front().status, QStringLiteral("active"));
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getConsignmentInBatches("").front().status, QStringLiteral("active"));
         ExpenseBill second;
-        QVERIFY(faceOf<WarehouseVault>(db()).settleConsignmentInSoldUnits("", b.id, 14, "Cash", &second, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).settleConsignmentInSoldUnits("", b.id, 14, "Cash", &second, nullptr));
         QCOMPARE(second.total_amount, 3500.0);
-        const ConsignmentInBatch closed = faceOf<WarehouseVault>(db()).getConsignmentInBatches("").front();
+        const ConsignmentInBatch closed = faceOf<WarehouseVault>(t->whole()).getConsignmentInBatches("").front();
         QCOMPARE(closed.status, QStringLiteral("settled_closed"));
         QCOMPARE(closed.qty_sold_settled, 24.0);
         QCOMPARE(closed.last_settlement_bill_ref, second.ref_number);
         QString error;
         ExpenseBill untouched;
-        QVERIFY(!faceOf<WarehouseVault>(db()).settleConsignmentInSoldUnits("", b.id, 1, "Cash", &untouched, &error));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).settleConsignmentInSoldUnits("", b.id, 1, "Cash", &untouched, &error));
         QCOMPARE(error, QStringLiteral("Sold settlement quantity exceeds unsettled consigned stock."));
         QVERIFY(untouched.id.isEmpty());
         QCOMPARE(db().getExpensesAndBills("t1", QString()).size(), 2);
@@ -214,11 +213,11 @@ private slots:
         QFETCH(QString, paidWith);
         QFETCH(QString, paidFrom);
         ConsignmentInBatch b = batchOf("Kikoy");
-        QVERIFY(faceOf<WarehouseVault>(db()).receiveConsignmentInStock("", b, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).receiveConsignmentInStock("", b, nullptr));
         const QString before = rawList();
         ExpenseBill bill;
         QString error;
-        QCOMPARE(faceOf<WarehouseVault>(db()).settleConsignmentInSoldUnits("", b.id, units, method, &bill, &error),
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).settleConsignmentInSoldUnits("", b.id, units, method, &bill, &error),
                  settled);
         if (!settled) {
             QCOMPARE(error, message);
@@ -228,7 +227,7 @@ private slots:
         QCOMPARE(bill.payment_method, paidWith);
         QCOMPARE(bill.paid_from_account_code, paidFrom);
         QCOMPARE(db().getExpensesAndBills("t1", QString()).front().paid_from_account_code, paidFrom);
-        QCOMPARE(faceOf<WarehouseVault>(db()).getConsignmentInBatches("").front().status,
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getConsignmentInBatches("").front().status,
                  units > 24 ? QStringLiteral("settled_closed") : QStringLiteral("active"));
     }
 
@@ -236,19 +235,19 @@ private slots:
     void aFailedBillChangesNothing()
     {
         ConsignmentInBatch b = batchOf("Kikoy");
-        QVERIFY(faceOf<WarehouseVault>(db()).receiveConsignmentInStock("", b, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).receiveConsignmentInStock("", b, nullptr));
         const QString before = rawList();
         QVERIFY(breakTable(t->dbPath(), "expenses_bills"));
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         ExpenseBill bill;
         QString error;
-        QVERIFY(!faceOf<WarehouseVault>(db()).settleConsignmentInSoldUnits("", b.id, 10, "Cash", &bill, &error));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).settleConsignmentInSoldUnits("", b.id, 10, "Cash", &bill, &error));
         QCOMPARE(error, QStringLiteral("Failed to record Pay-On-Scan consignor payout."));
         QCOMPARE(rawList(), before);
         QCOMPARE(changed.count(), 0);
         QVERIFY(bill.id.isEmpty());
         QCOMPARE(eventsOf(db(), "consignment_in_settled"), 0);
-        QVERIFY(!faceOf<WarehouseVault>(db()).settleConsignmentInSoldUnits("", "nobody", 1, "Cash", nullptr, &error));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).settleConsignmentInSoldUnits("", "nobody", 1, "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("Consignment-In batch not found."));
     }
 
@@ -258,7 +257,7 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "inventory_items"));
         ConsignmentInBatch b = batchOf("Kikoy");
         QString error;
-        QVERIFY(!faceOf<WarehouseVault>(db()).receiveConsignmentInStock("", b, &error));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).receiveConsignmentInStock("", b, &error));
         QVERIFY(error.startsWith(QStringLiteral("Could not save the")));
         QVERIFY(rawList().isEmpty());
         QCOMPARE(eventsOf(db(), "consignment_in_received"), 0);

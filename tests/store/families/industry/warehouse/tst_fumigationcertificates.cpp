@@ -6,7 +6,7 @@
 #include "TestRegistry.h"
 
 #include "core/Clock.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
@@ -36,7 +36,7 @@ class TstFumigationCertificates : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -67,7 +67,7 @@ private slots:
         s.retreatment_interval_days = interval;
         FinancialDocument invoice;
         QString error;
-        QVERIFY2(faceOf<WarehouseVault>(db()).issueFumigationCertificateAndInvoice("", s, treated, &invoice, &error),
+        QVERIFY2(faceOf<WarehouseVault>(t->whole()).issueFumigationCertificateAndInvoice("", s, treated, &invoice, &error),
                  qPrintable(error));
         QCOMPARE(s.last_treatment_date, last);
         QCOMPARE(s.next_due_date, next);
@@ -79,7 +79,7 @@ private slots:
         const QJsonObject stored
             = QJsonDocument::fromJson(db().getSecret("fumigation_compliance_schedules_t1").toUtf8()).array().at(0).toObject();
         QCOMPARE(stored.value("retreatment_interval_days").toInt(), interval);
-        QCOMPARE(faceOf<WarehouseVault>(db()).getFumigationComplianceSchedules("").front().retreatment_interval_days,
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getFumigationComplianceSchedules("").front().retreatment_interval_days,
                  std::max(interval, 7));
     }
 
@@ -87,7 +87,7 @@ private slots:
     {
         FumigationComplianceSchedule s = premises();
         FinancialDocument invoice;
-        QVERIFY(faceOf<WarehouseVault>(db()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), &invoice,
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), &invoice,
                                                                                   nullptr));
         QCOMPARE(s.certificate_number, QStringLiteral("FUM-CRT-0001"));
         QCOMPARE(s.status, QStringLiteral("compliant"));
@@ -128,11 +128,11 @@ private slots:
         s.chemical_active_agent_and_batch = chemical;
         s.treatment_fee = fee;
         QString error;
-        QVERIFY(!faceOf<WarehouseVault>(db()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), nullptr,
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), nullptr,
                                                                                    &error));
         QCOMPARE(error, QStringLiteral("Enter client premises name, active chemical batch ref, and treatment contract fee."));
         QVERIFY(s.last_treatment_date.isEmpty() && s.certificate_number.isEmpty());
-        QVERIFY(faceOf<WarehouseVault>(db()).getFumigationComplianceSchedules("").empty());
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).getFumigationComplianceSchedules("").empty());
     }
 
     void aFailedInvoiceKeepsNothing()
@@ -140,11 +140,11 @@ private slots:
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FumigationComplianceSchedule s = premises();
         QString error;
-        QVERIFY(!faceOf<WarehouseVault>(db()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), nullptr,
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).issueFumigationCertificateAndInvoice("", s, QDate(2026, 1, 15), nullptr,
                                                                                    &error));
         QCOMPARE(error, QStringLiteral("Failed to generate fumigation compliance invoice."));
         QVERIFY(s.last_invoice_doc_number.isEmpty());
-        QVERIFY(faceOf<WarehouseVault>(db()).getFumigationComplianceSchedules("").empty());
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).getFumigationComplianceSchedules("").empty());
         QCOMPARE(eventsOf(db(), "fumigation_certificate_issued"), 0);
     }
 };

@@ -5,7 +5,7 @@
 #include "StoreFixture.h"
 #include "TestRegistry.h"
 
-#include "store/VaultDatabase.h"
+#include "store/VaultCore.h"
 #include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
@@ -23,7 +23,7 @@ class TstGuardPosts : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
     SecurityGuardPostContract post(int day, int night, double rate = 28000, double addon = 0)
     {
         SecurityGuardPostContract p;
@@ -67,7 +67,7 @@ private slots:
         SecurityGuardPostContract p = post(day, night, rate);
         p.client_site_name = site;
         QString error;
-        QCOMPARE(faceOf<WarehouseVault>(db()).enrollSecurityGuardPostContract("", p, &error), accepted);
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).enrollSecurityGuardPostContract("", p, &error), accepted);
         if (!accepted) {
             QCOMPARE(error, QStringLiteral("Enter client site name, deployed guard count, and monthly rate per guard."));
             QVERIFY(db().getSecret("security_guard_post_contracts_t1").isEmpty());
@@ -81,7 +81,7 @@ private slots:
                  QStringList{QStringLiteral("Enrolled SEC-PST-0001 (%1 · %2 guards)").arg(site).arg(guards)});
         // The counts are stored as given and read never below 0.
         QCOMPARE(stored().at(0).toObject().value("day_guards_assigned").toInt(), day);
-        QCOMPARE(faceOf<WarehouseVault>(db()).getSecurityGuardPostContracts("").front().day_guards_assigned,
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getSecurityGuardPostContracts("").front().day_guards_assigned,
                  std::max(day, 0));
         QVERIFY(db().getDocuments("t1", QString()).isEmpty());
     }
@@ -105,10 +105,10 @@ private slots:
         QFETCH(int, lines);
         QFETCH(double, total);
         SecurityGuardPostContract p = post(day, night, 28000, addon);
-        QVERIFY(faceOf<WarehouseVault>(db()).enrollSecurityGuardPostContract("", p, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).enrollSecurityGuardPostContract("", p, nullptr));
         int n = 0;
         double sum = 0;
-        QVERIFY(faceOf<WarehouseVault>(db()).billSecurityGuardPostsMonth("", "", &n, &sum)); // this month
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).billSecurityGuardPostsMonth("", "", &n, &sum)); // this month
         QCOMPARE(n, 1);
         QCOMPARE(sum, total);
         const FinancialDocument invoice = db().getDocuments("t1", "invoice").front();
@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(invoice.line_items[1].unit, QStringLiteral("mo"));
             QCOMPARE(invoice.line_items[1].quantity * invoice.line_items[1].unit_price, addon);
         }
-        const SecurityGuardPostContract billed = faceOf<WarehouseVault>(db()).getSecurityGuardPostContracts("").front();
+        const SecurityGuardPostContract billed = faceOf<WarehouseVault>(t->whole()).getSecurityGuardPostContracts("").front();
         QCOMPARE(billed.last_billed_year_month, QStringLiteral("2025-03"));
         QCOMPARE(billed.last_invoice_doc_number, invoice.doc_number);
         QCOMPARE(summariesOf(db(), "security_posts_billed"), QStringList{"Generated 1 Security Post invoice(s) for 2025-03"});
@@ -143,9 +143,9 @@ private slots:
         SecurityGuardPostContract a = post(1, 0), b = post(1, 0), c = post(1, 0, 28000, 5000);
         a.client_site_name = QStringLiteral("Site A"), b.client_site_name = QStringLiteral("Site B");
         c.client_site_name = QStringLiteral("Site C");
-        QVERIFY(faceOf<WarehouseVault>(db()).enrollSecurityGuardPostContract("", a, nullptr));
-        QVERIFY(faceOf<WarehouseVault>(db()).enrollSecurityGuardPostContract("", b, nullptr));
-        QVERIFY(faceOf<WarehouseVault>(db()).enrollSecurityGuardPostContract("", c, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).enrollSecurityGuardPostContract("", a, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).enrollSecurityGuardPostContract("", b, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).enrollSecurityGuardPostContract("", c, nullptr));
         QJsonArray list = stored();
         QJsonObject first = list.at(2).toObject(), third = list.at(0).toObject();
         first.insert("status", "Active");
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(db().setSecret("security_guard_post_contracts_t1", QString::fromUtf8(QJsonDocument(list).toJson())));
         int n = 0;
         double sum = 0;
-        QVERIFY(faceOf<WarehouseVault>(db()).billSecurityGuardPostsMonth("", "2025-03", &n, &sum));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).billSecurityGuardPostsMonth("", "2025-03", &n, &sum));
         QCOMPARE(n, 2);
         QCOMPARE(sum, 28000.0 + 5000.0);
         QStringList customers;
@@ -163,7 +163,7 @@ private slots:
         customers.sort();
         QCOMPARE(customers, (QStringList{"Site B", "Site C"}));
         const std::vector<SecurityGuardPostContract> posts =
-            faceOf<WarehouseVault>(db()).getSecurityGuardPostContracts("");
+            faceOf<WarehouseVault>(t->whole()).getSecurityGuardPostContracts("");
         QVERIFY(posts[2].last_billed_year_month.isEmpty());
     }
 };

@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/documents/FinancialDocument.h"
@@ -40,13 +39,13 @@ class TstPledgeTickets : public QObject
     Q_OBJECT
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     CollateralPledgeTicket issued(double fee = 0, const QString& serial = QString())
     {
         CollateralPledgeTicket p = ticketOf(1000, serial);
         p.storage_fee_amount = fee;
-        if (!faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr))
+        if (!faceOf<WarehouseVault>(t->whole()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr))
             return {};
         return p;
     }
@@ -81,10 +80,10 @@ private slots:
         p.status = QStringLiteral("redeemed");
         JournalEntry journal;
         QString error;
-        QCOMPARE(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", p, "Cash", &journal, &error), issuedOk);
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).issueCollateralPledgeTicket("", p, "Cash", &journal, &error), issuedOk);
         if (!issuedOk) {
             QCOMPARE(error, QStringLiteral("Principal pledge cash disbursed must be greater than zero."));
-            QVERIFY(faceOf<WarehouseVault>(db()).getCollateralPledgeTickets("").empty());
+            QVERIFY(faceOf<WarehouseVault>(t->whole()).getCollateralPledgeTickets("").empty());
             QVERIFY(db().getJournalEntries("t1").isEmpty());
             return;
         }
@@ -105,11 +104,11 @@ private slots:
         for (int n = 0; n < 10; ++n)
             QVERIFY(!issued().id.isEmpty());
         CollateralPledgeTicket p = ticketOf();
-        QVERIFY(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
         QCOMPARE(p.ticket_number, QStringLiteral("PWN-PLG-0011"));
         CollateralPledgeTicket own = ticketOf();
         own.ticket_number = QStringLiteral("OWN-1");
-        QVERIFY(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", own, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).issueCollateralPledgeTicket("", own, "Cash", nullptr, nullptr));
         QCOMPARE(own.ticket_number, QStringLiteral("OWN-1"));
     }
 
@@ -139,8 +138,8 @@ private slots:
         const CollateralPledgeTicket p = issued(fee);
         QCOMPARE(db().computeOpenPeriodCashMovementNet("t1"), -1000.0);
         FinancialDocument receipt;
-        QVERIFY(faceOf<WarehouseVault>(db()).redeemOrForfeitPledgeTicket("", p.id, action, method, &receipt, nullptr));
-        QCOMPARE(faceOf<WarehouseVault>(db()).getCollateralPledgeTickets("").front().status,
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).redeemOrForfeitPledgeTicket("", p.id, action, method, &receipt, nullptr));
+        QCOMPARE(faceOf<WarehouseVault>(t->whole()).getCollateralPledgeTickets("").front().status,
                  QStringLiteral("redeemed"));
         const QList<JournalEntry> journals = db().getJournalEntries("t1");
         QCOMPARE(journals.size(), 2);
@@ -177,9 +176,9 @@ private slots:
         CollateralPledgeTicket p = ticketOf(1000, serial);
         p.currency = QStringLiteral("UGX");
         QVERIFY(db().upsertFxRate(FxRate{"UGX", "KES", 0.035, QString()}));
-        QVERIFY(faceOf<WarehouseVault>(db()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
-        QVERIFY(faceOf<WarehouseVault>(db()).redeemOrForfeitPledgeTicket("", p.id, "forfeit", "", nullptr, nullptr));
-        const CollateralPledgeTicket closed = faceOf<WarehouseVault>(db()).getCollateralPledgeTickets("").front();
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).issueCollateralPledgeTicket("", p, "Cash", nullptr, nullptr));
+        QVERIFY(faceOf<WarehouseVault>(t->whole()).redeemOrForfeitPledgeTicket("", p.id, "forfeit", "", nullptr, nullptr));
+        const CollateralPledgeTicket closed = faceOf<WarehouseVault>(t->whole()).getCollateralPledgeTickets("").front();
         QCOMPARE(closed.status, QStringLiteral("forfeited_to_stock"));
         const InventoryItem item = stored(db(), closed.forfeited_inventory_item_id);
         QCOMPARE(item.name, QStringLiteral("Samsung A54 Phone [Forfeited Pledge]"));
@@ -202,7 +201,7 @@ private slots:
         QCOMPARE(forfeitJournal.lines.at(0).account_code, QStringLiteral("1200"));
         QCOMPARE(forfeitJournal.lines.at(1).account_code, QStringLiteral("1350"));
         QString error;
-        QVERIFY(!faceOf<WarehouseVault>(db()).redeemOrForfeitPledgeTicket("", p.id, "redeem", "Cash", nullptr, &error));
+        QVERIFY(!faceOf<WarehouseVault>(t->whole()).redeemOrForfeitPledgeTicket("", p.id, "redeem", "Cash", nullptr, &error));
         QCOMPARE(error, QStringLiteral("This pledge ticket has already been redeemed or forfeited."));
     }
 
@@ -216,7 +215,7 @@ private slots:
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QVERIFY(
-            !faceOf<WarehouseVault>(db()).redeemOrForfeitPledgeTicket("", p.id, "forfeit", "Cash", nullptr, &error));
+            !faceOf<WarehouseVault>(t->whole()).redeemOrForfeitPledgeTicket("", p.id, "forfeit", "Cash", nullptr, &error));
         QVERIFY(error.startsWith(QStringLiteral("Could not save the")));
         QCOMPARE(db().getSecret("collateral_pledge_tickets_t1"), before);
         QCOMPARE(db().getJournalEntries("t1").size(), 1);
