@@ -9,7 +9,6 @@
 #include "StoreFixture.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ChurchNgoDonorLedgerEntry.h"
 #include "store/families/industry/energy/EvChargingStationSession.h"
@@ -115,7 +114,7 @@ protected:
     virtual bool aFailedDocumentKeepsNothingRows() { return false; } // the family's rows of aFailedDocumentKeepsNothing
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -158,7 +157,7 @@ private slots:
             auto r = counterRecord<P>(values);
             FinancialDocument out;
             QString error;
-            QVERIFY2(P::bill(db(), r, gate, method, &out, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), r, gate, method, &out, &error), qPrintable(error));
             QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
             QCOMPARE(r.status, status.isEmpty() ? QString::fromUtf8(P::policy().spec.initialStatus) : status);
             const QList<FinancialDocument> docs = db().getDocuments("t1", QString());
@@ -184,10 +183,10 @@ private slots:
             QVERIFY2(total - sum >= -1e-9 && total - sum <= 0.01 + 1e-9, qPrintable(QString::number(sum)));
             QVERIFY2(doc.notes.contains(notes), qPrintable(doc.notes));
             QVERIFY2(doc.line_items.front().name.contains(line), qPrintable(doc.line_items.front().name));
-            const QString audited = counterSummary(db(), P::policy().auditType);
+            const QString audited = counterSummary(t->whole(), P::policy().auditType);
             QVERIFY2(audited.contains(summary), qPrintable(audited));
             // The stored record keeps what was entered, not what was billed.
-            const auto kept = P::stored(db());
+            const auto kept = P::stored(t->whole());
             QCOMPARE(kept.size(), std::size_t(1));
             using R = typename P::Record;
             QCOMPARE(R::toJson(kept.front()), R::toJson(R::fromJson(R::toJson(r))));
@@ -216,19 +215,19 @@ private slots:
             FinancialDocument out;
             out.doc_number = QStringLiteral("UNTOUCHED");
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY2(P::bill(db(), r, false, QString(), &out, &error), qPrintable(error));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QVERIFY2(P::bill(t->whole(), r, false, QString(), &out, &error), qPrintable(error));
             QCOMPARE(out.doc_number, QStringLiteral("UNTOUCHED"));
             QVERIFY(out.id.isEmpty());
             QVERIFY((r.*(P::policy().document)).isEmpty());
             QCOMPARE(r.status, status);
             QCOMPARE(changed.count(), 1);
-            QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-            const auto kept = P::stored(db());
+            QVERIFY(t->whole().getDocuments("t1", QString()).isEmpty());
+            const auto kept = P::stored(t->whole());
             QCOMPARE(kept.size(), std::size_t(1));
             QCOMPARE(kept.front().status, status);
-            QVERIFY2(counterSummary(db(), P::policy().auditType).contains(summary),
-                     qPrintable(counterSummary(db(), P::policy().auditType)));
+            QVERIFY2(counterSummary(t->whole(), P::policy().auditType).contains(summary),
+                     qPrintable(counterSummary(t->whole(), P::policy().auditType)));
         });
     }
 
@@ -255,20 +254,20 @@ private slots:
             if (byGate)
                 QVERIFY(!industry::passesGate(r));
             QString why;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &why));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), nullptr, &why));
             QCOMPARE(why, error);
             using R = typename P::Record;
             QCOMPARE(R::toJson(r), R::toJson(before)); // refused before anything is filled in
             QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
             if (!byGate)
                 return;
             auto unchecked = counterRecord<P>(values);
-            QVERIFY2(P::bill(db(), unchecked, false, QString(), nullptr, &why), qPrintable(why));
-            QCOMPARE(P::stored(db()).size(), std::size_t(1));
+            QVERIFY2(P::bill(t->whole(), unchecked, false, QString(), nullptr, &why), qPrintable(why));
+            QCOMPARE(P::stored(t->whole()).size(), std::size_t(1));
         });
     }
 
@@ -290,14 +289,14 @@ private slots:
             const auto& gate = P::policy().gate;
             R bare = counterRecord<P>({}, false);
             QString error;
-            QVERIFY(!P::bill(db(), bare, true, QString(), nullptr, &error));
+            QVERIFY(!P::bill(t->whole(), bare, true, QString(), nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(gate.text));
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
 
             R checked = counterRecord<P>({});
             FinancialDocument doc;
-            QVERIFY2(P::bill(db(), checked, true, QString(), &doc, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), checked, true, QString(), &doc, &error), qPrintable(error));
             QCOMPARE(doc.grand_total, amount);
 
             QJsonObject written = R::toJson(checked);
@@ -358,13 +357,13 @@ private slots:
             auto r = counterRecord<P>({});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, QString(), &out, &error));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), &out, &error));
             QCOMPARE(error, failure);
             QVERIFY(out.id.isEmpty());
             QVERIFY((r.*(P::policy().document)).isEmpty());
             QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
         });
     }

@@ -2,6 +2,7 @@
 // The store each test opens, in tenant t1 on 11 May 2026 at 08:30 UTC: the fixture of the verified job
 // families' checks and of the group tests that sum over them.
 #include "StoreFixture.h"
+#include "store/VaultCore.h"
 
 #include <QObject>
 
@@ -13,7 +14,7 @@ class DatedStoreFixture : public QObject
 
 protected:
     std::unique_ptr<zuvenika::test::StoreFixture> t;
-    zuvenika::VaultDatabase& db() { return t->whole(); }
+    zuvenika::VaultCore& db() { return t->store(); }
 
 private slots:
     void init()

@@ -107,7 +107,7 @@ private slots:
     {
         const WorkedRow row = fetchWorkedRow();
         onFitDockOrMeasuredJob(row.code,
-                               [&]<typename P>(P) { checkBillAsEntered<P>(db(), row.code, row.values, row.bill); });
+                               [&]<typename P>(P) { checkBillAsEntered<P>(t->whole(), row.code, row.values, row.bill); });
     }
 
     // A refused record stores nothing, signals nothing and keeps what it held; the first check is
@@ -131,7 +131,7 @@ private slots:
             if (byGate)
                 QVERIFY(!industry::passesGate(checkedRecord(P::policy(), values)));
             FinancialDocument billed;
-            checkRefusalThenSwitchOff<P>(db(), values, byGate, &billed);
+            checkRefusalThenSwitchOff<P>(t->whole(), values, byGate, &billed);
         });
     }
 
@@ -194,8 +194,8 @@ private slots:
         QFETCH(QString, failure);
         QVERIFY(breakTable(t->dbPath(), table));
         onFitDockOrMeasuredJob(code, [&]<typename P>(P) {
-            QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
-            checkFailedBillKeepsNothing<P>(db(), checkedRecord(P::policy(), {}), failure);
+            QSignalSpy committed(&t->whole(), &VaultCore::vaultCommitted);
+            checkFailedBillKeepsNothing<P>(t->whole(), checkedRecord(P::policy(), {}), failure);
             QCOMPARE(committed.count(), 0);
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
         });

@@ -6,10 +6,10 @@
 #include "../StockFamilyChecks.h"
 #include "StoreFixture.h"
 
+#include "store/VaultCore.h"
+#include "store/VaultFaces.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyFields.h"
-#include "store/VaultDatabase.h"
-
 #include <QJsonObject>
 
 using namespace zuvenika;
@@ -55,9 +55,9 @@ Invoiced invoiced(bool (Face::*op)(const QString&, R&, Rest...), QJsonObject evi
         assign(r, given);
         bool billed = false;
         if constexpr (sizeof...(Rest) == 3)
-            billed = (db.*op)("", r, gate, doc, error);
+            billed = (faceOf<Face>(db).*op)("", r, gate, doc, error);
         else
-            billed = (db.*op)("", r, doc, error);
+            billed = (faceOf<Face>(db).*op)("", r, doc, error);
         if (billed && status)
             *status = r.status;
         return billed;
@@ -85,7 +85,7 @@ protected:
     }
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
     void runCase(const Invoiced& family)
     {
@@ -100,7 +100,7 @@ protected:
         FinancialDocument doc;
         QString error;
         QString status;
-        const bool billed = family.bill(db(), given, gate, &doc, &error, &status);
+        const bool billed = family.bill(t->whole(), given, gate, &doc, &error, &status);
         if (!refusal.isEmpty()) {
             QVERIFY(!billed);
             QCOMPARE(error, refusal);

@@ -9,7 +9,6 @@
 #include "StoreFixture.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/SeedlingNurseryTrayBatch.h"
 #include "store/families/industry/construction/ColdStoragePalletBillingLog.h"
@@ -95,7 +94,7 @@ protected:
     virtual bool aFailedInvoiceKeepsNothingRows() { return false; } // the family's rows of aFailedInvoiceKeepsNothing
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -133,7 +132,7 @@ private slots:
             QVERIFY(industry::passesGate(r));
             FinancialDocument out;
             QString error;
-            QVERIFY2(P::bill(db(), r, true, &out, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), r, true, &out, &error), qPrintable(error));
             QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
             QCOMPARE(r.status, QString::fromUtf8(P::policy().spec.initialStatus));
             const QList<FinancialDocument> docs = db().getDocuments("t1", QString());
@@ -157,20 +156,20 @@ private slots:
             QCOMPARE(item.unit, QString::fromUtf8(P::policy().lines[0].unit));
             QVERIFY2(doc.notes.contains(notes), qPrintable(doc.notes));
             QVERIFY2(item.name.contains(line), qPrintable(item.name));
-            const QString audited = invoicedSummary(db(), P::policy().auditType);
+            const QString audited = invoicedSummary(t->whole(), P::policy().auditType);
             QVERIFY2(audited.contains(summary), qPrintable(audited));
             for (const QString& text : {doc.notes, item.name, audited})
                 QVERIFY2(!text.contains(QLatin1String("%%")), qPrintable(text));
             // The stored record keeps what was entered, not what was billed.
-            const auto kept = P::stored(db());
+            const auto kept = P::stored(t->whole());
             QCOMPARE(kept.size(), std::size_t(1));
             using R = typename P::Record;
             QCOMPARE(R::toJson(kept.front()), R::toJson(R::fromJson(R::toJson(r))));
             // The second is numbered on and listed first.
             auto second = invoicedRecord<P>(values);
-            QVERIFY(P::bill(db(), second, true, nullptr, &error));
+            QVERIFY(P::bill(t->whole(), second, true, nullptr, &error));
             QCOMPARE(second.*(P::policy().spec.codec.number), code + "-0002");
-            QCOMPARE(P::stored(db()).front().id, second.id);
+            QCOMPARE(P::stored(t->whole()).front().id, second.id);
         });
     }
 
@@ -194,19 +193,19 @@ private slots:
             if (byGate)
                 QVERIFY(!industry::passesGate(r));
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, nullptr, &error));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(byGate ? P::policy().gate.text : P::policy().firstCheck));
             QVERIFY(error.contains(QLatin1String(byGate ? "Gate Blocked:" : "Enter ")));
             QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
             if (!byGate)
                 return;
             auto unchecked = invoicedRecord<P>(values);
-            QVERIFY2(P::bill(db(), unchecked, false, nullptr, &error), qPrintable(error));
-            QCOMPARE(P::stored(db()).front().status, QString::fromUtf8(P::policy().spec.initialStatus));
+            QVERIFY2(P::bill(t->whole(), unchecked, false, nullptr, &error), qPrintable(error));
+            QCOMPARE(P::stored(t->whole()).front().status, QString::fromUtf8(P::policy().spec.initialStatus));
         });
     }
 
@@ -229,14 +228,14 @@ private slots:
             const auto& gate = P::policy().gate;
             R bare = invoicedRecord<P>({}, false);
             QString error;
-            QVERIFY(!P::bill(db(), bare, true, nullptr, &error));
+            QVERIFY(!P::bill(t->whole(), bare, true, nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(gate.text));
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
 
             R checked = invoicedRecord<P>({});
             FinancialDocument doc;
-            QVERIFY2(P::bill(db(), checked, true, &doc, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), checked, true, &doc, &error), qPrintable(error));
             QCOMPARE(doc.grand_total, amount);
 
             QJsonObject written = R::toJson(checked);
@@ -250,11 +249,11 @@ private slots:
 
             R unchecked = invoicedRecord<P>({}, false);
             FinancialDocument billed;
-            QVERIFY(P::bill(db(), unchecked, false, &billed, &error));
+            QVERIFY(P::bill(t->whole(), unchecked, false, &billed, &error));
             QCOMPARE(billed.grand_total, amount);
             QVERIFY(!QString::fromUtf8(gate.sample).isEmpty());
             QVERIFY2(!billed.notes.contains(QString::fromUtf8(gate.sample)), qPrintable(billed.notes));
-            QVERIFY((P::stored(db()).front().*(gate.reference)).isEmpty());
+            QVERIFY((P::stored(t->whole()).front().*(gate.reference)).isEmpty());
         });
     }
 
@@ -302,13 +301,13 @@ private slots:
             auto r = invoicedRecord<P>({});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, &out, &error));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, &out, &error));
             QCOMPARE(error, failure);
             QVERIFY(out.id.isEmpty());
             QVERIFY((r.*(P::policy().document)).isEmpty());
             QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
         });
     }

@@ -9,7 +9,6 @@
 #include "StoreFixture.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AgriDroneSprayMission.h"
 #include "store/families/industry/construction/ElevatorLiftAmcContract.h"
@@ -90,7 +89,7 @@ protected:
     virtual bool aFailedReceiptKeepsNothingRows() { return false; } // the family's rows of aFailedReceiptKeepsNothing
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -131,7 +130,7 @@ private slots:
             auto r = receiptedRecord<P>(values);
             FinancialDocument out;
             QString error;
-            QVERIFY2(P::bill(db(), r, true, method, &out, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), r, true, method, &out, &error), qPrintable(error));
             QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
             QCOMPARE(r.status, QString::fromUtf8(P::policy().spec.initialStatus));
             const QList<FinancialDocument> docs = db().getDocuments("t1", QString());
@@ -161,7 +160,7 @@ private slots:
             for (const QString& text : {doc.notes, item.name, audited.front()})
                 QVERIFY2(!text.contains(QLatin1String("%%")), qPrintable(text));
             // The stored record keeps what was entered, not what was billed.
-            const auto kept = P::stored(db());
+            const auto kept = P::stored(t->whole());
             QCOMPARE(kept.size(), std::size_t(1));
             using R = typename P::Record;
             QCOMPARE(R::toJson(kept.front()), R::toJson(R::fromJson(R::toJson(r))));
@@ -188,19 +187,19 @@ private slots:
             if (byGate)
                 QVERIFY(!industry::passesGate(r));
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, QString(), nullptr, &error));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(byGate ? P::policy().gate.text : P::policy().firstCheck));
             QVERIFY(error.contains(QLatin1String(byGate ? "Gate Blocked:" : "Enter ")));
             QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
             QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
             if (!byGate)
                 return;
             auto unchecked = receiptedRecord<P>(values);
-            QVERIFY2(P::bill(db(), unchecked, false, QString(), nullptr, &error), qPrintable(error));
-            QCOMPARE(P::stored(db()).front().status, QString::fromUtf8(P::policy().spec.initialStatus));
+            QVERIFY2(P::bill(t->whole(), unchecked, false, QString(), nullptr, &error), qPrintable(error));
+            QCOMPARE(P::stored(t->whole()).front().status, QString::fromUtf8(P::policy().spec.initialStatus));
         });
     }
 
@@ -223,14 +222,14 @@ private slots:
             const auto& gate = P::policy().gate;
             R bare = receiptedRecord<P>({}, false);
             QString error;
-            QVERIFY(!P::bill(db(), bare, true, QString(), nullptr, &error));
+            QVERIFY(!P::bill(t->whole(), bare, true, QString(), nullptr, &error));
             QCOMPARE(error, QString::fromUtf8(gate.text));
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(db().getDocuments("t1", QString()).isEmpty());
 
             R checked = receiptedRecord<P>({});
             FinancialDocument doc;
-            QVERIFY2(P::bill(db(), checked, true, QString(), &doc, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), checked, true, QString(), &doc, &error), qPrintable(error));
             QCOMPARE(doc.grand_total, amount);
 
             QJsonObject written = R::toJson(checked);
@@ -245,11 +244,11 @@ private slots:
             QVERIFY((read.*(gate.reference)).isEmpty());
             R unchecked = receiptedRecord<P>({}, false);
             FinancialDocument billed;
-            QVERIFY(P::bill(db(), unchecked, false, QString(), &billed, &error));
+            QVERIFY(P::bill(t->whole(), unchecked, false, QString(), &billed, &error));
             QCOMPARE(billed.grand_total, amount);
             QVERIFY(!QString::fromUtf8(gate.sample).isEmpty());
             QVERIFY2(!billed.notes.contains(QString::fromUtf8(gate.sample)), qPrintable(billed.notes));
-            QVERIFY((P::stored(db()).front().*(gate.reference)).isEmpty());
+            QVERIFY((P::stored(t->whole()).front().*(gate.reference)).isEmpty());
         });
     }
 
@@ -286,7 +285,7 @@ private slots:
         QFETCH(QString, failure);
         onReceiptedJob(code, [&]<typename P>(P) {
             auto first = receiptedRecord<P>({});
-            QVERIFY(P::bill(db(), first, true, QString(), nullptr, nullptr));
+            QVERIFY(P::bill(t->whole(), first, true, QString(), nullptr, nullptr));
             const QString key = QLatin1String(P::policy().spec.family.prefix) + QStringLiteral("t1");
             const QString before = db().getSecret(key);
             QVERIFY(!before.isEmpty());
@@ -294,8 +293,8 @@ private slots:
             auto r = receiptedRecord<P>({});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, QString(), &out, &error));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, QString(), &out, &error));
             QCOMPARE(error, failure);
             QVERIFY(out.id.isEmpty());
             QVERIFY((r.*(P::policy().document)).isEmpty());

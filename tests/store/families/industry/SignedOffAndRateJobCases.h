@@ -100,7 +100,7 @@ private slots:
     {
         const WorkedRow row = fetchWorkedRow();
         onSignedOffOrRateJob(row.code,
-                             [&]<typename P>(P) { checkBillAsEntered<P>(db(), row.code, row.values, row.bill); });
+                             [&]<typename P>(P) { checkBillAsEntered<P>(t->whole(), row.code, row.values, row.bill); });
     }
 
     // A refused record stores nothing, signals nothing and is left as it came; the first check is
@@ -123,7 +123,7 @@ private slots:
             if (byGate)
                 QVERIFY(!industry::passesGate(checkedRecord(P::policy(), values)));
             FinancialDocument billed;
-            checkRefusalThenSwitchOff<P>(db(), values, byGate, &billed);
+            checkRefusalThenSwitchOff<P>(t->whole(), values, byGate, &billed);
             if (!byGate || QTest::currentTestFailed() || code != QLatin1String("BTL-WTR"))
                 return;
             // A filling batch billed past its gate still shows the count it was sold at.
@@ -202,10 +202,10 @@ private slots:
             r.currency.clear();
             FinancialDocument doc;
             QString error;
-            QVERIFY2(P::bill(db(), r, true, &doc, &error), qPrintable(error));
+            QVERIFY2(P::bill(t->whole(), r, true, &doc, &error), qPrintable(error));
             QCOMPARE(r.currency, currency);
             QCOMPARE(doc.currency, currency);
-            QCOMPARE(P::stored(db()).front().currency, currency);
+            QCOMPARE(P::stored(t->whole()).front().currency, currency);
             const QString summary = summariesOf(db(), QString::fromUtf8(P::policy().auditType)).join(u' ');
             QVERIFY2(summary.contains(" · " + currency + ' ' + QString::number(doc.grand_total, 'f', 0) + ')'),
                      qPrintable(summary));
@@ -231,7 +231,7 @@ private slots:
         onSignedOffOrRateJob(code, [&]<typename P>(P) {
             if (!listWrite) {
                 QVERIFY(breakTable(t->dbPath(), "documents"));
-                checkFailedBillKeepsNothing<P>(db(), checkedRecord(P::policy(), {}), failure);
+                checkFailedBillKeepsNothing<P>(t->whole(), checkedRecord(P::policy(), {}), failure);
                 return;
             }
             const QString key = QLatin1String(P::policy().spec.family.prefix) + "t1";
@@ -243,20 +243,20 @@ private slots:
             auto r = checkedRecord(P::policy(), {});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QSignalSpy committed(&db(), &VaultCore::vaultCommitted);
-            QVERIFY(!P::bill(db(), r, true, &out, &error));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QSignalSpy committed(&t->whole(), &VaultCore::vaultCommitted);
+            QVERIFY(!P::bill(t->whole(), r, true, &out, &error));
             QVERIFY(!error.isEmpty());
             QVERIFY(out.id.isEmpty());
             QVERIFY((r.*(P::policy().document)).isEmpty());
             QCOMPARE(changed.count(), 0);
             QCOMPARE(committed.count(), 0);
-            QVERIFY(db().getDocuments("t1", QString()).isEmpty());
-            QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(t->whole().getDocuments("t1", QString()).isEmpty());
+            QCOMPARE(eventsOf(t->whole(), QString::fromUtf8(P::policy().auditType)), 0);
+            QVERIFY(P::stored(t->whole()).empty());
             QVERIFY(raw.exec("DROP TRIGGER list_fault_INSERT;") && raw.exec("DROP TRIGGER list_fault_UPDATE;"));
-            QVERIFY(P::stored(db()).empty());
-            QVERIFY2(P::bill(db(), r, true, nullptr, &error), qPrintable(error));
+            QVERIFY(P::stored(t->whole()).empty());
+            QVERIFY2(P::bill(t->whole(), r, true, nullptr, &error), qPrintable(error));
             QCOMPARE(r.*(P::policy().spec.codec.number), code + "-0001");
             QCOMPARE(db().getDocuments("t1", QString()).size(), 1);
         });

@@ -11,7 +11,6 @@
 #include "StoreFixture.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/agro/AquacultureHatcheryBatch.h"
 #include "store/families/industry/agro/GeotechSoilCoreSurveyJob.h"
@@ -92,7 +91,7 @@ protected:
     virtual bool aFailedDocumentKeepsNothingRows() { return false; } // the family's rows of aFailedDocumentKeepsNothing
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init()
@@ -135,7 +134,7 @@ private slots:
             auto r = tradeRecord<P>(values);
             const QJsonObject entered = R::toJson(r);
             FinancialDocument doc;
-            billFirstRecord<P>(db(), r, method, code, &doc);
+            billFirstRecord<P>(t->whole(), r, method, code, &doc);
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(doc.doc_type, QString::fromLatin1(invoiced ? "invoice" : "receipt"));
@@ -166,7 +165,7 @@ private slots:
             for (const QString& key : values.keys())
                 QCOMPARE(stored.at(0).toObject().value(key), entered.value(key));
             QCOMPARE(stored.at(0).toObject(), R::toJson(r));
-            const auto kept = P::stored(db());
+            const auto kept = P::stored(t->whole());
             QCOMPARE(kept.size(), std::size_t(1));
             QCOMPARE(R::toJson(kept.front()), R::toJson(R::fromJson(R::toJson(r))));
         });
@@ -187,7 +186,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(JobValues, values);
         QFETCH(bool, byGate);
-        onTradeJob(code, [&]<typename P>(P) { checkRefusalStoresNothing<P>(db(), tradeRecord<P>(values), byGate); });
+        onTradeJob(code, [&]<typename P>(P) { checkRefusalStoresNothing<P>(t->whole(), tradeRecord<P>(values), byGate); });
     }
 
     // What the readers raise, and what they keep: a count is read only from a whole JSON number.
@@ -249,13 +248,13 @@ private slots:
             auto r = tradeRecord<P>({});
             FinancialDocument out;
             QString error;
-            QSignalSpy changed(&db(), &VaultCore::dataChanged);
-            QVERIFY(!P::bill(db(), r, true, &out, &error));
+            QSignalSpy changed(&t->whole(), &VaultCore::dataChanged);
+            QVERIFY(!P::bill(t->whole(), r, true, &out, &error));
             QCOMPARE(error, failure);
             QVERIFY(out.id.isEmpty());
             QVERIFY((r.*(P::policy().document)).isEmpty());
             QCOMPARE(changed.count(), 0);
-            QVERIFY(P::stored(db()).empty());
+            QVERIFY(P::stored(t->whole()).empty());
             QCOMPARE(eventsOf(db(), QString::fromUtf8(P::policy().auditType)), 0);
         });
     }

@@ -7,6 +7,7 @@
 // document that cannot be saved keeps nothing.
 #include "CheckedRecords.h"
 #include "StoreFixture.h"
+#include "store/VaultCore.h"
 
 #include <QObject>
 
@@ -34,7 +35,7 @@ protected:
     virtual void failed() = 0;
 
     std::unique_ptr<StoreFixture> t;
-    VaultDatabase& db() { return t->whole(); }
+    VaultCore& db() { return t->store(); }
 
 private slots:
     void init();
@@ -73,13 +74,13 @@ protected:
         QFETCH(QString, notes);
         QFETCH(QString, line);
         QFETCH(QString, summary);
-        checkWorkedBill<P>(db(), code, values, {method, paidBy, amount, quantity, price, notes, line, summary});
+        checkWorkedBill<P>(t->whole(), code, values, {method, paidBy, amount, quantity, price, notes, line, summary});
     }
     void refused() override
     {
         QFETCH(SharedValues, values);
         QFETCH(bool, byGate);
-        checkRefusalStoresNothing<P>(db(), checkedRecord(P::policy(), values), byGate);
+        checkRefusalStoresNothing<P>(t->whole(), checkedRecord(P::policy(), values), byGate);
     }
     void reread() override
     {
@@ -92,7 +93,7 @@ protected:
     {
         QFETCH(QString, failure);
         QVERIFY(breakTable(t->dbPath(), "documents"));
-        checkFailedBillKeepsNothing<P>(db(), checkedRecord(P::policy(), {}), failure);
+        checkFailedBillKeepsNothing<P>(t->whole(), checkedRecord(P::policy(), {}), failure);
     }
 };
 

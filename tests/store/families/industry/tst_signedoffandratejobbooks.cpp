@@ -53,7 +53,7 @@ private slots:
         QFETCH(AccountBalances, expected);
         QFETCH(QString, balances);
         checkDefaultRecordsBalance(
-            db(), codes, [](const QString& code, auto f) { onSignedOffOrRateJob(code, f); }, billed, expected,
+            t->whole(), codes, [](const QString& code, auto f) { onSignedOffOrRateJob(code, f); }, billed, expected,
             balances);
     }
 };

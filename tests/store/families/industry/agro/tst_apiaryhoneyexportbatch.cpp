@@ -74,12 +74,12 @@ private slots:
     {
         ApiaryHoneyExportBatch batch = checkedRecord(industry::kHoneyExportPolicy, {});
         QString error;
-        QVERIFY2(faceOf<AgroVault>(db()).verifyMoistureAndInvoiceHoney("", batch, true, nullptr, &error),
+        QVERIFY2(faceOf<AgroVault>(t->whole()).verifyMoistureAndInvoiceHoney("", batch, true, nullptr, &error),
                  qPrintable(error));
         QVERIFY(!db().getSecret("apiary_honey_extraction_batches_t1").isEmpty());
         QVERIFY(db().getSecret("apiary_honey_batches_t1").isEmpty());
-        QVERIFY(faceOf<AgroVault>(db()).getApiaryHoneyBatches("").empty());
-        QCOMPARE(faceOf<AgroVault>(db()).getApiaryHoneyExtractionBatches("").size(), std::size_t(1));
+        QVERIFY(faceOf<AgroVault>(t->whole()).getApiaryHoneyBatches("").empty());
+        QCOMPARE(faceOf<AgroVault>(t->whole()).getApiaryHoneyExtractionBatches("").size(), std::size_t(1));
         QCOMPARE(FamilyRegistry::familyOfKey("apiary_honey_extraction_batches_t1"),
                  &FamilyRegistry::apiaryHoneyExportBatches);
         QCOMPARE(FamilyRegistry::familyOfKey("apiary_honey_batches_t1"), &FamilyRegistry::apiaryHoneyBatches);

@@ -98,16 +98,16 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(double, invoiced);
         QFETCH(QString, summary);
-        QVERIFY(family().bill(db(), {{"retention_percent", retention}}, true, nullptr, nullptr, nullptr));
-        const Ipc certified = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front();
+        QVERIFY(family().bill(t->whole(), {{"retention_percent", retention}}, true, nullptr, nullptr, nullptr));
+        const Ipc certified = faceOf<ConstructionVault>(t->whole()).getBuildingContractorIpcs("").front();
         const int documents = int(db().getDocuments("t1", QString()).size());
         FinancialDocument doc;
         doc.doc_number = QStringLiteral("untouched");
         QString error;
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
-        const bool released = faceOf<ConstructionVault>(db()).releaseDlpRetentionAndBill(
+        const bool released = faceOf<ConstructionVault>(t->whole()).releaseDlpRetentionAndBill(
             "", id == "*" ? certified.id : id, reference, &doc, &error);
-        const Ipc after = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front();
+        const Ipc after = faceOf<ConstructionVault>(t->whole()).getBuildingContractorIpcs("").front();
         if (!refusal.isEmpty()) {
             QVERIFY(!released);
             QCOMPARE(error, refusal);
@@ -140,7 +140,7 @@ private slots:
         if (!summary.isEmpty())
             QCOMPARE(event.summary, summary);
         // released once: the repeat names the certificate
-        QVERIFY(!faceOf<ConstructionVault>(db()).releaseDlpRetentionAndBill("", certified.id, "DLP-CERT-2026", nullptr,
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).releaseDlpRetentionAndBill("", certified.id, "DLP-CERT-2026", nullptr,
                                                                             &error));
         QCOMPARE(error, QStringLiteral("Retention for BLD-IPC-0001 has already been released."));
     }
@@ -148,17 +148,17 @@ private slots:
     // A release whose invoice cannot be saved leaves the certificate held, with no invoice and no event.
     void aFailedReleaseInvoiceChangesNothing()
     {
-        QVERIFY(family().bill(db(), {}, true, nullptr, nullptr, nullptr));
-        const Ipc certified = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front();
+        QVERIFY(family().bill(t->whole(), {}, true, nullptr, nullptr, nullptr));
+        const Ipc certified = faceOf<ConstructionVault>(t->whole()).getBuildingContractorIpcs("").front();
         const qsizetype events = db().getSecurityAuditLog("t1", 100).size();
         QVERIFY(breakTable(t->dbPath(), "documents"));
         FinancialDocument doc;
         QString error;
-        QVERIFY(!faceOf<ConstructionVault>(db()).releaseDlpRetentionAndBill("", certified.id, "DLP-CERT-2026", &doc,
+        QVERIFY(!faceOf<ConstructionVault>(t->whole()).releaseDlpRetentionAndBill("", certified.id, "DLP-CERT-2026", &doc,
                                                                             &error));
         QCOMPARE(error, QStringLiteral("Failed to issue DLP retention release invoice."));
         QVERIFY(doc.id.isEmpty());
-        const Ipc after = faceOf<ConstructionVault>(db()).getBuildingContractorIpcs("").front();
+        const Ipc after = faceOf<ConstructionVault>(t->whole()).getBuildingContractorIpcs("").front();
         QCOMPARE(after.status, QStringLiteral("ipc_billed_retention_held"));
         QVERIFY(after.retention_release_invoice_doc.isEmpty());
         QCOMPARE(db().getDocuments("t1", QString()).size(), 1);

@@ -71,8 +71,8 @@ private slots:
     void theSecondRecordIsListedFirst()
     {
         for (int n = 0; n < 2; ++n)
-            QVERIFY(family().bill(db(), {}, true, nullptr, nullptr, nullptr));
-        const auto tickets = faceOf<ConstructionVault>(db()).getQuarryDispatchTickets("");
+            QVERIFY(family().bill(t->whole(), {}, true, nullptr, nullptr, nullptr));
+        const auto tickets = faceOf<ConstructionVault>(t->whole()).getQuarryDispatchTickets("");
         QCOMPARE(int(tickets.size()), 2);
         QCOMPARE(tickets.front().ticket_number, QStringLiteral("QRY-BAL-0002"));
     }

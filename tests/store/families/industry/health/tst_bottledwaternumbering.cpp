@@ -24,22 +24,22 @@ private slots:
         BottledWaterMicroPlantBatch plant;
         plant.ozone_micro_lab_passed = true;
         QString error;
-        QVERIFY2(faceOf<HealthVault>(db()).qcReleaseAndStockWaterBatch("", plant, true, &error), qPrintable(error));
+        QVERIFY2(faceOf<HealthVault>(t->whole()).qcReleaseAndStockWaterBatch("", plant, true, &error), qPrintable(error));
         QCOMPARE(plant.batch_number, QStringLiteral("BTL-WTR-0001"));
         BottledWaterFillingBatch filled = checkedRecord(industry::kFillingBatchPolicy, {});
-        QVERIFY2(faceOf<HealthVault>(db()).verifyMicrobialZeroAndInvoiceWater("", filled, true, nullptr, &error),
+        QVERIFY2(faceOf<HealthVault>(t->whole()).verifyMicrobialZeroAndInvoiceWater("", filled, true, nullptr, &error),
                  qPrintable(error));
         QCOMPARE(filled.filling_batch_number, QStringLiteral("BTL-WTR-0001"));
         BottledWaterMicroPlantBatch secondPlant;
         secondPlant.ozone_micro_lab_passed = true;
-        QVERIFY2(faceOf<HealthVault>(db()).qcReleaseAndStockWaterBatch("", secondPlant, true, &error),
+        QVERIFY2(faceOf<HealthVault>(t->whole()).qcReleaseAndStockWaterBatch("", secondPlant, true, &error),
                  qPrintable(error));
         QCOMPARE(secondPlant.batch_number, QStringLiteral("BTL-WTR-0002"));
         BottledWaterFillingBatch secondFilled = checkedRecord(industry::kFillingBatchPolicy, {});
-        QVERIFY(faceOf<HealthVault>(db()).verifyMicrobialZeroAndInvoiceWater("", secondFilled, true, nullptr, &error));
+        QVERIFY(faceOf<HealthVault>(t->whole()).verifyMicrobialZeroAndInvoiceWater("", secondFilled, true, nullptr, &error));
         QCOMPARE(secondFilled.filling_batch_number, QStringLiteral("BTL-WTR-0002"));
-        QCOMPARE(faceOf<HealthVault>(db()).getBottledWaterFillingBatches("").size(), std::size_t(2));
-        QCOMPARE(faceOf<HealthVault>(db()).getBottledWaterBatches("").size(), std::size_t(2));
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getBottledWaterFillingBatches("").size(), std::size_t(2));
+        QCOMPARE(faceOf<HealthVault>(t->whole()).getBottledWaterBatches("").size(), std::size_t(2));
     }
 };
 

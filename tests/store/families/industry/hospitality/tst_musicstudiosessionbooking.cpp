@@ -20,7 +20,7 @@ class TstMusicStudioSessionBooking : public ReceiptedServiceJobCases
         MusicStudioSessionBooking s;
         s.artist_or_podcast_client = client;
         const bool done =
-            faceOf<HospitalityVault>(db()).bookAndBillMusicStudioSession("", s, QString(), nullptr, nullptr);
+            faceOf<HospitalityVault>(t->whole()).bookAndBillMusicStudioSession("", s, QString(), nullptr, nullptr);
         *out = s;
         return done;
     }
@@ -77,9 +77,9 @@ private slots:
         s.artist_or_podcast_client = QStringLiteral("Nyota Band");
         s.master_stems_released = true;
         s.status = QStringLiteral("master_stems_released");
-        QVERIFY(faceOf<HospitalityVault>(db()).bookAndBillMusicStudioSession("", s, QString(), nullptr, nullptr));
+        QVERIFY(faceOf<HospitalityVault>(t->whole()).bookAndBillMusicStudioSession("", s, QString(), nullptr, nullptr));
         QVERIFY(!s.master_stems_released);
-        const auto kept = faceOf<HospitalityVault>(db()).getMusicStudioSessions("");
+        const auto kept = faceOf<HospitalityVault>(t->whole()).getMusicStudioSessions("");
         QCOMPARE(kept.size(), std::size_t(1));
         QVERIFY(!kept.front().master_stems_released);
         QCOMPARE(kept.front().status, QStringLiteral("session_billed_pending_stems"));
@@ -114,7 +114,7 @@ private slots:
         QSignalSpy changed(&db(), &VaultCore::dataChanged);
         QString given;
         const QString id = known ? older.id : older.id.toUpper();
-        const bool done = faceOf<HospitalityVault>(db()).releaseSignedMasterStems("", id, reference, &given);
+        const bool done = faceOf<HospitalityVault>(t->whole()).releaseSignedMasterStems("", id, reference, &given);
         QCOMPARE(done, error.isEmpty());
         QCOMPARE(given, error);
         QCOMPARE(db().getDocuments("t1", QString()).size(), documents);
@@ -125,7 +125,7 @@ private slots:
             return;
         }
         QCOMPARE(changed.count(), 1);
-        auto kept = faceOf<HospitalityVault>(db()).getMusicStudioSessions("");
+        auto kept = faceOf<HospitalityVault>(t->whole()).getMusicStudioSessions("");
         QCOMPARE(kept.size(), std::size_t(2));
         QCOMPARE(kept[0].id, newer.id);
         QVERIFY(!kept[0].master_stems_released);
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(summariesOf(db(), "music_master_stems_released"),
                  QStringList{"Released master stems for " + older.session_number + " signed MIX-OK"});
         QVERIFY(
-            faceOf<HospitalityVault>(db()).releaseSignedMasterStems("", older.id, QStringLiteral("MIX-OK-2"), nullptr));
-        kept = faceOf<HospitalityVault>(db()).getMusicStudioSessions("");
+            faceOf<HospitalityVault>(t->whole()).releaseSignedMasterStems("", older.id, QStringLiteral("MIX-OK-2"), nullptr));
+        kept = faceOf<HospitalityVault>(t->whole()).getMusicStudioSessions("");
         QCOMPARE(kept[1].client_stem_sign_off_ref, QStringLiteral("MIX-OK-2"));
         QCOMPARE(kept[1].status, QStringLiteral("master_stems_released"));
         QCOMPARE(summariesOf(db(), "music_master_stems_released").size(), 2);
