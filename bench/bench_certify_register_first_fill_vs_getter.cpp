@@ -7,7 +7,6 @@
 #include "OperationsBench.h"
 
 #include "pages/documents/industry/construction/BridgeSpanRegister.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/construction/ConstructionVault.h"
 

@@ -9,7 +9,6 @@
 #include "OperationsBench.h"
 
 #include "pages/inventory/industry/construction/ColdStoragePalletRegister.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "ui/registers/RegisterDialog.h"

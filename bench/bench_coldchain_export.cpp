@@ -8,7 +8,6 @@
 #include "OperationsBench.h"
 
 #include "pages/inventory/industry/warehouse/ColdChainComplianceExport.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/warehouse/ColdChainTempLog.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"

@@ -7,8 +7,9 @@
 #include "VaultDatabaseTestAccess.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/warehouse/ConsignmentInBatch.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/items/InventoryItem.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ BenchStore storeWithCatalogue(int n)
     if (!store)
         return nullptr;
     const QString tenant = store->currentTenantId();
-    const bool written = VaultDatabaseTestAccess::writeTransaction(*store, [&] {
+    const bool written = VaultDatabaseTestAccess::writeTransaction(store.core(), [&] {
         for (int i = 0; i < n; ++i) {
             InventoryItem item;
             item.id = VaultCore::newUuid();
@@ -55,7 +56,7 @@ double receiveOnce(VaultDatabase& store)
     b.supplier_payout_per_unit = 250;
     QString error;
     return msOf([&] {
-        if (!store.receiveConsignmentInStock(QString(), b, &error))
+        if (!faceOf<WarehouseVault>(store).receiveConsignmentInStock(QString(), b, &error))
             std::printf("the receipt was refused: %s\n", qPrintable(error));
     });
 }

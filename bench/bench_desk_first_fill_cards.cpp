@@ -9,7 +9,6 @@
 #include "RegisterOpening.h"
 
 #include "pages/pos/industry/services/PrintingPressEstimatorDesk.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/services/ServicesVault.h"
 

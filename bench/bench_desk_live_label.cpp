@@ -8,7 +8,6 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/health/OpticalRefractionLabDesk.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -10,7 +10,6 @@
 #include "TowPhysioDonorBench.h"
 
 #include "pages/pos/industry/construction/ChurchNgoDonorLedgerDesk.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/construction/ConstructionVault.h"
 

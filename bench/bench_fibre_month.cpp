@@ -2,8 +2,9 @@
 #include "MonthRunBench.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/services/IspFiberSubscriberAccount.h"
+#include "store/families/industry/services/ServicesVault.h"
 int zuvenika_bench_fibre_month_main(int argc, char** argv)
 {
     using namespace zuvenika;
@@ -21,7 +22,8 @@ int zuvenika_bench_fibre_month_main(int argc, char** argv)
          },
          [](VaultDatabase& store, const QString& month) {
              int count = 0;
-             store.billIspSubscribersOrToggleSuspension(QString(), month, QString(), false, &count, nullptr);
+             faceOf<ServicesVault>(store).billIspSubscribersOrToggleSuspension(QString(), month, QString(), false,
+                                                                               &count, nullptr);
              return count;
          }});
 }

@@ -7,7 +7,6 @@
 #include "OperationsBench.h"
 
 #include "pages/inventory/industry/energy/CylinderFleetRegister.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/energy/EnergyVault.h"
 

@@ -2,8 +2,9 @@
 #include "MonthRunBench.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/warehouse/SecurityGuardPostContract.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 int zuvenika_bench_guard_posts_month_main(int argc, char** argv)
 {
     using namespace zuvenika;
@@ -22,7 +23,7 @@ int zuvenika_bench_guard_posts_month_main(int argc, char** argv)
          },
          [](VaultDatabase& store, const QString& month) {
              int count = 0;
-             store.billSecurityGuardPostsMonth(QString(), month, &count, nullptr);
+             faceOf<WarehouseVault>(store).billSecurityGuardPostsMonth(QString(), month, &count, nullptr);
              return count;
          }});
 }

@@ -9,7 +9,6 @@
 
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/hospitality/HotelRoomFoliosDesk.h"
-#include "store/VaultDatabase.h"
 #include "ui/registers/RegisterRowActions.h"
 
 #include <QApplication>

@@ -9,7 +9,6 @@
 #include "RegisterOpening.h"
 
 #include "pages/pos/industry/hospitality/HotelRoomFoliosDesk.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 

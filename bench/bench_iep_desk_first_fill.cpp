@@ -9,7 +9,6 @@
 #include "RegisterOpening.h"
 
 #include "pages/pos/industry/health/PediatricTherapyIepDesk.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/health/HealthVault.h"
 

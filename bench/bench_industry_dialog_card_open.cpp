@@ -8,7 +8,6 @@
 #include "RegisterOpening.h"
 
 #include "pages/documents/industry/agro/MeteredUtilityDesk.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -7,7 +7,6 @@
 
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/services/VsatSatelliteLinkDesk.h"
-#include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>

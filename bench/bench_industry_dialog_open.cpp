@@ -8,7 +8,6 @@
 #include "RegisterOpening.h"
 
 #include "pages/documents/industry/construction/QuarryBlastRegister.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 

@@ -9,7 +9,6 @@
 #include "RegisterOpening.h"
 
 #include "pages/documents/industry/construction/LandPlotsRegister.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/construction/ConstructionVault.h"
 

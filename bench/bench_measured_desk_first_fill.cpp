@@ -9,7 +9,6 @@
 
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/services/FiberOpticOspDesk.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 

@@ -7,7 +7,6 @@
 #include "TowPhysioDonorBench.h"
 
 #include "pages/pos/PosPage.h"
-#include "store/VaultDatabase.h"
 #include "ui/registers/RegisterDialog.h"
 
 #include <QApplication>

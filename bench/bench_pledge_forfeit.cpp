@@ -5,8 +5,9 @@
 #include "OperationsBench.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/warehouse/CollateralPledgeTicket.h"
+#include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/items/InventoryItem.h"
 
 #include <QCoreApplication>
@@ -49,12 +50,14 @@ double forfeitOnce(VaultDatabase& store, int round)
     p.serial_or_hallmark = QStringLiteral("IMEI-PLEDGED-%1").arg(round);
     p.principal_disbursed = 8000;
     QString error;
-    if (!store.issueCollateralPledgeTicket(QString(), p, QStringLiteral("Cash"), nullptr, &error)) {
+    if (!faceOf<WarehouseVault>(store).issueCollateralPledgeTicket(QString(), p, QStringLiteral("Cash"), nullptr,
+                                                                   &error)) {
         std::printf("the ticket was refused: %s\n", qPrintable(error));
         return 0;
     }
     return msOf([&] {
-        if (!store.redeemOrForfeitPledgeTicket(QString(), p.id, QStringLiteral("forfeit"), QString(), nullptr, &error))
+        if (!faceOf<WarehouseVault>(store).redeemOrForfeitPledgeTicket(QString(), p.id, QStringLiteral("forfeit"),
+                                                                       QString(), nullptr, &error))
             std::printf("the forfeit was refused: %s\n", qPrintable(error));
     });
 }

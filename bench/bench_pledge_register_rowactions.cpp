@@ -9,7 +9,6 @@
 #include "RegisterOpening.h"
 
 #include "pages/inventory/industry/warehouse/CollateralPledgeRegister.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/warehouse/WarehouseVault.h"
 

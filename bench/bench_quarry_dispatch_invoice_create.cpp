@@ -9,7 +9,6 @@
 #include "OperationsBench.h"
 
 #include "pages/documents/industry/construction/QuarryDispatchRegister.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "ui/registers/RegisterDialog.h"

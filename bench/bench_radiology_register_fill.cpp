@@ -9,7 +9,6 @@
 #include "RegisterOpening.h"
 
 #include "pages/inventory/industry/health/DiagnosticRadiologyRegister.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/health/HealthVault.h"
 

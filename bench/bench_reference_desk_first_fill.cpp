@@ -9,7 +9,6 @@
 
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/transport/CarDealershipDealsDesk.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 

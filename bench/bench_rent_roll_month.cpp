@@ -7,7 +7,8 @@
 #include "OperationsBench.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
+#include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
 #include <QCoreApplication>
 #include <QDate>
@@ -50,7 +51,8 @@ BenchStore storeWithLeases(int n)
 double billOnce(VaultDatabase& store, const QString& month, int expected)
 {
     int count = 0;
-    const double ms = msOf([&] { store.billPropertyRentRollMonth(QString(), month, &count, nullptr); });
+    const double ms =
+        msOf([&] { faceOf<ConstructionVault>(store).billPropertyRentRollMonth(QString(), month, &count, nullptr); });
     if (count != expected)
         std::printf("the run for %s billed %d units of %d\n", qPrintable(month), count, expected);
     return ms;

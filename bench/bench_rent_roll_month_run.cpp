@@ -10,7 +10,6 @@
 #include "core/Clock.h"
 #include "pages/documents/DocumentsPage.h"
 #include "pages/documents/industry/construction/RentRollDesk.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "ui/registers/RegisterDialog.h"

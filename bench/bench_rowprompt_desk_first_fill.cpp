@@ -6,7 +6,6 @@
 #include "IndustryDialogBench.h"
 
 #include "pages/documents/industry/health/ClearingJobsDesk.h"
-#include "store/VaultDatabase.h"
 
 #include "store/families/industry/health/HealthVault.h"
 

@@ -2,8 +2,9 @@
 #include "MonthRunBench.h"
 
 #include "store/VaultCore.h"
-#include "store/VaultDatabase.h"
+#include "store/VaultFaces.h"
 #include "store/families/industry/services/FranchiseRoyaltyContract.h"
+#include "store/families/industry/services/ServicesVault.h"
 int zuvenika_bench_royalties_month_main(int argc, char** argv)
 {
     using namespace zuvenika;
@@ -21,7 +22,7 @@ int zuvenika_bench_royalties_month_main(int argc, char** argv)
          },
          [](VaultDatabase& store, const QString& month) {
              int count = 0;
-             store.billFranchiseRoyaltiesMonth(QString(), month, &count, nullptr);
+             faceOf<ServicesVault>(store).billFranchiseRoyaltiesMonth(QString(), month, &count, nullptr);
              return count;
          }});
 }

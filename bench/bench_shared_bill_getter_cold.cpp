@@ -3,8 +3,6 @@
 // key looked up by a walk of the field table, a step quadratic in the list).
 #include "WeldOrderBench.h"
 
-#include "store/VaultDatabase.h"
-
 #include <QCoreApplication>
 
 #include <vector>

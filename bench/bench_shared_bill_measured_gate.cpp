@@ -2,7 +2,6 @@
 // gate is a comparison on the record, so the bill costs what the weld order's does, one commit with
 // the receipt and the list rewritten whole, and nothing per stored link beyond that.
 #include "TemplateFamilyBench.h"
-#include "store/VaultDatabase.h"
 #include "store/families/industry/services/FiberOpticOspLinkJob.h"
 #include "store/families/industry/services/ServicesVault.h"
 

@@ -3,7 +3,6 @@
 // encrypting and storing it takes, and by nothing per record beyond that (no policy read per
 // record, no second parse of the array); projects of about 420 bytes of JSON each.
 #include "TemplateFamilyBench.h"
-#include "store/VaultDatabase.h"
 #include "store/families/industry/energy/BoreholeDrillingProject.h"
 #include "store/families/industry/energy/EnergyVault.h"
 

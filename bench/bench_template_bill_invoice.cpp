@@ -2,7 +2,6 @@
 // the list rewritten whole, so the cost may grow with the list by what encrypting and storing it
 // takes, and by nothing per record beyond that.
 #include "TemplateFamilyBench.h"
-#include "store/VaultDatabase.h"
 #include "store/families/industry/transport/MarineDredgingPilingJob.h"
 #include "store/families/industry/transport/TransportVault.h"
 

@@ -2,7 +2,6 @@
 // decrypting and parsing the value grows with it, and the reader must add nothing per record beyond
 // that (a key looked up by a walk of the field table, a step quadratic in the list).
 #include "TemplateFamilyBench.h"
-#include "store/VaultDatabase.h"
 #include "store/families/industry/health/CleanroomHepaValidationJob.h"
 #include "store/families/industry/health/HealthVault.h"
 

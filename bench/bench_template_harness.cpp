@@ -3,7 +3,6 @@
 // cost may grow with the lists by what encrypting and storing them takes, and by nothing per record
 // beyond that. A family joins the table with one line.
 #include "TemplateFamilyBench.h"
-#include "store/VaultDatabase.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/families/industry/agro/CamelMilkSprayDryLot.h"
 #include "store/families/industry/agro/CottonGinneryExportLot.h"

@@ -8,7 +8,6 @@
 
 #include "pages/industry/IndustryDialog.h"
 #include "pages/pos/industry/construction/OshSafetyTrainingDesk.h"
-#include "store/VaultDatabase.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -10,7 +10,6 @@
 #include "WardDeskBench.h"
 
 #include "pages/pos/industry/health/MedicalWardAdmissionsDesk.h"
-#include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/health/HealthVault.h"
 
