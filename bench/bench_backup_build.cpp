@@ -55,8 +55,8 @@ int zuvenika_bench_backup_build_main(int argc, char** argv)
     BackupBuildTimes times;
     QByteArray backup;
     clock.start();
-    const bool built = BackupService::buildEncryptedBackupBytes(db.core(), QLatin1String(BackupBench::kPassphrase), &backup,
-                                                               &error, &times);
+    const bool built = BackupService::buildEncryptedBackupBytes(db.core(), QLatin1String(BackupBench::kPassphrase),
+                                                                &backup, &error, &times);
     const double buildMs = double(clock.nsecsElapsed()) / 1e6;
     if (!built) {
         std::printf("the build failed: %s\n", qPrintable(error));

@@ -4,8 +4,8 @@
 // and checkpoint the store; what the full host adds is the size of the two lists it reads and
 // writes. The checkpoint's share is the time a checkpoint of the same writes takes, measured
 // apart after each commit.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "RecordBuilders.h"
 

@@ -3,8 +3,8 @@
 // stored tickets against 100, the two in turn in every round; the page behind is a stand-in whose
 // refresh only counts. The write rewrites the family's list, so it may grow with it, but the
 // refill describes about a screen of rows: a refill per row or a re-read per record would show.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 

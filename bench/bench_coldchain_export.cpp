@@ -2,8 +2,8 @@
 // written whole to a temporary file) over 10,000 logs against 100, in turn in every round. The
 // register is one table row a log, so its cost follows the logs and the pages they fill; a text
 // built by copying itself at every row, or a layout pass a row, would make it quadratic.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
@@ -48,7 +48,8 @@ ColdChainTempLog benchColdChainLog(int i)
 BenchStore storeWithLogs(int n)
 {
     auto store = OperationsBench::freshStore(QStringLiteral("coldchain_export_%1").arg(n));
-    if (!store || !IndustryDialogBench::seed<ColdChainTempLog>(*store, kColdChainTempLogs, QString(), n, &benchColdChainLog)
+    if (!store
+        || !IndustryDialogBench::seed<ColdChainTempLog>(*store, kColdChainTempLogs, QString(), n, &benchColdChainLog)
         || faceOf<WarehouseVault>(*store).getColdChainTempLogs(QString()).size() != std::size_t(n))
         return nullptr;
     return store;

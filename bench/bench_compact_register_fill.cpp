@@ -73,8 +73,8 @@ int zuvenika_bench_compact_register_fill_main(int argc, char** argv)
     std::vector<double> registerUs, getterUs;
     for (int round = 0; round < 11; ++round) {
         registerUs.push_back(bench::RegisterOpening::openUs(page, open, &shown));
-        getterUs.push_back(
-            bench::medianUsPerCall(1, 1, [&] { seen += faceOf<TransportVault>(*store).getBondedCustomsWarehouseLots(QString()).size(); }));
+        getterUs.push_back(bench::medianUsPerCall(
+            1, 1, [&] { seen += faceOf<TransportVault>(*store).getBondedCustomsWarehouseLots(QString()).size(); }));
     }
     if (shown != 12) {
         std::printf("the register showed %d times of 12\n", shown);

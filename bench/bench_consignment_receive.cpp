@@ -1,8 +1,8 @@
 // Receiving a consignment batch into a catalogue of 10,000 items against one of 100: the item of
 // the batch's name is looked up among all the tenant's items (the last in name order, so the
 // lookup reads the whole catalogue), its stock moved through the audited adjustment.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 

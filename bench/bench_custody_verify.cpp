@@ -2,8 +2,8 @@
 // the bare write of the same manifests' value at the same size, the two in turn in every round:
 // the rewrite of the value is what the change costs; the operation must add little to it. The
 // same on 100 manifests is printed for the growth.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -61,8 +61,8 @@ double verifyOldestBag(CustodyStore& s)
 {
     const QString id = s.ids.at(s.verified++);
     return bench::msOf([&] {
-        faceOf<TransportVault>(*s.store).verifyDualCustodyVaultBagAndBill(QString(), id, QStringLiteral("Chief Vault Officer"), 2500000, false,
-                                                  nullptr, nullptr);
+        faceOf<TransportVault>(*s.store).verifyDualCustodyVaultBagAndBill(
+            QString(), id, QStringLiteral("Chief Vault Officer"), 2500000, false, nullptr, nullptr);
     });
 }
 

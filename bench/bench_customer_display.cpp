@@ -53,8 +53,7 @@ int zuvenika_bench_customer_display_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QString error;
-    bench::BenchStore small =
-        BenchData::openStoreWith(QStringLiteral("customer-display-1000"), 0, 1000, &error);
+    bench::BenchStore small = BenchData::openStoreWith(QStringLiteral("customer-display-1000"), 0, 1000, &error);
     bench::BenchStore large =
         small ? BenchData::openStoreWith(QStringLiteral("customer-display-100000"), 0, 100000, &error) : nullptr;
     if (!small || !large || !saveTodaysSale(small.core()) || !saveTodaysSale(large.core())) {

@@ -2,8 +2,8 @@
 // stored procedures against onto 100: one commit holding both documents and the list rewritten
 // whole, so the cost may grow with the list by what encrypting and storing it takes, while the
 // second document adds only a constant.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 

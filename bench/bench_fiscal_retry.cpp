@@ -1,8 +1,8 @@
 // Marking a fiscal queue of 10,000 queued entries signed against one of 100: the batch reads the
 // list once, moves every queued entry in that pass and writes the list once with one audit event,
 // so its cost grows with the list only by that pass and by what encrypting and storing it takes.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 

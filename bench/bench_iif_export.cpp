@@ -20,8 +20,8 @@ int zuvenika_bench_iif_export_main(int argc, char** argv)
     ExportBench::Store large = ExportBench::storeOf(QStringLiteral("iif_export_large"), 90000, 10000, 10000);
     return ExportBench::compare(small, large, "export_iif_100000_vs_1000", 150, [](ExportBench::Store& s) {
         QString error;
-        const bool ok =
-            QuickBooksImporter::exportToQuickBooksIif(s.db.core(), QDir(s.outDir).filePath(QStringLiteral("books.iif")), &error);
+        const bool ok = QuickBooksImporter::exportToQuickBooksIif(
+            s.db.core(), QDir(s.outDir).filePath(QStringLiteral("books.iif")), &error);
         if (!ok)
             std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
         return ok;

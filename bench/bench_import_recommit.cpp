@@ -35,7 +35,8 @@ bool committedOnce(Recommit& r, const QString& name, const ImportBench::Sizes& h
     if (!r.db)
         return false;
     r.batch = ImportBench::batchOf(sizes, QStringLiteral("NEW"));
-    const QuickBooksImportSummary first = QuickBooksImporter::commitBatch(r.db.core(), r.batch, QuickBooksImportOptions());
+    const QuickBooksImportSummary first =
+        QuickBooksImporter::commitBatch(r.db.core(), r.batch, QuickBooksImportOptions());
     if (!first.errorText.isEmpty()) {
         std::printf("the first commit failed: %s\n", qPrintable(first.errorText));
         return false;

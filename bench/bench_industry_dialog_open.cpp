@@ -43,9 +43,11 @@ int zuvenika_bench_industry_dialog_open_main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     auto store = OperationsBench::freshStore(QStringLiteral("industry_dialog_open"));
-    if (!store || !IndustryDialogBench::seed<QuarryBlastingOperationJob>(*store, kQuarryBlastingOperationJobs, QString(),
-                                                                         kDialogOpenBlasts, &benchBlast)
-        || faceOf<ConstructionVault>(*store).getQuarryBlastingOperationJobs(QString()).size() != std::size_t(kDialogOpenBlasts)) {
+    if (!store
+        || !IndustryDialogBench::seed<QuarryBlastingOperationJob>(*store, kQuarryBlastingOperationJobs, QString(),
+                                                                  kDialogOpenBlasts, &benchBlast)
+        || faceOf<ConstructionVault>(*store).getQuarryBlastingOperationJobs(QString()).size()
+            != std::size_t(kDialogOpenBlasts)) {
         std::printf("setup failed\n");
         return 1;
     }
@@ -58,7 +60,8 @@ int zuvenika_bench_industry_dialog_open_main(int argc, char** argv)
     std::vector<double> registerUs, getterUs;
     for (int round = 0; round < 11; ++round) {
         registerUs.push_back(RegisterOpening::openUs(page, open, &shown));
-        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += faceOf<ConstructionVault>(*store).getQuarryBlastingOperationJobs(QString()).size(); }));
+        getterUs.push_back(medianUsPerCall(
+            1, 1, [&] { seen += faceOf<ConstructionVault>(*store).getQuarryBlastingOperationJobs(QString()).size(); }));
     }
     if (shown != 12) {
         std::printf("the register did not open (%d of 12)\n", shown);

@@ -1,8 +1,8 @@
 // Settling a lodge folio (a receipt of three lines) onto 10,000 stored folios against onto 100:
 // one commit with the receipt and the list rewritten whole, so the cost may grow with the list by
 // what encrypting and storing it takes, while the lines add only a constant.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 #include "store/VaultFaces.h"

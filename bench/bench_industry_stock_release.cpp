@@ -1,7 +1,7 @@
 // A water batch released with 10,000 stored batches and items against 100 of each: the list
 // rewritten whole and the new item saved into the item indexes, with no look-up of stored items.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -86,7 +86,8 @@ int zuvenika_bench_industry_stock_release_main(int argc, char** argv)
         return 1;
     }
     std::printf("one stored batch: %lld bytes of JSON\n",
-                qint64(QJsonDocument(BottledWaterMicroPlantBatch::toJson(faceOf<HealthVault>(*small).getBottledWaterBatches(QString()).front()))
+                qint64(QJsonDocument(BottledWaterMicroPlantBatch::toJson(
+                                         faceOf<HealthVault>(*small).getBottledWaterBatches(QString()).front()))
                            .toJson(QJsonDocument::Compact)
                            .size()));
     // The two in turn in every round, so that both meet the same load of the machine.

@@ -3,8 +3,8 @@
 // re-encoded, so the rewrite of the one encrypted list is what grows with the data, and the billing
 // (the invoice's save among it) must add little to it. The same among 100 cards is printed for the
 // growth from 100 to 10,000.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 

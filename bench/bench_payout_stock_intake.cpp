@@ -1,8 +1,8 @@
 // A scrap weigh-in with 10,000 stored tickets, expense bills and items against 100 of each: the
 // list rewritten whole, the bill numbered among the tenant's bills and the new item saved into the
 // item indexes, with no scan of the stored items or bills.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 
@@ -73,7 +73,8 @@ BenchStore storeWithWeighIns(int n)
     });
     if (!written)
         return nullptr;
-    faceOf<ConstructionVault>(*store).getScrapMetalWeighInTickets(QString()); // a warm cache, as once the register has been opened
+    faceOf<ConstructionVault>(*store).getScrapMetalWeighInTickets(
+        QString()); // a warm cache, as once the register has been opened
     return store;
 }
 

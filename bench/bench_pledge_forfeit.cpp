@@ -1,7 +1,7 @@
 // A pledge forfeited with a serial when the tenant holds 10,000 serial units against 100: the
 // serial is checked against every unit the tenant holds before it is registered.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 
 #include "store/VaultCore.h"

@@ -3,8 +3,8 @@
 // the two pressed in turn in every round. The register's refill and the page's refresh are stubbed
 // out, so only the dispatch itself is timed: the store rewrites the whole list, so it may grow with
 // it, but by no quadratic step.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "IndustryDialogBench.h"
 #include "OperationsBench.h"
 
@@ -100,7 +100,8 @@ bool quarryDispatch(QuarryShop& s, QWidget& page, const industry::DialogSpec<Qua
     const bool shown = IndustryDialogBench::inDialog(&page, [&] { runRecordRegister(spec, s.store.get(), &page); },
                                                      [&](QDialog* d) { s.us.push_back(quarryDispatchUs(d)); });
     ++s.stored;
-    return shown && faceOf<ConstructionVault>(*s.store).getQuarryDispatchTickets(QString()).size() == std::size_t(s.stored);
+    return shown
+        && faceOf<ConstructionVault>(*s.store).getQuarryDispatchTickets(QString()).size() == std::size_t(s.stored);
 }
 
 } // namespace

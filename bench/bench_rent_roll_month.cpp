@@ -2,8 +2,8 @@
 // the run's one commit and the list is written once at the end, so the run grows with the units;
 // writing the list once per unit would grow with their square. Each round bills the next month, so
 // every unit is due in every run.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 
 #include "store/VaultCore.h"

@@ -3,8 +3,8 @@
 // of that journal, in one run. The hidden page only notes that it is out of date and rebuilds
 // once when shown, so the burst costs about one build.
 #include "BenchData.h"
-#include "BenchStore.h"
 #include "BenchDocuments.h"
+#include "BenchStore.h"
 #include "BenchTiming.h"
 #include "KeptStore.h"
 

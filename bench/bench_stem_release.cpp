@@ -2,8 +2,8 @@
 // sessions' value at the same size, the two in turn in every round: the release is the frame's
 // update alone (no document), so it must add little to the one encrypted list value it rewrites.
 // The same on 100 sessions is printed for the growth.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 #include "store/VaultFaces.h"
@@ -67,8 +67,9 @@ double stemReleaseOnce(StemStore& s)
 {
     // References of one length, so every round writes a value of the same size.
     const QString reference = QStringLiteral("MIX-OK-%1").arg(s.round++ % 10);
-    return zuvenika::bench::msOf(
-        [&] { faceOf<HospitalityVault>(*s.store).releaseSignedMasterStems(QString(), s.oldestId, reference, nullptr); });
+    return zuvenika::bench::msOf([&] {
+        faceOf<HospitalityVault>(*s.store).releaseSignedMasterStems(QString(), s.oldestId, reference, nullptr);
+    });
 }
 
 double stemBareWriteOnce(StemStore& s)

@@ -2,10 +2,10 @@
 // with the inventory page on show: the items are found through a map by id and written in one
 // transaction, so the commit grows with the lines and not with lines x items. The page's rebuilds
 // per commit are counted too: the store's change signals reach it as one refresh.
-#include "BenchTiming.h"
-#include "BenchStore.h"
-#include "OperationsBench.h"
 #include "../tests/pages/inventory/InventoryPageTestAccess.h"
+#include "BenchStore.h"
+#include "BenchTiming.h"
+#include "OperationsBench.h"
 
 #include "pages/inventory/InventoryPage.h"
 #include "store/items/InventoryItem.h"

@@ -48,7 +48,8 @@ int zuvenika_bench_ward_desk_open_main(int argc, char** argv)
     std::vector<double> deskUs, getterUs;
     for (int round = 0; round < 11; ++round) {
         deskUs.push_back(RegisterOpening::openUs(page, open, &shown));
-        getterUs.push_back(medianUsPerCall(1, 1, [&] { seen += faceOf<HealthVault>(*store).getMedicalWardAdmissions(QString()).size(); }));
+        getterUs.push_back(medianUsPerCall(
+            1, 1, [&] { seen += faceOf<HealthVault>(*store).getMedicalWardAdmissions(QString()).size(); }));
     }
     if (shown != 12 || seen != 11 * std::size_t(kWardDeskOpenStays)) {
         std::printf("the desk did not open over its stays (%d of 12)\n", shown);

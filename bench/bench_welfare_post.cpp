@@ -1,8 +1,8 @@
 // Posting to a welfare passbook of 10,000 lines against one of 100: the post replays the cached
 // passbook once and rewrites the stored value, so the cost grows with the list only by that pass
 // and by what encrypting and storing the value takes.
-#include "BenchTiming.h"
 #include "BenchStore.h"
+#include "BenchTiming.h"
 #include "OperationsBench.h"
 #include "VaultDatabaseTestAccess.h"
 

@@ -290,8 +290,7 @@ bool BenchData::fillBillsRaw(const QString& dbPath, const QString& tenantId, qin
         error);
 }
 
-BenchStore BenchData::openStoreWith(const QString& name, qint64 customers, qint64 documents,
-                                                       QString* error)
+BenchStore BenchData::openStoreWith(const QString& name, qint64 customers, qint64 documents, QString* error)
 {
     const QString dir = workDir(name);
     QString tenant;
@@ -316,8 +315,7 @@ BenchStore BenchData::openStoreWith(const QString& name, qint64 customers, qint6
     return db;
 }
 
-BenchStore BenchData::openStoreWithItems(const QString& name, qint64 n, QStringList* ids,
-                                                            QString* error)
+BenchStore BenchData::openStoreWithItems(const QString& name, qint64 n, QStringList* ids, QString* error)
 {
     const QString dir = workDir(name);
     QDir(dir).removeRecursively();

@@ -51,12 +51,10 @@ public:
 
     // A store in workDir(name) holding that many raw customers and documents of its current tenant
     // (fillCustomersRaw, fillDocumentsRaw), opened; null with the reason in error.
-    static BenchStore openStoreWith(const QString& name, qint64 customers, qint64 documents,
-                                                        QString* error);
+    static BenchStore openStoreWith(const QString& name, qint64 customers, qint64 documents, QString* error);
     // A store in a fresh workDir(name) holding n raw items of its current tenant (fillItemsRaw, their
     // ids to ids when given), opened; null with the reason in error.
-    static BenchStore openStoreWithItems(const QString& name, qint64 n, QStringList* ids,
-                                                             QString* error = nullptr);
+    static BenchStore openStoreWithItems(const QString& name, qint64 n, QStringList* ids, QString* error = nullptr);
 
     // Signs the owner in to the store's tenant as the sign-in window leaves it: the business
     // profile, the owner's user profile, a local owner session and the default roles.

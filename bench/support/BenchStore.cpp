@@ -8,7 +8,9 @@ namespace zuvenika::bench {
 
 BenchStore::BenchStore() noexcept = default;
 
-BenchStore::BenchStore(std::nullptr_t) noexcept {}
+BenchStore::BenchStore(std::nullptr_t) noexcept
+{
+}
 
 BenchStore::BenchStore(std::unique_ptr<VaultDatabase> db) noexcept
     : db_(std::move(db))

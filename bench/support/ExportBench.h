@@ -2,7 +2,6 @@
 
 #include "BenchStore.h"
 
-
 #include <QString>
 
 #include <functional>

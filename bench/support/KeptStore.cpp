@@ -11,8 +11,7 @@
 namespace zuvenika::bench {
 
 BenchStore KeptStore::open(const QString& name, const QString& folder,
-                                               const std::function<bool(VaultDatabase&, QString*)>& make,
-                                               QString* error)
+                           const std::function<bool(VaultDatabase&, QString*)>& make, QString* error)
 {
     QString root = qEnvironmentVariable("ZUVENIKA_BENCH_DIR");
     if (root.isEmpty())

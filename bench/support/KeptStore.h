@@ -23,8 +23,7 @@ public:
     KeptStore() = delete;
 
     static BenchStore open(const QString& name, const QString& folder,
-                                               const std::function<bool(VaultDatabase&, QString*)>& make,
-                                               QString* error);
+                           const std::function<bool(VaultDatabase&, QString*)>& make, QString* error);
 };
 
 } // namespace zuvenika::bench
