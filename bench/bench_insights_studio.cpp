@@ -28,22 +28,22 @@ using namespace zuvenika::bench;
 namespace {
 
 const QString kStudioTenant = QStringLiteral("insights-bench-tenant");
-constexpr int kDocuments = 100000;
-constexpr int kItems = 10000;
+constexpr int kStudioDocuments = 100000;
+constexpr int kStudioItems = 10000;
 constexpr int kSoldItems = 8000; // the rest never sell, so the dead-stock tab has rows to lay out
-constexpr int kCategories = 40;
+constexpr int kStudioCategories = 40;
 
 bool fillShop(VaultDatabase& db, QString* error)
 {
     QList<InventoryItem> items;
-    items.reserve(kItems);
-    for (int i = 0; i < kItems; ++i) {
+    items.reserve(kStudioItems);
+    for (int i = 0; i < kStudioItems; ++i) {
         InventoryItem item;
         item.id = QStringLiteral("studio-item-%1").arg(i);
         item.tenant_id = kStudioTenant;
         item.sku = QStringLiteral("SKU-%1").arg(i, 6, 10, QLatin1Char('0'));
         item.name = QStringLiteral("Catalogue product %1").arg(i, 6, 10, QLatin1Char('0'));
-        item.category_id = QStringLiteral("studio-cat-%1").arg(i % kCategories);
+        item.category_id = QStringLiteral("studio-cat-%1").arg(i % kStudioCategories);
         item.stock_qty = 1 + i % 60;
         item.cost_price = i % 4 == 0 ? 0 : 20 + i % 400;
         item.unit_price = 30 + i % 520;
@@ -56,7 +56,7 @@ bool fillShop(VaultDatabase& db, QString* error)
     return db.runAsOneOperation(
         QString(),
         [&] {
-            for (int c = 0; c < kCategories; ++c) {
+            for (int c = 0; c < kStudioCategories; ++c) {
                 Category cat;
                 cat.id = QStringLiteral("studio-cat-%1").arg(c);
                 cat.tenant_id = kStudioTenant;
@@ -65,7 +65,7 @@ bool fillShop(VaultDatabase& db, QString* error)
                 if (!db.upsertCategory(cat, false))
                     return false;
             }
-            for (int i = 0; i < kDocuments; ++i) {
+            for (int i = 0; i < kStudioDocuments; ++i) {
                 FinancialDocument d =
                     benchOneLineSale(kStudioTenant, QStringLiteral("studio-doc-"), QStringLiteral("studio-item-"),
                                      kSoldItems, i, start.addSecs(qint64(i) * 630));
@@ -94,7 +94,7 @@ int zuvenika_bench_insights_studio_main(int argc, char** argv)
             config.id = kStudioTenant;
             config.name = QStringLiteral("Studio Bench Hardware");
             config.base_currency = QStringLiteral("KES");
-            std::printf("making the shop: %d items in %d categories, %d sales\n", kItems, kCategories, kDocuments);
+            std::printf("making the shop: %d items in %d categories, %d sales\n", kStudioItems, kStudioCategories, kStudioDocuments);
             std::fflush(stdout);
             return store.saveTenantConfig(config) && fillShop(store, why);
         },
