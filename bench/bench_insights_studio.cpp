@@ -94,7 +94,8 @@ int zuvenika_bench_insights_studio_main(int argc, char** argv)
             config.id = kStudioTenant;
             config.name = QStringLiteral("Studio Bench Hardware");
             config.base_currency = QStringLiteral("KES");
-            std::printf("making the shop: %d items in %d categories, %d sales\n", kStudioItems, kStudioCategories, kStudioDocuments);
+            std::printf("making the shop: %d items in %d categories, %d sales\n", kStudioItems, kStudioCategories,
+                        kStudioDocuments);
             std::fflush(stdout);
             return store.saveTenantConfig(config) && fillShop(store, why);
         },

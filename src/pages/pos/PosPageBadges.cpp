@@ -2,14 +2,14 @@
 // cards, pending deliveries, outstanding containers and upcoming bookings.
 #include "pages/pos/PosPage.h"
 
-#include "store/families/counter/DeliveryDispatchOrder.h"
+#include "store/VaultCore.h"
 #include "store/counter/HospitalityTab.h"
-#include "store/families/counter/LayawayRecord.h"
 #include "store/counter/ParkedCartSummary.h"
+#include "store/families/counter/DeliveryDispatchOrder.h"
+#include "store/families/counter/LayawayRecord.h"
 #include "store/families/counter/ReturnableContainerRecord.h"
 #include "store/families/counter/ServiceAppointment.h"
 #include "store/families/counter/ServiceJobCard.h"
-#include "store/VaultCore.h"
 #include <QPushButton>
 
 namespace zuvenika {

@@ -3,10 +3,10 @@
 #include "pages/pos/PosPage.h"
 
 #include "core/MoneyText.h"
-#include "pages/pos/CartKeys.h"
-#include "pages/pos/CartTableModel.h"
 #include "dialogs/pos/CustomerMatchPanel.h"
 #include "dialogs/pos/PosMoneyText.h"
+#include "pages/pos/CartKeys.h"
+#include "pages/pos/CartTableModel.h"
 #include "pages/pos/PosLayoutKit.h"
 #include "store/VaultCore.h"
 #include "ui/tables/TableViewStack.h"

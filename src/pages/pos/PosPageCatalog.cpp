@@ -8,8 +8,8 @@
 #include "pages/pos/CatalogSearchIndex.h"
 #include "pages/pos/CatalogTableModel.h"
 #include "pages/pos/PosLayoutKit.h"
-#include "store/staff/StaffMember.h"
 #include "store/VaultCore.h"
+#include "store/staff/StaffMember.h"
 #include "ui/tables/TableViewStack.h"
 
 #include <QButtonGroup>

@@ -9,17 +9,17 @@
 #include "core/PermissionMatrix.h"
 #include "dialogs/MpesaPromptDialog.h"
 #include "dialogs/pos/CashTenderedDialog.h"
-#include "dialogs/pos/ReferencedTenderDialog.h"
 #include "dialogs/pos/MpesaManualDialog.h"
 #include "dialogs/pos/PaymentMethodOffer.h"
+#include "dialogs/pos/ReferencedTenderDialog.h"
 #include "pages/pos/PosCheckoutRun.h"
 #include "services/integrations/IntegrationGateway.h"
-#include "store/sales/CartLine.h"
-#include "store/documents/FinancialDocument.h"
-#include "store/common/JsonFields.h"
-#include "store/staff/StaffMember.h"
-#include "store/settings/TenantConfig.h"
 #include "store/VaultCore.h"
+#include "store/common/JsonFields.h"
+#include "store/documents/FinancialDocument.h"
+#include "store/sales/CartLine.h"
+#include "store/settings/TenantConfig.h"
+#include "store/staff/StaffMember.h"
 #include "ui/UiKit.h"
 
 #include <QCheckBox>
@@ -389,9 +389,9 @@ bool PosPage::captureStkTender(PosCheckoutRun& run)
                                    moneyText(run.grandTotal())),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)) {
             core->appendSecurityAuditEvent(run.tenantId, QStringLiteral("mpesa_payment_set_aside"),
-                                         QStringLiteral("warning"),
-                                         QStringLiteral("Confirmed M-Pesa payment %1 of %2 %3 set aside unrecorded")
-                                             .arg(heldPaymentReference, run.currency, moneyText(heldPaymentAmount)));
+                                           QStringLiteral("warning"),
+                                           QStringLiteral("Confirmed M-Pesa payment %1 of %2 %3 set aside unrecorded")
+                                               .arg(heldPaymentReference, run.currency, moneyText(heldPaymentAmount)));
             forgetHeldPayment();
         } else {
             return false;

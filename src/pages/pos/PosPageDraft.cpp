@@ -21,7 +21,7 @@ void PosPage::persistCartDraftNow()
     // of it yet).
     // The tab the sale came from goes with it: restored after a restart, the sale still settles it.
     core->savePosCartDraft(QList<PosCartItem>(cartLines.begin(), cartLines.end()), customerNameEdit->text().trimmed(),
-                         customerPhoneEdit->text().trimmed(), currentPaymentMethod, tabLink.toJson());
+                           customerPhoneEdit->text().trimmed(), currentPaymentMethod, tabLink.toJson());
 }
 
 void PosPage::keepCartForNextSignIn()
@@ -47,11 +47,11 @@ void PosPage::clearCart()
         return;
     if (!cartLines.empty() && db)
         core->appendSecurityAuditEvent(core->currentTenantId(), QStringLiteral("cart_clear"), QStringLiteral("warning"),
-                                     QStringLiteral("Cleared active POS cart containing %1 line item(s) (%2 %3)")
-                                         .arg(cartLines.size())
-                                         .arg(PosMoneyText::baseCurrency(db))
-                                         .arg(QString::number(currentCartGrossTotal(), 'f', 2)),
-                                     QString());
+                                       QStringLiteral("Cleared active POS cart containing %1 line item(s) (%2 %3)")
+                                           .arg(cartLines.size())
+                                           .arg(PosMoneyText::baseCurrency(db))
+                                           .arg(QString::number(currentCartGrossTotal(), 'f', 2)),
+                                       QString());
     PosSaleAccess(*this).returnSplitLines();
     cartLines.clear();
     appliedVoucherCode.clear();

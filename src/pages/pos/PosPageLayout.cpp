@@ -6,11 +6,11 @@
 #include "pages/pos/PosCellDelegate.h"
 #include "pages/pos/PosLayoutKit.h"
 #include "store/VaultCore.h"
-#include "ui/widgets/EmptyStateWidget.h"
-#include "ui/theme/IconFont.h"
-#include "ui/tables/TableViewStack.h"
 #include "ui/UiKit.h"
 #include "ui/forms/ScanGuard.h"
+#include "ui/tables/TableViewStack.h"
+#include "ui/theme/IconFont.h"
+#include "ui/widgets/EmptyStateWidget.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -141,8 +141,8 @@ void PosPage::applyVoucherCode()
     appliedVoucherCode = voucherEdit->text().trimmed().toUpper();
     if (!appliedVoucherCode.isEmpty() && db) {
         double discount = 0;
-        if (!core->redeemPromoOrGiftVoucher(core->currentTenantId(), appliedVoucherCode, currentCartGrossTotal(), &discount,
-                                          nullptr, false))
+        if (!core->redeemPromoOrGiftVoucher(core->currentTenantId(), appliedVoucherCode, currentCartGrossTotal(),
+                                            &discount, nullptr, false))
             UiKit::showToast(this, QStringLiteral("Invalid or Expired Code"),
                              QStringLiteral("Promo / Gift Voucher \"%1\" is not active or cart is empty.")
                                  .arg(appliedVoucherCode),

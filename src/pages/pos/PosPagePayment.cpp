@@ -9,8 +9,8 @@
 #include "dialogs/pos/PosMoneyText.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "services/integrations/PosPaymentMethodsConfig.h"
-#include "store/settings/TenantConfig.h"
 #include "store/VaultCore.h"
+#include "store/settings/TenantConfig.h"
 #include "ui/UiKit.h"
 
 #include <QAbstractButton>

@@ -6,16 +6,16 @@
 
 #include "core/AccessLevel.h"
 #include "core/PermissionMatrix.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "pages/pos/CartTableModel.h"
 #include "pages/pos/CatalogSearchIndex.h"
-#include "dialogs/pos/PosMoneyText.h"
+#include "store/VaultCore.h"
 #include "store/sales/CartLine.h"
 #include "store/sales/DecodedScaleBarcode.h"
 #include "store/sales/SerialUnitRecord.h"
-#include "store/VaultCore.h"
-#include "ui/theme/IconFont.h"
 #include "ui/UiKit.h"
 #include "ui/forms/ScanGuard.h"
+#include "ui/theme/IconFont.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -361,7 +361,8 @@ bool PosPage::promptSerialFor(const InventoryItem& item, const QString& variantI
             inCart.insert(s.toLower());
     QStringList available;
     if (db)
-        for (const SerialUnitRecord& unit : core->getSerialUnits(core->currentTenantId(), item.id, QStringLiteral("in_stock")))
+        for (const SerialUnitRecord& unit :
+             core->getSerialUnits(core->currentTenantId(), item.id, QStringLiteral("in_stock")))
             if (unit.variant_id.trimmed() == variantId.trimmed() && !inCart.contains(unit.serial_number.toLower()))
                 available << unit.serial_number;
 

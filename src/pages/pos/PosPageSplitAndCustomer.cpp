@@ -4,9 +4,9 @@
 
 #include "dialogs/pos/CustomerMatchPanel.h"
 #include "dialogs/pos/CustomerPickerDialog.h"
+#include "dialogs/pos/PosMoneyText.h"
 #include "dialogs/pos/QtyBudgetCalculatorDialog.h"
 #include "dialogs/pos/SplitTenderDialog.h"
-#include "dialogs/pos/PosMoneyText.h"
 #include "store/VaultCore.h"
 #include <QCheckBox>
 #include <QFrame>
