@@ -7,6 +7,7 @@
 #include "app/SessionLauncher.h"
 #include "mainwindow/MainWindow.h"
 #include "CallLog.h"
+#include "core/Clock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -245,6 +246,12 @@ private slots:
     void logoutAndSignInAgainKeepTheTenant()
     {
         QFETCH(QString, second);
+        // The window asks its startup questions (the setup wizard, the day's shift check-in) on a timer
+        // of its own; on a loaded machine that timer can come due before the editor is cancelled, and
+        // the question would then wait over the editor for an answer. Both are taken as answered.
+        QVERIFY(f->store().setSecret("first_launch_wizard_completed", "true"));
+        QVERIFY(f->store().setSecret("last_shift_checkin_date_" + SignInFixture::kTenantId,
+                                     Clock::today().toString(QStringLiteral("yyyy-MM-dd"))));
         f->serveOwnerAccount();
         CallLog::clear();
         // Each document editor that shows is counted and cancelled.
