@@ -41,90 +41,22 @@
 #include "store/families/industry/FxBureauCounterDeal.h"
 #include "store/families/industry/PartnerEquityDistribution.h"
 #include "store/families/industry/agro/AgroVault.h"
-#include "store/families/industry/agro/ApiaryHoneyExtractionBatch.h"
-#include "store/families/industry/agro/AuctionConsignmentLot.h"
-#include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
-#include "store/families/industry/agro/CoffeeRoasteryBatchRun.h"
 #include "store/families/industry/agro/CooperativeDailyWeighmentRecord.h"
-#include "store/families/industry/agro/DairyChillingMilkIntake.h"
-#include "store/families/industry/agro/FactoryProduceGradingTicket.h"
-#include "store/families/industry/agro/FisheryCatchLandingFilletBatch.h"
-#include "store/families/industry/agro/FloricultureExportPackBatch.h"
-#include "store/families/industry/agro/GrainMillingTollAndBranRun.h"
-#include "store/families/industry/agro/LivestockFeedlotFcrBatch.h"
-#include "store/families/industry/agro/PaygoAssetTokenAccount.h"
-#include "store/families/industry/agro/SawmillRecoveryKilnBatch.h"
-#include "store/families/industry/agro/TanneryHideCuringLot.h"
-#include "store/families/industry/agro/ThirdPartyPalletStorageLot.h"
-#include "store/families/industry/agro/VeterinaryVaccinationCard.h"
-#include "store/families/industry/construction/BuildingContractorIpcCert.h"
-#include "store/families/industry/construction/ChemicalPaintBlendingBatch.h"
-#include "store/families/industry/construction/CncFabBureauJobOrder.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/families/industry/construction/DimensionalCutOrderRecord.h"
-#include "store/families/industry/construction/EwasteItadManifest.h"
-#include "store/families/industry/construction/LandSubdivisionPlotSale.h"
 #include "store/families/industry/construction/PropertyLeaseUnitRecord.h"
-#include "store/families/industry/construction/QuarryAggregateDispatchTicket.h"
-#include "store/families/industry/construction/ScrapMetalWeighInTicket.h"
 #include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
-#include "store/families/industry/construction/WasteSkipDisposalManifest.h"
-#include "store/families/industry/construction/WeighbridgeTonnageTicket.h"
-#include "store/families/industry/energy/BoreholeDrillingDepthJob.h"
-#include "store/families/industry/energy/BulkTankDipReconciliation.h"
-#include "store/families/industry/energy/ColocationDataCenterLease.h"
 #include "store/families/industry/energy/EnergyVault.h"
-#include "store/families/industry/energy/EquipmentAmcSlaContract.h"
-#include "store/families/industry/energy/EquipmentRuntimeMeterLog.h"
-#include "store/families/industry/energy/GlassAluminumFabOrder.h"
-#include "store/families/industry/energy/PrepaidSubMeterTokenVend.h"
 #include "store/families/industry/energy/SerializedCylinderAssetRecord.h"
-#include "store/families/industry/energy/SolarEpcCocProject.h"
-#include "store/families/industry/energy/WaterKioskAndBowserShiftLog.h"
-#include "store/families/industry/health/AmbulanceDispatchTransferCase.h"
-#include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
-#include "store/families/industry/health/ClearingForwardingDemurrageJob.h"
-#include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
-#include "store/families/industry/health/DentalToothChartProcedure.h"
-#include "store/families/industry/health/DiagnosticRadiologyOrder.h"
 #include "store/families/industry/health/HealthVault.h"
-#include "store/families/industry/health/MedicalWardAdmissionStay.h"
 #include "store/families/industry/health/PediatricTherapyIepPlan.h"
 #include "store/families/industry/health/PhysioRehabCarePlan.h"
-#include "store/families/industry/health/PrepaidSessionPunchPass.h"
 #include "store/families/industry/health/RegulatedPrescriptionRecord.h"
 #include "store/families/industry/hospitality/BanquetEventOrderRecord.h"
-#include "store/families/industry/hospitality/CarParkBarrierTicket.h"
-#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
-#include "store/families/industry/hospitality/DrivingPracticalLogbookCard.h"
-#include "store/families/industry/hospitality/EventTicketingCampaignLedger.h"
 #include "store/families/industry/hospitality/FuneralParlourCaseRecord.h"
-#include "store/families/industry/hospitality/GymCoworkAccessPass.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
-#include "store/families/industry/hospitality/LaundryGarmentTicket.h"
-#include "store/families/industry/hospitality/SchoolBooklistBundleQuote.h"
-#include "store/families/industry/hospitality/StudentHostelRoomAllocation.h"
-#include "store/families/industry/hospitality/StudioGearRentalCheckout.h"
-#include "store/families/industry/hospitality/TailoringMeasurementFittingCard.h"
-#include "store/families/industry/services/AdvocateClientTrustMatter.h"
-#include "store/families/industry/services/FranchiseRoyaltyContract.h"
-#include "store/families/industry/services/IspFiberSubscriberAccount.h"
-#include "store/families/industry/services/PrintingPressJobEstimate.h"
 #include "store/families/industry/services/ServicesVault.h"
-#include "store/families/industry/services/StatutoryFiscalQueueEntry.h"
-#include "store/families/industry/transport/CargoParcelWaybill.h"
-#include "store/families/industry/transport/ContainerDepotDemurrageStay.h"
-#include "store/families/industry/transport/HeavyPlantWetDryHireContract.h"
-#include "store/families/industry/transport/RiderCodRemittanceSheet.h"
-#include "store/families/industry/transport/SafariVesselTourManifest.h"
 #include "store/families/industry/transport/TransportVault.h"
-#include "store/families/industry/warehouse/ColdChainTempLog.h"
-#include "store/families/industry/warehouse/CollateralPledgeTicket.h"
-#include "store/families/industry/warehouse/ConsignmentInBatch.h"
-#include "store/families/industry/warehouse/CraftBreweryExciseBatch.h"
-#include "store/families/industry/warehouse/FumigationComplianceSchedule.h"
-#include "store/families/industry/warehouse/SecurityGuardPostContract.h"
-#include "store/families/industry/warehouse/SiteMaintenanceDosingContract.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/families/ledgerops/BankDepositSlipRecord.h"
 #include "store/families/ledgerops/DeferredRevenueSchedule.h"
@@ -225,27 +157,31 @@ QString familyKey(const FamilyDescriptor& d)
     return key;
 }
 
-// The stored record with the id put into the state the description's guard refuses: its first
-// refused value, else one that is not the one value allowed.
-template <typename R>
-bool intoGuardedState(VaultDatabase& db, const FamilySpec<R>& spec, const QString& id)
+// The stored record with the id put into the state the description's guard refuses: `value` in its
+// field `key` (false when the guard names no field of the record).
+bool intoGuardedState(VaultDatabase& db, const FamilyDescriptor& family, const QString& key, const QString& value,
+                      const QString& id)
 {
-    const json::FieldRow<R>* row = nullptr;
-    for (const json::FieldRow<R>& f : R::fieldTable())
-        if (f.text == spec.guard.member)
-            row = &f;
-    const QString key = familyKey(spec.family);
-    QJsonArray list = QJsonDocument::fromJson(db.getSecret(key).toUtf8()).array();
-    for (qsizetype i = 0; row && i < list.size(); ++i) {
+    const QString storeKey = familyKey(family);
+    QJsonArray list = QJsonDocument::fromJson(db.getSecret(storeKey).toUtf8()).array();
+    for (qsizetype i = 0; !key.isEmpty() && i < list.size(); ++i) {
         QJsonObject o = list.at(i).toObject();
         if (o.value(QLatin1String("id")).toString() != id)
             continue;
-        o.insert(QLatin1String(row->key),
-                 spec.guard.never[0] ? QString::fromLatin1(spec.guard.never[0]) : QStringLiteral("conformance_closed"));
+        o.insert(key, value);
         list.replace(i, o);
-        return db.setSecret(key, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        return db.setSecret(storeKey, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
     }
     return false;
+}
+
+FamilyDescription guardedBy(FamilyDescription d, const FamilyDescriptor& family, const QString& key,
+                            const QString& value)
+{
+    d.intoGuardedState = [&family, key, value](VaultDatabase& db, const QString& id) {
+        return intoGuardedState(db, family, key, value, id);
+    };
+    return d;
 }
 
 template <typename R>
@@ -254,18 +190,25 @@ std::pair<QString, FamilyDescription> describedBy(const FamilySpec<R>& spec)
     FamilyDescription d;
     if (spec.audit.type)
         d.auditType = QString::fromLatin1(spec.audit.type);
-    if (spec.guard.member)
-        d.intoGuardedState = [&spec](VaultDatabase& db, const QString& id) { return intoGuardedState(db, spec, id); };
     for (const json::FieldRow<R>& f : R::fieldTable())
         if (f.text && (f.text == spec.currency || f.text == spec.created))
             d.stampedKeys << QString::fromLatin1(f.key);
+    if (spec.guard.member) {
+        // Its first refused value, else one that is not the one value allowed.
+        QString key;
+        for (const json::FieldRow<R>& f : R::fieldTable())
+            if (f.text == spec.guard.member)
+                key = QLatin1String(f.key);
+        d = guardedBy(d, spec.family, key,
+                      spec.guard.never[0] ? QString::fromLatin1(spec.guard.never[0]) : QStringLiteral("conformance_closed"));
+    }
     return {QString::fromLatin1(spec.family.prefix), d};
 }
 
 // Every family on the frame's list with a description, by its prefix.
 const QHash<QString, FamilyDescription>& familyDescriptions()
 {
-    static const QHash<QString, FamilyDescription> descriptions{
+    static QHash<QString, FamilyDescription> descriptions{
         describedBy(kPromoVoucherRules), describedBy(kWalletLedger), describedBy(kCustomerMemberships),
         describedBy(kCustomerCreditNotes), describedBy(kCashDrawerMovements), describedBy(kLayawayPlans),
         describedBy(kServiceJobCards), describedBy(kDeliveryDispatches), describedBy(kReturnableContainers),
@@ -279,182 +222,22 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kSupplierRfqs), describedBy(kExternalOutworkOrders), describedBy(kFleetVehicleLogs),
         describedBy(kExternalReferralPayouts), describedBy(kBusinessLoanFacilities), describedBy(kPettyCashVouchers),
         describedBy(kStaffExpenseClaims), describedBy(kBankDepositSlips), describedBy(kStatutoryRemittances),
-        describedBy(kShiftCashCounts), describedBy(kDeferredRevenueSchedules), describedBy(kChamaWelfareLedger),
-        describedBy(kCarWashBayTickets), describedBy(kFxBureauCounterDeals), describedBy(kAcademyFeeEnrollments),
-        describedBy(kPartnerEquityDistributions), describedBy(kQuarryBlastingOperationJobs),
-        describedBy(kAudiologyHearingAidOrders), describedBy(kVsatSatelliteBackhaulJobs),
-        describedBy(kReadyMixConcreteTickets), describedBy(kHotelRoomFolios), describedBy(kConsignmentInBatches),
-        describedBy(kTenderBondGuarantees), describedBy(kDimensionalCutOrders), describedBy(kCollateralPledgeTickets),
-        describedBy(kBakeryKitchenYieldBatches), describedBy(kCooperativeWeighments),
-        describedBy(kPrepaidSessionPunchPasses), describedBy(kEquipmentRuntimeMeterLogs),
-        describedBy(kLaundryGarmentTickets),
-        describedBy(kCargoParcelWaybills),
-        describedBy(kBanquetEventOrders),
-        describedBy(kPropertyLeaseUnits),
-        describedBy(kTailoringFittingCards),
-        describedBy(kClearingForwardingJobs),
-        describedBy(kFuneralParlourCases),
-        describedBy(kSchoolBooklistQuotes),
-        describedBy(kWeighbridgeTonnageTickets),
-        describedBy(kPrintingPressEstimates),
-        describedBy(kThirdPartyStorageLots),
-        describedBy(kDrivingPracticalLogbooks),
-        describedBy(kWaterKioskShiftLogs),
-        describedBy(kBoreholeDrillingJobs),
-        describedBy(kFumigationComplianceSchedules),
-        describedBy(kDentalToothChartProcedures),
-        describedBy(kSafariVesselTourManifests),
-        describedBy(kHeavyPlantHireContracts),
-        describedBy(kRiderCodRemittances),
-        describedBy(kPrepaidSubMeterVends),
-        describedBy(kFloricultureExportBatches),
-        describedBy(kAmbulanceDispatchCases),
-        describedBy(kCarParkBarrierTickets),
-        describedBy(kWasteSkipManifests),
-        describedBy(kContainerDepotStays),
-        describedBy(kColdChainTempLogs),
-        describedBy(kRegulatedPrescriptions),
-        describedBy(kBulkTankDipLogs),
-        describedBy(kSerializedCylinderFleet),
-        describedBy(kVeterinaryVaccinationCards),
-        describedBy(kStatutoryFiscalQueue),
-        describedBy(kPaygoAssetAccounts),
-        describedBy(kSecurityGuardPostContracts),
-        describedBy(kFranchiseRoyaltyContracts),
-        describedBy(kIspFiberSubscribers),
-        describedBy(kGymCoworkAccessPasses),
-        describedBy(kEquipmentAmcSlaContracts),
-        describedBy(kStudentHostelAllocations),
-        describedBy(kLandPlotSales),
-        describedBy(kEventTicketingCampaigns),
-        describedBy(kSawmillKilnBatches),
-        describedBy(kScrapMetalTickets),
-        describedBy(kGrainMillingRuns),
-        describedBy(kFactoryGradingTickets),
-        describedBy(kLivestockFeedlotBatches),
-        describedBy(kFisheryCatchLandings),
-        describedBy(kCoffeeRoasteryBatches),
-        describedBy(kApiaryHoneyBatches),
-        describedBy(kDairyChillingIntakes),
-        describedBy(kOpticalLabOrders),
-        describedBy(kCitBagManifests),
-        describedBy(kBondedWarehouseLots),
-        describedBy(kLabSpecimens),
-        describedBy(kAdvertisingCampaigns),
-        describedBy(kEvBatterySwapLogs),
-        describedBy(kLandSurveyDeedJobs),
-        describedBy(kColdStoragePalletLogs),
-        describedBy(kMetrologyCalibrationJobs),
-        describedBy(kSeedlingNurseryBatches),
-        describedBy(kFireSafetyServiceJobs),
-        describedBy(kGrainSiloConditioningLots),
-        describedBy(kAuctionConsignmentLots),
-        describedBy(kSolarEpcCocProjects),
-        describedBy(kStudioGearRentals),
-        describedBy(kMedicalWardAdmissions),
-        describedBy(kBuildingContractorIpcs),
-        describedBy(kQuarryDispatchTickets),
-        describedBy(kAdvocateTrustMatters),
-        describedBy(kColocationDataCenterLeases),
-        describedBy(kGlassAluminumFabOrders),
-        describedBy(kSiteMaintenanceDosingLogs),
-        describedBy(kEwasteItadManifests),
-        describedBy(kCncFabBureauJobs),
-        describedBy(kAirFreightAwbShipments),
-        describedBy(kMarinaYachtBerths),
-        describedBy(kSafariLodgeFolios),
-        describedBy(kEvChargingSessions),
-        describedBy(kAviationFboTickets),
-        describedBy(kSchoolBusTransportPasses),
-        describedBy(kRoadsideTowDispatches),
-        describedBy(kChurchNgoDonorEntries),
-        describedBy(kCarpetRugCleaningTickets),
-        describedBy(kGolfClubTeeBookings),
-        describedBy(kPetBoardingKennelStays),
-        describedBy(kMusicStudioSessions),
-        describedBy(kSignageLedFabOrders),
-        describedBy(kHvacPumpCommissionings),
-        describedBy(kElevatorLiftAmcContracts),
-        describedBy(kAgriDroneSprayMissions),
-        describedBy(kBottledWaterBatches),
-        describedBy(kTanneryHideLots),
-        describedBy(kCompoundingGmpBatches),
-        describedBy(kSportsAcademyEnrollments),
-        describedBy(kBiomedicalWasteLots),
-        describedBy(kOshSafetyTrainingCohorts),
-        describedBy(kCarDealershipDeals),
-        describedBy(kTextileDyeHouseBatches),
-        describedBy(kEnvironmentalWaterLabOrders),
-        describedBy(kFleetGpsGovernorOrders),
-        describedBy(kCpaAuditTaxEngagements),
-        describedBy(kPackagingPrintRunOrders),
-        describedBy(kIndustrialWeldingNdtOrders),
-        describedBy(kCustomEventCakeOrders),
-        describedBy(kSoftwareSprintUatMilestones),
-        describedBy(kGeotechSoilCoreJobs),
-        describedBy(kArchitecturalDesignMilestones),
-        describedBy(kMarineShipBunkeringOrders),
-        describedBy(kAquacultureHatcheryBatches),
-        describedBy(kCommercialRelocationJobs),
-        describedBy(kKitchenExhaustDuctJobs),
-        describedBy(kChemicalPaintBatches),
-        describedBy(kCraftBreweryBatches),
-        describedBy(kPhysioRehabCarePlans),
-        describedBy(kDiagnosticRadiologyOrders),
-        describedBy(kPediatricTherapyIepPlans),
-        describedBy(kPrecisionDripIrrigationProjects),
-        describedBy(kSwornTranslationNotaryJobs),
-        describedBy(kMineralAssayLabBatches),
-        describedBy(kBiogasDigesterPlantProjects),
-        describedBy(kCharterAviationFlightJobs),
-        describedBy(kDialysisInfusionSessionJobs),
-        describedBy(kRovezGridBessJobs),
-        describedBy(kNutKernelExportRoastLots),
-        describedBy(kBridgePostTensionJobs),
-        describedBy(kEdibleOilRefineryBatches),
-        describedBy(kCleanroomHepaValidationJobs),
-        describedBy(kEdibleOilMillBatches),
-        describedBy(kFiberOpticOspLinkJobs),
-        describedBy(kCertifiedHybridSeedLots),
-        describedBy(kArmoredVipCitAssignments),
-        describedBy(kWastewaterRoDesalPlantJobs),
-        describedBy(kAsphaltRoadPavingSections),
-        describedBy(kFortifiedFlourMillBatches),
-        describedBy(kIvfFertilityCycleCases),
-        describedBy(kHvTransformerServiceJobs),
-        describedBy(kGlassBottleFurnaceBatches),
-        describedBy(kCamelMilkSprayDryLots),
-        describedBy(kSmallHydroTurbineJobs),
-        describedBy(kCottonGinneryExportLots),
-        describedBy(kAircraftMroCcheckOrders),
-        describedBy(kCryogenicGasIsoTankOrders),
-        describedBy(kBottledWaterFillingBatches),
-        describedBy(kConcertStageRiggingOrders),
-        describedBy(kLivestockVetVaccinationJobs),
-        describedBy(kBoreholeDrillingProjects),
-        describedBy(kCarbonCreditMrvBatches),
-        describedBy(kThermalBoilerLaggingProjects),
-        describedBy(kPharmaGmpContractBatches),
-        describedBy(kHeavyCraneRiggingJobs),
-        describedBy(kTeaFactoryAuctionLots),
-        describedBy(kPathologyPcrLabBatches),
-        describedBy(kFireSprinklerCommissionJobs),
-        describedBy(kCyberSocPentestRetainers),
-        describedBy(kMarineDredgingPilingJobs),
-        describedBy(kFlowerColdChainExportLots),
-        describedBy(kProstheticsOrthoticsCases),
-        describedBy(kSafariTourItineraryBookings),
-        describedBy(kHotDipGalvanizingBatches),
-        describedBy(kApiaryHoneyExportBatches),
-        describedBy(kForensicLitigationEngagements),
-        describedBy(kYachtSlipwayDryDockJobs),
-        describedBy(kWindTurbineMaintenanceJobs),
-        describedBy(kSubseaCableWavelengthLeases),
-        describedBy(kGeothermalWellheadServiceJobs),
-        describedBy(kSugarMillCrushingBatches),
-        describedBy(kNuclearMedicineDoseOrders),
-        describedBy(kRailwayLocomotiveOverhaulJobs),
+        describedBy(kShiftCashCounts), describedBy(kDeferredRevenueSchedules),
     };
+    // An industry family's description is its policy record's spec, as the industry table reads it.
+    static const bool withIndustry = [&] {
+        for (auto it = industryFamilies().begin(); it != industryFamilies().end(); ++it) {
+            FamilyDescription d;
+            d.auditType = it->auditType;
+            d.stampedKeys = it->stampedKeys;
+            if (it->guarded)
+                d = guardedBy(d, *it->family, it->guardKey, it->guardValue);
+            if (!descriptions.contains(it.key()))
+                descriptions.insert(it.key(), d);
+        }
+        return true;
+    }();
+    (void)withIndustry;
     return descriptions;
 }
 
@@ -492,7 +275,7 @@ FamilyDriver fromDescription(const FamilySpec<R>& spec, bool (Face::*create)(con
 const QHash<QString, FamilyDriver>& familyDrivers()
 {
     const QString t = kConformanceTenant;
-    static const QHash<QString, FamilyDriver> drivers{
+    static QHash<QString, FamilyDriver> drivers{
         {"promo_voucher_rules_",
          {answers([t](VaultDatabase& db, int n) {
               PromoVoucherRule r;
@@ -887,10 +670,6 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return faceOf<HospitalityVault>(db).completeCarWashBayCheckout(t, id, "Cash", nullptr, nullptr, nullptr);
           }}},
         {"fx_bureau_counter_deals_", fromDescription(kFxBureauCounterDeals, &VaultCore::executeFxBureauCounterDeal)},
-        {"quarry_blasting_operation_jobs_", {industryDriver("quarry_blasting_operation_jobs_", t)}},
-        {"audiology_hearing_aid_orders_", {industryDriver("audiology_hearing_aid_orders_", t)}},
-        {"vsat_satellite_backhaul_jobs_", {industryDriver("vsat_satellite_backhaul_jobs_", t)}},
-        {"readymix_concrete_tickets_", {industryDriver("readymix_concrete_tickets_", t)}},
         {"hotel_room_folios_",
          {industryDriver("hotel_room_folios_", t),
           [t](VaultDatabase& db, const QString& id) {
@@ -913,7 +692,6 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<ConstructionVault>(db).releaseTenderBondGuarantee(t, id, nullptr);
           }}},
-        {"dimensional_cut_orders_", {industryDriver("dimensional_cut_orders_", t)}},
         {"collateral_pledge_tickets_",
          {industryDriver("collateral_pledge_tickets_", t),
           [t](VaultDatabase& db, const QString& id) {
@@ -934,7 +712,6 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<HealthVault>(db).redeemPrepaidSessionPunch(t, id, "Lead Therapist", nullptr, nullptr);
           }}},
-        {"equipment_runtime_meter_logs_", {industryDriver("equipment_runtime_meter_logs_", t)}},
         {"clearing_forwarding_jobs_",
          {industryDriver("clearing_forwarding_jobs_", t),
           [t](VaultDatabase& db, const QString& id) {
@@ -951,7 +728,6 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<HospitalityVault>(db).convertSchoolBooklistToSale(t, id, "Cash", nullptr, nullptr);
           }}},
-        {"weighbridge_tonnage_tickets_", {industryDriver("weighbridge_tonnage_tickets_", t)}},
         {"printing_press_estimates_",
          {industryDriver("printing_press_estimates_", t),
           [t](VaultDatabase& db, const QString& id) {
@@ -1001,12 +777,6 @@ const QHash<QString, FamilyDriver>& familyDrivers()
               return faceOf<HospitalityVault>(db).advanceOrCollectTailoringCard(t, id, "collected", "Cash", nullptr,
                                                                                 nullptr);
           }}},
-        {"prepaid_submeter_vends_", {industryDriver("prepaid_submeter_vends_", t)}},
-        {"floriculture_export_batches_", {industryDriver("floriculture_export_batches_", t)}},
-        {"ambulance_dispatch_cases_", {industryDriver("ambulance_dispatch_cases_", t)}},
-        {"car_park_barrier_tickets_", {industryDriver("car_park_barrier_tickets_", t)}},
-        {"waste_skip_manifests_", {industryDriver("waste_skip_manifests_", t)}},
-        {"container_depot_demurrage_", {industryDriver("container_depot_demurrage_", t)}},
         {"partner_equity_distributions_",
          {answers([t](VaultDatabase& db, int n) {
               PartnerEquityDistribution e;
@@ -1016,9 +786,6 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           }),
           {}}},
         // The contracts billed by month (their runs take no id), the passes and the instalment plans.
-        {"security_guard_post_contracts_", {industryDriver("security_guard_post_contracts_", t), {}}},
-        {"franchise_royalty_contracts_", {industryDriver("franchise_royalty_contracts_", t), {}}},
-        {"isp_fiber_subscribers_", {industryDriver("isp_fiber_subscribers_", t), {}}},
         {"gym_cowork_access_passes_",
          {industryDriver("gym_cowork_access_passes_", t),
           [t](VaultDatabase& db, const QString& id) {
@@ -1071,28 +838,17 @@ const QHash<QString, FamilyDriver>& familyDrivers()
         {"hospitality_tabs_",
          {answers([t](VaultDatabase& db, int) { return db.clearHospitalityTab(t, "tbl-1"); }),
           [t](VaultDatabase& db, const QString& id) { return db.clearHospitalityTab(t, id); }}},
-        {"water_kiosk_shift_logs_", {industryDriver("water_kiosk_shift_logs_", t)}},
-        {"borehole_drilling_jobs_", {industryDriver("borehole_drilling_jobs_", t)}},
-        {"fumigation_compliance_schedules_", {industryDriver("fumigation_compliance_schedules_", t)}},
-        {"dental_tooth_chart_procedures_", {industryDriver("dental_tooth_chart_procedures_", t)}},
-        {"safari_vessel_tour_manifests_", {industryDriver("safari_vessel_tour_manifests_", t)}},
-        {"heavy_plant_hire_contracts_", {industryDriver("heavy_plant_hire_contracts_", t)}},
-        {"rider_cod_remittances_", {industryDriver("rider_cod_remittances_", t)}},
-        {"cold_chain_temp_logs_", {industryDriver("cold_chain_temp_logs_", t), {}}},
         {"regulated_prescriptions_",
          {industryDriver("regulated_prescriptions_", t),
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<HealthVault>(db).dispensePrescriptionRefill(t, id, nullptr);
           }}},
-        {"bulk_tank_dip_logs_", {industryDriver("bulk_tank_dip_logs_", t), {}}},
         {"serialized_cylinder_fleet_",
          {industryDriver("serialized_cylinder_fleet_", t),
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<EnergyVault>(db).dispatchOrReturnCylinderVessel(t, id, "dispatch_customer", "Kamau Gas",
                                                                             nullptr);
           }}},
-        {"veterinary_vaccination_cards_", {industryDriver("veterinary_vaccination_cards_", t), {}}},
-        {"statutory_fiscal_queue_", {industryDriver("statutory_fiscal_queue_", t), {}}},
         {"paygo_asset_accounts_",
          {industryDriver("paygo_asset_accounts_", t),
           [t](VaultDatabase& db, const QString& id) {
@@ -1105,18 +861,11 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<AgroVault>(db).updateKilnMoistureOrReleaseToYard(t, id, 11.5, true, nullptr);
           }}},
-        {"scrap_metal_tickets_", {industryDriver("scrap_metal_tickets_", t)}},
-        {"grain_milling_runs_", {industryDriver("grain_milling_runs_", t)}},
         {"factory_produce_grading_tickets_",
          {industryDriver("factory_produce_grading_tickets_", t),
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<AgroVault>(db).settleFactoryGrowerBonus(t, id, "Cash", nullptr, nullptr);
           }}},
-        {"livestock_feedlot_batches_", {industryDriver("livestock_feedlot_batches_", t)}},
-        {"fishery_catch_landings_", {industryDriver("fishery_catch_landings_", t)}},
-        {"coffee_roastery_batches_", {industryDriver("coffee_roastery_batches_", t)}},
-        {"apiary_honey_batches_", {industryDriver("apiary_honey_batches_", t)}},
-        {"dairy_chilling_intakes_", {industryDriver("dairy_chilling_intakes_", t)}},
         // The families opened and then released against a sign-off, a custody or a quality check.
         {"optical_refraction_lab_orders_",
          {industryDriver("optical_refraction_lab_orders_", t),
@@ -1149,13 +898,6 @@ const QHash<QString, FamilyDriver>& familyDrivers()
                                                                                    nullptr);
           }}},
         // The families invoiced once their gate is met.
-        {"ev_battery_swap_logs_", {industryDriver("ev_battery_swap_logs_", t)}},
-        {"land_survey_deed_jobs_", {industryDriver("land_survey_deed_jobs_", t)}},
-        {"cold_storage_pallet_logs_", {industryDriver("cold_storage_pallet_logs_", t)}},
-        {"metrology_calibration_jobs_", {industryDriver("metrology_calibration_jobs_", t)}},
-        {"seedling_nursery_batches_", {industryDriver("seedling_nursery_batches_", t)}},
-        {"fire_safety_service_jobs_", {industryDriver("fire_safety_service_jobs_", t)}},
-        {"grain_silo_conditioning_lots_", {industryDriver("grain_silo_conditioning_lots_", t)}},
         {"auction_consignment_lots_",
          {industryDriver("auction_consignment_lots_", t),
           [t](VaultDatabase& db, const QString& id) {
@@ -1185,58 +927,6 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<ConstructionVault>(db).releaseDlpRetentionAndBill(t, id, "DLP-CERT-2026", nullptr, nullptr);
           }}},
-        {"quarry_aggregate_dispatches_", {industryDriver("quarry_aggregate_dispatches_", t)}},
-        {"advocate_client_trust_matters_", {industryDriver("advocate_client_trust_matters_", t)}},
-        {"colocation_datacenter_leases_", {industryDriver("colocation_datacenter_leases_", t)}},
-        {"glass_aluminum_fab_orders_", {industryDriver("glass_aluminum_fab_orders_", t)}},
-        {"site_maintenance_dosing_logs_", {industryDriver("site_maintenance_dosing_logs_", t)}},
-        {"ewaste_itad_manifests_", {industryDriver("ewaste_itad_manifests_", t)}},
-        {"cnc_fab_bureau_jobs_", {industryDriver("cnc_fab_bureau_jobs_", t)}},
-        // The counter families paid on a receipt.
-        {"air_freight_awb_shipments_", {industryDriver("air_freight_awb_shipments_", t)}},
-        {"marina_yacht_berths_", {industryDriver("marina_yacht_berths_", t)}},
-        {"safari_lodge_folios_", {industryDriver("safari_lodge_folios_", t)}},
-        {"ev_charging_sessions_", {industryDriver("ev_charging_sessions_", t)}},
-        {"aviation_fbo_handling_tickets_", {industryDriver("aviation_fbo_handling_tickets_", t)}},
-        {"school_bus_transport_passes_", {industryDriver("school_bus_transport_passes_", t)}},
-        {"roadside_tow_dispatches_", {industryDriver("roadside_tow_dispatches_", t)}},
-        {"church_ngo_donor_entries_", {industryDriver("church_ngo_donor_entries_", t)}},
-        // The families paid at once on a receipt.
-        {"carpet_rug_cleaning_tickets_", {industryDriver("carpet_rug_cleaning_tickets_", t)}},
-        {"golf_club_tee_bookings_", {industryDriver("golf_club_tee_bookings_", t)}},
-        {"pet_boarding_kennel_stays_", {industryDriver("pet_boarding_kennel_stays_", t)}},
-        {"music_studio_sessions_", {industryDriver("music_studio_sessions_", t)}},
-        {"signage_led_fab_orders_", {industryDriver("signage_led_fab_orders_", t)}},
-        {"hvac_pump_commissionings_", {industryDriver("hvac_pump_commissionings_", t)}},
-        {"elevator_lift_amc_contracts_", {industryDriver("elevator_lift_amc_contracts_", t)}},
-        {"agri_drone_spray_missions_", {industryDriver("agri_drone_spray_missions_", t)}},
-        // The batches released into stock behind a production check.
-        {"bottled_water_microplant_batches_", {industryDriver("bottled_water_microplant_batches_", t)}},
-        {"tannery_hide_lots_", {industryDriver("tannery_hide_lots_", t)}},
-        {"compounding_gmp_batches_", {industryDriver("compounding_gmp_batches_", t)}},
-        // The service jobs and batches billed once their gate is met.
-        {"sports_academy_enrollments_", {industryDriver("sports_academy_enrollments_", t)}},
-        {"biomedical_waste_autoclave_lots_", {industryDriver("biomedical_waste_autoclave_lots_", t)}},
-        {"osh_safety_training_cohorts_", {industryDriver("osh_safety_training_cohorts_", t)}},
-        {"car_dealership_sales_deals_", {industryDriver("car_dealership_sales_deals_", t)}},
-        {"textile_dye_house_batches_", {industryDriver("textile_dye_house_batches_", t)}},
-        {"environmental_water_lab_orders_", {industryDriver("environmental_water_lab_orders_", t)}},
-        {"fleet_gps_governor_orders_", {industryDriver("fleet_gps_governor_orders_", t)}},
-        {"cpa_audit_tax_engagements_", {industryDriver("cpa_audit_tax_engagements_", t)}},
-        {"packaging_print_run_orders_", {industryDriver("packaging_print_run_orders_", t)}},
-        // The trades and site services billed once their gate is met.
-        {"industrial_welding_ndt_orders_", {industryDriver("industrial_welding_ndt_orders_", t)}},
-        {"custom_event_cake_orders_", {industryDriver("custom_event_cake_orders_", t)}},
-        {"software_sprint_uat_milestones_", {industryDriver("software_sprint_uat_milestones_", t)}},
-        {"geotech_soil_core_jobs_", {industryDriver("geotech_soil_core_jobs_", t)}},
-        {"architectural_design_milestones_", {industryDriver("architectural_design_milestones_", t)}},
-        {"marine_ship_bunkering_orders_", {industryDriver("marine_ship_bunkering_orders_", t)}},
-        {"aquaculture_hatchery_batches_", {industryDriver("aquaculture_hatchery_batches_", t)}},
-        {"commercial_relocation_jobs_", {industryDriver("commercial_relocation_jobs_", t)}},
-        {"kitchen_exhaust_duct_jobs_", {industryDriver("kitchen_exhaust_duct_jobs_", t)}},
-        // The blended and brewed batches taken into stock.
-        {"chemical_paint_batches_", {industryDriver("chemical_paint_batches_", t)}},
-        {"craft_brewery_excise_batches_", {industryDriver("craft_brewery_excise_batches_", t)}},
         // The clinical plans billed to two payers, each with its later step.
         {"physio_rehab_care_plans_",
          {industryDriver("physio_rehab_care_plans_", t),
@@ -1254,63 +944,16 @@ const QHash<QString, FamilyDriver>& familyDrivers()
           [t](VaultDatabase& db, const QString& id) {
               return faceOf<HealthVault>(db).logPediatricIepMilestone(t, id, "Two-word phrases with prompts", nullptr);
           }}},
-        {"precision_drip_irrigation_projects_", {industryDriver("precision_drip_irrigation_projects_", t)}},
-        {"sworn_translation_notary_jobs_", {industryDriver("sworn_translation_notary_jobs_", t)}},
-        {"mineral_assay_lab_batches_", {industryDriver("mineral_assay_lab_batches_", t)}},
-        {"biogas_digester_plant_projects_", {industryDriver("biogas_digester_plant_projects_", t)}},
-        {"charter_aviation_flight_jobs_", {industryDriver("charter_aviation_flight_jobs_", t)}},
-        {"dialysis_infusion_session_jobs_", {industryDriver("dialysis_infusion_session_jobs_", t)}},
-        {"rovez_grid_bess_commission_jobs_", {industryDriver("rovez_grid_bess_commission_jobs_", t)}},
-        {"nut_kernel_export_roast_lots_", {industryDriver("nut_kernel_export_roast_lots_", t)}},
-        {"bridge_post_tension_span_jobs_", {industryDriver("bridge_post_tension_span_jobs_", t)}},
-        {"edible_oil_refinery_batches_", {industryDriver("edible_oil_refinery_batches_", t)}},
-        {"cleanroom_hepa_validation_jobs_", {industryDriver("cleanroom_hepa_validation_jobs_", t)}},
-        // The mills, plants and site crews billed once their measured or signed gate is met.
-        {"edible_oil_mill_batches_", {industryDriver("edible_oil_mill_batches_", t)}},
-        {"fiber_optic_osp_link_jobs_", {industryDriver("fiber_optic_osp_link_jobs_", t)}},
-        {"certified_hybrid_seed_lots_", {industryDriver("certified_hybrid_seed_lots_", t)}},
-        {"armored_vip_cit_assignments_", {industryDriver("armored_vip_cit_assignments_", t)}},
-        {"wastewater_ro_desal_plant_jobs_", {industryDriver("wastewater_ro_desal_plant_jobs_", t)}},
-        {"asphalt_road_paving_sections_", {industryDriver("asphalt_road_paving_sections_", t)}},
-        {"fortified_flour_mill_batches_", {industryDriver("fortified_flour_mill_batches_", t)}},
-        {"ivf_fertility_cycle_cases_", {industryDriver("ivf_fertility_cycle_cases_", t)}},
-        {"hv_transformer_service_jobs_", {industryDriver("hv_transformer_service_jobs_", t)}},
-        {"glass_bottle_furnace_batches_", {industryDriver("glass_bottle_furnace_batches_", t)}},
-        {"camel_milk_spray_dry_lots_", {industryDriver("camel_milk_spray_dry_lots_", t)}},
-        {"small_hydro_turbine_jobs_", {industryDriver("small_hydro_turbine_jobs_", t)}},
-        {"cotton_ginnery_export_lots_", {industryDriver("cotton_ginnery_export_lots_", t)}},
-        {"aircraft_mro_ccheck_orders_", {industryDriver("aircraft_mro_ccheck_orders_", t)}},
-        {"cryogenic_gas_isotank_orders_", {industryDriver("cryogenic_gas_isotank_orders_", t)}},
-        // Billed by a quantity at a rate plus a fee.
-        {"bottled_water_filling_batches_", {industryDriver("bottled_water_filling_batches_", t)}},
-        {"concert_stage_rigging_orders_", {industryDriver("concert_stage_rigging_orders_", t)}},
-        {"livestock_vet_vaccination_jobs_", {industryDriver("livestock_vet_vaccination_jobs_", t)}},
-        {"borehole_drilling_projects_", {industryDriver("borehole_drilling_projects_", t)}},
-        {"carbon_credit_mrv_batches_", {industryDriver("carbon_credit_mrv_batches_", t)}},
-        {"thermal_boiler_lagging_projects_", {industryDriver("thermal_boiler_lagging_projects_", t)}},
-        // The verify-and-bill families from contract pharmaceutical batches to flower export lots.
-        {"pharma_gmp_contract_batches_", {industryDriver("pharma_gmp_contract_batches_", t)}},
-        {"heavy_crane_rigging_jobs_", {industryDriver("heavy_crane_rigging_jobs_", t)}},
-        {"tea_factory_auction_lots_", {industryDriver("tea_factory_auction_lots_", t)}},
-        {"pathology_pcr_lab_batches_", {industryDriver("pathology_pcr_lab_batches_", t)}},
-        {"fire_sprinkler_commission_jobs_", {industryDriver("fire_sprinkler_commission_jobs_", t)}},
-        {"cyber_soc_pentest_retainers_", {industryDriver("cyber_soc_pentest_retainers_", t)}},
-        {"marine_dredging_piling_jobs_", {industryDriver("marine_dredging_piling_jobs_", t)}},
-        {"flower_coldchain_export_lots_", {industryDriver("flower_coldchain_export_lots_", t)}},
-        {"prosthetics_orthotics_cases_", {industryDriver("prosthetics_orthotics_cases_", t)}},
-        {"safari_tour_itinerary_bookings_", {industryDriver("safari_tour_itinerary_bookings_", t)}},
-        {"hot_dip_galvanizing_batches_", {industryDriver("hot_dip_galvanizing_batches_", t)}},
-        {"apiary_honey_extraction_batches_", {industryDriver("apiary_honey_extraction_batches_", t)}},
-        {"forensic_litigation_engagements_", {industryDriver("forensic_litigation_engagements_", t)}},
-        {"yacht_slipway_drydock_jobs_", {industryDriver("yacht_slipway_drydock_jobs_", t)}},
-        // The energy, mill, isotope and rail workshops billed once their gate is met.
-        {"wind_turbine_maintenance_jobs_", {industryDriver("wind_turbine_maintenance_jobs_", t)}},
-        {"subsea_cable_wavelength_leases_", {industryDriver("subsea_cable_wavelength_leases_", t)}},
-        {"geothermal_wellhead_service_jobs_", {industryDriver("geothermal_wellhead_service_jobs_", t)}},
-        {"sugar_mill_crushing_batches_", {industryDriver("sugar_mill_crushing_batches_", t)}},
-        {"nuclear_medicine_dose_orders_", {industryDriver("nuclear_medicine_dose_orders_", t)}},
-        {"railway_locomotive_overhaul_jobs_", {industryDriver("railway_locomotive_overhaul_jobs_", t)}},
     };
+    // An industry family is driven by its policy record's bill unless a row above says more (an
+    // operation on a stored record).
+    static const bool withIndustry = [&] {
+        for (const QString& prefix : industryFamilies().keys())
+            if (!drivers.contains(prefix))
+                drivers.insert(prefix, {industryDriver(prefix, t)});
+        return true;
+    }();
+    (void)withIndustry;
     return drivers;
 }
 

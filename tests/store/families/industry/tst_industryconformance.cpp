@@ -14,6 +14,7 @@
 #include "store/VaultFaces.h"
 #include "store/counter/FxRate.h"
 #include "store/families/FamilyMoney.h"
+#include "store/families/industry/construction/BuildingContractorIpcCert.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/ledger/DocumentPosting.h"
 
