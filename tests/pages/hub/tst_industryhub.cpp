@@ -3,6 +3,7 @@
 // they read whatever they hold, the card switch and pin star, the pinned badges, launching, the quick
 // launcher, the page without a store, and writes the store refuses.
 #include "TestRegistry.h"
+#include "HubMemberCount.h"
 #include "IndustryHubPageTestAccess.h"
 #include "ModalDriver.h"
 #include "PageFixture.h"
@@ -136,22 +137,29 @@ bool viewportTo(IndustryHubPage& hub, IndustryHubPageTestAccess& access, int wid
     return access.cardsScroll()->viewport()->width() == width;
 }
 
-// The sector of every module, by registry position (1 to 213): the number of its sector in the
-// sectors' display order, as the modules' table gives it.
-const char* const kSectorByPosition = "7716117477 7717762737 2114143177 1747446734 4415777716" // 1-50
-                                      "3521544673 4465417251 4446121614 2312233421 7743177888" // 51-100
-                                      "8782788478 8288538223 3522252254 4222222115 8315521215" // 101-150
-                                      "2213522212 2152266552 5561836846 6323555538 5351311251" // 151-200
-                                      "3322355346 435";                                         // 201-213
-
-// The sector name of each registry position, from the table above.
+// The sector of every module, by registry position: its row's in the page lists (the hub lists the
+// rows with a sector, in the lists' order).
 QStringList sectorsByPosition()
 {
     QStringList names;
-    for (const char* c = kSectorByPosition; *c; ++c)
-        if (*c >= '1' && *c <= '8')
-            names << kIndustrySectors[std::size_t(*c - '1')].name.toString();
+#define ZUVENIKA_MEMBER_ROW(page, opener, key, sector, code, title) \
+    if ((sector) != 0)                                              \
+        names << kIndustrySectors[std::size_t((sector) - 1)].name.toString();
+    ZUVENIKA_MEMBER_ROWS
+#undef ZUVENIKA_MEMBER_ROW
     return names;
+}
+
+// A text with the count of modules the hub shows (or another count) put in.
+QString counted(const char* text, int n = kHubMemberCount)
+{
+    return QString::fromUtf8(text).arg(n);
+}
+
+// The modules of one sector (its place in kIndustrySectors, 1 to 8), on every page.
+int inSector(int sector)
+{
+    return hubMembersOn("pos", sector) + hubMembersOn("inventory", sector) + hubMembersOn("documents", sector);
 }
 
 // A card as it reads on screen: its code badge, its sector and its title.
@@ -252,7 +260,7 @@ private slots:
         IndustryHubPageTestAccess access(*hub);
         QVERIFY(access.searchField());
         QCOMPARE(access.cards().size(), 36);
-        QCOMPARE(access.chips().value(0)->text(), QStringLiteral("All (213)"));
+        QCOMPARE(access.chips().value(0)->text(), counted("All (%1)"));
         if (how == QLatin1String("focus")) {
             QVERIFY(!hub->isVisible());
             return;
@@ -282,19 +290,23 @@ private slots:
             first37 = first36 + first37;
         }
         QTest::newRow("fresh tenant") << "" << "" << "" << false
-                                      << "Showing 36 of 213 modules in All (type to search all 213 modules instantly)"
-                                      << "Show All 213 Modules" << 36;
-        QTest::newRow("show all") << "" << "" << "" << true << "Showing 213 matching modules in All"
-                                  << "Show Compact View (36)" << 213;
+                                      << counted("Showing 36 of %1 modules in All (type to search all %1 modules "
+                                                 "instantly)")
+                                      << counted("Show All %1 Modules") << 36;
+        QTest::newRow("show all") << "" << "" << "" << true << counted("Showing %1 matching modules in All")
+                                  << "Show Compact View (36)" << kHubMemberCount;
         QTest::newRow("36 pinned") << compactArray(first36) << "★ Pinned" << "" << false
                                    << "Showing 36 matching modules in Pinned" << "" << 36;
         QTest::newRow("37 pinned") << compactArray(first37) << "★ Pinned" << "" << false
-                                   << "Showing 36 of 37 modules in Pinned (type to search all 213 modules instantly)"
+                                   << counted("Showing 36 of 37 modules in Pinned (type to search all %1 modules "
+                                              "instantly)")
                                    << "Show All 37 Modules" << 36;
         QTest::newRow("a sector") << "" << "Agro, Mills" << "" << false
-                                  << "Showing 36 of 40 modules in Agro, Mills & Export (type to search all 213 modules "
-                                     "instantly)"
-                                  << "Show All 40 Modules" << 36;
+                                  << counted("Showing 36 of %1 modules in Agro, Mills & Export (type to search "
+                                             "all %2 modules instantly)",
+                                             inSector(2))
+                                         .arg(kHubMemberCount)
+                                  << counted("Show All %1 Modules", inSector(2)) << 36;
         QTest::newRow("one match") << "" << "" << "HTL-FOL" << false << "Showing 1 matching module in All" << ""
                                    << 1;
         QTest::newRow("one match in a sector") << "" << "Hospitality" << "htl-fol" << false
@@ -483,11 +495,15 @@ private slots:
             QStringList texts;
             for (QPushButton* chip : g.access.chips())
                 texts << chip->text();
-            QCOMPARE(texts, (QStringList{"All (213)", "✓ Active in Menu (0)", "★ Pinned (6)",
-                                         "Healthcare, Labs && Pharma (33)", "Agro, Mills && Export (40)",
-                                         "Energy, Water && Utilities (25)", "Aviation, Marine && Rail (26)",
-                                         "Construction, Mining && Fab (29)", "Telecom, Cyber && Pro Services (15)",
-                                         "Hospitality, Events && Retail (29)", "Inventory && Warehouse (16)"}));
+            QCOMPARE(texts, (QStringList{counted("All (%1)"), "✓ Active in Menu (0)", "★ Pinned (6)",
+                                         counted("Healthcare, Labs && Pharma (%1)", inSector(1)),
+                                         counted("Agro, Mills && Export (%1)", inSector(2)),
+                                         counted("Energy, Water && Utilities (%1)", inSector(3)),
+                                         counted("Aviation, Marine && Rail (%1)", inSector(4)),
+                                         counted("Construction, Mining && Fab (%1)", inSector(5)),
+                                         counted("Telecom, Cyber && Pro Services (%1)", inSector(6)),
+                                         counted("Hospitality, Events && Retail (%1)", inSector(7)),
+                                         counted("Inventory && Warehouse (%1)", inSector(8))}));
             // Shown as written: a doubled ampersand makes no shortcut key.
             QVERIFY(QKeySequence::mnemonic(texts.at(3)).isEmpty());
             QVERIFY(g.access.chips().at(0)->styleSheet().contains("#4F46E5")); // "All" is selected
@@ -510,16 +526,16 @@ private slots:
         GridHub again(&shop->whole());
         QCOMPARE(again.access.sectorCombo()->currentData().toString(), QStringLiteral("Agro, Mills & Export"));
         QCOMPARE(again.access.filterKey(), QStringLiteral("All"));
-        QVERIFY(again.access.caption()->text().startsWith("Showing 36 of 213 modules in All"));
+        QVERIFY(again.access.caption()->text().startsWith(counted("Showing 36 of %1 modules in All")));
     }
 
-    // Every card under its own sector: with all 213 shown, each card's sector and accent are those
+    // Every card under its own sector: with all shown, each card's sector and accent are those
     // the modules' table gives its module, and each sector's chip counts and shows exactly the cards
     // of that sector.
     void everyCardUnderItsSector()
     {
         const QStringList expected = sectorsByPosition();
-        QCOMPARE(expected.size(), 213);
+        QCOMPARE(expected.size(), kHubMemberCount);
         GridHub g(&shop->whole());
         const QList<IndustryModuleEntry>& r = g.hub->registry();
         QHash<QString, int> positionOfTitle;
@@ -527,7 +543,7 @@ private slots:
             positionOfTitle.insert(r[i].title, i);
         g.access.showAllButton()->click();
         const QList<QWidget*> cards = g.access.cards();
-        QCOMPARE(cards.size(), 213);
+        QCOMPARE(cards.size(), kHubMemberCount);
         QSet<int> seen;
         for (QWidget* card : cards) {
             const ShownCard shown = readCard(card);
@@ -543,7 +559,7 @@ private slots:
             QVERIFY2(shown.sheet.contains(QStringLiteral("border-left: 4px solid ") + accent->accentColor.toString()),
                      qPrintable(where));
         }
-        QCOMPARE(seen.size(), 213);
+        QCOMPARE(seen.size(), kHubMemberCount);
 
         for (const IndustrySector& sector : kIndustrySectors) {
             const QString name = sector.name.toString();
@@ -578,21 +594,21 @@ private slots:
     {
         GridHub g(&shop->whole());
         const QString n = QString::number(g.hub->registry().size());
-        QCOMPARE(n, QStringLiteral("213"));
-        QCOMPARE(g.access.countBadge()->text(), QStringLiteral("213 Modules · 8 Sectors"));
-        QVERIFY2(g.access.searchField()->placeholderText().startsWith(QStringLiteral("Search all 213 modules ")),
+        QCOMPARE(n, QString::number(kHubMemberCount));
+        QCOMPARE(g.access.countBadge()->text(), counted("%1 Modules · 8 Sectors"));
+        QVERIFY2(g.access.searchField()->placeholderText().startsWith(counted("Search all %1 modules ")),
                  qPrintable(g.access.searchField()->placeholderText()));
-        QCOMPARE(g.access.sectorCombo()->itemText(0), QStringLiteral("All Sectors (213 Modules)"));
-        QCOMPARE(g.access.chips().value(0)->text(), QStringLiteral("All (213)"));
+        QCOMPARE(g.access.sectorCombo()->itemText(0), counted("All Sectors (%1 Modules)"));
+        QCOMPARE(g.access.chips().value(0)->text(), counted("All (%1)"));
         QCOMPARE(g.access.caption()->text(),
-                 QStringLiteral("Showing 36 of 213 modules in All (type to search all 213 modules instantly)"));
+                 counted("Showing 36 of %1 modules in All (type to search all %1 modules instantly)"));
         QString title;
         whenModalShows<QDialog>([&](QDialog* d) {
             title = d->windowTitle();
             d->reject();
         });
         g.hub->openQuickLauncherDialog(g.hub.get());
-        QCOMPARE(title, QStringLiteral("Quick Launch — Search All 213 Zuvenika Rovez Industry Modules (Ctrl+K)"));
+        QCOMPARE(title, counted("Quick Launch — Search All %1 Zuvenika Rovez Industry Modules (Ctrl+K)"));
         // No other number of modules or packs on the page.
         QStringList texts{g.access.countBadge()->text(), g.access.searchField()->placeholderText(),
                           g.access.sectorCombo()->itemText(0)};

@@ -199,8 +199,9 @@ std::pair<QString, FamilyDescription> describedBy(const FamilySpec<R>& spec)
         for (const json::FieldRow<R>& f : R::fieldTable())
             if (f.text == spec.guard.member)
                 key = QLatin1String(f.key);
-        d = guardedBy(d, spec.family, key,
-                      spec.guard.never[0] ? QString::fromLatin1(spec.guard.never[0]) : QStringLiteral("conformance_closed"));
+        const QString value = spec.guard.never[0] ? QString::fromLatin1(spec.guard.never[0])
+                                                  : QStringLiteral("conformance_closed");
+        d = guardedBy(d, spec.family, key, value);
     }
     return {QString::fromLatin1(spec.family.prefix), d};
 }
