@@ -3,6 +3,7 @@
 #include "../CompactRegisterChecks.h"
 #include "PayoutAnswers.h"
 #include "TestRegistry.h"
+#include "store/families/industry/agro/FactoryProduceGradingTicket.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -12,24 +13,49 @@ using namespace zuvenika;
 using namespace zuvenika::test;
 using namespace zuvenika::test::compact;
 
+namespace {
+
+const QString kGradingTitle = QStringLiteral("Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)");
+
+int storedGrading(VaultDatabase& db)
+{
+    return int(faceOf<AgroVault>(db).getFactoryProduceGradingTickets(compactTenant()).size());
+}
+
+
+const CompactCase kGradingCases[] = {
+    {&kGradingTitle, [](InventoryPage& p) { p.openFactoryProduceGradingDialog(); }, "Wanjiku Smallholding",
+     [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(1); },
+     [](VaultDatabase& db) {
+         const auto t = faceOf<AgroVault>(db).getFactoryProduceGradingTickets(compactTenant()).at(0);
+         return QStringList{"Produce Graded \u2014 FAC-GRD-0001", "Advance " + t.advance_voucher_ref,
+                            "Wanjiku Smallholding \u00B7 AA Parchment Coffee", "184.0 kg", "KES 4,416", "KES 3,312",
+                            "Pay Bonus", QString::number(t.accrued_bonus_pool_per_net_kg)};
+     },
+     true, storedGrading},
+};
+
+} // namespace
+
 class TstFactoryProduceGrading : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { compactCases() = kGradingCases; }
     void cleanup() { dropDeskAnswers(); }
 
     void aMainActionStoresWhatItsRowShows_data()
     {
         compact::aMainActionStoresWhatItsRowShowsColumns();
-        QTest::newRow("FAC-GRD 200 kg at 8 % with 24 advance: bonus 18 a kg") << 1 << "18";
+        QTest::newRow("FAC-GRD 200 kg at 8 % with 24 advance: bonus 18 a kg") << 0 << "18";
     }
     void aMainActionStoresWhatItsRowShows() { compact::aMainActionStoresWhatItsRowShowsCheck(); }
 
     void aRefusedMainActionChangesNothing_data()
     {
         compact::aRefusedMainActionChangesNothingColumns();
-        compactRefused("FAC-GRD no grower", 1, "", -1, "Grading Blocked",
+        compactRefused("FAC-GRD no grower", 0, "", -1, "Grading Blocked",
                 "Enter grower name, delivered weight (kg), valid moisture tare %, and advance rate/kg.");
     }
     void aRefusedMainActionChangesNothing() { compact::aRefusedMainActionChangesNothingCheck(); }

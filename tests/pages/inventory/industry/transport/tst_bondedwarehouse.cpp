@@ -3,6 +3,7 @@
 // view-only clerk's, and the refusal that changes nothing.
 #include "../CompactRegisterChecks.h"
 #include "TestRegistry.h"
+#include "store/families/industry/transport/BondedCustomsWarehouseLot.h"
 #include "store/VaultFaces.h"
 #include "store/families/industry/transport/TransportVault.h"
 
@@ -12,24 +13,94 @@ using namespace zuvenika;
 using namespace zuvenika::test;
 using namespace zuvenika::test::compact;
 
+namespace {
+
+const QString kBondTitle = QStringLiteral("Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)");
+
+int storedBond(VaultDatabase& db)
+{
+    return int(faceOf<TransportVault>(db).getBondedCustomsWarehouseLots(compactTenant()).size());
+}
+
+// Answers the bonded lot's entry prompt: the title, whether the reference opened empty and OK
+// disabled, then `typed` entered and OK (or, empty, Cancel; "<escape>", Escape).
+void answerBondEntry(const QString& typed, QStringList* seen)
+{
+    answerWhen<QDialog>([typed, seen](QDialog* modal) {
+        auto* prompt = dynamic_cast<RegisterFormDialog*>(modal);
+        if (!prompt) {
+            modal->reject();
+            return;
+        }
+        *seen << prompt->windowTitle() << prompt->fields().edit(0)->text()
+              << (prompt->okButton()->isEnabled() ? "ok enabled" : "ok disabled");
+        if (typed == QLatin1String("<escape>")) {
+            QTest::keyClick(prompt, Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClicks(prompt->fields().edit(0), typed);
+        *seen << (prompt->okButton()->isEnabled() ? "ok enabled" : "ok disabled");
+        if (prompt->okButton()->isEnabled())
+            prompt->okButton()->click();
+        else
+            prompt->reject();
+    });
+}
+
+// A lot of 200 units at the duty of 4,200 under bond in a new shop.
+BondedCustomsWarehouseLot compactBondedLot(InventoryFixture& f)
+{
+    BondedCustomsWarehouseLot lot;
+    lot.importer_name = QStringLiteral("Mombasa Steel Importers");
+    if (!f.open()
+        || !faceOf<TransportVault>(f.whole()).registerBondedCustomsWarehouseLot(InventoryFixture::kTenant, lot,
+                                                                                nullptr))
+        lot.id.clear();
+    return lot;
+}
+
+QStringList pressBondRelease(QDialog* d, int row)
+{
+    clearToastsOn(d->window());
+    if (!pressRowButton(registerTable(d), row, 5, QStringLiteral("Ex-Bond 50u"), true))
+        return {QStringLiteral("no button")};
+    QCoreApplication::processEvents();
+    return toastTextsOn(d->window());
+}
+
+const CompactCase kBondCases[] = {
+    {&kBondTitle, [](InventoryPage& p) { p.openBondedCustomsWarehouseDialog(); }, "Mombasa Steel Importers",
+     [](QDialog*) {},
+     [](VaultDatabase& db) {
+         const auto l = faceOf<TransportVault>(db).getBondedCustomsWarehouseLots(compactTenant()).at(0);
+         return QStringList{"Bond Entry Registered \u2014 BND-WHS-0001", "C-2026-MSA-44109",
+                            "Mombasa Steel Importers (C-2026-MSA-44109)", "200.0 / 200.0", "KES 840,000",
+                            "Under customs bond", "Ex-Bond 50u", QString::number(l.released_ex_bond_units)};
+     },
+     false, storedBond},
+};
+
+} // namespace
+
 class TstBondedWarehouse : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { compactCases() = kBondCases; }
     void cleanup() { dropDeskAnswers(); }
 
     void aMainActionStoresWhatItsRowShows_data()
     {
         compact::aMainActionStoresWhatItsRowShowsColumns();
-        QTest::newRow("BND-WHS 200 at 4,200, nothing released") << 3 << "0";
+        QTest::newRow("BND-WHS 200 at 4,200, nothing released") << 0 << "0";
     }
     void aMainActionStoresWhatItsRowShows() { compact::aMainActionStoresWhatItsRowShowsCheck(); }
 
     void aRefusedMainActionChangesNothing_data()
     {
         compact::aRefusedMainActionChangesNothingColumns();
-        compactRefused("BND-WHS no importer", 3, "", -1, "Bond Entry Blocked",
+        compactRefused("BND-WHS no importer", 0, "", -1, "Bond Entry Blocked",
                 "Enter importer name, Customs C-Number, bonded cargo units, and deferred duty per unit.");
     }
     void aRefusedMainActionChangesNothing() { compact::aRefusedMainActionChangesNothingCheck(); }
