@@ -9,6 +9,7 @@
 #include "store/VaultDatabase.h"
 #include "store/VaultFaces.h"
 #include "store/frame/FamilyList.h"
+#include "store/frame/RecordFace.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/UiKit.h"
 #include "ui/registers/RegisterFormDialog.h"
@@ -40,6 +41,14 @@ inline const QString& compactTenant()
     return InventoryFixture::kTenant;
 }
 
+
+// A case's stored count: the records its face's getter lists.
+template <auto getter>
+int compactStored(VaultDatabase& db)
+{
+    using Face = typename MemberOwner<decltype(getter)>::type;
+    return int((faceOf<Face>(db).*getter)(compactTenant()).size());
+}
 
 // The cases of the register under test: its test sets them before its rows run (one test a process).
 inline std::span<const CompactCase>& compactCases()

@@ -17,12 +17,6 @@ namespace {
 
 const QString kGradingTitle = QStringLiteral("Tea / Coffee / Macadamia Factory Green-Leaf Grading & Bonus Pool (FAC-GRD)");
 
-int storedGrading(VaultDatabase& db)
-{
-    return int(faceOf<AgroVault>(db).getFactoryProduceGradingTickets(compactTenant()).size());
-}
-
-
 const CompactCase kGradingCases[] = {
     {&kGradingTitle, [](InventoryPage& p) { p.openFactoryProduceGradingDialog(); }, "Wanjiku Smallholding",
      [](QDialog* d) { inputs<QComboBox>(d)[0]->setCurrentIndex(1); },
@@ -32,7 +26,7 @@ const CompactCase kGradingCases[] = {
                             "Wanjiku Smallholding \u00B7 AA Parchment Coffee", "184.0 kg", "KES 4,416", "KES 3,312",
                             "Pay Bonus", QString::number(t.accrued_bonus_pool_per_net_kg)};
      },
-     true, storedGrading},
+     true, compactStored<&AgroVault::getFactoryProduceGradingTickets>},
 };
 
 } // namespace

@@ -16,12 +16,6 @@ namespace {
 
 const QString kFeedlotTitle = QStringLiteral("Livestock & Poultry Feedlot Batch FCR, Mortality & Dressed Harvest (LVS-FCR)");
 
-int storedFeedlot(VaultDatabase& db)
-{
-    return int(faceOf<AgroVault>(db).getLivestockFeedlotBatches(compactTenant()).size());
-}
-
-
 const CompactCase kFeedlotCases[] = {
     {&kFeedlotTitle, [](InventoryPage& p) { p.openLivestockFeedlotFcrDialog(); }, "Broiler House B", [](QDialog*) {},
      [](VaultDatabase& db) {
@@ -29,7 +23,7 @@ const CompactCase kFeedlotCases[] = {
          return QStringList{"Flock Harvested \u2014 LVS-FCR-0001", "FCR 1.82 \u00B7 Stock Taken In", "Broiler House B",
                             "485 / 500 (3.0% mort)", "1.82 FCR", "\u2713 733.3 kg taken in (72 % dressing)", b.status};
      },
-     true, storedFeedlot},
+     true, compactStored<&AgroVault::getLivestockFeedlotBatches>},
 };
 
 } // namespace

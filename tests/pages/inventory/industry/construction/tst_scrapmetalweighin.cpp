@@ -16,12 +16,6 @@ namespace {
 
 const QString kScrapTitle = QStringLiteral("Recycling, Scrap Metal & PET Bailer Weigh-In Payout Desk (SCR-BUY)");
 
-int storedScrap(VaultDatabase& db)
-{
-    return int(faceOf<ConstructionVault>(db).getScrapMetalWeighInTickets(compactTenant()).size());
-}
-
-
 const CompactCase kScrapCases[] = {
     {&kScrapTitle, [](InventoryPage& p) { p.openScrapMetalWeighInDialog(); }, "Juma Scrap Collectors", [](QDialog*) {},
      [](VaultDatabase& db) {
@@ -31,7 +25,7 @@ const CompactCase kScrapCases[] = {
                             "KES 76,000.00", "\u2713 " + t.expense_voucher_ref,
                             QString::number(t.bale_sell_price_per_kg)};
      },
-     true, storedScrap},
+     true, compactStored<&ConstructionVault::getScrapMetalWeighInTickets>},
 };
 
 } // namespace

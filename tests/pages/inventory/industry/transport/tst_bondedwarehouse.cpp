@@ -17,11 +17,6 @@ namespace {
 
 const QString kBondTitle = QStringLiteral("Commercial Dry-Port & Bonded Customs Warehouse C-Number Release (BND-WHS)");
 
-int storedBond(VaultDatabase& db)
-{
-    return int(faceOf<TransportVault>(db).getBondedCustomsWarehouseLots(compactTenant()).size());
-}
-
 // Answers the bonded lot's entry prompt: the title, whether the reference opened empty and OK
 // disabled, then `typed` entered and OK (or, empty, Cancel; "<escape>", Escape).
 void answerBondEntry(const QString& typed, QStringList* seen)
@@ -77,7 +72,7 @@ const CompactCase kBondCases[] = {
                             "Mombasa Steel Importers (C-2026-MSA-44109)", "200.0 / 200.0", "KES 840,000",
                             "Under customs bond", "Ex-Bond 50u", QString::number(l.released_ex_bond_units)};
      },
-     false, storedBond},
+     false, compactStored<&TransportVault::getBondedCustomsWarehouseLots>},
 };
 
 } // namespace

@@ -16,11 +16,6 @@ namespace {
 
 const QString kHireTitle = QStringLiteral("Heavy Earthmoving, Excavator & Crane Wet/Dry Hire & Fuel Recovery (CRN-HIR)");
 
-int storedHire(VaultDatabase& db)
-{
-    return int(faceOf<TransportVault>(db).getHeavyPlantHireContracts(compactTenant()).size());
-}
-
 int compactInvoiceLines(VaultDatabase& db, const QString& number)
 {
     FinancialDocument doc;
@@ -38,10 +33,10 @@ QStringList compactHireShown(VaultDatabase& db, const char* total)
 
 const CompactCase kHireCases[] = {
     {&kHireTitle, [](InventoryPage& p) { p.openHeavyPlantHireDialog(); }, "Kenya Rural Roads", [](QDialog*) {},
-     [](VaultDatabase& db) { return compactHireShown(db, "KES 305,000.00"); }, false, storedHire},
+     [](VaultDatabase& db) { return compactHireShown(db, "KES 305,000.00"); }, false, compactStored<&TransportVault::getHeavyPlantHireContracts>},
     {&kHireTitle, [](InventoryPage& p) { p.openHeavyPlantHireDialog(); }, "Kenya Rural Roads",
      [](QDialog* d) { inputs<QDoubleSpinBox>(d)[2]->setValue(0); },
-     [](VaultDatabase& db) { return compactHireShown(db, "KES 260,000.00"); }, false, storedHire},
+     [](VaultDatabase& db) { return compactHireShown(db, "KES 260,000.00"); }, false, compactStored<&TransportVault::getHeavyPlantHireContracts>},
 };
 
 } // namespace
