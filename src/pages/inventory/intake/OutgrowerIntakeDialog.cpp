@@ -1,6 +1,7 @@
 #include "pages/inventory/intake/OutgrowerIntakeDialog.h"
 
 #include "core/MoneyText.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
@@ -107,5 +108,7 @@ constexpr RecordRegister<Delivery> kOutgrowerIntakeRegister{
     .columns = kOutgrowerColumns, .form = kOutgrowerBindings, .actions = kOutgrowerActions,
     .shared = &VaultCore::sharedOutgrowerProduceDeliveries, .opens = RecordSteps::storeOpen};
 // clang-format on
+
+ZUVENIKA_REGISTER_RUN(kOutgrowerIntakeRegister);
 
 } // namespace zuvenika

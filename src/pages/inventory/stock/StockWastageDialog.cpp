@@ -1,6 +1,7 @@
 #include "pages/inventory/stock/StockWastageDialog.h"
 
 #include "core/MoneyText.h"
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "pages/inventory/stock/WastageCertificate.h"
 #include "store/VaultCore.h"
@@ -93,5 +94,7 @@ constexpr RecordRegister<Wastage> kStockWastageRegister{
     .shared = &VaultCore::sharedStockWastageRecords, .opens = RecordSteps::storeOpen,
     .prepare = fillWastageProducts};
 // clang-format on
+
+ZUVENIKA_REGISTER_RUN(kStockWastageRegister);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
@@ -94,5 +95,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace auction_lots
 
 const industry::DialogSpec<AuctionConsignmentLot>& kAuctionLotsRegister = auction_lots::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kAuctionLotsRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/agro/BoilerLaggingRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const CertifyDefinition<Job> kDefinition{
 } // namespace boiler_lagging
 
 const CertifyDefinition<ThermalBoilerLaggingProject>& kBoilerLaggingRegister = boiler_lagging::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kBoilerLaggingRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/agro/HoneyExportRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -40,5 +41,7 @@ constinit const CertifyDefinition<Batch> kDefinition{
 } // namespace honey_export
 
 const CertifyDefinition<ApiaryHoneyExportBatch>& kHoneyExportRegister = honey_export::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kHoneyExportRegister);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 
 #include <algorithm>
@@ -107,5 +108,7 @@ constinit const industry::DialogSpec<Reading> kSpec{.reg = {
 } // namespace metered_utility
 
 const industry::DialogSpec<UtilitySubMeterReading>& kMeteredUtilityDesk = metered_utility::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kMeteredUtilityDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/agro/SoilCoreRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -40,5 +41,7 @@ constinit const CertifyDefinition<Job> kRegister{
 } // namespace soil_core
 
 const CertifyDefinition<GeotechSoilCoreSurveyJob>& kSoilCoreRegister = soil_core::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kSoilCoreRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/construction/AsphaltPavingRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const CertifyDefinition<Section> kDefinition{
 } // namespace asphalt_paving
 
 const CertifyDefinition<AsphaltRoadPavingSection>& kAsphaltPavingRegister = asphalt_paving::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kAsphaltPavingRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/construction/BridgeSpanRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const CertifyDefinition<Span> kDefinition{
 } // namespace bridge_span
 
 const CertifyDefinition<BridgePostTensionSpanJob>& kBridgeSpanRegister = bridge_span::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kBridgeSpanRegister);
 
 } // namespace zuvenika

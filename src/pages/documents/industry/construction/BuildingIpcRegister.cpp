@@ -1,6 +1,7 @@
 #include "pages/documents/industry/construction/BuildingIpcRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
@@ -97,5 +98,7 @@ constinit const industry::DialogSpec<Ipc> kSpec{.reg = {
 } // namespace building_ipcs
 
 const industry::DialogSpec<BuildingContractorIpcCert>& kBuildingIpcRegister = building_ipcs::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kBuildingIpcRegister);
 
 } // namespace zuvenika

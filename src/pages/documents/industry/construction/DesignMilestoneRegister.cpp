@@ -1,5 +1,6 @@
 #include "pages/documents/industry/construction/DesignMilestoneRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const CertifyDefinition<Stage> kRegister{
 } // namespace design_milestone
 
 const CertifyDefinition<ArchitecturalDesignMilestone>& kDesignMilestoneRegister = design_milestone::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kDesignMilestoneRegister);
 
 } // namespace zuvenika

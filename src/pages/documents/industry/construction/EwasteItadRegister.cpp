@@ -1,5 +1,6 @@
 #include "pages/documents/industry/construction/EwasteItadRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -40,5 +41,7 @@ constinit const CertifyDefinition<Lot> kRegister{
 } // namespace ewaste_itad
 
 const CertifyDefinition<EwasteItadManifest>& kEwasteItadRegister = ewaste_itad::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kEwasteItadRegister);
 
 } // namespace zuvenika

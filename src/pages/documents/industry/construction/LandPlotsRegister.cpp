@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -97,5 +98,7 @@ constinit const industry::DialogSpec<Sale> kSpec{.reg = {
 } // namespace land_plots
 
 const industry::DialogSpec<LandSubdivisionPlotSale>& kLandPlotsRegister = land_plots::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kLandPlotsRegister);
 
 } // namespace zuvenika

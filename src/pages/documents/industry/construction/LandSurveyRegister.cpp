@@ -1,5 +1,6 @@
 #include "pages/documents/industry/construction/LandSurveyRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const CertifyDefinition<Job> kRegister{
 } // namespace land_survey
 
 const CertifyDefinition<LandSurveyDeedPlanJob>& kLandSurveyRegister = land_survey::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kLandSurveyRegister);
 
 } // namespace zuvenika

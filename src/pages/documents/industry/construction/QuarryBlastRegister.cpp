@@ -1,6 +1,7 @@
 #include "pages/documents/industry/construction/QuarryBlastRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -48,5 +49,7 @@ constinit const industry::DialogSpec<Blast> kSpec{.reg = {
 } // namespace quarry_blast
 
 const industry::DialogSpec<QuarryBlastingOperationJob>& kQuarryBlastRegister = quarry_blast::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kQuarryBlastRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/documents/industry/construction/QuarryDispatchRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
@@ -54,5 +55,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
 } // namespace quarry_dispatches
 
 const industry::DialogSpec<QuarryAggregateDispatchTicket>& kQuarryDispatchRegister = quarry_dispatches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kQuarryDispatchRegister);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 #include <algorithm>
@@ -109,5 +110,7 @@ constinit const industry::DialogSpec<Unit> kSpec{.reg = {
 } // namespace rent_roll_desk
 
 const industry::DialogSpec<PropertyLeaseUnitRecord>& kRentRollDesk = rent_roll_desk::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kRentRollDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/construction/TenderBondDesk.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -84,5 +85,7 @@ constinit const industry::DialogSpec<Bond> kSpec{.reg = {
 } // namespace tender_bond_desk
 
 const industry::DialogSpec<TenderBondGuaranteeRecord>& kTenderBondDesk = tender_bond_desk::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kTenderBondDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/documents/industry/construction/WasteSkipsRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -47,5 +48,7 @@ constinit const industry::DialogSpec<Manifest> kSpec{.reg = {
 } // namespace waste_skips
 
 const industry::DialogSpec<WasteSkipDisposalManifest>& kWasteSkipsRegister = waste_skips::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kWasteSkipsRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/energy/BatterySwapRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const CertifyDefinition<Log> kRegister{
 } // namespace battery_swap
 
 const CertifyDefinition<EvBatterySwapStationLog>& kBatterySwapRegister = battery_swap::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kBatterySwapRegister);
 
 } // namespace zuvenika

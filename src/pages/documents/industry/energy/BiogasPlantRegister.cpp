@@ -1,5 +1,6 @@
 #include "pages/documents/industry/energy/BiogasPlantRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const CertifyDefinition<Plant> kRegister{
 } // namespace biogas_plant
 
 const CertifyDefinition<BiogasDigesterPlantProject>& kBiogasPlantRegister = biogas_plant::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kBiogasPlantRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/documents/industry/energy/BoreholeDrillingJobsRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
@@ -66,5 +67,7 @@ constinit const industry::DialogSpec<Job> kSpec{.reg = {
 } // namespace borehole_register
 
 const industry::DialogSpec<BoreholeDrillingDepthJob>& kBoreholeDrillingJobsRegister = borehole_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kBoreholeDrillingJobsRegister);
 
 } // namespace zuvenika

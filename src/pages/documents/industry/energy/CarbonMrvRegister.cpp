@@ -1,5 +1,6 @@
 #include "pages/documents/industry/energy/CarbonMrvRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const CertifyDefinition<Batch> kRegister{
 } // namespace carbon_mrv
 
 const CertifyDefinition<CarbonCreditMrvBatch>& kCarbonMrvRegister = carbon_mrv::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kCarbonMrvRegister);
 
 } // namespace zuvenika

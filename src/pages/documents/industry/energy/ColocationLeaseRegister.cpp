@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
@@ -81,5 +82,7 @@ constinit const industry::DialogSpec<Lease> kSpec{.reg = {
 } // namespace colocation_leases
 
 const industry::DialogSpec<ColocationDataCenterLease>& kColocationLeaseRegister = colocation_leases::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kColocationLeaseRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/documents/industry/energy/EquipmentAmcRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -84,5 +85,7 @@ constinit const industry::DialogSpec<Contract> kSpec{.reg = {
 } // namespace amc_contract_register
 
 const industry::DialogSpec<EquipmentAmcSlaContract>& kEquipmentAmcRegister = amc_contract_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kEquipmentAmcRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/energy/FireSafetyRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -40,5 +41,7 @@ constinit const CertifyDefinition<Job> kRegister{
 } // namespace fire_safety
 
 const CertifyDefinition<FireSafetyServiceCertJob>& kFireSafetyRegister = fire_safety::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kFireSafetyRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/energy/GridBessRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -53,5 +54,7 @@ constinit const CertifyDefinition<Job> kDefinition{
 } // namespace grid_bess
 
 const CertifyDefinition<RovezGridBessCommissionJob>& kGridBessRegister = grid_bess::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kGridBessRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/energy/RoPlantRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const CertifyDefinition<Plant> kDefinition{
 } // namespace ro_plant
 
 const CertifyDefinition<WastewaterRoDesalPlantJob>& kRoPlantRegister = ro_plant::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kRoPlantRegister);
 
 } // namespace zuvenika

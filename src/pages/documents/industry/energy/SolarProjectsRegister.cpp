@@ -1,6 +1,7 @@
 #include "pages/documents/industry/energy/SolarProjectsRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 #include <QLineEdit>
@@ -100,5 +101,7 @@ constinit const industry::DialogSpec<Project> kSpec{.reg = {
 } // namespace solar_projects
 
 const industry::DialogSpec<SolarEpcCocProject>& kSolarProjectsRegister = solar_projects::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kSolarProjectsRegister);
 
 } // namespace zuvenika

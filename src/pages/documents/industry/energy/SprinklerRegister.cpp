@@ -1,5 +1,6 @@
 #include "pages/documents/industry/energy/SprinklerRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const CertifyDefinition<Job> kDefinition{
 } // namespace sprinkler_commission
 
 const CertifyDefinition<FireSprinklerCommissionJob>& kSprinklerRegister = sprinkler_commission::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kSprinklerRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/health/BioWasteRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -40,5 +41,7 @@ constinit const CertifyDefinition<Lot> kRegister{
 } // namespace bio_waste
 
 const CertifyDefinition<BiomedicalWasteAutoclaveLot>& kBioWasteRegister = bio_waste::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kBioWasteRegister);
 
 } // namespace zuvenika

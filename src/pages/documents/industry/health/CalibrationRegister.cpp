@@ -1,5 +1,6 @@
 #include "pages/documents/industry/health/CalibrationRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const CertifyDefinition<Job> kRegister{
 } // namespace calibration
 
 const CertifyDefinition<MetrologyCalibrationCertJob>& kCalibrationRegister = calibration::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kCalibrationRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/documents/industry/health/ClearingJobsDesk.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/health/HealthVault.h"
 #include "ui/StatusWords.h"
 
@@ -89,5 +90,7 @@ constinit const industry::DialogSpec<Job> kSpec{.reg = {
 } // namespace clearing_jobs_desk
 
 const industry::DialogSpec<ClearingForwardingDemurrageJob>& kClearingJobsDesk = clearing_jobs_desk::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kClearingJobsDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/health/MineralAssayRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const CertifyDefinition<Batch> kRegister{
 } // namespace mineral_assay
 
 const CertifyDefinition<MineralAssayLabBatch>& kMineralAssayRegister = mineral_assay::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kMineralAssayRegister);
 
 } // namespace zuvenika

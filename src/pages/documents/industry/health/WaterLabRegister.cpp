@@ -1,5 +1,6 @@
 #include "pages/documents/industry/health/WaterLabRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -51,5 +52,7 @@ constinit const CertifyDefinition<Order> kRegister{
 } // namespace water_lab
 
 const CertifyDefinition<EnvironmentalWaterLabOrder>& kWaterLabRegister = water_lab::kRegister;
+
+ZUVENIKA_REGISTER_RUN(kWaterLabRegister);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 #include "ui/StatusWords.h"
 
@@ -86,5 +87,7 @@ constinit const industry::DialogSpec<Campaign> kSpec{.reg = {
 } // namespace spot_campaign_register
 
 const industry::DialogSpec<AdvertisingSpotCampaignSchedule>& kAdvertisingSpotRegister = spot_campaign_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kAdvertisingSpotRegister);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "pages/documents/industry/MonthRunDesk.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -92,5 +93,7 @@ constinit const industry::DialogSpec<Account> kSpec{.reg = {
 } // namespace fiber_subscribers_desk
 
 const industry::DialogSpec<IspFiberSubscriberAccount>& kFiberSubscribersDesk = fiber_subscribers_desk::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFiberSubscribersDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/documents/industry/services/FiscalQueueDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -80,5 +81,7 @@ constinit const industry::DialogSpec<Entry> kSpec{.reg = {
 } // namespace fiscal_queue_desk
 
 const industry::DialogSpec<StatutoryFiscalQueueEntry>& kFiscalQueueDesk = fiscal_queue_desk::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFiscalQueueDesk);
 
 } // namespace zuvenika

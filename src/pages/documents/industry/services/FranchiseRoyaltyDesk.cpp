@@ -2,6 +2,7 @@
 
 #include "pages/documents/DocumentsPage.h"
 #include "pages/documents/industry/MonthRunDesk.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -57,5 +58,7 @@ constinit const industry::DialogSpec<Contract> kSpec{.reg = {
 } // namespace franchise_royalty_desk
 
 const industry::DialogSpec<FranchiseRoyaltyContract>& kFranchiseRoyaltyDesk = franchise_royalty_desk::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFranchiseRoyaltyDesk);
 
 } // namespace zuvenika

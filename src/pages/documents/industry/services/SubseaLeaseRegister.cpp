@@ -1,5 +1,6 @@
 #include "pages/documents/industry/services/SubseaLeaseRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const CertifyDefinition<Lease> kDefinition{
 } // namespace subsea_lease
 
 const CertifyDefinition<SubseaCableWavelengthLease>& kSubseaLeaseRegister = subsea_lease::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kSubseaLeaseRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/documents/industry/transport/CashInTransitRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 #include "ui/StatusWords.h"
 
@@ -86,5 +87,7 @@ constinit const industry::DialogSpec<Bag> kSpec{.reg = {
 } // namespace cit_bag_register
 
 const industry::DialogSpec<CashInTransitBagManifest>& kCashInTransitRegister = cit_bag_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCashInTransitRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/transport/DredgingRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -45,5 +46,7 @@ constinit const CertifyDefinition<Job> kDefinition{
 } // namespace marine_dredging
 
 const CertifyDefinition<MarineDredgingPilingJob>& kDredgingRegister = marine_dredging::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kDredgingRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/documents/industry/transport/LocoOverhaulRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const CertifyDefinition<Job> kDefinition{
 } // namespace loco_overhaul
 
 const CertifyDefinition<RailwayLocomotiveOverhaulJob>& kLocoOverhaulRegister = loco_overhaul::kDefinition;
+
+ZUVENIKA_REGISTER_RUN(kLocoOverhaulRegister);
 
 } // namespace zuvenika

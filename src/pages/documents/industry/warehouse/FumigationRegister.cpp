@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
 
 namespace zuvenika {
@@ -58,5 +59,7 @@ constinit const industry::DialogSpec<Schedule> kSpec{.reg = {
 } // namespace fumigation_register
 
 const industry::DialogSpec<FumigationComplianceSchedule>& kFumigationRegister = fumigation_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFumigationRegister);
 
 } // namespace zuvenika

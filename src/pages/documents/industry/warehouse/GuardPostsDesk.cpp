@@ -1,6 +1,7 @@
 #include "pages/documents/industry/warehouse/GuardPostsDesk.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
 
 namespace zuvenika {
@@ -64,5 +65,7 @@ constinit const industry::DialogSpec<Post> kSpec{.reg = {
 } // namespace guard_posts_desk
 
 const industry::DialogSpec<SecurityGuardPostContract>& kGuardPostsDesk = guard_posts_desk::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kGuardPostsDesk);
 
 } // namespace zuvenika

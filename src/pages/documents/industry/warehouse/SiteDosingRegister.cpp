@@ -1,6 +1,7 @@
 #include "pages/documents/industry/warehouse/SiteDosingRegister.h"
 
 #include "pages/documents/DocumentsPage.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
 
 namespace zuvenika {
@@ -50,5 +51,7 @@ constinit const industry::DialogSpec<Visit> kSpec{.reg = {
 } // namespace site_dosing
 
 const industry::DialogSpec<SiteMaintenanceDosingContract>& kSiteDosingRegister = site_dosing::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kSiteDosingRegister);
 
 } // namespace zuvenika

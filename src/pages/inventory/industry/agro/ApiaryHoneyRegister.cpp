@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/ApiaryHoneyRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -65,5 +66,7 @@ constinit const industry::DialogSpec<Honey> kSpec{.reg = {
 } // namespace honey_batch
 
 const industry::DialogSpec<ApiaryHoneyExtractionBatch>& kApiaryHoneyRegister = honey_batch::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kApiaryHoneyRegister);
 
 } // namespace zuvenika

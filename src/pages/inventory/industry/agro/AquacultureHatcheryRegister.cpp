@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/AquacultureHatcheryRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -47,5 +48,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace hatchery_batches
 
 const industry::DialogSpec<AquacultureHatcheryBatch>& kAquacultureHatcheryRegister = hatchery_batches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kAquacultureHatcheryRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/BakeryYieldRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -119,5 +120,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace bakery
 
 const industry::DialogSpec<BakeryKitchenYieldBatch>& kBakeryYieldRegister = bakery::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kBakeryYieldRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/CoffeeRoasteryRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -65,5 +66,7 @@ constinit const industry::DialogSpec<Roast> kSpec{.reg = {
 } // namespace coffee_roast
 
 const industry::DialogSpec<CoffeeRoasteryBatchRun>& kCoffeeRoasteryRegister = coffee_roast::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCoffeeRoasteryRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/CooperativeWeighmentRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
 #include "store/ledger/ExpenseBill.h"
@@ -88,5 +89,7 @@ constinit const industry::DialogSpec<Weighment> kSpec{.reg = {
 } // namespace weighment
 
 const industry::DialogSpec<CooperativeDailyWeighmentRecord>& kCooperativeWeighmentRegister = weighment::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCooperativeWeighmentRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/CottonGinneryExportRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -52,5 +53,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace cotton_ginnery_register
 
 const industry::DialogSpec<CottonGinneryExportLot>& kCottonGinneryExportRegister = cotton_ginnery_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCottonGinneryExportRegister);
 
 } // namespace zuvenika

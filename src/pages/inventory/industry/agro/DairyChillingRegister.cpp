@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/DairyChillingRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -65,5 +66,7 @@ constinit const industry::DialogSpec<Intake> kSpec{.reg = {
 } // namespace dairy_chilling_register
 
 const industry::DialogSpec<DairyChillingMilkIntake>& kDairyChillingRegister = dairy_chilling_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kDairyChillingRegister);
 
 } // namespace zuvenika

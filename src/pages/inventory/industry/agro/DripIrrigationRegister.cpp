@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/DripIrrigationRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -49,5 +50,7 @@ constinit const industry::DialogSpec<Project> kSpec{.reg = {
 } // namespace drip_projects
 
 const industry::DialogSpec<PrecisionDripIrrigationProject>& kDripIrrigationRegister = drip_projects::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kDripIrrigationRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/EdibleOilMillRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -50,5 +51,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace oil_mill_batches
 
 const industry::DialogSpec<EdibleOilMillBatch>& kEdibleOilMillRegister = oil_mill_batches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kEdibleOilMillRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/FactoryProduceGradingRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -104,5 +105,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
 } // namespace produce_grading
 
 const industry::DialogSpec<FactoryProduceGradingTicket>& kFactoryProduceGradingRegister = produce_grading::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFactoryProduceGradingRegister);
 
 } // namespace zuvenika

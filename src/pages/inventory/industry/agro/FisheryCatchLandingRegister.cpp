@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/FisheryCatchLandingRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -73,5 +74,7 @@ constinit const industry::DialogSpec<Landing> kSpec{.reg = {
 } // namespace fishery_landing
 
 const industry::DialogSpec<FisheryCatchLandingFilletBatch>& kFisheryCatchLandingRegister = fishery_landing::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFisheryCatchLandingRegister);
 
 } // namespace zuvenika

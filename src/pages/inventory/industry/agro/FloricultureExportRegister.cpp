@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/FloricultureExportRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
@@ -68,5 +69,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace flower_export
 
 const industry::DialogSpec<FloricultureExportPackBatch>& kFloricultureExportRegister = flower_export::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFloricultureExportRegister);
 
 } // namespace zuvenika

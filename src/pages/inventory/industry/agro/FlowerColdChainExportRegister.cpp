@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/FlowerColdChainExportRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -53,5 +54,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace flower_cold_chain_register
 
 const industry::DialogSpec<FlowerColdChainExportLot>& kFlowerColdChainExportRegister = flower_cold_chain_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFlowerColdChainExportRegister);
 
 } // namespace zuvenika

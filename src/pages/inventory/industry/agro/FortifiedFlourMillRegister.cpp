@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/FortifiedFlourMillRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -49,5 +50,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace flour_mill_batches
 
 const industry::DialogSpec<FortifiedFlourMillBatch>& kFortifiedFlourMillRegister = flour_mill_batches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kFortifiedFlourMillRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/HybridSeedPlantRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -49,5 +50,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace hybrid_seed_lots
 
 const industry::DialogSpec<CertifiedHybridSeedLot>& kHybridSeedPlantRegister = hybrid_seed_lots::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kHybridSeedPlantRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/KilnBatchesRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -80,5 +81,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace kiln_batches
 
 const industry::DialogSpec<SawmillRecoveryKilnBatch>& kKilnBatchesRegister = kiln_batches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kKilnBatchesRegister);
 
 } // namespace zuvenika

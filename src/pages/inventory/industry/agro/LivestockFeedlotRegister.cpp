@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/LivestockFeedlotRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -76,5 +77,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace feedlot_batches
 
 const industry::DialogSpec<LivestockFeedlotFcrBatch>& kLivestockFeedlotRegister = feedlot_batches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kLivestockFeedlotRegister);
 
 } // namespace zuvenika

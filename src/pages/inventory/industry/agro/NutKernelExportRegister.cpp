@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/NutKernelExportRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -54,5 +55,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace nut_kernel_register
 
 const industry::DialogSpec<NutKernelExportRoastLot>& kNutKernelExportRegister = nut_kernel_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kNutKernelExportRegister);
 
 } // namespace zuvenika

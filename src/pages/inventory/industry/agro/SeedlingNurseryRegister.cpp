@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/SeedlingNurseryRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -48,5 +49,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace seedling_nursery
 
 const industry::DialogSpec<SeedlingNurseryTrayBatch>& kSeedlingNurseryRegister = seedling_nursery::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kSeedlingNurseryRegister);
 
 } // namespace zuvenika

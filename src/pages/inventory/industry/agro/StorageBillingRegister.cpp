@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/StorageBillingRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
@@ -86,5 +87,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace storage_billing
 
 const industry::DialogSpec<ThirdPartyPalletStorageLot>& kStorageBillingRegister = storage_billing::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kStorageBillingRegister);
 
 } // namespace zuvenika

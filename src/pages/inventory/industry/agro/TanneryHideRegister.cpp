@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/TanneryHideRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -70,5 +71,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace tannery_hide_register
 
 const industry::DialogSpec<TanneryHideCuringLot>& kTanneryHideRegister = tannery_hide_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kTanneryHideRegister);
 
 } // namespace zuvenika

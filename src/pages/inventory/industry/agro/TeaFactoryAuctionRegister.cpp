@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/TeaFactoryAuctionRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -54,5 +55,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace tea_auction_register
 
 const industry::DialogSpec<TeaFactoryAuctionLot>& kTeaFactoryAuctionRegister = tea_auction_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kTeaFactoryAuctionRegister);
 
 } // namespace zuvenika

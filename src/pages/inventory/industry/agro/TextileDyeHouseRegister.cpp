@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/TextileDyeHouseRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/agro/AgroVault.h"
 
@@ -48,5 +49,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace dye_house
 
 const industry::DialogSpec<TextileDyeHouseMillBatch>& kTextileDyeHouseRegister = dye_house::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kTextileDyeHouseRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/agro/VaccinationCardsRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -51,5 +52,7 @@ constinit const industry::DialogSpec<Card> kSpec{.reg = {
 } // namespace vaccination_cards
 
 const industry::DialogSpec<VeterinaryVaccinationCard>& kVaccinationCardsRegister = vaccination_cards::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kVaccinationCardsRegister);
 
 } // namespace zuvenika

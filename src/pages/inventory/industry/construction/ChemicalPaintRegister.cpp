@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/ChemicalPaintRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -66,5 +67,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace paint
 
 const industry::DialogSpec<ChemicalPaintBlendingBatch>& kChemicalPaintRegister = paint::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kChemicalPaintRegister);
 
 } // namespace zuvenika

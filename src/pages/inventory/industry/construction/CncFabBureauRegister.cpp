@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/CncFabBureauRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -52,5 +53,7 @@ constinit const industry::DialogSpec<Job> kSpec{.reg = {
 } // namespace cnc_jobs
 
 const industry::DialogSpec<CncFabBureauJobOrder>& kCncFabBureauRegister = cnc_jobs::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCncFabBureauRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/ColdStoragePalletRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
@@ -47,5 +48,7 @@ constinit const industry::DialogSpec<Log> kSpec{.reg = {
 } // namespace cold_storage
 
 const industry::DialogSpec<ColdStoragePalletBillingLog>& kColdStoragePalletRegister = cold_storage::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kColdStoragePalletRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/DimensionalCutRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 #include "store/items/InventoryItem.h"
@@ -102,5 +103,7 @@ constinit const industry::DialogSpec<Cut> kSpec{.reg = {
 } // namespace dimensional_cut_register
 
 const industry::DialogSpec<DimensionalCutOrderRecord>& kDimensionalCutRegister = dimensional_cut_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kDimensionalCutRegister);
 
 } // namespace zuvenika

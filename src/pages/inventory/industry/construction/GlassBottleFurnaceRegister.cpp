@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/GlassBottleFurnaceRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -54,5 +55,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace glass_furnace_register
 
 const industry::DialogSpec<GlassBottleFurnaceBatch>& kGlassBottleFurnaceRegister = glass_furnace_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kGlassBottleFurnaceRegister);
 
 } // namespace zuvenika

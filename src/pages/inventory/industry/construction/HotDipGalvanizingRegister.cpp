@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/HotDipGalvanizingRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
@@ -50,5 +51,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace galvanizing_batches
 
 const industry::DialogSpec<HotDipGalvanizingBatch>& kHotDipGalvanizingRegister = galvanizing_batches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kHotDipGalvanizingRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/IndustrialWeldingNdtRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
@@ -49,5 +50,7 @@ constinit const industry::DialogSpec<Order> kSpec{.reg = {
 } // namespace weld_orders
 
 const industry::DialogSpec<IndustrialWeldingNdtOrder>& kIndustrialWeldingNdtRegister = weld_orders::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kIndustrialWeldingNdtRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/ReadyMixConcreteRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -47,5 +48,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
 } // namespace ready_mix
 
 const industry::DialogSpec<ReadyMixConcreteBatchTicket>& kReadyMixConcreteRegister = ready_mix::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kReadyMixConcreteRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/construction/ScrapMetalWeighInRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/construction/ConstructionVault.h"
@@ -66,5 +67,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
 } // namespace scrap_weigh_in
 
 const industry::DialogSpec<ScrapMetalWeighInTicket>& kScrapMetalWeighInRegister = scrap_weigh_in::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kScrapMetalWeighInRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/inventory/industry/construction/WeighbridgeRegister.h"
 
 #include "core/MoneyText.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -63,5 +64,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
 } // namespace weighbridge
 
 const industry::DialogSpec<WeighbridgeTonnageTicket>& kWeighbridgeRegister = weighbridge::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kWeighbridgeRegister);
 
 } // namespace zuvenika

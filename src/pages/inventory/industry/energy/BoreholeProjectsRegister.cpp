@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/energy/BoreholeProjectsRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
@@ -49,5 +50,7 @@ constinit const industry::DialogSpec<Project> kSpec{.reg = {
 } // namespace borehole_projects
 
 const industry::DialogSpec<BoreholeDrillingProject>& kBoreholeProjectsRegister = borehole_projects::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kBoreholeProjectsRegister);
 
 } // namespace zuvenika

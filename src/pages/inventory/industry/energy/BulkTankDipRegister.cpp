@@ -1,6 +1,7 @@
 #include "pages/inventory/industry/energy/BulkTankDipRegister.h"
 
 #include "core/MoneyText.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -65,5 +66,7 @@ constinit const industry::DialogSpec<Dip> kSpec{.reg = {
 } // namespace tank_dip
 
 const industry::DialogSpec<BulkTankDipReconciliation>& kBulkTankDipRegister = tank_dip::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kBulkTankDipRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/inventory/industry/energy/CylinderFleetRegister.h"
 
 #include "core/Clock.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 #include "ui/UiKit.h"
 
@@ -152,5 +153,7 @@ constinit const industry::DialogSpec<Vessel> kSpec{.reg = {
 } // namespace cylinder_fleet
 
 const industry::DialogSpec<SerializedCylinderAssetRecord>& kCylinderFleetRegister = cylinder_fleet::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCylinderFleetRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/energy/GlassAluminumFabRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/energy/EnergyVault.h"
@@ -61,5 +62,7 @@ constinit const industry::DialogSpec<Order> kSpec{.reg = {
 } // namespace glazing_orders
 
 const industry::DialogSpec<GlassAluminumFabOrder>& kGlassAluminumFabRegister = glazing_orders::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kGlassAluminumFabRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/inventory/industry/energy/RuntimeMetersRegister.h"
 
 #include "core/MoneyText.h"
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
@@ -86,5 +87,7 @@ constinit const industry::DialogSpec<Log> kSpec{.reg = {
 } // namespace runtime_meters
 
 const industry::DialogSpec<EquipmentRuntimeMeterLog>& kRuntimeMetersRegister = runtime_meters::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kRuntimeMetersRegister);
 
 } // namespace zuvenika

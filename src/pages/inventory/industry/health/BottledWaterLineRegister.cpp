@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/health/BottledWaterLineRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/health/HealthVault.h"
 
@@ -49,5 +50,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace water_line_batches
 
 const industry::DialogSpec<BottledWaterFillingBatch>& kBottledWaterLineRegister = water_line_batches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kBottledWaterLineRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/health/BottledWaterRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -63,5 +64,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace water_microplant_register
 
 const industry::DialogSpec<BottledWaterMicroPlantBatch>& kBottledWaterRegister = water_microplant_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kBottledWaterRegister);
 
 } // namespace zuvenika

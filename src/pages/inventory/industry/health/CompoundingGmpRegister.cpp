@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/health/CompoundingGmpRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -65,5 +66,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace compounding_gmp_register
 
 const industry::DialogSpec<CompoundingGmpFormulationBatch>& kCompoundingGmpRegister = compounding_gmp_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCompoundingGmpRegister);
 
 } // namespace zuvenika

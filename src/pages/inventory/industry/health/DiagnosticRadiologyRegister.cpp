@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/health/DiagnosticRadiologyRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -97,5 +98,7 @@ constinit const industry::DialogSpec<Scan> kSpec{.reg = {
 } // namespace radiology
 
 const industry::DialogSpec<DiagnosticRadiologyOrder>& kDiagnosticRadiologyRegister = radiology::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kDiagnosticRadiologyRegister);
 
 } // namespace zuvenika

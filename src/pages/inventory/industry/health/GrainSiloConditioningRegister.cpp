@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/health/GrainSiloConditioningRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/health/HealthVault.h"
 
@@ -56,5 +57,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace grain_silo
 
 const industry::DialogSpec<GrainSiloConditioningLot>& kGrainSiloConditioningRegister = grain_silo::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kGrainSiloConditioningRegister);
 
 } // namespace zuvenika

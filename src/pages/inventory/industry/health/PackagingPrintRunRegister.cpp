@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/health/PackagingPrintRunRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/health/HealthVault.h"
 
@@ -49,5 +50,7 @@ constinit const industry::DialogSpec<Run> kSpec{.reg = {
 } // namespace print_runs
 
 const industry::DialogSpec<PackagingPrintRunOrder>& kPackagingPrintRunRegister = print_runs::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kPackagingPrintRunRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/health/PharmaGmpContractRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -53,5 +54,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace pharma_gmp_register
 
 const industry::DialogSpec<PharmaGmpContractBatch>& kPharmaGmpContractRegister = pharma_gmp_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kPharmaGmpContractRegister);
 
 } // namespace zuvenika

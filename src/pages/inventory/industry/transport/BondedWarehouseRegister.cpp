@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/transport/BondedWarehouseRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 #include "ui/StatusWords.h"
 
@@ -80,5 +81,7 @@ constinit const industry::DialogSpec<Lot> kSpec{.reg = {
 } // namespace bonded_lots
 
 const industry::DialogSpec<BondedCustomsWarehouseLot>& kBondedWarehouseRegister = bonded_lots::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kBondedWarehouseRegister);
 
 } // namespace zuvenika

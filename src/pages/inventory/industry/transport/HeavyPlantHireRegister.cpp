@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/transport/HeavyPlantHireRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/transport/TransportVault.h"
 
@@ -67,5 +68,7 @@ constinit const industry::DialogSpec<Hire> kSpec{.reg = {
 } // namespace plant_hire
 
 const industry::DialogSpec<HeavyPlantWetDryHireContract>& kHeavyPlantHireRegister = plant_hire::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kHeavyPlantHireRegister);
 
 } // namespace zuvenika

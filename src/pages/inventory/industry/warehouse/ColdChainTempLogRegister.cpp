@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/StoredTime.h"
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/industry/warehouse/ColdChainComplianceExport.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
@@ -125,5 +126,7 @@ constinit const industry::DialogSpec<Log> kSpec{.reg = {
 } // namespace cold_chain_register
 
 const industry::DialogSpec<ColdChainTempLog>& kColdChainTempLogRegister = cold_chain_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kColdChainTempLogRegister);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/warehouse/CollateralPledgeRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "pages/inventory/industry/InventoryRegisterKit.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
@@ -131,5 +132,7 @@ constinit const industry::DialogSpec<Ticket> kSpec{.reg = {
 } // namespace pledge
 
 const industry::DialogSpec<CollateralPledgeTicket>& kCollateralPledgeRegister = pledge::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCollateralPledgeRegister);
 
 } // namespace zuvenika

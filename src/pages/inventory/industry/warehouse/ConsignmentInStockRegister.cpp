@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
 #include "store/ledger/ExpenseBill.h"
@@ -107,5 +108,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace consignment_in_register
 
 const industry::DialogSpec<ConsignmentInBatch>& kConsignmentInStockRegister = consignment_in_register::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kConsignmentInStockRegister);
 
 } // namespace zuvenika

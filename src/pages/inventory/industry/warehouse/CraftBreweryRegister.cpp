@@ -1,5 +1,6 @@
 #include "pages/inventory/industry/warehouse/CraftBreweryRegister.h"
 
+#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/InventoryPage.h"
 #include "store/families/industry/warehouse/WarehouseVault.h"
 
@@ -54,5 +55,7 @@ constinit const industry::DialogSpec<Batch> kSpec{.reg = {
 } // namespace brewery_batches
 
 const industry::DialogSpec<CraftBreweryExciseBatch>& kCraftBreweryRegister = brewery_batches::kSpec;
+
+ZUVENIKA_REGISTER_RUN(kCraftBreweryRegister);
 
 } // namespace zuvenika
