@@ -262,6 +262,11 @@ def plant(record, rev, keep):
     for path, count in edited:
         print(f'  {path}: {count} row(s)')
     print(f'{len(edited)} shared files edited to add a member')
+    # What the member may write beyond its own files: a row in its page's list and in its sector's
+    # lists (the sector's Records.h and face). Every other shared file is one too many.
+    allowed = {lists[0], lists[1], f'src/pages/{host}/{HOSTS[host][0]}'}
+    beyond = [path for path, _ in edited if path not in allowed]
+    print(f'{len(beyond)} beyond its page\'s list and its sector\'s lists: ' + ', '.join(beyond))
     if not keep:
         shutil.rmtree(scratch)
 

@@ -35,7 +35,7 @@ int inventoryLevel(const PermissionMatrix& rights, const char* key)
     return int(rights.effectiveLevel(QString::fromLatin1(key)));
 }
 
-constexpr int kFull = int(AccessLevel::FullAccess);
+constexpr int kInventoryFull = int(AccessLevel::FullAccess);
 
 } // namespace
 
@@ -65,21 +65,21 @@ void InventoryPage::applyRights()
     const int catalogLevel = inventoryLevel(rights, "inventory.catalog");
     const int adjustLevel = inventoryLevel(rights, "inventory.stock_adjust");
     // Each further key is read only when the earlier ones do not already allow it.
-    const bool stockValueShown = catalogLevel == kFull || inventoryLevel(rights, "analytics.revenue") >= 1
+    const bool stockValueShown = catalogLevel == kInventoryFull || inventoryLevel(rights, "analytics.revenue") >= 1
         || inventoryLevel(rights, "reports.financial") >= 1;
 
     stockValueCard->setVisible(stockValueShown);
     categoriesButton->setVisible(categoriesLevel >= 1);
     categoriesButton->setEnabled(categoriesLevel >= 1);
-    reorderButton->setVisible(adjustLevel == kFull);
-    reorderButton->setEnabled(adjustLevel == kFull);
-    addProductButton->setVisible(catalogLevel == kFull);
-    addProductButton->setEnabled(catalogLevel == kFull);
+    reorderButton->setVisible(adjustLevel == kInventoryFull);
+    reorderButton->setEnabled(adjustLevel == kInventoryFull);
+    addProductButton->setVisible(catalogLevel == kInventoryFull);
+    addProductButton->setEnabled(catalogLevel == kInventoryFull);
     // The empty catalogue's own Add button is the same action.
     if (QPushButton* addFirst = tableStack->emptyStateWidget()->action())
-        addFirst->setVisible(catalogLevel == kFull);
-    table->setColumnHidden(ProductTableModel::ActionsColumn, catalogLevel < kFull && adjustLevel < kFull);
-    model->setRights(adjustLevel == kFull, catalogLevel == kFull);
+        addFirst->setVisible(catalogLevel == kInventoryFull);
+    table->setColumnHidden(ProductTableModel::ActionsColumn, catalogLevel < kInventoryFull && adjustLevel < kInventoryFull);
+    model->setRights(adjustLevel == kInventoryFull, catalogLevel == kInventoryFull);
 
     // The kept Tools entries; the accounting-package and export entries, once shown, are always usable.
     const auto offer = [](QAction* entry, bool on) {
@@ -87,11 +87,11 @@ void InventoryPage::applyRights()
         entry->setEnabled(on);
     };
     offer(categoriesAction, categoriesLevel >= 1);
-    offer(stockTakeAction, adjustLevel == kFull);
-    offer(transferAction, adjustLevel == kFull);
-    offer(importAction, categoriesLevel == kFull);
+    offer(stockTakeAction, adjustLevel == kInventoryFull);
+    offer(transferAction, adjustLevel == kInventoryFull);
+    offer(importAction, categoriesLevel == kInventoryFull);
     // The accounting package's import and export carry the books, not only the catalogue.
-    quickBooksAction->setVisible(inventoryLevel(rights, "accounting.quickbooks") == kFull);
+    quickBooksAction->setVisible(inventoryLevel(rights, "accounting.quickbooks") == kInventoryFull);
     exportAction->setVisible(categoriesLevel >= 1);
 }
 
