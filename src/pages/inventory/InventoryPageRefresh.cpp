@@ -78,7 +78,8 @@ void InventoryPage::applyRights()
     // The empty catalogue's own Add button is the same action.
     if (QPushButton* addFirst = tableStack->emptyStateWidget()->action())
         addFirst->setVisible(catalogLevel == kInventoryFull);
-    table->setColumnHidden(ProductTableModel::ActionsColumn, catalogLevel < kInventoryFull && adjustLevel < kInventoryFull);
+    table->setColumnHidden(ProductTableModel::ActionsColumn,
+                           catalogLevel < kInventoryFull && adjustLevel < kInventoryFull);
     model->setRights(adjustLevel == kInventoryFull, catalogLevel == kInventoryFull);
 
     // The kept Tools entries; the accounting-package and export entries, once shown, are always usable.
