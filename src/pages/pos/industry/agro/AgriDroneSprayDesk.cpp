@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 #include <QComboBox>
@@ -55,5 +56,7 @@ constinit const RecordRegister<AgriDroneSprayMission> kAgriDroneSprayDesk{
     .records = &AgroVault::getAgriDroneSprayMissions,
     .opens = &industry::storePresent,
     .prepare = &industry::referencePlaceholder<AgriDroneSprayMission, drone_desk::Licence, &industry::referenceSample>};
+
+ZUVENIKA_DESK_RUN(kAgriDroneSprayDesk);
 
 } // namespace zuvenika

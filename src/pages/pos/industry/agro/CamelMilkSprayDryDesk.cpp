@@ -1,6 +1,7 @@
 #include "pages/pos/industry/agro/CamelMilkSprayDryDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Lot> kDesk{
 } // namespace milk_powder_desk
 
 const DeskDefinition<CamelMilkSprayDryLot>& kCamelMilkSprayDryDesk = milk_powder_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kCamelMilkSprayDryDesk);
 
 } // namespace zuvenika

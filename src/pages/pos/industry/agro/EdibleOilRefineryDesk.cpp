@@ -1,6 +1,7 @@
 #include "pages/pos/industry/agro/EdibleOilRefineryDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -44,5 +45,7 @@ constinit const DeskDefinition<Batch> kDesk{
 } // namespace refinery_desk
 
 const DeskDefinition<EdibleOilRefineryBatch>& kEdibleOilRefineryDesk = refinery_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kEdibleOilRefineryDesk);
 
 } // namespace zuvenika

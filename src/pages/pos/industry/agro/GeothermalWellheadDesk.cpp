@@ -1,6 +1,7 @@
 #include "pages/pos/industry/agro/GeothermalWellheadDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -44,5 +45,7 @@ constinit const DeskDefinition<Well> kDesk{
 } // namespace wellhead_desk
 
 const DeskDefinition<GeothermalWellheadServiceJob>& kGeothermalWellheadDesk = wellhead_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kGeothermalWellheadDesk);
 
 } // namespace zuvenika

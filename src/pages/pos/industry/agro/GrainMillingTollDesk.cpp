@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/agro/AgroVault.h"
@@ -120,5 +121,7 @@ constinit const RecordRegister<GrainMillingTollAndBranRun> kGrainMillingTollDesk
     .opens = &industry::storePresent,
     .changed = &milling_desk::catalogueChanged,
     .live = milling_desk::kLive};
+
+ZUVENIKA_DESK_RUN(kGrainMillingTollDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/agro/HvTransformerOilDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Job> kDesk{
 } // namespace transformer_desk
 
 const DeskDefinition<HvTransformerServiceJob>& kHvTransformerOilDesk = transformer_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kHvTransformerOilDesk);
 
 } // namespace zuvenika

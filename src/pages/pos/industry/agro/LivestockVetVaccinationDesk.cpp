@@ -1,5 +1,6 @@
 #include "pages/pos/industry/agro/LivestockVetVaccinationDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Herd> kDesk{
 } // namespace herd_desk
 
 const DeskDefinition<LivestockVetVaccinationJob>& kLivestockVetVaccinationDesk = herd_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kLivestockVetVaccinationDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/agro/AgroVault.h"
 
 #include <algorithm>
@@ -109,5 +110,7 @@ constinit const RecordRegister<PaygoAssetTokenAccount> kPaygoSolarTokenDesk{
     .actions = paygo_desk::kActions,
     .records = &AgroVault::getPaygoAssetAccounts,
     .prepare = &paygo_desk::serialHintWhole};
+
+ZUVENIKA_DESK_RUN(kPaygoSolarTokenDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QDoubleSpinBox>
@@ -137,5 +138,7 @@ constinit const RecordRegister<ChurchNgoDonorLedgerEntry> kChurchNgoDonorLedgerD
     .shared = &ConstructionVault::sharedChurchNgoDonorEntries,
     .opens = &industry::storePresent,
     .live = donor_desk::kLive};
+
+ZUVENIKA_DESK_RUN(kChurchNgoDonorLedgerDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
@@ -52,5 +53,7 @@ constinit const RecordRegister<ElevatorLiftAmcContract> kElevatorLiftAmcDesk{
     .opens = &industry::storePresent,
     .prepare =
         &industry::referencePlaceholder<ElevatorLiftAmcContract, lift_desk::Certificate, &industry::referenceSample>};
+
+ZUVENIKA_DESK_RUN(kElevatorLiftAmcDesk);
 
 } // namespace zuvenika

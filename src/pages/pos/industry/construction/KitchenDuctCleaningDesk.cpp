@@ -1,5 +1,6 @@
 #include "pages/pos/industry/construction/KitchenDuctCleaningDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Duct> kDesk{
 } // namespace duct_desk
 
 const DeskDefinition<KitchenExhaustDuctJob>& kKitchenDuctCleaningDesk = duct_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kKitchenDuctCleaningDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 #include <QComboBox>
@@ -106,5 +107,7 @@ constinit const RecordRegister<OshSafetyTrainingCohort> kOshSafetyTrainingDesk{
     .opens = &industry::storePresent,
     .prepare = &industry::referencePlaceholder<osh_desk::Cohort, osh_desk::Accreditation, &industry::referenceSample>,
     .live = osh_desk::kLive};
+
+ZUVENIKA_DESK_RUN(kOshSafetyTrainingDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/construction/SafariTourItineraryDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/construction/ConstructionVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Tour> kDesk{
 } // namespace safari_desk
 
 const DeskDefinition<SafariTourItineraryBooking>& kSafariTourItineraryDesk = safari_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kSafariTourItineraryDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/pos/industry/energy/CryogenicGasTankDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Cryo> kDesk{
 } // namespace cryo_desk
 
 const DeskDefinition<CryogenicGasIsoTankOrder>& kCryogenicGasTankDesk = cryo_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kCryogenicGasTankDesk);
 
 } // namespace zuvenika

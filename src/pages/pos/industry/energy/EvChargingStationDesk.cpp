@@ -1,6 +1,7 @@
 #include "pages/pos/industry/energy/EvChargingStationDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
@@ -57,5 +58,7 @@ constinit const RecordRegister<EvChargingStationSession> kEvChargingStationDesk{
     .actions = ev_charging_desk::kActions,
     .records = &EnergyVault::getEvChargingSessions,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kEvChargingStationDesk);
 
 } // namespace zuvenika

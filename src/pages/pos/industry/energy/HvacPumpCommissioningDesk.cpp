@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
@@ -52,5 +53,7 @@ constinit const RecordRegister<HvacPumpCommissioningJob> kHvacPumpCommissioningD
     .opens = &industry::storePresent,
     .prepare = &industry::referencePlaceholder<HvacPumpCommissioningJob, commissioning_desk::Engineer,
                                                &industry::referenceSample>};
+
+ZUVENIKA_DESK_RUN(kHvacPumpCommissioningDesk);
 
 } // namespace zuvenika

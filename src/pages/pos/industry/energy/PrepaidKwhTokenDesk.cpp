@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -57,5 +58,7 @@ constinit const RecordRegister<PrepaidSubMeterTokenVend> kPrepaidKwhTokenDesk{
     .form = kwh_token_desk::kBindings,
     .actions = kwh_token_desk::kActions,
     .records = &EnergyVault::getPrepaidSubMeterTokenVends};
+
+ZUVENIKA_DESK_RUN(kPrepaidKwhTokenDesk);
 
 } // namespace zuvenika

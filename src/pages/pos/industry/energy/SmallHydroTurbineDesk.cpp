@@ -1,6 +1,7 @@
 #include "pages/pos/industry/energy/SmallHydroTurbineDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Hydro> kDesk{
 } // namespace hydro_desk
 
 const DeskDefinition<SmallHydroTurbineJob>& kSmallHydroTurbineDesk = hydro_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kSmallHydroTurbineDesk);
 
 } // namespace zuvenika

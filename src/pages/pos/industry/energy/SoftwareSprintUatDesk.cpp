@@ -1,5 +1,6 @@
 #include "pages/pos/industry/energy/SoftwareSprintUatDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const DeskDefinition<Sprint> kDesk{
 } // namespace sprint_desk
 
 const DeskDefinition<SoftwareSprintUatMilestone>& kSoftwareSprintUatDesk = sprint_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kSoftwareSprintUatDesk);
 
 } // namespace zuvenika

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 #include <algorithm>
@@ -96,5 +97,7 @@ constinit const RecordRegister<WaterKioskAndBowserShiftLog> kWaterKioskBowserDes
     .form = water_kiosk_desk::kBindings,
     .actions = water_kiosk_desk::kActions,
     .records = &EnergyVault::getWaterKioskShiftLogs};
+
+ZUVENIKA_DESK_RUN(kWaterKioskBowserDesk);
 
 } // namespace zuvenika

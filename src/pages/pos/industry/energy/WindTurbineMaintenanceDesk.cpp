@@ -1,5 +1,6 @@
 #include "pages/pos/industry/energy/WindTurbineMaintenanceDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/energy/EnergyVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const DeskDefinition<Turbine> kDesk{
 } // namespace turbine_desk
 
 const DeskDefinition<WindTurbineMaintenanceJob>& kWindTurbineMaintenanceDesk = turbine_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kWindTurbineMaintenanceDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -54,5 +55,7 @@ constinit const RecordRegister<AmbulanceDispatchTransferCase> kAmbulanceDispatch
     .form = ambulance_desk::kBindings,
     .actions = ambulance_desk::kActions,
     .records = &HealthVault::getAmbulanceDispatchCases};
+
+ZUVENIKA_DESK_RUN(kAmbulanceDispatchDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/health/AudiologyHearingAidDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Aid> kDesk{
 } // namespace hearing_desk
 
 const DeskDefinition<AudiologyHearingAidOrder>& kAudiologyHearingAidDesk = hearing_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kAudiologyHearingAidDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/pos/industry/health/CleanroomHepaValidationDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -51,5 +52,7 @@ constinit const DeskDefinition<Room> kDesk{
 } // namespace cleanroom_desk
 
 const DeskDefinition<CleanroomHepaValidationJob>& kCleanroomHepaValidationDesk = cleanroom_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kCleanroomHepaValidationDesk);
 
 } // namespace zuvenika

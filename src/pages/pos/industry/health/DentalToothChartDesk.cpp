@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/health/HealthVault.h"
 
@@ -74,5 +75,7 @@ constinit const RecordRegister<DentalToothChartProcedure> kDentalToothChartDesk{
     .records = &HealthVault::getDentalToothChartProcedures,
     .opens = &industry::storePresent,
     .prepare = &industry::startingTexts<dental_desk::Teeth, dental_desk::Treatment>};
+
+ZUVENIKA_DESK_RUN(kDentalToothChartDesk);
 
 } // namespace zuvenika

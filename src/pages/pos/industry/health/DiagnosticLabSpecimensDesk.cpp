@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/health/HealthVault.h"
 
@@ -84,5 +85,7 @@ constinit const RecordRegister<DiagnosticLabSpecimenOrder> kDiagnosticLabSpecime
     .actions = specimen_desk::kActions,
     .records = &HealthVault::getDiagnosticLabSpecimens,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kDiagnosticLabSpecimensDesk);
 
 } // namespace zuvenika

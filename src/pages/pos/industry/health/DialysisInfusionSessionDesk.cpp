@@ -1,5 +1,6 @@
 #include "pages/pos/industry/health/DialysisInfusionSessionDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Session> kDesk{
 } // namespace therapy_desk
 
 const DeskDefinition<DialysisInfusionSessionJob>& kDialysisInfusionSessionDesk = therapy_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kDialysisInfusionSessionDesk);
 
 } // namespace zuvenika

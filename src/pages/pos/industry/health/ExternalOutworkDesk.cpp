@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/VaultCore.h"
 #include "store/ledger/ExpenseBill.h"
@@ -166,5 +167,7 @@ constinit const RecordRegister<ExternalOutworkOrder> kExternalOutworkDesk{
     .actions = outwork_desk::kActions,
     .records = &VaultCore::getExternalOutworkOrders,
     .prepare = &outwork_desk::listVendors};
+
+ZUVENIKA_DESK_RUN(kExternalOutworkDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/pos/industry/health/InsuranceSplitClaimsDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/PosPage.h"
 #include "store/VaultCore.h"
 
@@ -151,5 +152,7 @@ constinit const RecordRegister<InsuranceSplitClaimRecord> kInsuranceSplitClaimsD
     .actions = insurance_claim_desk::kActions,
     .records = &VaultCore::getInsuranceSplitClaims,
     .prepare = &insurance_claim_desk::fromTheSale};
+
+ZUVENIKA_DESK_RUN(kInsuranceSplitClaimsDesk);
 
 } // namespace zuvenika

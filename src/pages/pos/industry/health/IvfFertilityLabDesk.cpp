@@ -1,5 +1,6 @@
 #include "pages/pos/industry/health/IvfFertilityLabDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Cycle> kDesk{
 } // namespace ivf_desk
 
 const DeskDefinition<IvfFertilityCycleCase>& kIvfFertilityLabDesk = ivf_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kIvfFertilityLabDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 #include <algorithm>
@@ -104,5 +105,7 @@ constinit const RecordRegister<MedicalWardAdmissionStay> kMedicalWardAdmissionsD
     .actions = ward_desk::kActions,
     .shared = &HealthVault::sharedMedicalWardAdmissions,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kMedicalWardAdmissionsDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/pos/industry/health/NuclearMedicinePetDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Dose> kDesk{
 } // namespace isotope_desk
 
 const DeskDefinition<NuclearMedicineDoseOrder>& kNuclearMedicinePetDesk = isotope_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kNuclearMedicinePetDesk);
 
 } // namespace zuvenika

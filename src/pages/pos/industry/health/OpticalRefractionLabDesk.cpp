@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/PosPage.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/health/HealthVault.h"
@@ -120,5 +121,7 @@ constinit const RecordRegister<OpticalRefractionLabOrder> kOpticalRefractionLabD
     .records = &HealthVault::getOpticalRefractionLabOrders,
     .opens = &industry::storePresent,
     .live = optical_desk::kLive};
+
+ZUVENIKA_DESK_RUN(kOpticalRefractionLabDesk);
 
 } // namespace zuvenika

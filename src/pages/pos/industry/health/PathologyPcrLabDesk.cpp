@@ -1,5 +1,6 @@
 #include "pages/pos/industry/health/PathologyPcrLabDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const DeskDefinition<Batch> kDesk{
 } // namespace pcr_desk
 
 const DeskDefinition<PathologyPcrLabBatch>& kPathologyPcrLabDesk = pcr_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kPathologyPcrLabDesk);
 
 } // namespace zuvenika

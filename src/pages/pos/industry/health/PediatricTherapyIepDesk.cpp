@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/health/HealthVault.h"
 
@@ -101,5 +102,7 @@ constinit const RecordRegister<PediatricTherapyIepPlan> kPediatricTherapyIepDesk
     // A long list of plans is shown a screen at a time, over the store's cached records.
     .shared = &HealthVault::sharedPediatricTherapyIepPlans,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kPediatricTherapyIepDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 #include "ui/StatusWords.h"
 
@@ -101,5 +102,7 @@ constinit const RecordRegister<PhysioRehabCarePlan> kPhysioRehabCarePlansDesk{
     .records = &HealthVault::getPhysioRehabCarePlans,
     .opens = &industry::storePresent,
     .prepare = &industry::withoutStepButtons<physio_desk::Sessions, physio_desk::Cover>};
+
+ZUVENIKA_DESK_RUN(kPhysioRehabCarePlansDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 #include "store/ledger/JournalEntry.h"
 #include "ui/StatusWords.h"
@@ -90,5 +91,7 @@ constinit const RecordRegister<PrepaidSessionPunchPass> kPrepaidSpaPunchPassDesk
     .form = punch_pass_desk::kBindings,
     .actions = punch_pass_desk::kActions,
     .records = &HealthVault::getPrepaidSessionPunchPasses};
+
+ZUVENIKA_DESK_RUN(kPrepaidSpaPunchPassDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/health/ProstheticsOrthoticsDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Fit> kDesk{
 } // namespace prosthetics_desk
 
 const DeskDefinition<ProstheticsOrthoticsCase>& kProstheticsOrthoticsDesk = prosthetics_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kProstheticsOrthoticsDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/pos/industry/health/RegulatedPrescriptionsDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/PosPage.h"
 #include "store/families/industry/health/HealthVault.h"
 
@@ -82,5 +83,7 @@ constinit const RecordRegister<RegulatedPrescriptionRecord> kRegulatedPrescripti
     .form = prescription_desk::kBindings,
     .actions = prescription_desk::kActions,
     .records = &HealthVault::getRegulatedPrescriptions};
+
+ZUVENIKA_DESK_RUN(kRegulatedPrescriptionsDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/health/HealthVault.h"
 
 #include <QComboBox>
@@ -62,5 +63,7 @@ constinit const RecordRegister<SportsAcademyEnrollment> kSportsAcademyDesk{
     .actions = academy_desk::kActions,
     .records = &HealthVault::getSportsAcademyEnrollments,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kSportsAcademyDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/ledger/ExpenseBill.h"
 
@@ -96,5 +97,7 @@ constinit const RecordRegister<BanquetEventOrderRecord> kBanquetEventOrdersDesk{
     .form = banquet_desk::kBindings,
     .actions = banquet_desk::kActions,
     .records = &HospitalityVault::getBanquetEventOrders};
+
+ZUVENIKA_DESK_RUN(kBanquetEventOrdersDesk);
 
 } // namespace zuvenika

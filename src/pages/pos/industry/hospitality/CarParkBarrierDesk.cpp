@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "ui/StatusWords.h"
 
@@ -60,5 +61,7 @@ constinit const RecordRegister<CarParkBarrierTicket> kCarParkBarrierDesk{
     .actions = car_park_desk::kActions,
     .records = &HospitalityVault::getCarParkBarrierTickets,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kCarParkBarrierDesk);
 
 } // namespace zuvenika

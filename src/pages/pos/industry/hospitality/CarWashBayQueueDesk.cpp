@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/ledger/ExpenseBill.h"
 #include "ui/StatusWords.h"
@@ -109,5 +110,7 @@ constinit const RecordRegister<CarWashBayQueueTicket> kCarWashBayQueueDesk{
     .actions = car_wash_desk::kActions,
     .records = &HospitalityVault::getCarWashBayTickets,
     .live = car_wash_desk::kLive};
+
+ZUVENIKA_DESK_RUN(kCarWashBayQueueDesk);
 
 } // namespace zuvenika

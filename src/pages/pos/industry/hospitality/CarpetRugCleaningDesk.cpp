@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
@@ -51,5 +52,7 @@ constinit const RecordRegister<CarpetRugCleaningTicket> kCarpetRugCleaningDesk{
     .actions = carpet_desk::kActions,
     .records = &HospitalityVault::getCarpetRugCleaningTickets,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kCarpetRugCleaningDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/hospitality/ConcertStageRiggingDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Rig> kDesk{
 } // namespace rigging_desk
 
 const DeskDefinition<ConcertStageRiggingOrder>& kConcertStageRiggingDesk = rigging_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kConcertStageRiggingDesk);
 
 } // namespace zuvenika

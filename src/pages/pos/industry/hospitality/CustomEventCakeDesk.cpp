@@ -1,5 +1,6 @@
 #include "pages/pos/industry/hospitality/CustomEventCakeDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Cake> kDesk{
 } // namespace cake_desk
 
 const DeskDefinition<CustomEventCakeOrder>& kCustomEventCakeDesk = cake_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kCustomEventCakeDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
@@ -116,5 +117,7 @@ constinit const RecordRegister<DrivingPracticalLogbookCard> kDrivingLogbookCards
     .form = logbook_desk::kBindings,
     .actions = logbook_desk::kActions,
     .records = &HospitalityVault::getDrivingPracticalLogbooks};
+
+ZUVENIKA_DESK_RUN(kDrivingLogbookCardsDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
@@ -99,5 +100,7 @@ constinit const RecordRegister<EventTicketingCampaignLedger> kEventTicketingDesk
     .actions = event_desk::kActions,
     .records = &HospitalityVault::getEventTicketingCampaigns,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kEventTicketingDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "store/ledger/JournalEntry.h"
 
@@ -96,5 +97,7 @@ constinit const RecordRegister<FuneralParlourCaseRecord> kFuneralParlourCasesDes
     .form = funeral_desk::kBindings,
     .actions = funeral_desk::kActions,
     .records = &HospitalityVault::getFuneralParlourCases};
+
+ZUVENIKA_DESK_RUN(kFuneralParlourCasesDesk);
 
 } // namespace zuvenika

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "ui/StatusWords.h"
 
@@ -146,5 +147,7 @@ constinit const RecordRegister<GymCoworkAccessPass> kGymCoworkPassesDesk{
     .records = &HospitalityVault::getGymCoworkAccessPasses,
     // A store is all it asks for, open or not.
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kGymCoworkPassesDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <algorithm>
@@ -155,5 +156,7 @@ constinit const RecordRegister<HotelGuestRoomFolio> kHotelRoomFoliosDesk{
     .form = hotel_folio_desk::kBindings,
     .actions = hotel_folio_desk::kActions,
     .shared = &HospitalityVault::sharedHotelRoomFolios};
+
+ZUVENIKA_DESK_RUN(kHotelRoomFoliosDesk);
 
 } // namespace zuvenika

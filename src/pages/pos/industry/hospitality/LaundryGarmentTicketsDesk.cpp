@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "ui/StatusWords.h"
@@ -153,5 +154,7 @@ constinit const RecordRegister<LaundryGarmentTicket> kLaundryGarmentTicketsDesk{
     .actions = laundry_desk::kActions,
     .records = &HospitalityVault::getLaundryGarmentTickets,
     .live = laundry_desk::kLive};
+
+ZUVENIKA_DESK_RUN(kLaundryGarmentTicketsDesk);
 
 } // namespace zuvenika

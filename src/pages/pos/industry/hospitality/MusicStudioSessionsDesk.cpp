@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
@@ -68,5 +69,7 @@ constinit const RecordRegister<MusicStudioSessionBooking> kMusicStudioSessionsDe
     .actions = studio_desk::kActions,
     .records = &HospitalityVault::getMusicStudioSessions,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kMusicStudioSessionsDesk);
 
 } // namespace zuvenika

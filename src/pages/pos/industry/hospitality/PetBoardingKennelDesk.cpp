@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
@@ -50,5 +51,7 @@ constinit const RecordRegister<PetBoardingKennelStay> kPetBoardingKennelDesk{
     .actions = kennel_desk::kActions,
     .records = &HospitalityVault::getPetBoardingKennelStays,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kPetBoardingKennelDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/pos/industry/hospitality/SafariLodgeFoliosDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
@@ -65,5 +66,7 @@ constinit const RecordRegister<SafariLodgeGuestFolio> kSafariLodgeFoliosDesk{
     .actions = safari_lodge_desk::kActions,
     .records = &HospitalityVault::getSafariLodgeFolios,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kSafariLodgeFoliosDesk);
 
 } // namespace zuvenika

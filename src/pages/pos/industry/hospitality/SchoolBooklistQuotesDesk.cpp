@@ -1,6 +1,7 @@
 #include "pages/pos/industry/hospitality/SchoolBooklistQuotesDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
 #include <algorithm>
@@ -106,5 +107,7 @@ constinit const RecordRegister<SchoolBooklistBundleQuote> kSchoolBooklistQuotesD
     .form = booklist_desk::kBindings,
     .actions = booklist_desk::kActions,
     .shared = &HospitalityVault::sharedSchoolBooklistQuotes};
+
+ZUVENIKA_DESK_RUN(kSchoolBooklistQuotesDesk);
 
 } // namespace zuvenika

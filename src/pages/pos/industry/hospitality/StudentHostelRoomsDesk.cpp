@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
@@ -95,5 +96,7 @@ constinit const RecordRegister<StudentHostelRoomAllocation> kStudentHostelRoomsD
     .actions = hostel_desk::kActions,
     .records = &HospitalityVault::getStudentHostelAllocations,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kStudentHostelRoomsDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 
 namespace zuvenika {
@@ -85,5 +86,7 @@ constinit const RecordRegister<StudioGearRentalCheckout> kStudioGearRentalDesk{
     .actions = studio_gear_desk::kActions,
     .records = &HospitalityVault::getStudioGearRentals,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kStudioGearRentalDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/hospitality/HospitalityVault.h"
 #include "ui/StatusWords.h"
 
@@ -144,5 +145,7 @@ constinit const RecordRegister<TailoringMeasurementFittingCard> kTailoringFittin
     .actions = tailoring_desk::kActions,
     .records = &HospitalityVault::getTailoringFittingCards,
     .live = tailoring_desk::kLive};
+
+ZUVENIKA_DESK_RUN(kTailoringFittingCardsDesk);
 
 } // namespace zuvenika

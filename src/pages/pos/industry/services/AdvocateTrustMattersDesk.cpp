@@ -1,6 +1,7 @@
 #include "pages/pos/industry/services/AdvocateTrustMattersDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/services/ServicesVault.h"
 
@@ -76,5 +77,7 @@ constinit const RecordRegister<AdvocateClientTrustMatter> kAdvocateTrustMattersD
     .actions = advocate_trust_desk::kActions,
     .records = &ServicesVault::getAdvocateTrustMatters,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kAdvocateTrustMattersDesk);
 
 } // namespace zuvenika

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/VaultCore.h"
 #include "store/ledger/ExpenseBill.h"
@@ -126,5 +127,7 @@ constinit const RecordRegister<AmcServiceContract> kAmcServiceContractsDesk{
     .form = amc_desk::kBindings,
     .actions = amc_desk::kActions,
     .records = &VaultCore::getAmcServiceContracts};
+
+ZUVENIKA_DESK_RUN(kAmcServiceContractsDesk);
 
 } // namespace zuvenika

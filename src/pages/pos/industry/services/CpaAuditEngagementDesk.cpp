@@ -1,5 +1,6 @@
 #include "pages/pos/industry/services/CpaAuditEngagementDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const DeskDefinition<Engagement> kDesk{
 } // namespace audit_desk
 
 const DeskDefinition<CpaAuditTaxEngagement>& kCpaAuditEngagementDesk = audit_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kCpaAuditEngagementDesk);
 
 } // namespace zuvenika

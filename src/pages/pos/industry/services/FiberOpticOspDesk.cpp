@@ -1,5 +1,6 @@
 #include "pages/pos/industry/services/FiberOpticOspDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Link> kDesk{
 } // namespace fibre_desk
 
 const DeskDefinition<FiberOpticOspLinkJob>& kFiberOpticOspDesk = fibre_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kFiberOpticOspDesk);
 
 } // namespace zuvenika

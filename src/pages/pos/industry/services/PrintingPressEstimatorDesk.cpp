@@ -1,6 +1,7 @@
 #include "pages/pos/industry/services/PrintingPressEstimatorDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -112,5 +113,7 @@ constinit const RecordRegister<PrintingPressJobEstimate> kPrintingPressEstimator
     .actions = print_desk::kActions,
     .shared = &ServicesVault::sharedPrintingPressEstimates,
     .prepare = &print_desk::clientShownWhole};
+
+ZUVENIKA_DESK_RUN(kPrintingPressEstimatorDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/services/ServicesVault.h"
 
@@ -52,5 +53,7 @@ constinit const RecordRegister<SignageLedFabOrder> kSignageLedFabDesk{
     .records = &ServicesVault::getSignageLedFabOrders,
     .opens = &industry::storePresent,
     .prepare = &industry::referencePlaceholder<SignageLedFabOrder, signage_desk::Engineer, &industry::referenceSample>};
+
+ZUVENIKA_DESK_RUN(kSignageLedFabDesk);
 
 } // namespace zuvenika

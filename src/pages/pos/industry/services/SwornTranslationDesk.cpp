@@ -1,5 +1,6 @@
 #include "pages/pos/industry/services/SwornTranslationDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -40,5 +41,7 @@ constinit const DeskDefinition<Job> kDesk{
 } // namespace translation_desk
 
 const DeskDefinition<SwornTranslationNotaryJob>& kSwornTranslationDesk = translation_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kSwornTranslationDesk);
 
 } // namespace zuvenika

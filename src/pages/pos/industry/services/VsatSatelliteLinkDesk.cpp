@@ -1,5 +1,6 @@
 #include "pages/pos/industry/services/VsatSatelliteLinkDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/services/ServicesVault.h"
 
 namespace zuvenika {
@@ -44,5 +45,7 @@ constinit const DeskDefinition<Link> kDesk{
 } // namespace vsat_desk
 
 const DeskDefinition<VsatSatelliteBackhaulJob>& kVsatSatelliteLinkDesk = vsat_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kVsatSatelliteLinkDesk);
 
 } // namespace zuvenika

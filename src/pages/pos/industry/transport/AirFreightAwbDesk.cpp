@@ -1,6 +1,7 @@
 #include "pages/pos/industry/transport/AirFreightAwbDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/transport/TransportVault.h"
 
@@ -79,5 +80,7 @@ constinit const RecordRegister<AirFreightAwbShipment> kAirFreightAwbDesk{
     .actions = air_waybill_desk::kActions,
     .records = &TransportVault::getAirFreightAwbShipments,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kAirFreightAwbDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/pos/industry/transport/AircraftMroCcheckDesk.h"
 
 #include "core/MoneyText.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Check> kDesk{
 } // namespace hangar_desk
 
 const DeskDefinition<AircraftMroCcheckOrder>& kAircraftMroCcheckDesk = hangar_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kAircraftMroCcheckDesk);
 
 } // namespace zuvenika

@@ -1,6 +1,7 @@
 #include "pages/pos/industry/transport/AviationFboHandlingDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/transport/TransportVault.h"
 
@@ -59,5 +60,7 @@ constinit const RecordRegister<AviationFboGroundHandlingTicket> kAviationFboHand
     .actions = aviation_fbo_desk::kActions,
     .records = &TransportVault::getAviationFboTickets,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kAviationFboHandlingDesk);
 
 } // namespace zuvenika

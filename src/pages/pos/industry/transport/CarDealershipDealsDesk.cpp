@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/CarDealershipDealsDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
@@ -53,5 +54,7 @@ constinit const DeskDefinition<Deal> kDesk{
 } // namespace vehicle_deal_desk
 
 const DeskDefinition<CarDealershipSalesDeal>& kCarDealershipDealsDesk = vehicle_deal_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kCarDealershipDealsDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/transport/TransportVault.h"
 #include "ui/StatusWords.h"
@@ -94,5 +95,7 @@ constinit const RecordRegister<CargoParcelWaybill> kCargoParcelWaybillsDesk{
     .form = waybill_desk::kBindings,
     .actions = waybill_desk::kActions,
     .records = &TransportVault::getCargoParcelWaybills};
+
+ZUVENIKA_DESK_RUN(kCargoParcelWaybillsDesk);
 
 } // namespace zuvenika

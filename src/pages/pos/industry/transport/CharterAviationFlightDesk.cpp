@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/CharterAviationFlightDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Flight> kDesk{
 } // namespace charter_desk
 
 const DeskDefinition<CharterAviationFlightJob>& kCharterAviationFlightDesk = charter_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kCharterAviationFlightDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/CommercialRelocationDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const DeskDefinition<Move> kDesk{
 } // namespace relocation_desk
 
 const DeskDefinition<CommercialRelocationMoveJob>& kCommercialRelocationDesk = relocation_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kCommercialRelocationDesk);
 
 } // namespace zuvenika

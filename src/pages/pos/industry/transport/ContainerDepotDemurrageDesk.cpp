@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/transport/TransportVault.h"
 
@@ -55,5 +56,7 @@ constinit const RecordRegister<ContainerDepotDemurrageStay> kContainerDepotDemur
     .actions = depot_desk::kActions,
     .records = &TransportVault::getContainerDepotDemurrageStays,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kContainerDepotDemurrageDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/FleetGpsGovernorDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const DeskDefinition<Order> kDesk{
 } // namespace governor_desk
 
 const DeskDefinition<FleetGpsSpeedGovernorOrder>& kFleetGpsGovernorDesk = governor_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kFleetGpsGovernorDesk);
 
 } // namespace zuvenika

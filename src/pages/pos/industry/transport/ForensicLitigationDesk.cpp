@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/ForensicLitigationDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -43,5 +44,7 @@ constinit const DeskDefinition<Case> kDesk{
 } // namespace forensic_desk
 
 const DeskDefinition<ForensicLitigationEngagement>& kForensicLitigationDesk = forensic_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kForensicLitigationDesk);
 
 } // namespace zuvenika

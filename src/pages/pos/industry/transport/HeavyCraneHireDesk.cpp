@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/HeavyCraneHireDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const DeskDefinition<Crane> kDesk{
 } // namespace crane_desk
 
 const DeskDefinition<HeavyCraneRiggingJob>& kHeavyCraneHireDesk = crane_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kHeavyCraneHireDesk);
 
 } // namespace zuvenika

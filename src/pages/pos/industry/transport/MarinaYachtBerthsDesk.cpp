@@ -1,6 +1,7 @@
 #include "pages/pos/industry/transport/MarinaYachtBerthsDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/transport/TransportVault.h"
 
@@ -66,5 +67,7 @@ constinit const RecordRegister<MarinaYachtBerthStay> kMarinaYachtBerthsDesk{
     .actions = marina_berth_desk::kActions,
     .records = &TransportVault::getMarinaYachtBerthStays,
     .opens = &industry::storePresent};
+
+ZUVENIKA_DESK_RUN(kMarinaYachtBerthsDesk);
 
 } // namespace zuvenika

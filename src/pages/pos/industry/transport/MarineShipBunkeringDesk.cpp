@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/MarineShipBunkeringDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -42,5 +43,7 @@ constinit const DeskDefinition<Bunker> kDesk{
 } // namespace bunkering_desk
 
 const DeskDefinition<MarineShipBunkeringOrder>& kMarineShipBunkeringDesk = bunkering_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kMarineShipBunkeringDesk);
 
 } // namespace zuvenika

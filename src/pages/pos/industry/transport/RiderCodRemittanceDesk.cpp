@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 #include <algorithm>
@@ -63,5 +64,7 @@ constinit const RecordRegister<RiderCodRemittanceSheet> kRiderCodRemittanceDesk{
     .form = rider_cod_desk::kBindings,
     .actions = rider_cod_desk::kActions,
     .records = &TransportVault::getRiderCodRemittances};
+
+ZUVENIKA_DESK_RUN(kRiderCodRemittanceDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 #include <QDoubleSpinBox>
@@ -62,5 +63,7 @@ constinit const RecordRegister<RoadsideTowRecoveryDispatch> kRoadsideTowRecovery
     .records = &TransportVault::getRoadsideTowDispatches,
     .opens = &industry::storePresent,
     .prepare = &industry::startingTexts<tow_desk::PlateLocation>};
+
+ZUVENIKA_DESK_RUN(kRoadsideTowRecoveryDesk);
 
 } // namespace zuvenika

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "pages/pos/industry/DeskKit.h"
 #include "store/families/industry/transport/TransportVault.h"
 
@@ -67,5 +68,7 @@ constinit const RecordRegister<SafariVesselTourManifest> kSafariVesselManifestsD
     .records = &TransportVault::getSafariVesselTourManifests,
     .opens = &industry::storePresent,
     .prepare = &industry::startingTexts<manifest_desk::Vessel>};
+
+ZUVENIKA_DESK_RUN(kSafariVesselManifestsDesk);
 
 } // namespace zuvenika

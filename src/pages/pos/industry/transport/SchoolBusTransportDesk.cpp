@@ -1,6 +1,7 @@
 #include "pages/pos/industry/transport/SchoolBusTransportDesk.h"
 
 #include "pages/industry/IndustryDialog.h"
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -103,5 +104,7 @@ constinit const RecordRegister<SchoolBusTransportPass> kSchoolBusTransportDesk{
     .records = &TransportVault::getSchoolBusTransportPasses,
     .opens = &industry::storePresent,
     .presets = school_bus_desk::kTripFees};
+
+ZUVENIKA_DESK_RUN(kSchoolBusTransportDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/VipArmoredEscortDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Escort> kDesk{
 } // namespace escort_desk
 
 const DeskDefinition<ArmoredVipCitAssignment>& kVipArmoredEscortDesk = escort_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kVipArmoredEscortDesk);
 
 } // namespace zuvenika

@@ -1,5 +1,6 @@
 #include "pages/pos/industry/transport/YachtSlipwayDryDockDesk.h"
 
+#include "pages/pos/desks/PosDeskRun.h"
 #include "store/families/industry/transport/TransportVault.h"
 
 namespace zuvenika {
@@ -41,5 +42,7 @@ constinit const DeskDefinition<Dock> kDesk{
 } // namespace drydock_desk
 
 const DeskDefinition<YachtSlipwayDryDockJob>& kYachtSlipwayDryDockDesk = drydock_desk::kDesk;
+
+ZUVENIKA_DESK_RUN(kYachtSlipwayDryDockDesk);
 
 } // namespace zuvenika
