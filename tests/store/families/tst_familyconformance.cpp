@@ -206,7 +206,8 @@ std::pair<QString, FamilyDescription> describedBy(const FamilySpec<R>& spec)
     return {QString::fromLatin1(spec.family.prefix), d};
 }
 
-// Every family on the frame's list with a description, by its prefix.
+// Every family on the frame's list with a description, by its prefix (an industry family's from its
+// policy record, below).
 const QHash<QString, FamilyDescription>& familyDescriptions()
 {
     static QHash<QString, FamilyDescription> descriptions{
@@ -272,7 +273,8 @@ FamilyDriver fromDescription(const FamilySpec<R>& spec, bool (Face::*create)(con
     return {make, std::move(onId)};
 }
 
-// Every built family by its prefix. A family registered without an entry here fails its rows.
+// Every built family by its prefix. A family registered without an entry here (or, industry, without
+// a policy record) fails its rows.
 const QHash<QString, FamilyDriver>& familyDrivers()
 {
     const QString t = kConformanceTenant;
