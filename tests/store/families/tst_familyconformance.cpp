@@ -4,6 +4,7 @@
 // is; an unknown id is refused; the shop reset clears or keeps the family by its class; a failed
 // write anywhere in an operation leaves everything (the value, its counter, every posting) as it
 // was; and an operation gives one commit notice.
+#include "FamilySpecFacts.h"
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
 #include "StoreFixture.h"
@@ -175,35 +176,23 @@ bool intoGuardedState(VaultDatabase& db, const FamilyDescriptor& family, const Q
     return false;
 }
 
-FamilyDescription guardedBy(FamilyDescription d, const FamilyDescriptor& family, const QString& key,
-                            const QString& value)
+FamilyDescription describedAs(const FamilySpecFacts& facts, const FamilyDescriptor& family)
 {
-    d.intoGuardedState = [&family, key, value](VaultDatabase& db, const QString& id) {
-        return intoGuardedState(db, family, key, value, id);
-    };
+    FamilyDescription d;
+    d.auditType = facts.auditType;
+    d.stampedKeys = facts.stampedKeys;
+    if (facts.guarded)
+        d.intoGuardedState = [&family, key = facts.guardKey, value = facts.guardValue](VaultDatabase& db,
+                                                                                      const QString& id) {
+            return intoGuardedState(db, family, key, value, id);
+        };
     return d;
 }
 
 template <typename R>
 std::pair<QString, FamilyDescription> describedBy(const FamilySpec<R>& spec)
 {
-    FamilyDescription d;
-    if (spec.audit.type)
-        d.auditType = QString::fromLatin1(spec.audit.type);
-    for (const json::FieldRow<R>& f : R::fieldTable())
-        if (f.text && (f.text == spec.currency || f.text == spec.created))
-            d.stampedKeys << QString::fromLatin1(f.key);
-    if (spec.guard.member) {
-        // Its first refused value, else one that is not the one value allowed.
-        QString key;
-        for (const json::FieldRow<R>& f : R::fieldTable())
-            if (f.text == spec.guard.member)
-                key = QLatin1String(f.key);
-        const QString value = spec.guard.never[0] ? QString::fromLatin1(spec.guard.never[0])
-                                                  : QStringLiteral("conformance_closed");
-        d = guardedBy(d, spec.family, key, value);
-    }
-    return {QString::fromLatin1(spec.family.prefix), d};
+    return {QString::fromLatin1(spec.family.prefix), describedAs(specFactsOf(spec), spec.family)};
 }
 
 // Every family on the frame's list with a description, by its prefix (an industry family's from its
@@ -228,15 +217,9 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
     };
     // An industry family's description is its policy record's spec, as the industry table reads it.
     static const bool withIndustry = [&] {
-        for (auto it = industryFamilies().begin(); it != industryFamilies().end(); ++it) {
-            FamilyDescription d;
-            d.auditType = it->auditType;
-            d.stampedKeys = it->stampedKeys;
-            if (it->guarded)
-                d = guardedBy(d, *it->family, it->guardKey, it->guardValue);
+        for (auto it = industryFamilies().begin(); it != industryFamilies().end(); ++it)
             if (!descriptions.contains(it.key()))
-                descriptions.insert(it.key(), d);
-        }
+                descriptions.insert(it.key(), describedAs(it->specFacts, *it->family));
         return true;
     }();
     (void)withIndustry;

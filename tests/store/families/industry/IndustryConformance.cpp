@@ -366,19 +366,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
     f.createdKey = keyOf(table, p.spec.created);
     f.gateText = QString::fromUtf8(p.gate.text);
     f.money = p.money;
-    if (p.spec.audit.type)
-        f.auditType = QString::fromLatin1(p.spec.audit.type);
-    for (const json::FieldRow<R>& row : table)
-        if (row.text && (row.text == p.spec.currency || row.text == p.spec.created))
-            f.stampedKeys << QString::fromLatin1(row.key);
-    if (p.spec.guard.member) {
-        f.guarded = true;
-        for (const json::FieldRow<R>& row : table)
-            if (row.text == p.spec.guard.member)
-                f.guardKey = QLatin1String(row.key);
-        f.guardValue = p.spec.guard.never[0] ? QString::fromLatin1(p.spec.guard.never[0])
-                                             : QStringLiteral("conformance_closed");
-    }
+    f.specFacts = specFactsOf(p.spec);
     f.sample = QString::fromUtf8(p.gate.sample ? p.gate.sample : "");
     if (p.gate.measure) {
         f.measureKey = keyOf(table, p.gate.measure);

@@ -3,6 +3,7 @@
 // The industry families as the conformance tables drive them: a record that meets the family's
 // policy (its party, amount and gate evidence set) made through the family's own operation, and the
 // policy's checks, by the family's prefix.
+#include "../FamilySpecFacts.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyMoney.h"
@@ -90,14 +91,8 @@ struct IndustryFamily
     // What a record the create refuses sets over the defaults: nothing, unless the family's
     // defaults are billable as they stand.
     QJsonObject refusedOverDefaults;
-    // What its spec promises beyond the frame's own, as the family conformance reads it: the audit
-    // event its create writes, the keys every create stamps (currency, creation time), and the field
-    // and value of a state its changes refuse (guarded; the key empty when the guard names no field).
-    QString auditType;
-    QStringList stampedKeys;
-    bool guarded = false;
-    QString guardKey;
-    QString guardValue;
+    // What its spec promises beyond the frame's own, as the family conformance reads it.
+    FamilySpecFacts specFacts;
 };
 
 // Every industry family with a policy record, by its prefix. A built industry family missing here
