@@ -2,7 +2,6 @@
 
 #include "core/MoneyText.h"
 #include "pages/pos/desks/PosDesk.h"
-#include "pages/pos/desks/PosDeskRun.h"
 #include "services/integrations/IntegrationGateway.h"
 #include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
@@ -125,7 +124,5 @@ constexpr RecordRegister<Booking> kPosAppointmentsDesk{
     .records = &VaultCore::getServiceAppointments, .opens = RecordSteps::storeOpen, .prepare = prepareBooking,
     .changed = deskCountersChanged};
 // clang-format on
-
-ZUVENIKA_DESK_RUN(kPosAppointmentsDesk);
 
 } // namespace zuvenika

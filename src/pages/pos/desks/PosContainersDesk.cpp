@@ -1,7 +1,6 @@
 #include "pages/pos/desks/PosContainersDesk.h"
 
 #include "pages/pos/desks/PosDesk.h"
-#include "pages/pos/desks/PosDeskRun.h"
 #include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/StatusWords.h"
@@ -98,7 +97,5 @@ constexpr RecordRegister<Container> kPosContainersDesk{
     .records = &VaultCore::getReturnableContainers, .opens = RecordSteps::storeOpen, .prepare = prefillCustomer,
     .changed = deskCountersChanged};
 // clang-format on
-
-ZUVENIKA_DESK_RUN(kPosContainersDesk);
 
 } // namespace zuvenika

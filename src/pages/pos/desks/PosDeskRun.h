@@ -3,9 +3,9 @@
 // row through it, so the openers file reads neither the desk's type nor its record's (and is not
 // rebuilt when a member's record changes).
 //
-//     ZUVENIKA_DESK_RUN(kPosContainersDesk);  // after the description, in zuvenika
+//     ZUVENIKA_DESK_RUN(kDialysisInfusionSessionDesk);  // after the description, in zuvenika
 //
-// declares and defines desks::kPosContainersDesk(page, title, mayOpen): the desk runs under the title
+// declares and defines desks::kDialysisInfusionSessionDesk(page, title, mayOpen): the desk runs under the title
 // once mayOpen, handed whether it asks only for a store (not an open one), says it may. The openers
 // file declares the runners of its list's rows with ZUVENIKA_DESK_RUN_DECLARE.
 #include "pages/industry/IndustryDialog.h"

@@ -1,7 +1,6 @@
 #include "pages/pos/desks/PosDispatchDesk.h"
 
 #include "pages/pos/desks/PosDesk.h"
-#include "pages/pos/desks/PosDeskRun.h"
 #include "services/printing/GatePassDocument.h"
 #include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
@@ -125,7 +124,5 @@ constexpr RecordRegister<Dispatch> kPosDispatchDesk{
     .records = &VaultCore::getDeliveryDispatches, .opens = RecordSteps::storeOpen, .prepare = prepareDispatch,
     .changed = deskCountersChanged};
 // clang-format on
-
-ZUVENIKA_DESK_RUN(kPosDispatchDesk);
 
 } // namespace zuvenika

@@ -1,7 +1,6 @@
 #include "pages/pos/desks/PosDrawerDesk.h"
 
 #include "pages/pos/desks/PosDesk.h"
-#include "pages/pos/desks/PosDeskRun.h"
 #include "services/hardware/HardwareManager.h"
 #include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
@@ -65,7 +64,5 @@ constexpr RecordRegister<Drawer> kPosDrawerDesk{
               .family = &FamilyRegistry::cashDrawerMovements, .unreadable = RegisterFrame::Unreadable::Warn},
     .columns = kDrawerColumns, .form = kDrawerBindings, .actions = kDrawerActions, .records = &VaultCore::getCashDrawerMovements,
     .opens = RecordSteps::storeOpen};
-
-ZUVENIKA_DESK_RUN(kPosDrawerDesk);
 
 } // namespace zuvenika

@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 #include "pages/pos/desks/PosDesk.h"
-#include "pages/pos/desks/PosDeskRun.h"
 #include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 
@@ -123,7 +122,5 @@ constexpr RecordRegister<Promo> kPosPromoStudioDesk{
     .columns = kPromoColumns, .form = kPromoBindings, .actions = kPromoActions,
     .records = &VaultCore::getPromoVoucherRules, .opens = RecordSteps::storeOpen, .changed = deskCartChanged};
 // clang-format on
-
-ZUVENIKA_DESK_RUN(kPosPromoStudioDesk);
 
 } // namespace zuvenika
