@@ -4,7 +4,7 @@
 // is; an unknown id is refused; the shop reset clears or keeps the family by its class; a failed
 // write anywhere in an operation leaves everything (the value, its counter, every posting) as it
 // was; and an operation gives one commit notice.
-#include "FamilySpecFacts.h"
+#include "FamilyPromises.h"
 #include "RawSqlite.h"
 #include "RecordBuilders.h"
 #include "StoreFixture.h"
@@ -176,7 +176,7 @@ bool intoGuardedState(VaultDatabase& db, const FamilyDescriptor& family, const Q
     return false;
 }
 
-FamilyDescription describedAs(const FamilySpecFacts& facts, const FamilyDescriptor& family)
+FamilyDescription describedAs(const FamilyPromises& facts, const FamilyDescriptor& family)
 {
     FamilyDescription d;
     d.auditType = facts.auditType;
@@ -192,7 +192,7 @@ FamilyDescription describedAs(const FamilySpecFacts& facts, const FamilyDescript
 template <typename R>
 std::pair<QString, FamilyDescription> describedBy(const FamilySpec<R>& spec)
 {
-    return {QString::fromLatin1(spec.family.prefix), describedAs(specFactsOf(spec), spec.family)};
+    return {QString::fromLatin1(spec.family.prefix), describedAs(promisesOf(spec), spec.family)};
 }
 
 // Every family on the frame's list with a description, by its prefix (an industry family's from its
@@ -215,11 +215,11 @@ const QHash<QString, FamilyDescription>& familyDescriptions()
         describedBy(kStaffExpenseClaims), describedBy(kBankDepositSlips), describedBy(kStatutoryRemittances),
         describedBy(kShiftCashCounts), describedBy(kDeferredRevenueSchedules),
     };
-    // An industry family's description is its policy record's spec, as the industry table reads it.
+    // An industry family's description is its policy record's, as the industry table reads it.
     static const bool withIndustry = [&] {
         for (auto it = industryFamilies().begin(); it != industryFamilies().end(); ++it)
             if (!descriptions.contains(it.key()))
-                descriptions.insert(it.key(), describedAs(it->specFacts, *it->family));
+                descriptions.insert(it.key(), describedAs(it->promises, *it->family));
         return true;
     }();
     (void)withIndustry;

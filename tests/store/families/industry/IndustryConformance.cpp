@@ -366,7 +366,7 @@ IndustryFamily industryFamilyCalling(const industry::Policy<R>& p, Call call)
     f.createdKey = keyOf(table, p.spec.created);
     f.gateText = QString::fromUtf8(p.gate.text);
     f.money = p.money;
-    f.specFacts = specFactsOf(p.spec);
+    f.promises = promisesOf(p.spec);
     f.sample = QString::fromUtf8(p.gate.sample ? p.gate.sample : "");
     if (p.gate.measure) {
         f.measureKey = keyOf(table, p.gate.measure);

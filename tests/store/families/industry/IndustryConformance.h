@@ -3,7 +3,7 @@
 // The industry families as the conformance tables drive them: a record that meets the family's
 // policy (its party, amount and gate evidence set) made through the family's own operation, and the
 // policy's checks, by the family's prefix.
-#include "../FamilySpecFacts.h"
+#include "../FamilyPromises.h"
 #include "store/VaultDatabase.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/families/FamilyMoney.h"
@@ -91,8 +91,8 @@ struct IndustryFamily
     // What a record the create refuses sets over the defaults: nothing, unless the family's
     // defaults are billable as they stand.
     QJsonObject refusedOverDefaults;
-    // What its spec promises beyond the frame's own, as the family conformance reads it.
-    FamilySpecFacts specFacts;
+    // What its description promises beyond the frame's own, as the family conformance reads it.
+    FamilyPromises promises;
 };
 
 // Every industry family with a policy record, by its prefix. A built industry family missing here

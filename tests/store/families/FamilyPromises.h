@@ -9,7 +9,7 @@
 
 namespace zuvenika::test {
 
-struct FamilySpecFacts
+struct FamilyPromises
 {
     QString auditType;       // the audit event its create writes ("": none)
     QStringList stampedKeys; // the keys of the currency and creation time every create fills
@@ -22,9 +22,9 @@ struct FamilySpecFacts
 };
 
 template <typename R>
-FamilySpecFacts specFactsOf(const FamilySpec<R>& spec)
+FamilyPromises promisesOf(const FamilySpec<R>& spec)
 {
-    FamilySpecFacts facts;
+    FamilyPromises facts;
     if (spec.audit.type)
         facts.auditType = QString::fromLatin1(spec.audit.type);
     for (const json::FieldRow<R>& f : R::fieldTable())
