@@ -4,6 +4,9 @@
 // builder, each under its row's title. They change the store, whose change signal refreshes the page.
 #include "pages/documents/DocumentsPage.h"
 
+#include "pages/documents/registers/ProjectContractsDialog.h"
+#include "pages/documents/registers/RecurringInvoicesDialog.h"
+#include "pages/documents/registers/SupplierRfqMatrixDialog.h"
 #include "pages/industry/RegisterRun.h"
 #include "ui/FileQuestion.h"
 
@@ -16,6 +19,14 @@ namespace zuvenika {
 ZUVENIKA_DOCUMENTS_REGISTERS(ZUVENIKA_DOCUMENTS_RUN, ZUVENIKA_DOCUMENTS_SKIP, ZUVENIKA_DOCUMENTS_SKIP)
 #undef ZUVENIKA_DOCUMENTS_RUN
 #undef ZUVENIKA_DOCUMENTS_SKIP
+// clang-format on
+
+// The runners of the page's own registers; a member's is beside its description.
+ZUVENIKA_REGISTER_RUN(kProjectContractsRegister);
+ZUVENIKA_REGISTER_RUN(kRecurringInvoicesRegister);
+ZUVENIKA_REGISTER_RUN(kSupplierRfqMatrixRegister);
+
+// clang-format off
 #define ZUVENIKA_DOCUMENTS_REGISTER(opener, description, key, sector, code, title) \
     void DocumentsPage::opener() { if (db) runs::description(db, this, title); }
 #define ZUVENIKA_DOCUMENTS_CLASS(opener, Dialog, key, sector, code, title) \

@@ -5,9 +5,17 @@
 #include "pages/inventory/InventoryPage.h"
 
 #include "pages/industry/RegisterRun.h"
+#include "pages/inventory/intake/OutgrowerIntakeDialog.h"
+#include "pages/inventory/intake/ProductKitsDialog.h"
+#include "pages/inventory/intake/SupplierQcDialog.h"
+#include "pages/inventory/intake/TradeInDialog.h"
+#include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
 #include "pages/inventory/stock/ProductionBatchDialog.h"
 #include "pages/inventory/stock/ReorderForecastDialog.h"
+#include "pages/inventory/stock/StockWastageDialog.h"
 #include "pages/inventory/warehouse/BinPickingStudioDialog.h"
+#include "pages/inventory/warehouse/EquipmentRentalsDialog.h"
+#include "pages/inventory/warehouse/LandedCostStudioDialog.h"
 #include "pages/inventory/warehouse/WarehouseLocationsDialog.h"
 #include "store/VaultCore.h"
 
@@ -20,6 +28,19 @@ namespace zuvenika {
 ZUVENIKA_INVENTORY_REGISTERS(ZUVENIKA_INVENTORY_RUN, ZUVENIKA_INVENTORY_SKIP, ZUVENIKA_INVENTORY_SKIP)
 #undef ZUVENIKA_INVENTORY_RUN
 #undef ZUVENIKA_INVENTORY_SKIP
+// clang-format on
+
+// The runners of the page's own registers; a member's is beside its description.
+ZUVENIKA_REGISTER_RUN(kOutgrowerIntakeRegister);
+ZUVENIKA_REGISTER_RUN(kProductKitsRegister);
+ZUVENIKA_REGISTER_RUN(kSupplierQcRegister);
+ZUVENIKA_REGISTER_RUN(kTradeInRegister);
+ZUVENIKA_REGISTER_RUN(kConsignmentLoadoutRegister);
+ZUVENIKA_REGISTER_RUN(kStockWastageRegister);
+ZUVENIKA_REGISTER_RUN(kEquipmentRentalsRegister);
+ZUVENIKA_REGISTER_RUN(kLandedCostRegister);
+
+// clang-format off
 #define ZUVENIKA_INVENTORY_REGISTER(opener, description, key, sector, code, title, look) \
     void InventoryPage::opener() { if (db) runs::description(db, this, title); }
 #define ZUVENIKA_INVENTORY_CLASS(opener, Dialog, key, sector, code, title, look) \

@@ -2,7 +2,6 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/documents/FinancialDocument.h"
@@ -158,7 +157,5 @@ constexpr RecordRegister<Project> kProjectContractsRegister{
               .writeKey = "documents.invoices", .family = &FamilyRegistry::projectContracts},
     .columns = kProjectColumns, .form = kProjectBindings, .actions = kProjectActions,
     .shared = &VaultCore::sharedProjectContracts, .opens = RecordSteps::storeOpen, .prepare = fillProjectClients};
-
-ZUVENIKA_REGISTER_RUN(kProjectContractsRegister);
 
 } // namespace zuvenika

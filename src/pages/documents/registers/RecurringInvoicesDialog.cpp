@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 #include "core/MoneyText.h"
-#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/customers/Customer.h"
 #include "store/frame/FamilyRegistry.h"
@@ -124,7 +123,5 @@ constexpr RecordRegister<Schedule> kRecurringInvoicesRegister{
               .writeKey = "documents.invoices", .family = &FamilyRegistry::recurringSchedules},
     .columns = kRecurringColumns, .actions = kRecurringActions, .shared = &VaultCore::sharedRecurringSchedules,
     .opens = RecordSteps::storeOpen};
-
-ZUVENIKA_REGISTER_RUN(kRecurringInvoicesRegister);
 
 } // namespace zuvenika

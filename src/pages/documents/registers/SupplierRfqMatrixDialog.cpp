@@ -2,7 +2,6 @@
 
 #include "core/MoneyText.h"
 #include "pages/documents/DocumentsPage.h"
-#include "pages/industry/RegisterRun.h"
 #include "services/printing/PdfFileWriter.h"
 #include "services/printing/WrittenFileOpener.h"
 #include "store/VaultCore.h"
@@ -212,7 +211,5 @@ constexpr RecordRegister<Rfq> kSupplierRfqMatrixRegister{
               .writeKey = "documents.invoices", .family = &FamilyRegistry::supplierRfqs},
     .columns = kRfqColumns, .form = kRfqBindings, .actions = kRfqActions, .shared = &VaultCore::sharedSupplierRfqs,
     .opens = RecordSteps::storeOpen, .prepare = fillRfqChoices};
-
-ZUVENIKA_REGISTER_RUN(kSupplierRfqMatrixRegister);
 
 } // namespace zuvenika

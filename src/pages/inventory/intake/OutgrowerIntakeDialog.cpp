@@ -1,7 +1,6 @@
 #include "pages/inventory/intake/OutgrowerIntakeDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "store/ledger/ExpenseBill.h"
@@ -108,7 +107,5 @@ constexpr RecordRegister<Delivery> kOutgrowerIntakeRegister{
     .columns = kOutgrowerColumns, .form = kOutgrowerBindings, .actions = kOutgrowerActions,
     .shared = &VaultCore::sharedOutgrowerProduceDeliveries, .opens = RecordSteps::storeOpen};
 // clang-format on
-
-ZUVENIKA_REGISTER_RUN(kOutgrowerIntakeRegister);
 
 } // namespace zuvenika

@@ -1,7 +1,6 @@
 #include "pages/inventory/intake/ProductKitsDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
@@ -133,7 +132,5 @@ constexpr RecordRegister<Kit> kProductKitsRegister{
               .rowHeight = 46, .family = &FamilyRegistry::productKitBundles},
     .columns = kKitColumns, .form = kKitBindings, .actions = kKitActions,
     .shared = &VaultCore::sharedProductKitBundles, .opens = RecordSteps::storeOpen, .prepare = fillKitChoices};
-
-ZUVENIKA_REGISTER_RUN(kProductKitsRegister);
 
 } // namespace zuvenika

@@ -1,6 +1,5 @@
 #include "pages/inventory/intake/SupplierQcDialog.h"
 
-#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -111,7 +110,5 @@ constexpr RecordRegister<QcLot> kSupplierQcRegister{
               .rowHeight = 46, .family = &FamilyRegistry::supplierQcLots},
     .columns = kQcColumns, .form = kQcBindings, .actions = kQcActions, .entries = kQcEntries,
     .shared = &VaultCore::sharedSupplierQcLots, .opens = RecordSteps::storeOpen};
-
-ZUVENIKA_REGISTER_RUN(kSupplierQcRegister);
 
 } // namespace zuvenika

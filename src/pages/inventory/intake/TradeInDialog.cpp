@@ -1,7 +1,6 @@
 #include "pages/inventory/intake/TradeInDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
@@ -86,7 +85,5 @@ constexpr RecordRegister<TradeIn> kTradeInRegister{
               .rowHeight = 46, .family = &FamilyRegistry::customerTradeIns},
     .columns = kTradeInColumns, .form = kTradeInBindings, .actions = kTradeInActions,
     .shared = &VaultCore::sharedCustomerTradeIns, .opens = RecordSteps::storeOpen};
-
-ZUVENIKA_REGISTER_RUN(kTradeInRegister);
 
 } // namespace zuvenika

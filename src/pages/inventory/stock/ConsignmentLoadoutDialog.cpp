@@ -1,7 +1,6 @@
 #include "pages/inventory/stock/ConsignmentLoadoutDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
@@ -166,7 +165,5 @@ constexpr RecordRegister<Loadout> kConsignmentLoadoutRegister{
               .family = &FamilyRegistry::consignmentLoadouts},
     .columns = kLoadoutColumns, .form = kLoadoutBindings, .actions = kLoadoutActions,
     .shared = &VaultCore::sharedConsignmentLoadouts, .opens = RecordSteps::storeOpen, .prepare = prepareLoadouts};
-
-ZUVENIKA_REGISTER_RUN(kConsignmentLoadoutRegister);
 
 } // namespace zuvenika

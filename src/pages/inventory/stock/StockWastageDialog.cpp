@@ -1,7 +1,6 @@
 #include "pages/inventory/stock/StockWastageDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/industry/RegisterRun.h"
 #include "pages/inventory/stock/StockRegisterCatalogue.h"
 #include "pages/inventory/stock/WastageCertificate.h"
 #include "store/VaultCore.h"
@@ -94,7 +93,5 @@ constexpr RecordRegister<Wastage> kStockWastageRegister{
     .shared = &VaultCore::sharedStockWastageRecords, .opens = RecordSteps::storeOpen,
     .prepare = fillWastageProducts};
 // clang-format on
-
-ZUVENIKA_REGISTER_RUN(kStockWastageRegister);
 
 } // namespace zuvenika

@@ -1,7 +1,6 @@
 #include "pages/inventory/warehouse/EquipmentRentalsDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/documents/FinancialDocument.h"
 #include "store/frame/FamilyRegistry.h"
@@ -118,7 +117,5 @@ constexpr RecordRegister<Rental> kEquipmentRentalsRegister{
               .rowHeight = 46, .family = &FamilyRegistry::equipmentRentals},
     .columns = kRentalColumns, .form = kRentalBindings, .actions = kRentalActions, .entries = kRentalEntries,
     .shared = &VaultCore::sharedEquipmentRentals, .opens = RecordSteps::storeOpen};
-
-ZUVENIKA_REGISTER_RUN(kEquipmentRentalsRegister);
 
 } // namespace zuvenika

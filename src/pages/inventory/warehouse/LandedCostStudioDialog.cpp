@@ -1,7 +1,6 @@
 #include "pages/inventory/warehouse/LandedCostStudioDialog.h"
 
 #include "core/MoneyText.h"
-#include "pages/industry/RegisterRun.h"
 #include "store/VaultCore.h"
 #include "store/frame/FamilyRegistry.h"
 #include "ui/registers/RegisterDialog.h"
@@ -110,7 +109,5 @@ constexpr RecordRegister<Shipment> kLandedCostRegister{
               .rowHeight = 48, .family = &FamilyRegistry::landedCostShipments},
     .columns = kLandedColumns, .form = kLandedBindings, .actions = kLandedActions, .entries = kLandedEntries,
     .shared = &VaultCore::sharedLandedCostShipments, .opens = RecordSteps::storeOpen};
-
-ZUVENIKA_REGISTER_RUN(kLandedCostRegister);
 
 } // namespace zuvenika
