@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace zuvenika::test {
 
@@ -95,10 +96,34 @@ struct IndustryFamily
     FamilyPromises promises;
 };
 
-// Every industry family with a policy record, by its prefix. A built industry family missing here
+// Every industry family with a policy record, by its prefix, from each member's rows file
+// (<Record>Rows.h beside its tests, which the build lists). A built industry family missing here
 // fails the industry table. Built once in IndustryConformance.cpp: the table instantiates each
 // family's operations and is the costliest code of the store tests to compile.
 const QHash<QString, IndustryFamily>& industryFamilies();
+
+// Default values as the families' own descriptions give them (each member's rows file), kept apart from the records'
+// constructors so that a changed constructor shows here: each a new record's value and, but where
+// `read` names another, what the reader gives a stored object without the key.
+struct OutsideDefault
+{
+    const char* prefix;
+    const char* key;
+    QJsonValue value;
+    std::optional<QJsonValue> read = {};
+};
+const std::vector<OutsideDefault>& outsideDefaults();
+
+// The receipted families' default records, each billed with no method named, as the books must
+// show them: the amount and the account it lands on (the method's money account, receivables for
+// an invoice), sales taking every one.
+struct BookedDefault
+{
+    const char* prefix;
+    double amount;
+    const char* account;
+};
+const std::vector<BookedDefault>& bookedDefaults();
 
 // The conformance driver of an industry family: the n-th billed record.
 std::function<std::optional<bool>(VaultDatabase&, int)> industryDriver(const QString& prefix, const QString& tenant);

@@ -1,0 +1,32 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/ApiaryHoneyExportBatch.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows apiaryHoneyExportBatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"apiary_honey_extraction_batches_",
+         industryFamily(industry::kHoneyExportPolicy, &AgroVault::verifyMoistureAndInvoiceHoney)},
+    };
+    m.outsideDefaults = {
+        {"apiary_honey_extraction_batches_", "floral_source_and_pack_spec", QString::fromUtf8("Baringo Acacia Raw Honey · 25kg Food-Grade Drums")},
+        {"apiary_honey_extraction_batches_", "net_kilograms_packed", 400},
+        {"apiary_honey_extraction_batches_", "price_per_kilogram", 850},
+        {"apiary_honey_extraction_batches_", "filtering_and_kebs_lab_fee", 18000},
+        {"apiary_honey_extraction_batches_", "moisture_percent", 17.6},
+        {"apiary_honey_extraction_batches_", "antibiotic_free_kebs_cert_ref", ""},
+        {"apiary_honey_extraction_batches_", "status", "kebs_moisture_passed_dispatched"},
+    };
+    m.bookedDefaults = {{"apiary_honey_extraction_batches_", 358000, "1100"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

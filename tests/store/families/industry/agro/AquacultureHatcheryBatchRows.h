@@ -1,0 +1,31 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/AquacultureHatcheryBatch.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows aquacultureHatcheryBatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"aquaculture_hatchery_batches_",
+         industryFamily(industry::kHatcheryBatchPolicy, &AgroVault::verifyOxygenAndInvoiceFingerlings)},
+    };
+    m.outsideDefaults = {
+        {"aquaculture_hatchery_batches_", "species_and_grade_spec", QString::fromUtf8("Monosex Nile Tilapia · 3g Graded Fingerlings")},
+        {"aquaculture_hatchery_batches_", "fingerlings_count", 10000},
+        {"aquaculture_hatchery_batches_", "price_per_fingerling", 12},
+        {"aquaculture_hatchery_batches_", "oxygenated_transport_bag_fee", 8500},
+        {"aquaculture_hatchery_batches_", "dissolved_oxygen_mg_per_l", 6.8},
+        {"aquaculture_hatchery_batches_", "status", "oxygen_qc_dispatched"},
+    };
+    m.bookedDefaults = {{"aquaculture_hatchery_batches_", 128500, "1100"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,24 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/BakeryKitchenYieldBatch.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows bakeryKitchenYieldBatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"bakery_kitchen_yield_batches_",
+         industryFamilyWithoutDocument(industry::kBakeryYieldPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, BakeryKitchenYieldBatch& b,
+                                          QString* error) { return faceOf<AgroVault>(db).logBakeryKitchenYieldBatch(tenant, b, error); })},
+    };
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,33 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/EdibleOilRefineryBatch.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows edibleOilRefineryBatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"edible_oil_refinery_batches_",
+         industryFamily(industry::kOilRefineryPolicy, &AgroVault::verifyFfaAndBillRefinedOil)},
+    };
+    m.outsideDefaults = {
+        {"edible_oil_refinery_batches_", "refined_oil_and_tanker_spec",
+         QString::fromUtf8("RBD Palm Olein Fortified (Vit A) · 25-MT Bulk Food-Grade Tanker")},
+        {"edible_oil_refinery_batches_", "metric_tonnes_refined", 25},
+        {"edible_oil_refinery_batches_", "price_per_refined_tonne", 168000},
+        {"edible_oil_refinery_batches_", "bleaching_and_ffa_lab_fee", 100000},
+        {"edible_oil_refinery_batches_", "free_fatty_acid_percent", 0.08},
+        {"edible_oil_refinery_batches_", "kebs_fortification_cert_ref", ""},
+        {"edible_oil_refinery_batches_", "status", "ffa_kebs_fortified_dispatched"},
+    };
+    m.bookedDefaults = {{"edible_oil_refinery_batches_", 4300000, "1010"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,31 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/agro/AgroVault.h"
+#include "store/families/industry/agro/TextileDyeHouseMillBatch.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows textileDyeHouseMillBatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"textile_dye_house_batches_",
+         industryFamily(industry::kDyeBatchPolicy, &AgroVault::verifyColorfastAndInvoiceDyeBatch)},
+    };
+    m.outsideDefaults = {
+        {"textile_dye_house_batches_", "fabric_and_pantone_shade",
+         QString::fromUtf8("100% Combed Cotton Twill · Pantone 19-4052 Navy")},
+        {"textile_dye_house_batches_", "yards_dyed_and_finished", 1500},
+        {"textile_dye_house_batches_", "rate_per_yard", 140},
+        {"textile_dye_house_batches_", "aatcc_wash_colorfastness_grade", 4.5},
+        {"textile_dye_house_batches_", "status", "colorfast_cleared_dispatched"},
+    };
+    m.bookedDefaults = {{"textile_dye_house_batches_", 210000, "1100"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

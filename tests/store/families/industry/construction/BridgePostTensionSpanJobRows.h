@@ -1,0 +1,33 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/construction/BridgePostTensionSpanJob.h"
+#include "store/families/industry/construction/ConstructionVault.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows bridgePostTensionSpanJobRows()
+{
+    MemberRows m;
+    m.families = {
+        {"bridge_post_tension_span_jobs_",
+         industryFamily(industry::kBridgeSpanPolicy, &ConstructionVault::verifyDeflectionAndInvoiceBridge)},
+    };
+    m.outsideDefaults = {
+        {"bridge_post_tension_span_jobs_", "span_and_tendon_stress_spec",
+         QString::fromUtf8("45m Precast Box-Girder Span · 24 Post-Tensioned Strands + Static Load Test")},
+        {"bridge_post_tension_span_jobs_", "spans_stressed_count", 3},
+        {"bridge_post_tension_span_jobs_", "rate_per_bridge_span", 1450000},
+        {"bridge_post_tension_span_jobs_", "load_deflection_and_grouting_fee", 450000},
+        {"bridge_post_tension_span_jobs_", "load_deflection_and_kenha_signed", false},
+        {"bridge_post_tension_span_jobs_", "kenha_resident_engineer_ref", ""},
+        {"bridge_post_tension_span_jobs_", "status", "kenha_load_deflection_cleared"},
+    };
+    m.bookedDefaults = {{"bridge_post_tension_span_jobs_", 4800000, "1100"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,30 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/DimensionalCutOrderRecord.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows dimensionalCutOrderRecordRows()
+{
+    MemberRows m;
+    m.families = {
+        {"dimensional_cut_orders_",
+         industryFamilyCalling(industry::kDimensionalCutPolicy,
+                               [](VaultDatabase& db, const QString& tenant, DimensionalCutOrderRecord& c, bool,
+                                  FinancialDocument* out, QString* error) {
+                                   if (c.material_name.isEmpty())
+                                       c.material_name = QStringLiteral("6mm Clear Glass");
+                                   if (c.rate_per_unit == 0 && !c.customer_name.isEmpty())
+                                       c.rate_per_unit = 1000;
+                                   return faceOf<ConstructionVault>(db).recordDimensionalCutOrder(tenant, c, "", out, error);
+                               })},
+    };
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,28 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/construction/ConstructionVault.h"
+#include "store/families/industry/construction/TenderBondGuaranteeRecord.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows tenderBondGuaranteeRecordRows()
+{
+    MemberRows m;
+    m.families = {
+        {"tender_bond_guarantees_",
+         industryFamilyWithoutDocument(industry::kTenderBondPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, TenderBondGuaranteeRecord& b,
+                                          QString* error) {
+                                           if (b.guarantee_amount == 0)
+                                               b.guarantee_amount = 500000;
+                                           return faceOf<ConstructionVault>(db).registerTenderBondGuarantee(tenant, b, 2500, nullptr, error);
+                                       })},
+    };
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

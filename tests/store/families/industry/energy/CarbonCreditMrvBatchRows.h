@@ -1,0 +1,33 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/energy/CarbonCreditMrvBatch.h"
+#include "store/families/industry/energy/EnergyVault.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows carbonCreditMrvBatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"carbon_credit_mrv_batches_",
+         industryFamily(industry::kCarbonMrvPolicy, &EnergyVault::verifyMrvAndInvoiceCarbonOffsets)},
+    };
+    m.outsideDefaults = {
+        {"carbon_credit_mrv_batches_", "vintage_and_registry_spec",
+         QString::fromUtf8("2026 Kenya Clean-Cookstove Vintage · Verra VCS")},
+        {"carbon_credit_mrv_batches_", "verified_tonnes_co2e", 2500},
+        {"carbon_credit_mrv_batches_", "price_per_tonne_co2e", 1400},
+        {"carbon_credit_mrv_batches_", "mrv_audit_and_registry_fee", 180000},
+        {"carbon_credit_mrv_batches_", "independent_mrv_and_serial_retired", false},
+        {"carbon_credit_mrv_batches_", "verra_registry_serial_ref", ""},
+        {"carbon_credit_mrv_batches_", "status", "mrv_verified_vintage_settled"},
+    };
+    m.bookedDefaults = {{"carbon_credit_mrv_batches_", 3680000, "1100"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

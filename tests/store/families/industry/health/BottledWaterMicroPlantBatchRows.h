@@ -1,0 +1,41 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/health/BottledWaterMicroPlantBatch.h"
+#include "store/families/industry/health/HealthVault.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows bottledWaterMicroPlantBatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"bottled_water_microplant_batches_",
+         [] {
+             IndustryFamily f = refusedWith(
+                 releasedIntoStock(industry::kBottledWaterPolicy, &HealthVault::qcReleaseAndStockWaterBatch),
+                 {{"brand_and_bottle_size", ""}});
+             f.gateText = QStringLiteral("Water Lab QC Blocked: Batch failed ozone microbiological check or TDS "
+                                         "reading 110 ppm exceeds safe KEBS limit 250 ppm.");
+             return f;
+         }()},
+    };
+    m.outsideDefaults = {
+        {"bottled_water_microplant_batches_", "brand_and_bottle_size", QString::fromUtf8("House Brand Still · 500ml x 24 Case")},
+        {"bottled_water_microplant_batches_", "pet_preforms_fed_count", 2500},
+        {"bottled_water_microplant_batches_", "blown_reject_preforms", 100},
+        {"bottled_water_microplant_batches_", "bottles_per_retail_case", 24},
+        {"bottled_water_microplant_batches_", "tds_lab_reading_ppm", 110},
+        {"bottled_water_microplant_batches_", "max_safe_tds_ppm", 250},
+        {"bottled_water_microplant_batches_", "ozone_micro_lab_passed", false},
+        {"bottled_water_microplant_batches_", "unit_cost_per_case", 260},
+        {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
+        {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
+    };
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,36 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/health/CompoundingGmpFormulationBatch.h"
+#include "store/families/industry/health/HealthVault.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows compoundingGmpFormulationBatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"compounding_gmp_batches_",
+         refusedWith(releasedIntoStock(industry::kCompoundingGmpPolicy,
+                                       &HealthVault::releaseGmpFormulationAndStockUnits),
+                     {{"formula_name_and_strength", ""}})},
+    };
+    m.outsideDefaults = {
+        {"compounding_gmp_batches_", "formula_name_and_strength",
+         QString::fromUtf8("Vitamin C + Niacinamide Serum · 30ml")},
+        {"compounding_gmp_batches_", "bulk_compounded_ml", 6000},
+        {"compounding_gmp_batches_", "fill_loss_and_qc_sample_ml", 300},
+        {"compounding_gmp_batches_", "bottle_fill_volume_ml", 30},
+        {"compounding_gmp_batches_", "gmp_stability_passed", false},
+        {"compounding_gmp_batches_", "pharmacist_qa_sign_off", ""},
+        {"compounding_gmp_batches_", "unit_cost_per_bottle", 380},
+        {"compounding_gmp_batches_", "retail_price_per_bottle", 1250},
+        {"compounding_gmp_batches_", "status", "gmp_released_stocked"},
+    };
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,31 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/IvfFertilityCycleCase.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows ivfFertilityCycleCaseRows()
+{
+    MemberRows m;
+    m.families = {
+        {"ivf_fertility_cycle_cases_", industryFamily(industry::kIvfCyclePolicy, &HealthVault::verifyWitnessAndBillIvfCycle)},
+    };
+    m.outsideDefaults = {
+        {"ivf_fertility_cycle_cases_", "protocol_and_embryo_spec", "ICSI Stimulation Cycle + Blastocyst Culture + Cryo Storage"},
+        {"ivf_fertility_cycle_cases_", "cycles_billed", 1},
+        {"ivf_fertility_cycle_cases_", "fee_per_ivf_cycle", 420000},
+        {"ivf_fertility_cycle_cases_", "embryology_lab_and_cryo_fee", 85000},
+        {"ivf_fertility_cycle_cases_", "double_witness_and_consent_signed", false},
+        {"ivf_fertility_cycle_cases_", "kmpdc_witness_log_ref", ""},
+        {"ivf_fertility_cycle_cases_", "status", "witness_verified_cycle_settled"},
+    };
+    m.bookedDefaults = {{"ivf_fertility_cycle_cases_", 505000, "1020"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

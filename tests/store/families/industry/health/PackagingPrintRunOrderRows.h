@@ -1,0 +1,33 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/health/HealthVault.h"
+#include "store/families/industry/health/PackagingPrintRunOrder.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows packagingPrintRunOrderRows()
+{
+    MemberRows m;
+    m.families = {
+        {"packaging_print_run_orders_",
+         industryFamily(industry::kPrintRunPolicy, &HealthVault::verifyFoodGradeAndInvoicePrintRun)},
+    };
+    m.outsideDefaults = {
+        {"packaging_print_run_orders_", "carton_and_substrate_spec",
+         QString::fromUtf8("5-Ply Export Avocado Cartons · 4-Color Flexo")},
+        {"packaging_print_run_orders_", "carton_units_ordered", 5000},
+        {"packaging_print_run_orders_", "unit_print_price", 42},
+        {"packaging_print_run_orders_", "flexo_plate_and_die_setup_fee", 28000},
+        {"packaging_print_run_orders_", "food_grade_migration_qc_passed", false},
+        {"packaging_print_run_orders_", "brc_kebs_packaging_cert_ref", ""},
+        {"packaging_print_run_orders_", "status", "qc_cleared_palletized"},
+    };
+    m.bookedDefaults = {{"packaging_print_run_orders_", 238000, "1100"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

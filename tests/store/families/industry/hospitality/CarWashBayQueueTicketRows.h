@@ -1,0 +1,28 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/hospitality/CarWashBayQueueTicket.h"
+#include "store/families/industry/hospitality/HospitalityVault.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows carWashBayQueueTicketRows()
+{
+    MemberRows m;
+    m.families = {
+        {"car_wash_bay_tickets_",
+         industryFamilyWithoutDocument(industry::kCarWashPolicy,
+                                       [](VaultDatabase& db, const QString& tenant, CarWashBayQueueTicket& w,
+                                          QString* error) {
+                                           if (w.package_price == 0 && !w.vehicle_plate_number.isEmpty())
+                                               w.package_price = 1500;
+                                           return faceOf<HospitalityVault>(db).intakeCarWashBayTicket(tenant, w, error);
+                                       })},
+    };
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

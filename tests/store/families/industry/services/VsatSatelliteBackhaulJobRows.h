@@ -1,0 +1,31 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/services/ServicesVault.h"
+#include "store/families/industry/services/VsatSatelliteBackhaulJob.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows vsatSatelliteBackhaulJobRows()
+{
+    MemberRows m;
+    m.families = {
+        {"vsat_satellite_backhaul_jobs_",
+         industryFamily(industry::kVsatLinkPolicy, &ServicesVault::verifyRfMarginAndBillVsat)},
+    };
+    m.outsideDefaults = {
+        {"vsat_satellite_backhaul_jobs_", "dish_and_modem_rf_spec", "1.8m Ku-Band VSAT + Enterprise LEO Failover + Mast"},
+        {"vsat_satellite_backhaul_jobs_", "terminals_installed", 2},
+        {"vsat_satellite_backhaul_jobs_", "fee_per_terminal_installed", 240000},
+        {"vsat_satellite_backhaul_jobs_", "rf_alignment_and_cak_fee", 60000},
+        {"vsat_satellite_backhaul_jobs_", "rf_link_margin_db", 8.4},
+        {"vsat_satellite_backhaul_jobs_", "cak_frequency_license_ref", ""},
+        {"vsat_satellite_backhaul_jobs_", "status", "rf_margin_passed_commissioned"},
+    };
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,31 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/transport/ArmoredVipCitAssignment.h"
+#include "store/families/industry/transport/TransportVault.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows armoredVipCitAssignmentRows()
+{
+    MemberRows m;
+    m.families = {
+        {"armored_vip_cit_assignments_", industryFamily(industry::kVipEscortPolicy, &TransportVault::clearPsraAndBillVipEscort)},
+    };
+    m.outsideDefaults = {
+        {"armored_vip_cit_assignments_", "armored_fleet_and_route_spec", "B6 Armored Land Cruiser + 4 PSRA Close-Protection Guards"},
+        {"armored_vip_cit_assignments_", "escort_shifts_billed", 5},
+        {"armored_vip_cit_assignments_", "rate_per_shift", 64000},
+        {"armored_vip_cit_assignments_", "armored_vault_insurance_fee", 45000},
+        {"armored_vip_cit_assignments_", "psra_licensed_and_briefed", false},
+        {"armored_vip_cit_assignments_", "psra_guard_clearance_ref", ""},
+        {"armored_vip_cit_assignments_", "status", "psra_cleared_escort_settled"},
+    };
+    m.bookedDefaults = {{"armored_vip_cit_assignments_", 365000, "1010"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance

@@ -1,0 +1,32 @@
+#pragma once
+// Its rows in the industry conformance (IndustryConformance.h): how the tables bill it and, where
+// its description gives them, its defaults.
+
+#include "store/families/industry/transport/RoadsideTowRecoveryDispatch.h"
+#include "store/families/industry/transport/TransportVault.h"
+// After its record: the tables' operations call its gate query by name.
+#include "../IndustryConformanceRows.h"
+
+namespace zuvenika::test::conformance {
+
+inline MemberRows roadsideTowRecoveryDispatchRows()
+{
+    MemberRows m;
+    m.families = {
+        {"roadside_tow_dispatches_",
+         industryFamily(industry::kTowRecoveryPolicy, &TransportVault::dispatchAndBillTowRecovery)},
+    };
+    m.outsideDefaults = {
+        {"roadside_tow_dispatches_", "broken_vehicle_plate_and_location", QString::fromUtf8("KDL 712M · Mai Mahiu Escarpment")},
+        {"roadside_tow_dispatches_", "base_hookup_fee", 6500},
+        {"roadside_tow_dispatches_", "winch_extraction_fee", 4500},
+        {"roadside_tow_dispatches_", "loaded_tow_distance_km", 55},
+        {"roadside_tow_dispatches_", "rate_per_loaded_km", 200},
+        {"roadside_tow_dispatches_", "settlement_mode", "insurer_claim_invoice"},
+        {"roadside_tow_dispatches_", "status", "recovered_billed"},
+    };
+    m.bookedDefaults = {{"roadside_tow_dispatches_", 22000, "1100"}};
+    return m;
+}
+
+} // namespace zuvenika::test::conformance
