@@ -21,6 +21,7 @@ inline MemberRows academyFeeEnrollmentRows()
                                    return db.enrollAcademyStudentTermFee(tenant, e, "M-Pesa", out, error);
                                })},
     };
+    m.names = named(&academyFeeEnrollmentFromJson, &academyFeeEnrollmentToJson, &VaultCore::getAcademyFeeEnrollments);
     return m;
 }
 

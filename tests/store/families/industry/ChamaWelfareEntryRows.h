@@ -25,6 +25,7 @@ inline MemberRows chamaWelfareEntryRows()
         {"chama_welfare_ledger_", "entry_type", "share_contribution"},
         {"chama_welfare_ledger_", "payment_method", "M-Pesa"},
     };
+    m.names = named(&chamaWelfareEntryFromJson, &chamaWelfareEntryToJson, &VaultCore::getChamaWelfareLedger);
     return m;
 }
 

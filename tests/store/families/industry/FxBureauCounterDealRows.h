@@ -27,6 +27,7 @@ inline MemberRows fxBureauCounterDealRows()
         {"fx_bureau_counter_deals_", "counter_rate", 131.5},
         {"fx_bureau_counter_deals_", "mid_reference_rate", 129},
     };
+    m.names = named(&fxBureauCounterDealFromJson, &fxBureauCounterDealToJson, &VaultCore::getFxBureauCounterDeals);
     return m;
 }
 

@@ -12,6 +12,7 @@ struct Gathered
     QHash<QString, IndustryFamily> families;
     std::vector<OutsideDefault> outsideDefaults;
     std::vector<BookedDefault> bookedDefaults;
+    std::vector<MemberNames> names;
 };
 
 // Every member's rows, built once; a prefix two members claim is a fault of the rows themselves.
@@ -27,6 +28,9 @@ const Gathered& gathered()
             }
             g.outsideDefaults.insert(g.outsideDefaults.end(), m.outsideDefaults.begin(), m.outsideDefaults.end());
             g.bookedDefaults.insert(g.bookedDefaults.end(), m.bookedDefaults.begin(), m.bookedDefaults.end());
+            if (m.families.empty())
+                qFatal("a member's rows name no family");
+            g.names.push_back({m.families.front().prefix, m.names});
         }
         return g;
     }();
@@ -48,6 +52,11 @@ const std::vector<OutsideDefault>& outsideDefaults()
 const std::vector<BookedDefault>& bookedDefaults()
 {
     return gathered().bookedDefaults;
+}
+
+const std::vector<MemberNames>& memberNames()
+{
+    return gathered().names;
 }
 
 std::function<std::optional<bool>(VaultDatabase&, int)> industryDriver(const QString& prefix, const QString& tenant)

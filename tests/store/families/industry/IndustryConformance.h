@@ -125,6 +125,15 @@ struct BookedDefault
 };
 const std::vector<BookedDefault>& bookedDefaults();
 
+// How many names each member's rows take by address (its reader, writer, getters, operations and
+// gate queries), by its first family's prefix.
+struct MemberNames
+{
+    QString family;
+    int names;
+};
+const std::vector<MemberNames>& memberNames();
+
 // The conformance driver of an industry family: the n-th billed record.
 std::function<std::optional<bool>(VaultDatabase&, int)> industryDriver(const QString& prefix, const QString& tenant);
 

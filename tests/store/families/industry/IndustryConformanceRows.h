@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// How many names were taken: each by address, so one missing or misspelt fails to compile.
+template <typename... T>
+constexpr int named(T...)
+{
+    return int(sizeof...(T));
+}
+
 // A record of defaults with what the policy asks of a billed one: the party named (the n-th of the
 // test), the gate's flag set, its measurement at a passing bound and its reference given.
 template <typename R>
@@ -234,6 +241,7 @@ struct MemberRows
     std::vector<FamilyRow> families;
     std::vector<OutsideDefault> outsideDefaults;
     std::vector<BookedDefault> bookedDefaults;
+    int names = 0; // the names its callers use, taken by address (named)
 };
 
 } // namespace zuvenika::test::conformance

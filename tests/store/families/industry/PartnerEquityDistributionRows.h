@@ -21,6 +21,7 @@ inline MemberRows partnerEquityDistributionRows()
                                            return db.recordPartnerEquityOrDividend(tenant, e, nullptr, error);
                                        })},
     };
+    m.names = named(&partnerEquityDistributionFromJson, &partnerEquityDistributionToJson, &VaultCore::getPartnerEquityDistributions);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kFlyDrone)(const QString&, AgriDroneSprayMission&, bool, const QString&, FinancialDocument*,
+                                              QString*) = &AgroVault::verifyRpaAndBillDroneMission;
+
 inline MemberRows agriDroneSprayMissionRows()
 {
     MemberRows m;
@@ -27,6 +31,17 @@ inline MemberRows agriDroneSprayMissionRows()
         {"agri_drone_spray_missions_", "status", "mission_flown_billed"},
     };
     m.bookedDefaults = {{"agri_drone_spray_missions_", 195000, "1020"}};
+    m.names = named(&AgriDroneSprayMission::id, &AgriDroneSprayMission::tenant_id,
+                    &AgriDroneSprayMission::mission_number, &AgriDroneSprayMission::estate_or_farm_client,
+                    &AgriDroneSprayMission::crop_and_drone_fleet_spec, &AgriDroneSprayMission::acres_sprayed,
+                    &AgriDroneSprayMission::rate_per_acre, &AgriDroneSprayMission::chemical_mix_handling_fee,
+                    &AgriDroneSprayMission::kcaa_rpa_pilot_license_ref, &AgriDroneSprayMission::airspace_cleared,
+                    &AgriDroneSprayMission::receipt_doc_number, &AgriDroneSprayMission::status,
+                    &AgriDroneSprayMission::currency, &AgriDroneSprayMission::created_at,
+                    &agriDroneSprayMissionFromJson, &agriDroneSprayMissionToJson,
+                    &AgroVault::getAgriDroneSprayMissions,
+                    static_cast<bool (*)(const AgriDroneSprayMission&)>(&industry::passesGate),
+                    static_cast<QString (*)(const AgriDroneSprayMission&)>(&industry::referenceSample), kFlyDrone);
     return m;
 }
 

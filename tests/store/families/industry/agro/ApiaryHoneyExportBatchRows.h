@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchHoney)(const QString&, ApiaryHoneyExportBatch&, bool, FinancialDocument*,
+                                                   QString*) = &AgroVault::verifyMoistureAndInvoiceHoney;
+
 inline MemberRows apiaryHoneyExportBatchRows()
 {
     MemberRows m;
@@ -26,6 +30,19 @@ inline MemberRows apiaryHoneyExportBatchRows()
         {"apiary_honey_extraction_batches_", "status", "kebs_moisture_passed_dispatched"},
     };
     m.bookedDefaults = {{"apiary_honey_extraction_batches_", 358000, "1100"}};
+    m.names = named(&ApiaryHoneyExportBatch::id, &ApiaryHoneyExportBatch::tenant_id,
+                    &ApiaryHoneyExportBatch::honey_batch_number, &ApiaryHoneyExportBatch::buyer_or_export_packer,
+                    &ApiaryHoneyExportBatch::floral_source_and_pack_spec,
+                    &ApiaryHoneyExportBatch::net_kilograms_packed, &ApiaryHoneyExportBatch::price_per_kilogram,
+                    &ApiaryHoneyExportBatch::filtering_and_kebs_lab_fee, &ApiaryHoneyExportBatch::moisture_percent,
+                    &ApiaryHoneyExportBatch::antibiotic_free_kebs_cert_ref,
+                    &ApiaryHoneyExportBatch::invoice_doc_number, &ApiaryHoneyExportBatch::status,
+                    &ApiaryHoneyExportBatch::currency, &ApiaryHoneyExportBatch::created_at,
+                    &apiaryHoneyExportBatchFromJson, &apiaryHoneyExportBatchToJson,
+                    &AgroVault::getApiaryHoneyExtractionBatches,
+                    static_cast<bool (*)(const ApiaryHoneyExportBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const ApiaryHoneyExportBatch&)>(&industry::referenceSample),
+                    kDispatchHoney);
     return m;
 }
 

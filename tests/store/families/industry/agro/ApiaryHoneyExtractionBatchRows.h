@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBottleHoney)(const QString&, ApiaryHoneyExtractionBatch&, bool, const QString&,
+                                                 ExpenseBill*, QString*) = &AgroVault::extractHoneyQcPayAndBottleStock;
+
 inline MemberRows apiaryHoneyExtractionBatchRows()
 {
     MemberRows m;
@@ -25,6 +29,9 @@ inline MemberRows apiaryHoneyExtractionBatchRows()
              return f;
          }()},
     };
+    m.names = named(&apiaryHoneyExtractionBatchFromJson, &apiaryHoneyExtractionBatchToJson,
+                    &AgroVault::getApiaryHoneyBatches, &apiaryHoneyJars,
+                    static_cast<bool (*)(const ApiaryHoneyExtractionBatch&)>(&industry::passesGate), kBottleHoney);
     return m;
 }
 

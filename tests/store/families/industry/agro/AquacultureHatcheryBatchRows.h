@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchFingerlings)(const QString&, AquacultureHatcheryBatch&, bool, FinancialDocument*,
+                                                         QString*) = &AgroVault::verifyOxygenAndInvoiceFingerlings;
+
 inline MemberRows aquacultureHatcheryBatchRows()
 {
     MemberRows m;
@@ -25,6 +29,20 @@ inline MemberRows aquacultureHatcheryBatchRows()
         {"aquaculture_hatchery_batches_", "status", "oxygen_qc_dispatched"},
     };
     m.bookedDefaults = {{"aquaculture_hatchery_batches_", 128500, "1100"}};
+    m.names = named(&AquacultureHatcheryBatch::id, &AquacultureHatcheryBatch::tenant_id,
+                    &AquacultureHatcheryBatch::hatchery_batch_number,
+                    &AquacultureHatcheryBatch::fish_farmer_or_cage_client,
+                    &AquacultureHatcheryBatch::species_and_grade_spec, &AquacultureHatcheryBatch::fingerlings_count,
+                    &AquacultureHatcheryBatch::price_per_fingerling,
+                    &AquacultureHatcheryBatch::oxygenated_transport_bag_fee,
+                    &AquacultureHatcheryBatch::dissolved_oxygen_mg_per_l,
+                    &AquacultureHatcheryBatch::invoice_doc_number, &AquacultureHatcheryBatch::status,
+                    &AquacultureHatcheryBatch::currency, &AquacultureHatcheryBatch::created_at,
+                    &aquacultureHatcheryBatchFromJson, &aquacultureHatcheryBatchToJson,
+                    &AgroVault::getAquacultureHatcheryBatches,
+                    static_cast<bool (*)(const AquacultureHatcheryBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const AquacultureHatcheryBatch&)>(&industry::referenceSample),
+                    kDispatchFingerlings);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCatalogueLot)(const QString&, AuctionConsignmentLot&,
+                                                  QString*) = &AgroVault::registerAuctionConsignmentLot;
+inline bool (VaultDatabase::*const kKnockDown)(const QString&, const QString&, const QString&, double, const QString&,
+                                               FinancialDocument*, QString*) = &AgroVault::knockDownHammerAndSettleLot;
+
 inline MemberRows auctionConsignmentLotRows()
 {
     MemberRows m;
@@ -27,6 +33,8 @@ inline MemberRows auctionConsignmentLotRows()
         {"auction_consignment_lots_", "seller_commission_percent", 5},
         {"auction_consignment_lots_", "status", "catalogued_open"},
     };
+    m.names = named(&auctionConsignmentLotFromJson, &auctionConsignmentLotToJson, &AgroVault::getAuctionConsignmentLots,
+                    kCatalogueLot, kKnockDown);
     return m;
 }
 

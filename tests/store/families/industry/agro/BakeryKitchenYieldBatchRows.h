@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBake)(const QString&, BakeryKitchenYieldBatch&,
+                                          QString*) = &AgroVault::logBakeryKitchenYieldBatch;
+inline bool (VaultDatabase::*const kMarkdown)(const QString&, const QString&, const QString&, double,
+                                              QString*) = &AgroVault::applyBakeryEveningMarkdownOrClose;
+
 inline MemberRows bakeryKitchenYieldBatchRows()
 {
     MemberRows m;
@@ -18,6 +24,8 @@ inline MemberRows bakeryKitchenYieldBatchRows()
                                        [](VaultDatabase& db, const QString& tenant, BakeryKitchenYieldBatch& b,
                                           QString* error) { return faceOf<AgroVault>(db).logBakeryKitchenYieldBatch(tenant, b, error); })},
     };
+    m.names = named(&bakeryKitchenYieldBatchFromJson, &bakeryKitchenYieldBatchToJson,
+                    &AgroVault::getBakeryKitchenYieldBatches, kBake, kMarkdown);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kExportMilkPowder)(const QString&, CamelMilkSprayDryLot&, bool, const QString&,
+                                                      FinancialDocument*,
+                                                      QString*) = &AgroVault::verifyAflatoxinAndBillMilkPowder;
+
 inline MemberRows camelMilkSprayDryLotRows()
 {
     MemberRows m;
@@ -26,6 +31,17 @@ inline MemberRows camelMilkSprayDryLotRows()
         {"camel_milk_spray_dry_lots_", "status", "aflatoxin_kdb_export_cleared"},
     };
     m.bookedDefaults = {{"camel_milk_spray_dry_lots_", 2200000, "1010"}};
+    m.names = named(&CamelMilkSprayDryLot::id, &CamelMilkSprayDryLot::tenant_id,
+                    &CamelMilkSprayDryLot::powder_lot_number, &CamelMilkSprayDryLot::gulf_or_specialty_dairy_buyer,
+                    &CamelMilkSprayDryLot::species_and_tin_pack_spec, &CamelMilkSprayDryLot::export_tins_packed,
+                    &CamelMilkSprayDryLot::price_per_export_tin,
+                    &CamelMilkSprayDryLot::spray_dry_and_aflatoxin_lab_fee, &CamelMilkSprayDryLot::aflatoxin_m1_ppb,
+                    &CamelMilkSprayDryLot::kdb_dairy_export_cert_ref, &CamelMilkSprayDryLot::receipt_doc_number,
+                    &CamelMilkSprayDryLot::status, &CamelMilkSprayDryLot::currency, &CamelMilkSprayDryLot::created_at,
+                    &camelMilkSprayDryLotFromJson, &camelMilkSprayDryLotToJson, &AgroVault::getCamelMilkSprayDryLots,
+                    static_cast<bool (*)(const CamelMilkSprayDryLot&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CamelMilkSprayDryLot&)>(&industry::referenceSample),
+                    kExportMilkPowder);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchSeedLot)(const QString&, CertifiedHybridSeedLot&, bool, FinancialDocument*,
+                                                     QString*) = &AgroVault::verifyGerminationAndInvoiceSeeds;
+
 inline MemberRows certifiedHybridSeedLotRows()
 {
     MemberRows m;
@@ -25,6 +29,19 @@ inline MemberRows certifiedHybridSeedLotRows()
         {"certified_hybrid_seed_lots_", "status", "kephis_germination_passed_dispatched"},
     };
     m.bookedDefaults = {{"certified_hybrid_seed_lots_", 1480000, "1100"}};
+    m.names = named(&CertifiedHybridSeedLot::id, &CertifiedHybridSeedLot::tenant_id,
+                    &CertifiedHybridSeedLot::seed_lot_number, &CertifiedHybridSeedLot::agro_dealer_or_coop_buyer,
+                    &CertifiedHybridSeedLot::hybrid_variety_and_pack_spec, &CertifiedHybridSeedLot::packets_dispatched,
+                    &CertifiedHybridSeedLot::price_per_packet,
+                    &CertifiedHybridSeedLot::seed_dressing_and_kephis_tag_fee,
+                    &CertifiedHybridSeedLot::germination_rate_percent,
+                    &CertifiedHybridSeedLot::kephis_lot_cert_tag_ref, &CertifiedHybridSeedLot::invoice_doc_number,
+                    &CertifiedHybridSeedLot::status, &CertifiedHybridSeedLot::currency,
+                    &CertifiedHybridSeedLot::created_at, &certifiedHybridSeedLotFromJson,
+                    &certifiedHybridSeedLotToJson, &AgroVault::getCertifiedHybridSeedLots,
+                    static_cast<bool (*)(const CertifiedHybridSeedLot&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CertifiedHybridSeedLot&)>(&industry::referenceSample),
+                    kDispatchSeedLot);
     return m;
 }
 

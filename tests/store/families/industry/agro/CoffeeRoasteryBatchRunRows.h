@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRoast)(const QString&, CoffeeRoasteryBatchRun&, bool,
+                                           QString*) = &AgroVault::roastAndQcReleaseCoffeeBatch;
+
 inline MemberRows coffeeRoasteryBatchRunRows()
 {
     MemberRows m;
@@ -26,6 +30,9 @@ inline MemberRows coffeeRoasteryBatchRunRows()
              return f;
          }()},
     };
+    m.names = named(&coffeeRoasteryBatchRunFromJson, &coffeeRoasteryBatchRunToJson,
+                    &AgroVault::getCoffeeRoasteryBatches, &coffeeRoastPacks,
+                    static_cast<bool (*)(const CoffeeRoasteryBatchRun&)>(&industry::passesGate), kRoast);
     return m;
 }
 

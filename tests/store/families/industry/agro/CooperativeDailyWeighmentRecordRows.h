@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kWeigh)(const QString&, CooperativeDailyWeighmentRecord&,
+                                           QString*) = &AgroVault::recordCooperativeDailyWeighment;
+inline bool (VaultDatabase::*const kPayFarmer)(const QString&, const QString&, const QString&, ExpenseBill*,
+                                               QString*) = &AgroVault::settleCooperativeFarmerPayout;
+
 inline MemberRows cooperativeDailyWeighmentRecordRows()
 {
     MemberRows m;
@@ -22,6 +28,8 @@ inline MemberRows cooperativeDailyWeighmentRecordRows()
                                            return faceOf<AgroVault>(db).recordCooperativeDailyWeighment(tenant, w, error);
                                        })},
     };
+    m.names = named(&cooperativeDailyWeighmentRecordFromJson, &cooperativeDailyWeighmentRecordToJson,
+                    &AgroVault::getCooperativeWeighments, kWeigh, kPayFarmer);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kExportBales)(const QString&, CottonGinneryExportLot&, bool, FinancialDocument*,
+                                                 QString*) = &AgroVault::verifyStapleAndInvoiceCottonLot;
+
 inline MemberRows cottonGinneryExportLotRows()
 {
     MemberRows m;
@@ -26,6 +30,18 @@ inline MemberRows cottonGinneryExportLotRows()
         {"cotton_ginnery_export_lots_", "status", "hvi_staple_afa_cleared"},
     };
     m.bookedDefaults = {{"cotton_ginnery_export_lots_", 3500000, "1100"}};
+    m.names = named(&CottonGinneryExportLot::id, &CottonGinneryExportLot::tenant_id,
+                    &CottonGinneryExportLot::gin_bale_lot_number,
+                    &CottonGinneryExportLot::textile_mill_or_export_buyer,
+                    &CottonGinneryExportLot::lint_grade_and_bale_spec, &CottonGinneryExportLot::bales_dispatched,
+                    &CottonGinneryExportLot::price_per_lint_bale,
+                    &CottonGinneryExportLot::hvi_grading_and_afa_levy_fee, &CottonGinneryExportLot::staple_length_mm,
+                    &CottonGinneryExportLot::afa_fibre_directorate_ref, &CottonGinneryExportLot::invoice_doc_number,
+                    &CottonGinneryExportLot::status, &CottonGinneryExportLot::currency,
+                    &CottonGinneryExportLot::created_at, &cottonGinneryExportLotFromJson,
+                    &cottonGinneryExportLotToJson, &AgroVault::getCottonGinneryExportLots,
+                    static_cast<bool (*)(const CottonGinneryExportLot&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CottonGinneryExportLot&)>(&industry::referenceSample), kExportBales);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kChillMilk)(const QString&, DairyChillingMilkIntake&, bool, const QString&, ExpenseBill*,
+                                               QString*) = &AgroVault::intakeRawMilkQcPayAndChillStock;
+
 inline MemberRows dairyChillingMilkIntakeRows()
 {
     MemberRows m;
@@ -29,6 +33,9 @@ inline MemberRows dairyChillingMilkIntakeRows()
              return f;
          }()},
     };
+    m.names = named(&dairyChillingMilkIntakeFromJson, &dairyChillingMilkIntakeToJson,
+                    &AgroVault::getDairyChillingIntakes, &dairyNetChilledLiters,
+                    static_cast<bool (*)(const DairyChillingMilkIntake&)>(&industry::passesGate), kChillMilk);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchOil)(const QString&, EdibleOilRefineryBatch&, bool, const QString&,
+                                                 FinancialDocument*, QString*) = &AgroVault::verifyFfaAndBillRefinedOil;
+
 inline MemberRows edibleOilRefineryBatchRows()
 {
     MemberRows m;
@@ -27,6 +31,19 @@ inline MemberRows edibleOilRefineryBatchRows()
         {"edible_oil_refinery_batches_", "status", "ffa_kebs_fortified_dispatched"},
     };
     m.bookedDefaults = {{"edible_oil_refinery_batches_", 4300000, "1010"}};
+    m.names = named(&EdibleOilRefineryBatch::id, &EdibleOilRefineryBatch::tenant_id,
+                    &EdibleOilRefineryBatch::refinery_batch_number,
+                    &EdibleOilRefineryBatch::fmcg_distributor_or_soap_maker,
+                    &EdibleOilRefineryBatch::refined_oil_and_tanker_spec,
+                    &EdibleOilRefineryBatch::metric_tonnes_refined, &EdibleOilRefineryBatch::price_per_refined_tonne,
+                    &EdibleOilRefineryBatch::bleaching_and_ffa_lab_fee,
+                    &EdibleOilRefineryBatch::free_fatty_acid_percent,
+                    &EdibleOilRefineryBatch::kebs_fortification_cert_ref, &EdibleOilRefineryBatch::receipt_doc_number,
+                    &EdibleOilRefineryBatch::status, &EdibleOilRefineryBatch::currency,
+                    &EdibleOilRefineryBatch::created_at, &edibleOilRefineryBatchFromJson,
+                    &edibleOilRefineryBatchToJson, &AgroVault::getEdibleOilRefineryBatches,
+                    static_cast<bool (*)(const EdibleOilRefineryBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const EdibleOilRefineryBatch&)>(&industry::referenceSample), kDispatchOil);
     return m;
 }
 

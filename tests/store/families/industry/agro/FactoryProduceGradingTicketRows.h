@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kGradeProduce)(const QString&, FactoryProduceGradingTicket&, const QString&, ExpenseBill*,
+                                                  QString*) = &AgroVault::gradeProducePayAdvanceAndAccrueBonus;
+inline bool (VaultDatabase::*const kSettleBonus)(const QString&, const QString&, const QString&, ExpenseBill*,
+                                                 QString*) = &AgroVault::settleFactoryGrowerBonus;
+
 inline MemberRows factoryProduceGradingTicketRows()
 {
     MemberRows m;
@@ -36,6 +42,9 @@ inline MemberRows factoryProduceGradingTicketRows()
         {"factory_produce_grading_tickets_", "status", "advance_paid_bonus_accrued"},
         {"factory_produce_grading_tickets_", "currency", "KES"},
     };
+    m.names = named(&factoryProduceGradingTicketFromJson, &factoryProduceGradingTicketToJson,
+                    &AgroVault::getFactoryProduceGradingTickets, &factoryNetKg, &factoryBonus, kGradeProduce,
+                    kSettleBonus);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kLandCatch)(const QString&, FisheryCatchLandingFilletBatch&, const QString&, ExpenseBill*,
+                                               QString*) = &AgroVault::weighFishLandingPayoutAndIntakeFillets;
+
 inline MemberRows fisheryCatchLandingFilletBatchRows()
 {
     MemberRows m;
@@ -21,6 +25,8 @@ inline MemberRows fisheryCatchLandingFilletBatchRows()
                                                                                             error);
                                        })},
     };
+    m.names = named(&fisheryCatchLandingFilletBatchFromJson, &fisheryCatchLandingFilletBatchToJson,
+                    &AgroVault::getFisheryCatchLandings, &fisheryFilletKg, kLandCatch);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kGradeFlowers)(const QString&, FloricultureExportPackBatch&, FinancialDocument*,
+                                                  QString*) = &AgroVault::gradeAndInvoiceFloricultureExportBatch;
+
 inline MemberRows floricultureExportPackBatchRows()
 {
     MemberRows m;
@@ -29,6 +33,8 @@ inline MemberRows floricultureExportPackBatchRows()
         {"floriculture_export_batches_", "fob_price_per_stem", 38},
         {"floriculture_export_batches_", "status", "packed_invoiced"},
     };
+    m.names = named(&floricultureExportPackBatchFromJson, &floricultureExportPackBatchToJson,
+                    &AgroVault::getFloricultureExportBatches, &flowerExportStems, &flowerExportBoxes, kGradeFlowers);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kExportFlowerLot)(const QString&, FlowerColdChainExportLot&, bool, FinancialDocument*,
+                                                     QString*) = &AgroVault::verifyColdChainAndInvoiceFlowerLot;
+
 inline MemberRows flowerColdChainExportLotRows()
 {
     MemberRows m;
@@ -26,6 +30,21 @@ inline MemberRows flowerColdChainExportLotRows()
         {"flower_coldchain_export_lots_", "status", "coldchain_kephis_cleared"},
     };
     m.bookedDefaults = {{"flower_coldchain_export_lots_", 1700000, "1100"}};
+    m.names = named(&FlowerColdChainExportLot::id, &FlowerColdChainExportLot::tenant_id,
+                    &FlowerColdChainExportLot::phyto_export_number,
+                    &FlowerColdChainExportLot::eu_auction_or_air_freight_buyer,
+                    &FlowerColdChainExportLot::cultivar_and_cold_box_spec,
+                    &FlowerColdChainExportLot::export_cartons_packed, &FlowerColdChainExportLot::fob_price_per_carton,
+                    &FlowerColdChainExportLot::vacuum_precool_and_phyto_fee,
+                    &FlowerColdChainExportLot::packhouse_core_temp_celsius,
+                    &FlowerColdChainExportLot::kephis_phytosanitary_cert_ref,
+                    &FlowerColdChainExportLot::invoice_doc_number, &FlowerColdChainExportLot::status,
+                    &FlowerColdChainExportLot::currency, &FlowerColdChainExportLot::created_at,
+                    &flowerColdChainExportLotFromJson, &flowerColdChainExportLotToJson,
+                    &AgroVault::getFlowerColdChainExportLots,
+                    static_cast<bool (*)(const FlowerColdChainExportLot&)>(&industry::passesGate),
+                    static_cast<QString (*)(const FlowerColdChainExportLot&)>(&industry::referenceSample),
+                    kExportFlowerLot);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchFlour)(const QString&, FortifiedFlourMillBatch&, bool, FinancialDocument*,
+                                                   QString*) = &AgroVault::verifyFortificationAndInvoiceFlour;
+
 inline MemberRows fortifiedFlourMillBatchRows()
 {
     MemberRows m;
@@ -25,6 +29,20 @@ inline MemberRows fortifiedFlourMillBatchRows()
         {"fortified_flour_mill_batches_", "status", "fortification_assay_passed_dispatched"},
     };
     m.bookedDefaults = {{"fortified_flour_mill_batches_", 2100000, "1100"}};
+    m.names = named(&FortifiedFlourMillBatch::id, &FortifiedFlourMillBatch::tenant_id,
+                    &FortifiedFlourMillBatch::mill_batch_number,
+                    &FortifiedFlourMillBatch::wholesale_chain_or_distributor,
+                    &FortifiedFlourMillBatch::flour_and_fortification_spec,
+                    &FortifiedFlourMillBatch::metric_tonnes_milled, &FortifiedFlourMillBatch::price_per_metric_tonne,
+                    &FortifiedFlourMillBatch::premix_dosing_and_kebs_lab_fee,
+                    &FortifiedFlourMillBatch::vitamin_a_and_iron_assay_passed,
+                    &FortifiedFlourMillBatch::kebs_fortification_lot_ref, &FortifiedFlourMillBatch::invoice_doc_number,
+                    &FortifiedFlourMillBatch::status, &FortifiedFlourMillBatch::currency,
+                    &FortifiedFlourMillBatch::created_at, &fortifiedFlourMillBatchFromJson,
+                    &fortifiedFlourMillBatchToJson, &AgroVault::getFortifiedFlourMillBatches,
+                    static_cast<bool (*)(const FortifiedFlourMillBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const FortifiedFlourMillBatch&)>(&industry::referenceSample),
+                    kDispatchFlour);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCertifySoilCores)(const QString&, GeotechSoilCoreSurveyJob&, bool, FinancialDocument*,
+                                                      QString*) = &AgroVault::certifyGeotechAndInvoiceReport;
+
 inline MemberRows geotechSoilCoreSurveyJobRows()
 {
     MemberRows m;
@@ -26,6 +30,20 @@ inline MemberRows geotechSoilCoreSurveyJobRows()
         {"geotech_soil_core_jobs_", "status", "geotech_certified_invoiced"},
     };
     m.bookedDefaults = {{"geotech_soil_core_jobs_", 391000, "1100"}};
+    m.names = named(&GeotechSoilCoreSurveyJob::id, &GeotechSoilCoreSurveyJob::tenant_id,
+                    &GeotechSoilCoreSurveyJob::geo_report_number,
+                    &GeotechSoilCoreSurveyJob::developer_or_tower_project,
+                    &GeotechSoilCoreSurveyJob::borehole_and_lab_spec, &GeotechSoilCoreSurveyJob::drilled_meters_total,
+                    &GeotechSoilCoreSurveyJob::rate_per_meter_drilled,
+                    &GeotechSoilCoreSurveyJob::triaxial_lab_report_fee,
+                    &GeotechSoilCoreSurveyJob::civil_geotech_eng_signed,
+                    &GeotechSoilCoreSurveyJob::ebk_geotech_eng_ref, &GeotechSoilCoreSurveyJob::invoice_doc_number,
+                    &GeotechSoilCoreSurveyJob::status, &GeotechSoilCoreSurveyJob::currency,
+                    &GeotechSoilCoreSurveyJob::created_at, &geotechSoilCoreSurveyJobFromJson,
+                    &geotechSoilCoreSurveyJobToJson, &AgroVault::getGeotechSoilCoreJobs,
+                    static_cast<bool (*)(const GeotechSoilCoreSurveyJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const GeotechSoilCoreSurveyJob&)>(&industry::referenceSample),
+                    kCertifySoilCores);
     return m;
 }
 

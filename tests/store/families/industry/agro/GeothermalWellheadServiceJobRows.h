@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kHandOverSteam)(const QString&, GeothermalWellheadServiceJob&, bool, const QString&,
+                                                   FinancialDocument*, QString*) = &AgroVault::verifySteamPressureAndBillGeo;
+
 inline MemberRows geothermalWellheadServiceJobRows()
 {
     MemberRows m;
@@ -26,6 +30,21 @@ inline MemberRows geothermalWellheadServiceJobRows()
         {"geothermal_wellhead_service_jobs_", "status", "epra_steam_pressure_cleared"},
     };
     m.bookedDefaults = {{"geothermal_wellhead_service_jobs_", 1800000, "1010"}};
+    m.names = named(&GeothermalWellheadServiceJob::id, &GeothermalWellheadServiceJob::tenant_id,
+                    &GeothermalWellheadServiceJob::wellhead_job_number,
+                    &GeothermalWellheadServiceJob::geothermal_utility_client,
+                    &GeothermalWellheadServiceJob::well_pad_and_separator_spec,
+                    &GeothermalWellheadServiceJob::wellheads_tested, &GeothermalWellheadServiceJob::rate_per_wellhead,
+                    &GeothermalWellheadServiceJob::silica_descaling_and_valves_fee,
+                    &GeothermalWellheadServiceJob::wellhead_steam_pressure_bar,
+                    &GeothermalWellheadServiceJob::epra_geothermal_engineer_ref,
+                    &GeothermalWellheadServiceJob::receipt_doc_number, &GeothermalWellheadServiceJob::status,
+                    &GeothermalWellheadServiceJob::currency, &GeothermalWellheadServiceJob::created_at,
+                    &geothermalWellheadServiceJobFromJson, &geothermalWellheadServiceJobToJson,
+                    &AgroVault::getGeothermalWellheadJobs,
+                    static_cast<bool (*)(const GeothermalWellheadServiceJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const GeothermalWellheadServiceJob&)>(&industry::referenceSample),
+                    kHandOverSteam);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kMillGrain)(const QString&, GrainMillingTollAndBranRun&, const QString&, FinancialDocument*,
+                                               QString*) = &AgroVault::recordGrainMillingTollOrBranRun;
+
 inline MemberRows grainMillingTollAndBranRunRows()
 {
     MemberRows m;
@@ -37,6 +41,8 @@ inline MemberRows grainMillingTollAndBranRunRows()
         {"grain_milling_runs_", "bran_item_id", ""},
         {"grain_milling_runs_", "currency", "KES"},
     };
+    m.names = named(&grainMillingTollAndBranRunFromJson, &grainMillingTollAndBranRunToJson,
+                    &AgroVault::getGrainMillingRuns, &grainMillingYieldPercent, kMillGrain);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnergizeTransformer)(const QString&, HvTransformerServiceJob&, bool, const QString&,
+                                                         FinancialDocument*,
+                                                         QString*) = &AgroVault::verifyBdvAndBillHvTransformer;
+
 inline MemberRows hvTransformerServiceJobRows()
 {
     MemberRows m;
@@ -25,6 +30,21 @@ inline MemberRows hvTransformerServiceJobRows()
         {"hv_transformer_service_jobs_", "status", "bdv_passed_energized_settled"},
     };
     m.bookedDefaults = {{"hv_transformer_service_jobs_", 420000, "1010"}};
+    m.names = named(&HvTransformerServiceJob::id, &HvTransformerServiceJob::tenant_id,
+                    &HvTransformerServiceJob::transformer_job_number,
+                    &HvTransformerServiceJob::utility_or_industrial_substation,
+                    &HvTransformerServiceJob::kva_rating_and_oil_work_spec,
+                    &HvTransformerServiceJob::oil_liters_filtered, &HvTransformerServiceJob::rate_per_liter_filtered,
+                    &HvTransformerServiceJob::winding_and_bdv_test_fee,
+                    &HvTransformerServiceJob::dielectric_breakdown_kv,
+                    &HvTransformerServiceJob::epra_substation_sign_off_ref,
+                    &HvTransformerServiceJob::receipt_doc_number, &HvTransformerServiceJob::status,
+                    &HvTransformerServiceJob::currency, &HvTransformerServiceJob::created_at,
+                    &hvTransformerServiceJobFromJson, &hvTransformerServiceJobToJson,
+                    &AgroVault::getHvTransformerServiceJobs,
+                    static_cast<bool (*)(const HvTransformerServiceJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const HvTransformerServiceJob&)>(&industry::referenceSample),
+                    kEnergizeTransformer);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kFeedlot)(const QString&, LivestockFeedlotFcrBatch&, bool,
+                                             QString*) = &AgroVault::enrollOrHarvestLivestockFcrBatch;
+
 inline MemberRows livestockFeedlotFcrBatchRows()
 {
     MemberRows m;
@@ -34,6 +38,9 @@ inline MemberRows livestockFeedlotFcrBatchRows()
         {"livestock_feedlot_batches_", "status", "harvested_to_coldroom"},
         {"livestock_feedlot_batches_", "currency", "KES"},
     };
+    m.names = named(&livestockFeedlotFcrBatchFromJson, &livestockFeedlotFcrBatchToJson,
+                    &AgroVault::getLivestockFeedlotBatches, &livestockLiveHarvestKg, &livestockFeedConversionRatio,
+                    &livestockDressedKg, kFeedlot);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kVaccinateHerd)(const QString&, LivestockVetVaccinationJob&, bool, const QString&,
+                                                   FinancialDocument*, QString*) = &AgroVault::verifyKvbAndBillLivestockVet;
+
 inline MemberRows livestockVetVaccinationJobRows()
 {
     MemberRows m;
@@ -27,6 +31,20 @@ inline MemberRows livestockVetVaccinationJobRows()
         {"livestock_vet_vaccination_jobs_", "status", "vaccinated_kvb_certified"},
     };
     m.bookedDefaults = {{"livestock_vet_vaccination_jobs_", 95000, "1020"}};
+    m.names = named(&LivestockVetVaccinationJob::id, &LivestockVetVaccinationJob::tenant_id,
+                    &LivestockVetVaccinationJob::vet_job_number,
+                    &LivestockVetVaccinationJob::ranch_or_dairy_farm_client,
+                    &LivestockVetVaccinationJob::vaccine_and_herd_spec,
+                    &LivestockVetVaccinationJob::animals_vaccinated, &LivestockVetVaccinationJob::fee_per_head,
+                    &LivestockVetVaccinationJob::vet_callout_and_cold_chain_fee,
+                    &LivestockVetVaccinationJob::cold_chain_vial_verified,
+                    &LivestockVetVaccinationJob::kvb_vet_license_ref, &LivestockVetVaccinationJob::receipt_doc_number,
+                    &LivestockVetVaccinationJob::status, &LivestockVetVaccinationJob::currency,
+                    &LivestockVetVaccinationJob::created_at, &livestockVetVaccinationJobFromJson,
+                    &livestockVetVaccinationJobToJson, &AgroVault::getLivestockVetVaccinationJobs,
+                    static_cast<bool (*)(const LivestockVetVaccinationJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const LivestockVetVaccinationJob&)>(&industry::referenceSample),
+                    kVaccinateHerd);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kExportNutLot)(const QString&, NutKernelExportRoastLot&, bool, FinancialDocument*,
+                                                  QString*) = &AgroVault::verifyPeroxideAndInvoiceNutLot;
+
 inline MemberRows nutKernelExportRoastLotRows()
 {
     MemberRows m;
@@ -27,6 +31,20 @@ inline MemberRows nutKernelExportRoastLotRows()
         {"nut_kernel_export_roast_lots_", "status", "peroxide_afa_export_cleared"},
     };
     m.bookedDefaults = {{"nut_kernel_export_roast_lots_", 3900000, "1100"}};
+    m.names = named(&NutKernelExportRoastLot::id, &NutKernelExportRoastLot::tenant_id,
+                    &NutKernelExportRoastLot::nut_lot_number, &NutKernelExportRoastLot::export_roaster_or_retail_buyer,
+                    &NutKernelExportRoastLot::kernel_style_and_vac_pack_spec,
+                    &NutKernelExportRoastLot::vacuum_cartons_packed, &NutKernelExportRoastLot::fob_price_per_carton,
+                    &NutKernelExportRoastLot::peroxide_lab_and_afa_levy_fee,
+                    &NutKernelExportRoastLot::peroxide_value_meq_kg,
+                    &NutKernelExportRoastLot::afa_nuts_directorate_cert_ref,
+                    &NutKernelExportRoastLot::invoice_doc_number, &NutKernelExportRoastLot::status,
+                    &NutKernelExportRoastLot::currency, &NutKernelExportRoastLot::created_at,
+                    &nutKernelExportRoastLotFromJson, &nutKernelExportRoastLotToJson,
+                    &AgroVault::getNutKernelExportRoastLots,
+                    static_cast<bool (*)(const NutKernelExportRoastLot&)>(&industry::passesGate),
+                    static_cast<QString (*)(const NutKernelExportRoastLot&)>(&industry::referenceSample),
+                    kExportNutLot);
     return m;
 }
 

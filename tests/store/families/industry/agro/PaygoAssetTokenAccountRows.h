@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrolPaygo)(const QString&, PaygoAssetTokenAccount&, const QString&, FinancialDocument*,
+                                                QString*) = &AgroVault::enrollPaygoAssetAccount;
+inline bool (VaultDatabase::*const kTopUpPaygo)(const QString&, const QString&, double, const QString&, QString*,
+                                                FinancialDocument*, QString*) = &AgroVault::topUpPaygoInstallmentAndMintToken;
+inline QString (*const kMintToken)(const QString&, const QString&, bool, double, const QByteArray&) = &mintPaygoToken;
+
 inline MemberRows paygoAssetTokenAccountRows()
 {
     MemberRows m;
@@ -29,6 +36,8 @@ inline MemberRows paygoAssetTokenAccountRows()
         {"paygo_asset_accounts_", "daily_rate_for_unlock", 100},
         {"paygo_asset_accounts_", "status", "active_unlocked"},
     };
+    m.names = named(&paygoAssetTokenAccountFromJson, &paygoAssetTokenAccountToJson, &AgroVault::getPaygoAssetAccounts,
+                    kEnrolPaygo, kTopUpPaygo, kMintToken);
     return m;
 }
 

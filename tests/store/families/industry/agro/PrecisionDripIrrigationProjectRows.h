@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCommissionIrrigation)(const QString&, PrecisionDripIrrigationProject&, bool,
+                                                          FinancialDocument*,
+                                                          QString*) = &AgroVault::verifyUniformityAndInvoiceIrrigation;
+
 inline MemberRows precisionDripIrrigationProjectRows()
 {
     MemberRows m;
@@ -26,6 +31,21 @@ inline MemberRows precisionDripIrrigationProjectRows()
         {"precision_drip_irrigation_projects_", "status", "pressure_tested_handed_over"},
     };
     m.bookedDefaults = {{"precision_drip_irrigation_projects_", 820000, "1100"}};
+    m.names = named(&PrecisionDripIrrigationProject::id, &PrecisionDripIrrigationProject::tenant_id,
+                    &PrecisionDripIrrigationProject::irrigation_project_number,
+                    &PrecisionDripIrrigationProject::farm_or_greenhouse_client,
+                    &PrecisionDripIrrigationProject::drip_line_and_fertigation_spec,
+                    &PrecisionDripIrrigationProject::irrigated_acres, &PrecisionDripIrrigationProject::cost_per_acre,
+                    &PrecisionDripIrrigationProject::fertigation_injector_fee,
+                    &PrecisionDripIrrigationProject::emitter_uniformity_percent,
+                    &PrecisionDripIrrigationProject::agronomist_handover_signed,
+                    &PrecisionDripIrrigationProject::invoice_doc_number, &PrecisionDripIrrigationProject::status,
+                    &PrecisionDripIrrigationProject::currency, &PrecisionDripIrrigationProject::created_at,
+                    &precisionDripIrrigationProjectFromJson, &precisionDripIrrigationProjectToJson,
+                    &AgroVault::getPrecisionDripIrrigationProjects,
+                    static_cast<bool (*)(const PrecisionDripIrrigationProject&)>(&industry::passesGate),
+                    static_cast<QString (*)(const PrecisionDripIrrigationProject&)>(&industry::referenceSample),
+                    kCommissionIrrigation);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kLogKiln)(const QString&, SawmillRecoveryKilnBatch&,
+                                             QString*) = &AgroVault::logSawmillRecoveryBatch;
+inline bool (VaultDatabase::*const kProbeKiln)(const QString&, const QString&, double, bool,
+                                               QString*) = &AgroVault::updateKilnMoistureOrReleaseToYard;
+
 inline MemberRows sawmillRecoveryKilnBatchRows()
 {
     MemberRows m;
@@ -30,6 +36,8 @@ inline MemberRows sawmillRecoveryKilnBatchRows()
         {"sawmill_kiln_batches_", "status", "in_kiln_seasoning"},
         {"sawmill_kiln_batches_", "currency", "KES"},
     };
+    m.names = named(&sawmillRecoveryKilnBatchFromJson, &sawmillRecoveryKilnBatchToJson,
+                    &AgroVault::getSawmillKilnBatches, &sawmillRecoveryPercent, kLogKiln, kProbeKiln);
     return m;
 }
 

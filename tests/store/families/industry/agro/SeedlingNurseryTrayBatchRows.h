@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kClearTrays)(const QString&, SeedlingNurseryTrayBatch&, bool, FinancialDocument*,
+                                                QString*) = &AgroVault::certifyPhytoAndInvoiceSeedlings;
+
 inline MemberRows seedlingNurseryTrayBatchRows()
 {
     MemberRows m;
@@ -24,6 +28,17 @@ inline MemberRows seedlingNurseryTrayBatchRows()
         {"seedling_nursery_batches_", "disease_free_qc_passed", false},
         {"seedling_nursery_batches_", "status", "phyto_cleared_invoiced"},
     };
+    m.names = named(&SeedlingNurseryTrayBatch::id, &SeedlingNurseryTrayBatch::tenant_id,
+                    &SeedlingNurseryTrayBatch::nursery_batch_number, &SeedlingNurseryTrayBatch::commercial_grower_name,
+                    &SeedlingNurseryTrayBatch::variety_and_rootstock_spec,
+                    &SeedlingNurseryTrayBatch::trays_propagated_count, &SeedlingNurseryTrayBatch::price_per_tray,
+                    &SeedlingNurseryTrayBatch::kephis_phyto_cert_ref,
+                    &SeedlingNurseryTrayBatch::disease_free_qc_passed, &SeedlingNurseryTrayBatch::invoice_doc_number,
+                    &SeedlingNurseryTrayBatch::status, &SeedlingNurseryTrayBatch::currency,
+                    &SeedlingNurseryTrayBatch::created_at, &seedlingNurseryTrayBatchFromJson,
+                    &seedlingNurseryTrayBatchToJson, &AgroVault::getSeedlingNurseryBatches,
+                    static_cast<bool (*)(const SeedlingNurseryTrayBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SeedlingNurseryTrayBatch&)>(&industry::referenceSample), kClearTrays);
     return m;
 }
 

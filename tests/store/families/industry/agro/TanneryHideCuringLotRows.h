@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kGradeHides)(const QString&, TanneryHideCuringLot&, bool, const QString&, ExpenseBill*,
+                                                QString*) = &AgroVault::gradeHidesPayButcherAndIntakeWetBlue;
+
 inline MemberRows tanneryHideCuringLotRows()
 {
     MemberRows m;
@@ -33,6 +37,16 @@ inline MemberRows tanneryHideCuringLotRows()
         {"tannery_hide_lots_", "salt_curing_brine_verified", false},
         {"tannery_hide_lots_", "status", "wet_blue_intaked"},
     };
+    m.names = named(&TanneryHideCuringLot::id, &TanneryHideCuringLot::tenant_id, &TanneryHideCuringLot::lot_number,
+                    &TanneryHideCuringLot::abattoir_or_butcher_supplier,
+                    &TanneryHideCuringLot::species_and_quality_grade, &TanneryHideCuringLot::raw_hides_delivered_count,
+                    &TanneryHideCuringLot::rejected_putrefied_count, &TanneryHideCuringLot::buy_rate_per_accepted_hide,
+                    &TanneryHideCuringLot::wet_blue_sell_price_per_hide,
+                    &TanneryHideCuringLot::salt_curing_brine_verified, &TanneryHideCuringLot::payout_voucher_ref,
+                    &TanneryHideCuringLot::wet_blue_stock_item_id, &TanneryHideCuringLot::status,
+                    &TanneryHideCuringLot::currency, &TanneryHideCuringLot::created_at, &tanneryHideCuringLotFromJson,
+                    &tanneryHideCuringLotToJson, &AgroVault::getTanneryHideLots, &tanneryAcceptedHides,
+                    static_cast<bool (*)(const TanneryHideCuringLot&)>(&industry::passesGate), kGradeHides);
     return m;
 }
 

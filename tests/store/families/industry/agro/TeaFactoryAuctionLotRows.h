@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchTeaLot)(const QString&, TeaFactoryAuctionLot&, bool, FinancialDocument*,
+                                                    QString*) = &AgroVault::verifyMoistureAndInvoiceTeaLot;
+
 inline MemberRows teaFactoryAuctionLotRows()
 {
     MemberRows m;
@@ -26,6 +30,16 @@ inline MemberRows teaFactoryAuctionLotRows()
         {"tea_factory_auction_lots_", "status", "moisture_cup_graded_dispatched"},
     };
     m.bookedDefaults = {{"tea_factory_auction_lots_", 1800000, "1100"}};
+    m.names = named(&TeaFactoryAuctionLot::id, &TeaFactoryAuctionLot::tenant_id, &TeaFactoryAuctionLot::tea_lot_number,
+                    &TeaFactoryAuctionLot::mombasa_broker_or_export_buyer,
+                    &TeaFactoryAuctionLot::grade_and_paper_sack_spec, &TeaFactoryAuctionLot::net_kilograms_graded,
+                    &TeaFactoryAuctionLot::auction_price_per_kg, &TeaFactoryAuctionLot::warehousing_and_tasting_fee,
+                    &TeaFactoryAuctionLot::fired_moisture_percent, &TeaFactoryAuctionLot::tea_taster_cup_grade_ref,
+                    &TeaFactoryAuctionLot::invoice_doc_number, &TeaFactoryAuctionLot::status,
+                    &TeaFactoryAuctionLot::currency, &TeaFactoryAuctionLot::created_at, &teaFactoryAuctionLotFromJson,
+                    &teaFactoryAuctionLotToJson, &AgroVault::getTeaFactoryAuctionLots,
+                    static_cast<bool (*)(const TeaFactoryAuctionLot&)>(&industry::passesGate),
+                    static_cast<QString (*)(const TeaFactoryAuctionLot&)>(&industry::referenceSample), kDispatchTeaLot);
     return m;
 }
 

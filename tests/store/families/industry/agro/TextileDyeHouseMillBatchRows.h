@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchDyeBatch)(const QString&, TextileDyeHouseMillBatch&, bool, FinancialDocument*,
+                                                      QString*) = &AgroVault::verifyColorfastAndInvoiceDyeBatch;
+
 inline MemberRows textileDyeHouseMillBatchRows()
 {
     MemberRows m;
@@ -25,6 +29,19 @@ inline MemberRows textileDyeHouseMillBatchRows()
         {"textile_dye_house_batches_", "status", "colorfast_cleared_dispatched"},
     };
     m.bookedDefaults = {{"textile_dye_house_batches_", 210000, "1100"}};
+    m.names = named(&TextileDyeHouseMillBatch::id, &TextileDyeHouseMillBatch::tenant_id,
+                    &TextileDyeHouseMillBatch::dye_batch_number,
+                    &TextileDyeHouseMillBatch::garment_buyer_or_apparel_client,
+                    &TextileDyeHouseMillBatch::fabric_and_pantone_shade,
+                    &TextileDyeHouseMillBatch::yards_dyed_and_finished, &TextileDyeHouseMillBatch::rate_per_yard,
+                    &TextileDyeHouseMillBatch::aatcc_wash_colorfastness_grade,
+                    &TextileDyeHouseMillBatch::invoice_doc_number, &TextileDyeHouseMillBatch::status,
+                    &TextileDyeHouseMillBatch::currency, &TextileDyeHouseMillBatch::created_at,
+                    &textileDyeHouseMillBatchFromJson, &textileDyeHouseMillBatchToJson,
+                    &AgroVault::getTextileDyeHouseBatches,
+                    static_cast<bool (*)(const TextileDyeHouseMillBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const TextileDyeHouseMillBatch&)>(&industry::referenceSample),
+                    kDispatchDyeBatch);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kHandOverLagging)(const QString&, ThermalBoilerLaggingProject&, bool, FinancialDocument*,
+                                                     QString*) = &AgroVault::certifyDoshAndInvoiceBoilerLagging;
+
 inline MemberRows thermalBoilerLaggingProjectRows()
 {
     MemberRows m;
@@ -27,6 +31,21 @@ inline MemberRows thermalBoilerLaggingProjectRows()
         {"thermal_boiler_lagging_projects_", "status", "dosh_certified_lagging_handed_over"},
     };
     m.bookedDefaults = {{"thermal_boiler_lagging_projects_", 1100000, "1100"}};
+    m.names = named(&ThermalBoilerLaggingProject::id, &ThermalBoilerLaggingProject::tenant_id,
+                    &ThermalBoilerLaggingProject::lagging_project_number,
+                    &ThermalBoilerLaggingProject::factory_or_plant_client,
+                    &ThermalBoilerLaggingProject::insulation_and_refractory_spec,
+                    &ThermalBoilerLaggingProject::insulated_area_sqm, &ThermalBoilerLaggingProject::rate_per_sqm,
+                    &ThermalBoilerLaggingProject::dosh_hydro_test_and_refractory_fee,
+                    &ThermalBoilerLaggingProject::dosh_pressure_vessel_cert_verified,
+                    &ThermalBoilerLaggingProject::dosh_boiler_cert_ref,
+                    &ThermalBoilerLaggingProject::invoice_doc_number, &ThermalBoilerLaggingProject::status,
+                    &ThermalBoilerLaggingProject::currency, &ThermalBoilerLaggingProject::created_at,
+                    &thermalBoilerLaggingProjectFromJson, &thermalBoilerLaggingProjectToJson,
+                    &AgroVault::getThermalBoilerLaggingProjects,
+                    static_cast<bool (*)(const ThermalBoilerLaggingProject&)>(&industry::passesGate),
+                    static_cast<QString (*)(const ThermalBoilerLaggingProject&)>(&industry::referenceSample),
+                    kHandOverLagging);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kStoreLot)(const QString&, ThirdPartyPalletStorageLot&,
+                                              QString*) = &AgroVault::intakeThirdPartyStorageLot;
+inline bool (VaultDatabase::*const kReleaseLot)(const QString&, const QString&, int, FinancialDocument*,
+                                                QString*) = &AgroVault::releaseAndBillThirdPartyStorageLot;
+
 inline MemberRows thirdPartyPalletStorageLotRows()
 {
     MemberRows m;
@@ -29,6 +35,8 @@ inline MemberRows thirdPartyPalletStorageLotRows()
         {"third_party_storage_lots_", "in_out_handling_fee", 4000},
         {"third_party_storage_lots_", "status", "in_storage"},
     };
+    m.names = named(&thirdPartyPalletStorageLotFromJson, &thirdPartyPalletStorageLotToJson,
+                    &AgroVault::getThirdPartyStorageLots, kStoreLot, kReleaseLot);
     return m;
 }
 

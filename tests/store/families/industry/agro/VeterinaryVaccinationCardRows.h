@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kVaccinate)(const QString&, VeterinaryVaccinationCard&, const QString&, FinancialDocument*,
+                                               QString*) = &AgroVault::recordVeterinaryVaccinationCard;
+
 inline MemberRows veterinaryVaccinationCardRows()
 {
     MemberRows m;
@@ -27,6 +31,9 @@ inline MemberRows veterinaryVaccinationCardRows()
         {"veterinary_vaccination_cards_", "consultation_and_dose_fee", 0},
         {"veterinary_vaccination_cards_", "currency", "KES"},
     };
+    m.names = named(&veterinaryVaccinationCardFromJson, &veterinaryVaccinationCardToJson,
+                    &AgroVault::getVeterinaryVaccinationCards, &VeterinaryVaccinationCard::safeMilkMeatDate,
+                    kVaccinate);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kApproveDesign)(const QString&, ArchitecturalDesignMilestone&, bool, FinancialDocument*,
+                                                   QString*) = &ConstructionVault::approveBoraqsAndInvoiceDesign;
+
 inline MemberRows architecturalDesignMilestoneRows()
 {
     MemberRows m;
@@ -25,6 +29,21 @@ inline MemberRows architecturalDesignMilestoneRows()
         {"architectural_design_milestones_", "status", "boraqs_approved_invoiced"},
     };
     m.bookedDefaults = {{"architectural_design_milestones_", 1800000, "1100"}};
+    m.names = named(&ArchitecturalDesignMilestone::id, &ArchitecturalDesignMilestone::tenant_id,
+                    &ArchitecturalDesignMilestone::design_milestone_number,
+                    &ArchitecturalDesignMilestone::developer_client_name,
+                    &ArchitecturalDesignMilestone::project_stage_and_drawing_spec,
+                    &ArchitecturalDesignMilestone::construction_budget_estimate,
+                    &ArchitecturalDesignMilestone::milestone_fee_percent,
+                    &ArchitecturalDesignMilestone::boraqs_architect_stamp_ref,
+                    &ArchitecturalDesignMilestone::nca_county_drawings_approved,
+                    &ArchitecturalDesignMilestone::invoice_doc_number, &ArchitecturalDesignMilestone::status,
+                    &ArchitecturalDesignMilestone::currency, &ArchitecturalDesignMilestone::created_at,
+                    &architecturalDesignMilestoneFromJson, &architecturalDesignMilestoneToJson,
+                    &ConstructionVault::getArchitecturalDesignMilestones,
+                    static_cast<bool (*)(const ArchitecturalDesignMilestone&)>(&industry::passesGate),
+                    static_cast<QString (*)(const ArchitecturalDesignMilestone&)>(&industry::referenceSample),
+                    kApproveDesign);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBillPavedSection)(const QString&, AsphaltRoadPavingSection&, bool, FinancialDocument*,
+                                                      QString*) = &ConstructionVault::verifyCompactionAndInvoiceAsphalt;
+
 inline MemberRows asphaltRoadPavingSectionRows()
 {
     MemberRows m;
@@ -25,6 +29,20 @@ inline MemberRows asphaltRoadPavingSectionRows()
         {"asphalt_road_paving_sections_", "status", "mdd_compaction_passed_billed"},
     };
     m.bookedDefaults = {{"asphalt_road_paving_sections_", 8000000, "1100"}};
+    m.names = named(&AsphaltRoadPavingSection::id, &AsphaltRoadPavingSection::tenant_id,
+                    &AsphaltRoadPavingSection::road_section_number,
+                    &AsphaltRoadPavingSection::authority_or_main_contractor,
+                    &AsphaltRoadPavingSection::paving_and_marking_spec, &AsphaltRoadPavingSection::paved_area_sqm,
+                    &AsphaltRoadPavingSection::rate_per_sqm, &AsphaltRoadPavingSection::bitumen_tack_and_marking_fee,
+                    &AsphaltRoadPavingSection::compaction_mdd_percent,
+                    &AsphaltRoadPavingSection::resident_engineer_sign_off_ref,
+                    &AsphaltRoadPavingSection::invoice_doc_number, &AsphaltRoadPavingSection::status,
+                    &AsphaltRoadPavingSection::currency, &AsphaltRoadPavingSection::created_at,
+                    &asphaltRoadPavingSectionFromJson, &asphaltRoadPavingSectionToJson,
+                    &ConstructionVault::getAsphaltRoadPavingSections,
+                    static_cast<bool (*)(const AsphaltRoadPavingSection&)>(&industry::passesGate),
+                    static_cast<QString (*)(const AsphaltRoadPavingSection&)>(&industry::referenceSample),
+                    kBillPavedSection);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kHandOverSpan)(const QString&, BridgePostTensionSpanJob&, bool, FinancialDocument*,
+                                                  QString*) = &ConstructionVault::verifyDeflectionAndInvoiceBridge;
+
 inline MemberRows bridgePostTensionSpanJobRows()
 {
     MemberRows m;
@@ -27,6 +31,21 @@ inline MemberRows bridgePostTensionSpanJobRows()
         {"bridge_post_tension_span_jobs_", "status", "kenha_load_deflection_cleared"},
     };
     m.bookedDefaults = {{"bridge_post_tension_span_jobs_", 4800000, "1100"}};
+    m.names = named(&BridgePostTensionSpanJob::id, &BridgePostTensionSpanJob::tenant_id,
+                    &BridgePostTensionSpanJob::bridge_span_job_number,
+                    &BridgePostTensionSpanJob::highway_authority_or_epc_client,
+                    &BridgePostTensionSpanJob::span_and_tendon_stress_spec,
+                    &BridgePostTensionSpanJob::spans_stressed_count, &BridgePostTensionSpanJob::rate_per_bridge_span,
+                    &BridgePostTensionSpanJob::load_deflection_and_grouting_fee,
+                    &BridgePostTensionSpanJob::load_deflection_and_kenha_signed,
+                    &BridgePostTensionSpanJob::kenha_resident_engineer_ref,
+                    &BridgePostTensionSpanJob::invoice_doc_number, &BridgePostTensionSpanJob::status,
+                    &BridgePostTensionSpanJob::currency, &BridgePostTensionSpanJob::created_at,
+                    &bridgePostTensionSpanJobFromJson, &bridgePostTensionSpanJobToJson,
+                    &ConstructionVault::getBridgePostTensionJobs,
+                    static_cast<bool (*)(const BridgePostTensionSpanJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const BridgePostTensionSpanJob&)>(&industry::referenceSample),
+                    kHandOverSpan);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kStockPaint)(const QString&, ChemicalPaintBlendingBatch&, bool,
+                                                QString*) = &ConstructionVault::blendVerifySdsAndStockPaintBatch;
+
 inline MemberRows chemicalPaintBlendingBatchRows()
 {
     MemberRows m;
@@ -28,6 +32,19 @@ inline MemberRows chemicalPaintBlendingBatchRows()
         {"chemical_paint_batches_", "wholesale_price_per_pail", 5400},
         {"chemical_paint_batches_", "status", "sds_verified_stocked"},
     };
+    m.names = named(&ChemicalPaintBlendingBatch::id, &ChemicalPaintBlendingBatch::tenant_id,
+                    &ChemicalPaintBlendingBatch::batch_number, &ChemicalPaintBlendingBatch::product_shade_and_formula,
+                    &ChemicalPaintBlendingBatch::total_blended_liters,
+                    &ChemicalPaintBlendingBatch::tank_wash_shrinkage_liters,
+                    &ChemicalPaintBlendingBatch::pail_size_liters, &ChemicalPaintBlendingBatch::flashpoint_celsius,
+                    &ChemicalPaintBlendingBatch::sds_safety_sheet_verified,
+                    &ChemicalPaintBlendingBatch::unit_cost_per_pail,
+                    &ChemicalPaintBlendingBatch::wholesale_price_per_pail,
+                    &ChemicalPaintBlendingBatch::packaged_stock_item_id, &ChemicalPaintBlendingBatch::status,
+                    &ChemicalPaintBlendingBatch::currency, &ChemicalPaintBlendingBatch::created_at,
+                    &chemicalPaintBlendingBatchFromJson, &chemicalPaintBlendingBatchToJson,
+                    &ConstructionVault::getChemicalPaintBatches, &chemicalPaintPails,
+                    static_cast<bool (*)(const ChemicalPaintBlendingBatch&)>(&industry::passesGate), kStockPaint);
     return m;
 }
 

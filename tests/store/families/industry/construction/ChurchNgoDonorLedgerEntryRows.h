@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRecordGift)(const QString&, ChurchNgoDonorLedgerEntry&, const QString&, FinancialDocument*,
+                                                QString*) = &ConstructionVault::recordDonorContributionOrPledge;
+
 inline MemberRows churchNgoDonorLedgerEntryRows()
 {
     MemberRows m;
@@ -25,6 +29,17 @@ inline MemberRows churchNgoDonorLedgerEntryRows()
         {"church_ngo_donor_entries_", "status", "pledge_active"},
     };
     m.bookedDefaults = {{"church_ngo_donor_entries_", 40000, "1020"}};
+    m.names = named(&ChurchNgoDonorLedgerEntry::id, &ChurchNgoDonorLedgerEntry::tenant_id,
+                    &ChurchNgoDonorLedgerEntry::donor_receipt_number, &ChurchNgoDonorLedgerEntry::donor_or_member_name,
+                    &ChurchNgoDonorLedgerEntry::fund_category, &ChurchNgoDonorLedgerEntry::restricted_fund,
+                    &ChurchNgoDonorLedgerEntry::pledged_amount, &ChurchNgoDonorLedgerEntry::amount_given_to_date,
+                    &ChurchNgoDonorLedgerEntry::tax_exempt_cert_ref, &ChurchNgoDonorLedgerEntry::receipt_doc_number,
+                    &ChurchNgoDonorLedgerEntry::status, &ChurchNgoDonorLedgerEntry::currency,
+                    &ChurchNgoDonorLedgerEntry::created_at, &churchNgoDonorLedgerEntryFromJson,
+                    &churchNgoDonorLedgerEntryToJson, &ConstructionVault::getChurchNgoDonorEntries,
+                    static_cast<bool (*)(const ChurchNgoDonorLedgerEntry&)>(&industry::passesGate),
+                    static_cast<QString (*)(const ChurchNgoDonorLedgerEntry&)>(&industry::referenceSample),
+                    kRecordGift);
     return m;
 }
 

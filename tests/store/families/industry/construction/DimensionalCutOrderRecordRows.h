@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCut)(const QString&, DimensionalCutOrderRecord&, const QString&, FinancialDocument*,
+                                         QString*) = &ConstructionVault::recordDimensionalCutOrder;
+
 inline MemberRows dimensionalCutOrderRecordRows()
 {
     MemberRows m;
@@ -24,6 +28,8 @@ inline MemberRows dimensionalCutOrderRecordRows()
                                    return faceOf<ConstructionVault>(db).recordDimensionalCutOrder(tenant, c, "", out, error);
                                })},
     };
+    m.names = named(&dimensionalCutOrderRecordFromJson, &dimensionalCutOrderRecordToJson,
+                    &ConstructionVault::getDimensionalCutOrders, kCut);
     return m;
 }
 

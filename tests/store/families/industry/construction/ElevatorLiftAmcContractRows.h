@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kInspectLift)(const QString&, ElevatorLiftAmcContract&, bool, const QString&,
+                                                 FinancialDocument*, QString*) = &ConstructionVault::inspectDoshAndBillLiftAmc;
+
 inline MemberRows elevatorLiftAmcContractRows()
 {
     MemberRows m;
@@ -25,6 +29,19 @@ inline MemberRows elevatorLiftAmcContractRows()
         {"elevator_lift_amc_contracts_", "status", "dosh_cleared_billed"},
     };
     m.bookedDefaults = {{"elevator_lift_amc_contracts_", 72000, "1020"}};
+    m.names = named(&ElevatorLiftAmcContract::id, &ElevatorLiftAmcContract::tenant_id,
+                    &ElevatorLiftAmcContract::amc_log_number, &ElevatorLiftAmcContract::building_or_tower_name,
+                    &ElevatorLiftAmcContract::lift_shafts_and_load_spec,
+                    &ElevatorLiftAmcContract::elevator_units_count,
+                    &ElevatorLiftAmcContract::monthly_retainer_per_unit,
+                    &ElevatorLiftAmcContract::dosh_inspection_cert_ref,
+                    &ElevatorLiftAmcContract::safety_brakes_and_interlock_passed,
+                    &ElevatorLiftAmcContract::receipt_doc_number, &ElevatorLiftAmcContract::status,
+                    &ElevatorLiftAmcContract::currency, &ElevatorLiftAmcContract::created_at,
+                    &elevatorLiftAmcContractFromJson, &elevatorLiftAmcContractToJson,
+                    &ConstructionVault::getElevatorLiftAmcContracts,
+                    static_cast<bool (*)(const ElevatorLiftAmcContract&)>(&industry::passesGate),
+                    static_cast<QString (*)(const ElevatorLiftAmcContract&)>(&industry::referenceSample), kInspectLift);
     return m;
 }
 

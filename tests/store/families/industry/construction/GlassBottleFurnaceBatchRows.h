@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchBottles)(const QString&, GlassBottleFurnaceBatch&, bool, FinancialDocument*,
+                                                     QString*) = &ConstructionVault::verifyBurstPressureAndInvoiceGlass;
+
 inline MemberRows glassBottleFurnaceBatchRows()
 {
     MemberRows m;
@@ -26,6 +30,20 @@ inline MemberRows glassBottleFurnaceBatchRows()
         {"glass_bottle_furnace_batches_", "status", "burst_18bar_kebs_cleared"},
     };
     m.bookedDefaults = {{"glass_bottle_furnace_batches_", 2800000, "1100"}};
+    m.names = named(&GlassBottleFurnaceBatch::id, &GlassBottleFurnaceBatch::tenant_id,
+                    &GlassBottleFurnaceBatch::glass_batch_number, &GlassBottleFurnaceBatch::beverage_bottler_client,
+                    &GlassBottleFurnaceBatch::mould_and_annealing_spec, &GlassBottleFurnaceBatch::pallets_dispatched,
+                    &GlassBottleFurnaceBatch::price_per_glass_pallet,
+                    &GlassBottleFurnaceBatch::annealing_and_burst_test_fee,
+                    &GlassBottleFurnaceBatch::internal_burst_pressure_bar,
+                    &GlassBottleFurnaceBatch::kebs_glass_quality_cert_ref,
+                    &GlassBottleFurnaceBatch::invoice_doc_number, &GlassBottleFurnaceBatch::status,
+                    &GlassBottleFurnaceBatch::currency, &GlassBottleFurnaceBatch::created_at,
+                    &glassBottleFurnaceBatchFromJson, &glassBottleFurnaceBatchToJson,
+                    &ConstructionVault::getGlassBottleFurnaceBatches,
+                    static_cast<bool (*)(const GlassBottleFurnaceBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const GlassBottleFurnaceBatch&)>(&industry::referenceSample),
+                    kDispatchBottles);
     return m;
 }
 

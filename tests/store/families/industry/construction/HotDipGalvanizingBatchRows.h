@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchGalvanized)(const QString&, HotDipGalvanizingBatch&, bool, FinancialDocument*,
+                                                        QString*) = &ConstructionVault::verifyMicronsAndInvoiceGalvanizing;
+
 inline MemberRows hotDipGalvanizingBatchRows()
 {
     MemberRows m;
@@ -26,6 +30,19 @@ inline MemberRows hotDipGalvanizingBatchRows()
         {"hot_dip_galvanizing_batches_", "status", "iso1461_micron_passed_dispatched"},
     };
     m.bookedDefaults = {{"hot_dip_galvanizing_batches_", 1300000, "1100"}};
+    m.names = named(&HotDipGalvanizingBatch::id, &HotDipGalvanizingBatch::tenant_id,
+                    &HotDipGalvanizingBatch::galv_batch_number, &HotDipGalvanizingBatch::steel_fabricator_client,
+                    &HotDipGalvanizingBatch::steel_profile_and_coating_spec,
+                    &HotDipGalvanizingBatch::metric_tonnes_coated, &HotDipGalvanizingBatch::rate_per_metric_tonne,
+                    &HotDipGalvanizingBatch::acid_pickle_and_passivation_fee,
+                    &HotDipGalvanizingBatch::zinc_coating_microns, &HotDipGalvanizingBatch::iso1461_qc_cert_ref,
+                    &HotDipGalvanizingBatch::invoice_doc_number, &HotDipGalvanizingBatch::status,
+                    &HotDipGalvanizingBatch::currency, &HotDipGalvanizingBatch::created_at,
+                    &hotDipGalvanizingBatchFromJson, &hotDipGalvanizingBatchToJson,
+                    &ConstructionVault::getHotDipGalvanizingBatches,
+                    static_cast<bool (*)(const HotDipGalvanizingBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const HotDipGalvanizingBatch&)>(&industry::referenceSample),
+                    kDispatchGalvanized);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kTestWelds)(const QString&, IndustrialWeldingNdtOrder&, bool, FinancialDocument*,
+                                               QString*) = &ConstructionVault::verifyNdtAndInvoiceWeldOrder;
+
 inline MemberRows industrialWeldingNdtOrderRows()
 {
     MemberRows m;
@@ -25,6 +29,17 @@ inline MemberRows industrialWeldingNdtOrderRows()
         {"industrial_welding_ndt_orders_", "status", "ndt_certified_invoiced"},
     };
     m.bookedDefaults = {{"industrial_welding_ndt_orders_", 121600, "1100"}};
+    m.names = named(&IndustrialWeldingNdtOrder::id, &IndustrialWeldingNdtOrder::tenant_id,
+                    &IndustrialWeldingNdtOrder::ndt_cert_number, &IndustrialWeldingNdtOrder::epc_contractor_client,
+                    &IndustrialWeldingNdtOrder::pipeline_and_weld_spec,
+                    &IndustrialWeldingNdtOrder::weld_joints_tested_count,
+                    &IndustrialWeldingNdtOrder::fee_per_weld_and_ndt, &IndustrialWeldingNdtOrder::level_two_ndt_passed,
+                    &IndustrialWeldingNdtOrder::asme_ndt_inspector_ref, &IndustrialWeldingNdtOrder::invoice_doc_number,
+                    &IndustrialWeldingNdtOrder::status, &IndustrialWeldingNdtOrder::currency,
+                    &IndustrialWeldingNdtOrder::created_at, &industrialWeldingNdtOrderFromJson,
+                    &industrialWeldingNdtOrderToJson, &ConstructionVault::getIndustrialWeldingNdtOrders,
+                    static_cast<bool (*)(const IndustrialWeldingNdtOrder&)>(&industry::passesGate),
+                    static_cast<QString (*)(const IndustrialWeldingNdtOrder&)>(&industry::referenceSample), kTestWelds);
     return m;
 }
 

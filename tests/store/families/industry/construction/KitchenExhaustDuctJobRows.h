@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDegreaseDuct)(const QString&, KitchenExhaustDuctJob&, bool, const QString&,
+                                                  FinancialDocument*,
+                                                  QString*) = &ConstructionVault::certifyNfpaAndBillKitchenDuct;
+
 inline MemberRows kitchenExhaustDuctJobRows()
 {
     MemberRows m;
@@ -26,6 +31,17 @@ inline MemberRows kitchenExhaustDuctJobRows()
         {"kitchen_exhaust_duct_jobs_", "status", "degreased_nfpa_certified"},
     };
     m.bookedDefaults = {{"kitchen_exhaust_duct_jobs_", 85700, "1020"}, {"kitchen_exhaust_duct_jobs_", 85700, "1020"}, {"kitchen_exhaust_duct_jobs_", 85700, "1020"}};
+    m.names = named(&KitchenExhaustDuctJob::id, &KitchenExhaustDuctJob::tenant_id,
+                    &KitchenExhaustDuctJob::duct_job_number, &KitchenExhaustDuctJob::restaurant_or_hotel_name,
+                    &KitchenExhaustDuctJob::hood_and_grease_trap_spec, &KitchenExhaustDuctJob::linear_meters_cleaned,
+                    &KitchenExhaustDuctJob::rate_per_linear_meter, &KitchenExhaustDuctJob::grease_trap_pump_out_fee,
+                    &KitchenExhaustDuctJob::nfpa_fire_code_grease_cleared, &KitchenExhaustDuctJob::nfpa_cert_number,
+                    &KitchenExhaustDuctJob::receipt_doc_number, &KitchenExhaustDuctJob::status,
+                    &KitchenExhaustDuctJob::currency, &KitchenExhaustDuctJob::created_at,
+                    &kitchenExhaustDuctJobFromJson, &kitchenExhaustDuctJobToJson,
+                    &ConstructionVault::getKitchenExhaustDuctJobs,
+                    static_cast<bool (*)(const KitchenExhaustDuctJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const KitchenExhaustDuctJob&)>(&industry::referenceSample), kDegreaseDuct);
     return m;
 }
 

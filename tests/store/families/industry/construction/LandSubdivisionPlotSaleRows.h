@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kOpenPlot)(const QString&, LandSubdivisionPlotSale&, const QString&, FinancialDocument*,
+                                              QString*) = &ConstructionVault::openLandPlotSaleAndReceiptDeposit;
+inline bool (VaultDatabase::*const kPayPlot)(const QString&, const QString&, double, const QString&, const QString&, bool,
+                                             const QString&, FinancialDocument*,
+                                             QString*) = &ConstructionVault::recordPlotInstallmentOrTransferTitleDeed;
+
 inline MemberRows landSubdivisionPlotSaleRows()
 {
     MemberRows m;
@@ -26,6 +33,8 @@ inline MemberRows landSubdivisionPlotSaleRows()
         {"land_subdivision_plot_sales_", "amount_paid_to_date", 350000},
         {"land_subdivision_plot_sales_", "stamp_duty_and_transfer_fee", 45000},
     };
+    m.names = named(&landSubdivisionPlotSaleFromJson, &landSubdivisionPlotSaleToJson,
+                    &ConstructionVault::getLandPlotSales, kOpenPlot, kPayPlot);
     return m;
 }
 

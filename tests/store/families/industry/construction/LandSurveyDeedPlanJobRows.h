@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSurvey)(const QString&, LandSurveyDeedPlanJob&, bool, FinancialDocument*,
+                                            QString*) = &ConstructionVault::certifyBeaconsAndInvoiceSurvey;
+
 inline MemberRows landSurveyDeedPlanJobRows()
 {
     MemberRows m;
@@ -25,6 +29,17 @@ inline MemberRows landSurveyDeedPlanJobRows()
         {"land_survey_deed_jobs_", "beacons_verified_cleared", false},
         {"land_survey_deed_jobs_", "status", "beacons_certified_invoiced"},
     };
+    m.names = named(&LandSurveyDeedPlanJob::id, &LandSurveyDeedPlanJob::tenant_id,
+                    &LandSurveyDeedPlanJob::survey_job_number, &LandSurveyDeedPlanJob::land_owner_or_developer,
+                    &LandSurveyDeedPlanJob::parcel_lr_and_acreage_spec, &LandSurveyDeedPlanJob::acres_surveyed,
+                    &LandSurveyDeedPlanJob::survey_fee_per_acre, &LandSurveyDeedPlanJob::mutation_and_deed_plan_fee,
+                    &LandSurveyDeedPlanJob::licensed_surveyor_isk_ref,
+                    &LandSurveyDeedPlanJob::beacons_verified_cleared, &LandSurveyDeedPlanJob::invoice_doc_number,
+                    &LandSurveyDeedPlanJob::status, &LandSurveyDeedPlanJob::currency,
+                    &LandSurveyDeedPlanJob::created_at, &landSurveyDeedPlanJobFromJson, &landSurveyDeedPlanJobToJson,
+                    &ConstructionVault::getLandSurveyDeedJobs,
+                    static_cast<bool (*)(const LandSurveyDeedPlanJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const LandSurveyDeedPlanJob&)>(&industry::referenceSample), kSurvey);
     return m;
 }
 

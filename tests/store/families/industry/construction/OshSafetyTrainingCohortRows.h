@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCertifyCohort)(const QString&, OshSafetyTrainingCohort&, bool, const QString&,
+                                                   FinancialDocument*,
+                                                   QString*) = &ConstructionVault::certifyCohortAndBillOshTraining;
+
 inline MemberRows oshSafetyTrainingCohortRows()
 {
     MemberRows m;
@@ -26,6 +31,19 @@ inline MemberRows oshSafetyTrainingCohortRows()
         {"osh_safety_training_cohorts_", "status", "accredited_certified_paid"},
     };
     m.bookedDefaults = {{"osh_safety_training_cohorts_", 130000, "1020"}};
+    m.names = named(&OshSafetyTrainingCohort::id, &OshSafetyTrainingCohort::tenant_id,
+                    &OshSafetyTrainingCohort::cohort_cert_number, &OshSafetyTrainingCohort::corporate_client_name,
+                    &OshSafetyTrainingCohort::course_and_trainer_spec,
+                    &OshSafetyTrainingCohort::trainees_certified_count, &OshSafetyTrainingCohort::fee_per_trainee,
+                    &OshSafetyTrainingCohort::practical_assessment_passed,
+                    &OshSafetyTrainingCohort::nita_dosh_trainer_accred_ref,
+                    &OshSafetyTrainingCohort::receipt_doc_number, &OshSafetyTrainingCohort::status,
+                    &OshSafetyTrainingCohort::currency, &OshSafetyTrainingCohort::created_at,
+                    &oshSafetyTrainingCohortFromJson, &oshSafetyTrainingCohortToJson,
+                    &ConstructionVault::getOshSafetyTrainingCohorts,
+                    static_cast<bool (*)(const OshSafetyTrainingCohort&)>(&industry::passesGate),
+                    static_cast<QString (*)(const OshSafetyTrainingCohort&)>(&industry::referenceSample),
+                    kCertifyCohort);
     return m;
 }
 

@@ -9,6 +9,14 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrolLease)(const QString&, PropertyLeaseUnitRecord&,
+                                                QString*) = &ConstructionVault::enrollPropertyLeaseUnit;
+inline bool (VaultDatabase::*const kRentRoll)(const QString&, const QString&, int*,
+                                              double*) = &ConstructionVault::billPropertyRentRollMonth;
+inline bool (VaultDatabase::*const kEscalate)(const QString&, const QString&,
+                                              QString*) = &ConstructionVault::applyAnnualLeaseEscalation;
+
 inline MemberRows propertyLeaseUnitRecordRows()
 {
     MemberRows m;
@@ -26,6 +34,9 @@ inline MemberRows propertyLeaseUnitRecordRows()
         {"property_lease_units_", "annual_escalation_percent", 7.5},
         {"property_lease_units_", "currency", "KES"},
     };
+    m.names = named(&propertyLeaseUnitRecordFromJson, &propertyLeaseUnitRecordToJson,
+                    &ConstructionVault::getPropertyLeaseUnits, &propertyMonthlyCharge, kEnrolLease, kRentRoll,
+                    kEscalate);
     return m;
 }
 

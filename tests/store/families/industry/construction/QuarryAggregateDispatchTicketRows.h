@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kWeighDispatch)(const QString&, QuarryAggregateDispatchTicket&, bool, FinancialDocument*,
+                                                   QString*) = &ConstructionVault::weighAndInvoiceQuarryDispatch;
+
 inline MemberRows quarryAggregateDispatchTicketRows()
 {
     MemberRows m;
@@ -24,6 +28,18 @@ inline MemberRows quarryAggregateDispatchTicketRows()
         {"quarry_aggregate_dispatches_", "mining_royalty_cess_per_tonne", 150},
         {"quarry_aggregate_dispatches_", "status", "dispatched_billed"},
     };
+    m.names = named(&QuarryAggregateDispatchTicket::id, &QuarryAggregateDispatchTicket::tenant_id,
+                    &QuarryAggregateDispatchTicket::ticket_number,
+                    &QuarryAggregateDispatchTicket::contractor_client_name,
+                    &QuarryAggregateDispatchTicket::aggregate_grade_and_truck,
+                    &QuarryAggregateDispatchTicket::gross_truck_tonnes,
+                    &QuarryAggregateDispatchTicket::tare_truck_tonnes, &QuarryAggregateDispatchTicket::rate_per_tonne,
+                    &QuarryAggregateDispatchTicket::mining_royalty_cess_per_tonne,
+                    &QuarryAggregateDispatchTicket::weighbridge_cert_ref,
+                    &QuarryAggregateDispatchTicket::invoice_doc_number, &QuarryAggregateDispatchTicket::status,
+                    &QuarryAggregateDispatchTicket::currency, &QuarryAggregateDispatchTicket::created_at,
+                    &quarryAggregateDispatchTicketFromJson, &quarryAggregateDispatchTicketToJson,
+                    &ConstructionVault::getQuarryDispatchTickets, kWeighDispatch);
     return m;
 }
 

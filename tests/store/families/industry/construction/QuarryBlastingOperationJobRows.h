@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline std::vector<QuarryBlastingOperationJob> (VaultDatabase::*const kGetBlasts)(const QString&) const =
+           &ConstructionVault::getQuarryBlastingOperationJobs;
+inline bool (VaultDatabase::*const kBlast)(const QString&, QuarryBlastingOperationJob&, bool, FinancialDocument*,
+                                           QString*) = &ConstructionVault::verifySeismoAndInvoiceQuarryBlast;
+
 inline MemberRows quarryBlastingOperationJobRows()
 {
     MemberRows m;
@@ -27,6 +33,21 @@ inline MemberRows quarryBlastingOperationJobRows()
         {"quarry_blasting_operation_jobs_", "status", "seismo_safe_blasted_billed"},
         {"quarry_blasting_operation_jobs_", "currency", "KES"},
     };
+    m.names = named(&QuarryBlastingOperationJob::id, &QuarryBlastingOperationJob::tenant_id,
+                    &QuarryBlastingOperationJob::blast_job_number,
+                    &QuarryBlastingOperationJob::quarry_or_mine_operator,
+                    &QuarryBlastingOperationJob::drill_and_emulsion_spec,
+                    &QuarryBlastingOperationJob::emulsion_kg_detonated,
+                    &QuarryBlastingOperationJob::rate_per_kg_blasted,
+                    &QuarryBlastingOperationJob::drilling_and_seismo_monitor_fee,
+                    &QuarryBlastingOperationJob::peak_vibration_mm_per_sec,
+                    &QuarryBlastingOperationJob::licensed_blaster_permit_ref,
+                    &QuarryBlastingOperationJob::invoice_doc_number, &QuarryBlastingOperationJob::status,
+                    &QuarryBlastingOperationJob::currency, &QuarryBlastingOperationJob::created_at,
+                    &quarryBlastingOperationJobFromJson, &quarryBlastingOperationJobToJson,
+                    static_cast<bool (*)(const QuarryBlastingOperationJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const QuarryBlastingOperationJob&)>(&industry::referenceSample),
+                    kGetBlasts, kBlast);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline std::vector<ReadyMixConcreteBatchTicket> (VaultDatabase::*const kGetTickets)(const QString&) const =
+           &ConstructionVault::getReadyMixConcreteTickets;
+inline bool (VaultDatabase::*const kDispatch)(const QString&, ReadyMixConcreteBatchTicket&, FinancialDocument*,
+                                              QString*) = &ConstructionVault::dispatchReadyMixBatchWithSlumpGate;
+
 inline MemberRows readyMixConcreteBatchTicketRows()
 {
     MemberRows m;
@@ -25,6 +31,17 @@ inline MemberRows readyMixConcreteBatchTicketRows()
         {"readymix_concrete_tickets_", "measured_28_day_cube_mpa", 32.5},
         {"readymix_concrete_tickets_", "status", "dispatched_billed"},
     };
+    m.names = named(&ReadyMixConcreteBatchTicket::id, &ReadyMixConcreteBatchTicket::tenant_id,
+                    &ReadyMixConcreteBatchTicket::ticket_number, &ReadyMixConcreteBatchTicket::project_site_name,
+                    &ReadyMixConcreteBatchTicket::mix_strength_grade, &ReadyMixConcreteBatchTicket::measured_slump_mm,
+                    &ReadyMixConcreteBatchTicket::dispatched_volume_cubic_m,
+                    &ReadyMixConcreteBatchTicket::rate_per_cubic_m, &ReadyMixConcreteBatchTicket::pump_hire_addon,
+                    &ReadyMixConcreteBatchTicket::measured_28_day_cube_mpa,
+                    &ReadyMixConcreteBatchTicket::invoice_doc_number, &ReadyMixConcreteBatchTicket::status,
+                    &ReadyMixConcreteBatchTicket::currency, &ReadyMixConcreteBatchTicket::created_at,
+                    &readyMixConcreteBatchTicketFromJson, &readyMixConcreteBatchTicketToJson,
+                    static_cast<bool (*)(const ReadyMixConcreteBatchTicket&)>(&industry::passesGate), kGetTickets,
+                    kDispatch);
     return m;
 }
 

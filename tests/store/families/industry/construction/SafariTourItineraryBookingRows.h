@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kConfirmSafari)(const QString&, SafariTourItineraryBooking&, bool, const QString&,
+                                                   FinancialDocument*,
+                                                   QString*) = &ConstructionVault::clearKatoAndBillSafariTour;
+
 inline MemberRows safariTourItineraryBookingRows()
 {
     MemberRows m;
@@ -26,6 +31,22 @@ inline MemberRows safariTourItineraryBookingRows()
         {"safari_tour_itinerary_bookings_", "status", "kato_bonded_itinerary_settled"},
     };
     m.bookedDefaults = {{"safari_tour_itinerary_bookings_", 1320000, "1010"}};
+    m.names = named(&SafariTourItineraryBooking::id, &SafariTourItineraryBooking::tenant_id,
+                    &SafariTourItineraryBooking::itinerary_booking_number,
+                    &SafariTourItineraryBooking::corporate_or_travel_group_name,
+                    &SafariTourItineraryBooking::camps_and_park_route_spec,
+                    &SafariTourItineraryBooking::travelers_count,
+                    &SafariTourItineraryBooking::package_fee_per_traveler,
+                    &SafariTourItineraryBooking::conservancy_and_vehicle_fee,
+                    &SafariTourItineraryBooking::kato_bond_and_tra_license_valid,
+                    &SafariTourItineraryBooking::tra_kato_clearance_ref,
+                    &SafariTourItineraryBooking::receipt_doc_number, &SafariTourItineraryBooking::status,
+                    &SafariTourItineraryBooking::currency, &SafariTourItineraryBooking::created_at,
+                    &safariTourItineraryBookingFromJson, &safariTourItineraryBookingToJson,
+                    &ConstructionVault::getSafariTourItineraryBookings,
+                    static_cast<bool (*)(const SafariTourItineraryBooking&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SafariTourItineraryBooking&)>(&industry::referenceSample),
+                    kConfirmSafari);
     return m;
 }
 

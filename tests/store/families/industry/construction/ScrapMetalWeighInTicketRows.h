@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kWeighScrap)(const QString&, ScrapMetalWeighInTicket&, const QString&, ExpenseBill*,
+                                                QString*) = &ConstructionVault::weighAndPayoutScrapCollector;
+
 inline MemberRows scrapMetalWeighInTicketRows()
 {
     MemberRows m;
@@ -32,6 +36,8 @@ inline MemberRows scrapMetalWeighInTicketRows()
         {"scrap_metal_tickets_", "stock_item_id", ""},
         {"scrap_metal_tickets_", "currency", "KES"},
     };
+    m.names = named(&scrapMetalWeighInTicketFromJson, &scrapMetalWeighInTicketToJson,
+                    &ConstructionVault::getScrapMetalWeighInTickets, &scrapNetKg, kWeighScrap);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRegisterBond)(const QString&, TenderBondGuaranteeRecord&, double, ExpenseBill*,
+                                                  QString*) = &ConstructionVault::registerTenderBondGuarantee;
+inline bool (VaultDatabase::*const kReleaseBond)(const QString&, const QString&,
+                                                 QString*) = &ConstructionVault::releaseTenderBondGuarantee;
+
 inline MemberRows tenderBondGuaranteeRecordRows()
 {
     MemberRows m;
@@ -22,6 +28,8 @@ inline MemberRows tenderBondGuaranteeRecordRows()
                                            return faceOf<ConstructionVault>(db).registerTenderBondGuarantee(tenant, b, 2500, nullptr, error);
                                        })},
     };
+    m.names = named(&tenderBondGuaranteeRecordFromJson, &tenderBondGuaranteeRecordToJson,
+                    &ConstructionVault::getTenderBondGuarantees, kRegisterBond, kReleaseBond);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kLogSkips)(const QString&, WasteSkipDisposalManifest&, bool, FinancialDocument*,
+                                              QString*) = &ConstructionVault::logAndInvoiceWasteSkipDisposal;
+
 inline MemberRows wasteSkipDisposalManifestRows()
 {
     MemberRows m;
@@ -25,6 +29,9 @@ inline MemberRows wasteSkipDisposalManifestRows()
         {"waste_skip_manifests_", "nema_disposal_ticket_ref", ""},
         {"waste_skip_manifests_", "status", "disposed_invoiced"},
     };
+    m.names = named(&wasteSkipDisposalManifestFromJson, &wasteSkipDisposalManifestToJson,
+                    &ConstructionVault::getWasteSkipManifests, &wasteSkipSwapsBilled, &wasteSkipTippingCharge,
+                    &wasteSkipAmount, kLogSkips);
     return m;
 }
 

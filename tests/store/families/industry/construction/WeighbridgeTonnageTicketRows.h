@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kWeighTipper)(const QString&, WeighbridgeTonnageTicket&, const QString&, FinancialDocument*,
+                                                 QString*) = &ConstructionVault::issueWeighbridgeTonnageTicket;
+
 inline MemberRows weighbridgeTonnageTicketRows()
 {
     MemberRows m;
@@ -27,6 +31,8 @@ inline MemberRows weighbridgeTonnageTicketRows()
         {"weighbridge_tonnage_tickets_", "rate_per_tonne", 1450},
         {"weighbridge_tonnage_tickets_", "status", "weighed_dispatched"},
     };
+    m.names = named(&weighbridgeTonnageTicketFromJson, &weighbridgeTonnageTicketToJson,
+                    &ConstructionVault::getWeighbridgeTonnageTickets, kWeighTipper);
     return m;
 }
 

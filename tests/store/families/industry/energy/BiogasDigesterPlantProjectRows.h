@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCommissionBiogas)(const QString&, BiogasDigesterPlantProject&, bool, FinancialDocument*,
+                                                      QString*) = &EnergyVault::certifyPressureAndInvoiceBiogasPlant;
+
 inline MemberRows biogasDigesterPlantProjectRows()
 {
     MemberRows m;
@@ -26,6 +30,21 @@ inline MemberRows biogasDigesterPlantProjectRows()
         {"biogas_digester_plant_projects_", "status", "pressure_tested_nema_commissioned"},
     };
     m.bookedDefaults = {{"biogas_digester_plant_projects_", 2420000, "1100"}};
+    m.names = named(&BiogasDigesterPlantProject::id, &BiogasDigesterPlantProject::tenant_id,
+                    &BiogasDigesterPlantProject::digester_project_number,
+                    &BiogasDigesterPlantProject::farm_or_agro_industrial_client,
+                    &BiogasDigesterPlantProject::digester_dome_and_chp_spec,
+                    &BiogasDigesterPlantProject::digester_volume_m3, &BiogasDigesterPlantProject::cost_per_cubic_meter,
+                    &BiogasDigesterPlantProject::chp_genset_and_scrubber_fee,
+                    &BiogasDigesterPlantProject::nema_gas_leak_pressure_passed,
+                    &BiogasDigesterPlantProject::nema_commissioning_ref,
+                    &BiogasDigesterPlantProject::invoice_doc_number, &BiogasDigesterPlantProject::status,
+                    &BiogasDigesterPlantProject::currency, &BiogasDigesterPlantProject::created_at,
+                    &biogasDigesterPlantProjectFromJson, &biogasDigesterPlantProjectToJson,
+                    &EnergyVault::getBiogasDigesterPlantProjects,
+                    static_cast<bool (*)(const BiogasDigesterPlantProject&)>(&industry::passesGate),
+                    static_cast<QString (*)(const BiogasDigesterPlantProject&)>(&industry::referenceSample),
+                    kCommissionBiogas);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDrillBorehole)(const QString&, BoreholeDrillingDepthJob&, bool, FinancialDocument*,
+                                                   QString*) = &EnergyVault::openOrBillBoreholeDrillingJob;
+
 inline MemberRows boreholeDrillingDepthJobRows()
 {
     MemberRows m;
@@ -34,6 +38,8 @@ inline MemberRows boreholeDrillingDepthJobRows()
         {"borehole_drilling_jobs_", "invoice_doc_number", ""},
         {"borehole_drilling_jobs_", "currency", "KES"},
     };
+    m.names = named(&boreholeDrillingDepthJobFromJson, &boreholeDrillingDepthJobToJson,
+                    &EnergyVault::getBoreholeDrillingJobs, kDrillBorehole);
     return m;
 }
 

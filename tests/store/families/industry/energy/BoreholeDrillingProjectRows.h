@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kHandOverBorehole)(const QString&, BoreholeDrillingProject&, bool, FinancialDocument*,
+                                                      QString*) = &EnergyVault::verifyWraAndInvoiceBorehole;
+
 inline MemberRows boreholeDrillingProjectRows()
 {
     MemberRows m;
@@ -27,6 +31,18 @@ inline MemberRows boreholeDrillingProjectRows()
         {"borehole_drilling_projects_", "status", "yield_tested_wra_handed_over"},
     };
     m.bookedDefaults = {{"borehole_drilling_projects_", 1900000, "1100"}};
+    m.names = named(&BoreholeDrillingProject::id, &BoreholeDrillingProject::tenant_id,
+                    &BoreholeDrillingProject::borehole_project_number, &BoreholeDrillingProject::estate_or_farm_client,
+                    &BoreholeDrillingProject::casing_and_yield_spec, &BoreholeDrillingProject::drilled_meters,
+                    &BoreholeDrillingProject::rate_per_meter, &BoreholeDrillingProject::hydro_survey_and_pump_test_fee,
+                    &BoreholeDrillingProject::wra_permit_and_yield_log_verified,
+                    &BoreholeDrillingProject::wra_permit_number, &BoreholeDrillingProject::invoice_doc_number,
+                    &BoreholeDrillingProject::status, &BoreholeDrillingProject::currency,
+                    &BoreholeDrillingProject::created_at, &boreholeDrillingProjectFromJson,
+                    &boreholeDrillingProjectToJson, &EnergyVault::getBoreholeDrillingProjects,
+                    static_cast<bool (*)(const BoreholeDrillingProject&)>(&industry::passesGate),
+                    static_cast<QString (*)(const BoreholeDrillingProject&)>(&industry::referenceSample),
+                    kHandOverBorehole);
     return m;
 }
 

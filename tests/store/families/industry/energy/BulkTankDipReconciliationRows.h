@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRecordDip)(const QString&, BulkTankDipReconciliation&,
+                                               QString*) = &EnergyVault::recordBulkTankDipReconciliation;
+
 inline MemberRows bulkTankDipReconciliationRows()
 {
     MemberRows m;
@@ -23,6 +27,8 @@ inline MemberRows bulkTankDipReconciliationRows()
         {"bulk_tank_dip_logs_", "allowed_tolerance_liters", 15},
         {"bulk_tank_dip_logs_", "currency", "KES"},
     };
+    m.names = named(&bulkTankDipReconciliationFromJson, &bulkTankDipReconciliationToJson,
+                    &EnergyVault::getBulkTankDipLogs, &tankDipExpectedLiters, &tankDipShrinkage, kRecordDip);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSettleOffsets)(const QString&, CarbonCreditMrvBatch&, bool, FinancialDocument*,
+                                                   QString*) = &EnergyVault::verifyMrvAndInvoiceCarbonOffsets;
+
 inline MemberRows carbonCreditMrvBatchRows()
 {
     MemberRows m;
@@ -27,6 +31,17 @@ inline MemberRows carbonCreditMrvBatchRows()
         {"carbon_credit_mrv_batches_", "status", "mrv_verified_vintage_settled"},
     };
     m.bookedDefaults = {{"carbon_credit_mrv_batches_", 3680000, "1100"}};
+    m.names = named(&CarbonCreditMrvBatch::id, &CarbonCreditMrvBatch::tenant_id,
+                    &CarbonCreditMrvBatch::carbon_batch_number, &CarbonCreditMrvBatch::offset_buyer_or_corporate_esg,
+                    &CarbonCreditMrvBatch::vintage_and_registry_spec, &CarbonCreditMrvBatch::verified_tonnes_co2e,
+                    &CarbonCreditMrvBatch::price_per_tonne_co2e, &CarbonCreditMrvBatch::mrv_audit_and_registry_fee,
+                    &CarbonCreditMrvBatch::independent_mrv_and_serial_retired,
+                    &CarbonCreditMrvBatch::verra_registry_serial_ref, &CarbonCreditMrvBatch::invoice_doc_number,
+                    &CarbonCreditMrvBatch::status, &CarbonCreditMrvBatch::currency, &CarbonCreditMrvBatch::created_at,
+                    &carbonCreditMrvBatchFromJson, &carbonCreditMrvBatchToJson,
+                    &EnergyVault::getCarbonCreditMrvBatches,
+                    static_cast<bool (*)(const CarbonCreditMrvBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CarbonCreditMrvBatch&)>(&industry::referenceSample), kSettleOffsets);
     return m;
 }
 

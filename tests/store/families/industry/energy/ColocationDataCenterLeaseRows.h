@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBillColocation)(const QString&, ColocationDataCenterLease&, FinancialDocument*,
+                                                    QString*) = &EnergyVault::billColocationRackAndSlaUptime;
+
 inline MemberRows colocationDataCenterLeaseRows()
 {
     MemberRows m;
@@ -27,6 +31,18 @@ inline MemberRows colocationDataCenterLeaseRows()
         {"colocation_datacenter_leases_", "sla_breach_credit_percent", 10},
         {"colocation_datacenter_leases_", "status", "billed_sla_compliant"},
     };
+    m.names = named(&ColocationDataCenterLease::id, &ColocationDataCenterLease::tenant_id,
+                    &ColocationDataCenterLease::lease_number, &ColocationDataCenterLease::enterprise_tenant_name,
+                    &ColocationDataCenterLease::rack_cage_and_u_count,
+                    &ColocationDataCenterLease::monthly_rack_space_fee,
+                    &ColocationDataCenterLease::metered_power_kw_draw, &ColocationDataCenterLease::rate_per_kw_month,
+                    &ColocationDataCenterLease::pue_multiplier, &ColocationDataCenterLease::measured_uptime_percent,
+                    &ColocationDataCenterLease::sla_target_uptime_percent,
+                    &ColocationDataCenterLease::sla_breach_credit_percent,
+                    &ColocationDataCenterLease::invoice_doc_number, &ColocationDataCenterLease::status,
+                    &ColocationDataCenterLease::currency, &ColocationDataCenterLease::created_at,
+                    &colocationDataCenterLeaseFromJson, &colocationDataCenterLeaseToJson,
+                    &EnergyVault::getColocationDataCenterLeases, kBillColocation);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrolAmc)(const QString&, EquipmentAmcSlaContract&, FinancialDocument*,
+                                              QString*) = &EnergyVault::enrollAndBillEquipmentAmcContract;
+inline bool (VaultDatabase::*const kLogVisit)(const QString&, const QString&, bool, double,
+                                              QString*) = &EnergyVault::logAmcPreventiveVisitOrCallout;
+
 inline MemberRows equipmentAmcSlaContractRows()
 {
     MemberRows m;
@@ -27,6 +33,8 @@ inline MemberRows equipmentAmcSlaContractRows()
         {"equipment_amc_sla_contracts_", "sla_max_response_hours", 4},
         {"equipment_amc_sla_contracts_", "last_callout_response_hours", 2},
     };
+    m.names = named(&equipmentAmcSlaContractFromJson, &equipmentAmcSlaContractToJson,
+                    &EnergyVault::getEquipmentAmcSlaContracts, kEnrolAmc, kLogVisit);
     return m;
 }
 

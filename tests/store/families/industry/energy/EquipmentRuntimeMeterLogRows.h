@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kMeter)(const QString&, EquipmentRuntimeMeterLog&, bool, double, ExpenseBill*,
+                                           QString*) = &EnergyVault::recordEquipmentRuntimeMeterLog;
+
 inline MemberRows equipmentRuntimeMeterLogRows()
 {
     MemberRows m;
@@ -22,6 +26,8 @@ inline MemberRows equipmentRuntimeMeterLogRows()
                                                                                     error);
                                        })},
     };
+    m.names = named(&equipmentRuntimeMeterLogFromJson, &equipmentRuntimeMeterLogToJson,
+                    &EnergyVault::getEquipmentRuntimeMeterLogs, kMeter);
     return m;
 }
 

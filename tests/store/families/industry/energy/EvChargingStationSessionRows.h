@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSettleCharge)(const QString&, EvChargingStationSession&, const QString&,
+                                                  FinancialDocument*, QString*) = &EnergyVault::settleEvChargingSession;
+
 inline MemberRows evChargingStationSessionRows()
 {
     MemberRows m;
@@ -26,6 +30,18 @@ inline MemberRows evChargingStationSessionRows()
         {"ev_charging_sessions_", "status", "settled_disconnected"},
     };
     m.bookedDefaults = {{"ev_charging_sessions_", 2410, "1020"}};
+    m.names = named(&EvChargingStationSession::id, &EvChargingStationSession::tenant_id,
+                    &EvChargingStationSession::session_number, &EvChargingStationSession::driver_or_fleet_rfid_tag,
+                    &EvChargingStationSession::charger_bay_and_connector,
+                    &EvChargingStationSession::kwh_energy_delivered, &EvChargingStationSession::tariff_per_kwh,
+                    &EvChargingStationSession::idle_overstay_minutes, &EvChargingStationSession::idle_grace_minutes,
+                    &EvChargingStationSession::idle_penalty_per_minute, &EvChargingStationSession::receipt_doc_number,
+                    &EvChargingStationSession::status, &EvChargingStationSession::currency,
+                    &EvChargingStationSession::created_at, &evChargingStationSessionFromJson,
+                    &evChargingStationSessionToJson, &EnergyVault::getEvChargingSessions,
+                    static_cast<bool (*)(const EvChargingStationSession&)>(&industry::passesGate),
+                    static_cast<QString (*)(const EvChargingStationSession&)>(&industry::referenceSample),
+                    kSettleCharge);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCertifyFire)(const QString&, FireSafetyServiceCertJob&, bool, FinancialDocument*,
+                                                 QString*) = &EnergyVault::certifyFireSafetyAndInvoice;
+
 inline MemberRows fireSafetyServiceCertJobRows()
 {
     MemberRows m;
@@ -24,6 +28,19 @@ inline MemberRows fireSafetyServiceCertJobRows()
         {"fire_safety_service_jobs_", "county_fire_cert_ref", ""},
         {"fire_safety_service_jobs_", "status", "fire_cleared_invoiced"},
     };
+    m.names = named(&FireSafetyServiceCertJob::id, &FireSafetyServiceCertJob::tenant_id,
+                    &FireSafetyServiceCertJob::fire_cert_number, &FireSafetyServiceCertJob::premises_client_name,
+                    &FireSafetyServiceCertJob::equipment_scope_spec,
+                    &FireSafetyServiceCertJob::cylinders_serviced_count,
+                    &FireSafetyServiceCertJob::service_refill_fee_per_unit,
+                    &FireSafetyServiceCertJob::hydrostatic_pressure_passed,
+                    &FireSafetyServiceCertJob::county_fire_cert_ref, &FireSafetyServiceCertJob::invoice_doc_number,
+                    &FireSafetyServiceCertJob::status, &FireSafetyServiceCertJob::currency,
+                    &FireSafetyServiceCertJob::created_at, &fireSafetyServiceCertJobFromJson,
+                    &fireSafetyServiceCertJobToJson, &EnergyVault::getFireSafetyServiceJobs,
+                    static_cast<bool (*)(const FireSafetyServiceCertJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const FireSafetyServiceCertJob&)>(&industry::referenceSample),
+                    kCertifyFire);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCommissionSprinkler)(const QString&, FireSprinklerCommissionJob&, bool, FinancialDocument*,
+                                                         QString*) = &EnergyVault::verifyHydrostaticAndInvoiceSprinkler;
+
 inline MemberRows fireSprinklerCommissionJobRows()
 {
     MemberRows m;
@@ -26,6 +30,22 @@ inline MemberRows fireSprinklerCommissionJobRows()
         {"fire_sprinkler_commission_jobs_", "status", "hydrostatic_14bar_commissioned"},
     };
     m.bookedDefaults = {{"fire_sprinkler_commission_jobs_", 1850000, "1100"}};
+    m.names = named(&FireSprinklerCommissionJob::id, &FireSprinklerCommissionJob::tenant_id,
+                    &FireSprinklerCommissionJob::sprinkler_job_number,
+                    &FireSprinklerCommissionJob::commercial_tower_or_mall_client,
+                    &FireSprinklerCommissionJob::zone_and_clean_agent_spec,
+                    &FireSprinklerCommissionJob::suppression_zones_commissioned,
+                    &FireSprinklerCommissionJob::fee_per_zone,
+                    &FireSprinklerCommissionJob::jockey_pump_and_hydro_test_fee,
+                    &FireSprinklerCommissionJob::hydrostatic_pressure_bar,
+                    &FireSprinklerCommissionJob::county_fire_marshal_cert_ref,
+                    &FireSprinklerCommissionJob::invoice_doc_number, &FireSprinklerCommissionJob::status,
+                    &FireSprinklerCommissionJob::currency, &FireSprinklerCommissionJob::created_at,
+                    &fireSprinklerCommissionJobFromJson, &fireSprinklerCommissionJobToJson,
+                    &EnergyVault::getFireSprinklerCommissionJobs,
+                    static_cast<bool (*)(const FireSprinklerCommissionJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const FireSprinklerCommissionJob&)>(&industry::referenceSample),
+                    kCommissionSprinkler);
     return m;
 }
 

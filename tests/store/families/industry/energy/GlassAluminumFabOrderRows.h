@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBillGlazing)(const QString&, GlassAluminumFabOrder&, bool, FinancialDocument*,
+                                                 QString*) = &EnergyVault::certifyAndInvoiceGlassFabOrder;
+
 inline MemberRows glassAluminumFabOrderRows()
 {
     MemberRows m;
@@ -25,6 +29,16 @@ inline MemberRows glassAluminumFabOrderRows()
         {"glass_aluminum_fab_orders_", "rate_per_sq_meter_installed", 12500},
         {"glass_aluminum_fab_orders_", "status", "certified_glazing_billed"},
     };
+    m.names = named(&GlassAluminumFabOrder::id, &GlassAluminumFabOrder::tenant_id,
+                    &GlassAluminumFabOrder::fab_order_number, &GlassAluminumFabOrder::client_or_site_name,
+                    &GlassAluminumFabOrder::profile_and_glass_spec, &GlassAluminumFabOrder::opening_width_meters,
+                    &GlassAluminumFabOrder::opening_height_meters, &GlassAluminumFabOrder::window_units_count,
+                    &GlassAluminumFabOrder::offcut_waste_margin_pct,
+                    &GlassAluminumFabOrder::rate_per_sq_meter_installed,
+                    &GlassAluminumFabOrder::tempered_safety_certified, &GlassAluminumFabOrder::invoice_doc_number,
+                    &GlassAluminumFabOrder::status, &GlassAluminumFabOrder::currency,
+                    &GlassAluminumFabOrder::created_at, &glassAluminumFabOrderFromJson, &glassAluminumFabOrderToJson,
+                    &EnergyVault::getGlassAluminumFabOrders, kBillGlazing);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCommission)(const QString&, HvacPumpCommissioningJob&, bool, const QString&,
+                                                FinancialDocument*,
+                                                QString*) = &EnergyVault::verifyLoadTestAndBillCommissioning;
+
 inline MemberRows hvacPumpCommissioningJobRows()
 {
     MemberRows m;
@@ -26,6 +31,19 @@ inline MemberRows hvacPumpCommissioningJobRows()
         {"hvac_pump_commissionings_", "status", "commissioned_warranty_active"},
     };
     m.bookedDefaults = {{"hvac_pump_commissionings_", 60500, "1020"}};
+    m.names = named(&HvacPumpCommissioningJob::id, &HvacPumpCommissioningJob::tenant_id,
+                    &HvacPumpCommissioningJob::commissioning_number, &HvacPumpCommissioningJob::site_client_name,
+                    &HvacPumpCommissioningJob::equipment_model_and_serial,
+                    &HvacPumpCommissioningJob::commissioning_labor_fee,
+                    &HvacPumpCommissioningJob::consumables_and_switchgear_fee,
+                    &HvacPumpCommissioningJob::load_test_amp_pressure_passed,
+                    &HvacPumpCommissioningJob::commissioning_engineer_ref,
+                    &HvacPumpCommissioningJob::receipt_doc_number, &HvacPumpCommissioningJob::status,
+                    &HvacPumpCommissioningJob::currency, &HvacPumpCommissioningJob::created_at,
+                    &hvacPumpCommissioningJobFromJson, &hvacPumpCommissioningJobToJson,
+                    &EnergyVault::getHvacPumpCommissionings,
+                    static_cast<bool (*)(const HvacPumpCommissioningJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const HvacPumpCommissioningJob&)>(&industry::referenceSample), kCommission);
     return m;
 }
 

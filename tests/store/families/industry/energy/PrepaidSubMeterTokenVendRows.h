@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kVendToken)(const QString&, PrepaidSubMeterTokenVend&, const QString&, FinancialDocument*,
+                                               QString*) = &EnergyVault::vendPrepaidElectricityToken;
+
 inline MemberRows prepaidSubMeterTokenVendRows()
 {
     MemberRows m;
@@ -30,6 +34,8 @@ inline MemberRows prepaidSubMeterTokenVendRows()
         {"prepaid_submeter_vends_", "token_code_20_digit", ""},
         {"prepaid_submeter_vends_", "currency", "KES"},
     };
+    m.names = named(&prepaidSubMeterTokenVendFromJson, &prepaidSubMeterTokenVendToJson,
+                    &EnergyVault::getPrepaidSubMeterTokenVends, &meterVendKwh, &meterTokenDigits, kVendToken);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kInterconnectBess)(const QString&, RovezGridBessCommissionJob&, bool, FinancialDocument*,
+                                                      QString*) = &EnergyVault::verifyIeee1547AndInvoiceBess;
+
 inline MemberRows rovezGridBessCommissionJobRows()
 {
     MemberRows m;
@@ -27,6 +31,22 @@ inline MemberRows rovezGridBessCommissionJobRows()
         {"rovez_grid_bess_commission_jobs_", "status", "ieee1547_bess_grid_commissioned"},
     };
     m.bookedDefaults = {{"rovez_grid_bess_commission_jobs_", 5600000, "1100"}};
+    m.names = named(&RovezGridBessCommissionJob::id, &RovezGridBessCommissionJob::tenant_id,
+                    &RovezGridBessCommissionJob::bess_job_number,
+                    &RovezGridBessCommissionJob::grid_utility_or_industrial_park_client,
+                    &RovezGridBessCommissionJob::bess_mwh_and_scada_relay_spec,
+                    &RovezGridBessCommissionJob::megawatt_hours_commissioned,
+                    &RovezGridBessCommissionJob::rate_per_mwh_commission,
+                    &RovezGridBessCommissionJob::scada_relay_and_witness_test_fee,
+                    &RovezGridBessCommissionJob::ieee1547_anti_islanding_signed,
+                    &RovezGridBessCommissionJob::epra_grid_witness_cert_ref,
+                    &RovezGridBessCommissionJob::invoice_doc_number, &RovezGridBessCommissionJob::status,
+                    &RovezGridBessCommissionJob::currency, &RovezGridBessCommissionJob::created_at,
+                    &rovezGridBessCommissionJobFromJson, &rovezGridBessCommissionJobToJson,
+                    &EnergyVault::getRovezGridBessJobs,
+                    static_cast<bool (*)(const RovezGridBessCommissionJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const RovezGridBessCommissionJob&)>(&industry::referenceSample),
+                    kInterconnectBess);
     return m;
 }
 

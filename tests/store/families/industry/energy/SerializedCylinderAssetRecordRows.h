@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRegisterVessel)(const QString&, SerializedCylinderAssetRecord&,
+                                                    QString*) = &EnergyVault::registerSerializedCylinderVessel;
+inline bool (VaultDatabase::*const kMoveVessel)(const QString&, const QString&, const QString&, const QString&,
+                                                QString*) = &EnergyVault::dispatchOrReturnCylinderVessel;
+
 inline MemberRows serializedCylinderAssetRecordRows()
 {
     MemberRows m;
@@ -23,6 +29,9 @@ inline MemberRows serializedCylinderAssetRecordRows()
         {"serialized_cylinder_fleet_", "current_custody_holder", "Depot Refill Floor"},
         {"serialized_cylinder_fleet_", "status", "at_depot_full"},
     };
+    m.names = named(&serializedCylinderAssetRecordFromJson, &serializedCylinderAssetRecordToJson,
+                    &EnergyVault::getSerializedCylinderFleet, &SerializedCylinderAssetRecord::last_hydro_cert_ref,
+                    kRegisterVessel, kMoveVessel);
     return m;
 }
 

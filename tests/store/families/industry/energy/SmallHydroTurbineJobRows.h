@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSyncTurbines)(const QString&, SmallHydroTurbineJob&, bool, const QString&,
+                                                  FinancialDocument*,
+                                                  QString*) = &EnergyVault::verifyPenstockAndBillHydroTurbine;
+
 inline MemberRows smallHydroTurbineJobRows()
 {
     MemberRows m;
@@ -26,6 +31,17 @@ inline MemberRows smallHydroTurbineJobRows()
         {"small_hydro_turbine_jobs_", "status", "epra_hydro_grid_synced"},
     };
     m.bookedDefaults = {{"small_hydro_turbine_jobs_", 1600000, "1010"}};
+    m.names = named(&SmallHydroTurbineJob::id, &SmallHydroTurbineJob::tenant_id,
+                    &SmallHydroTurbineJob::hydro_job_number, &SmallHydroTurbineJob::mini_hydro_ipp_client,
+                    &SmallHydroTurbineJob::runner_and_governor_spec, &SmallHydroTurbineJob::turbines_overhauled,
+                    &SmallHydroTurbineJob::rate_per_turbine_overhaul,
+                    &SmallHydroTurbineJob::penstock_and_grid_sync_fee,
+                    &SmallHydroTurbineJob::penstock_and_grid_sync_signed,
+                    &SmallHydroTurbineJob::epra_hydro_commission_cert_ref, &SmallHydroTurbineJob::receipt_doc_number,
+                    &SmallHydroTurbineJob::status, &SmallHydroTurbineJob::currency, &SmallHydroTurbineJob::created_at,
+                    &smallHydroTurbineJobFromJson, &smallHydroTurbineJobToJson, &EnergyVault::getSmallHydroTurbineJobs,
+                    static_cast<bool (*)(const SmallHydroTurbineJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SmallHydroTurbineJob&)>(&industry::referenceSample), kSyncTurbines);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kHandOverSprint)(const QString&, SoftwareSprintUatMilestone&, bool, const QString&,
+                                                    FinancialDocument*,
+                                                    QString*) = &EnergyVault::verifyUatAndBillSoftwareSprint;
+
 inline MemberRows softwareSprintUatMilestoneRows()
 {
     MemberRows m;
@@ -26,6 +31,22 @@ inline MemberRows softwareSprintUatMilestoneRows()
         {"software_sprint_uat_milestones_", "status", "uat_signed_handover_paid"},
     };
     m.bookedDefaults = {{"software_sprint_uat_milestones_", 485000, "1010"}};
+    m.names = named(&SoftwareSprintUatMilestone::id, &SoftwareSprintUatMilestone::tenant_id,
+                    &SoftwareSprintUatMilestone::sprint_milestone_number,
+                    &SoftwareSprintUatMilestone::enterprise_client_name,
+                    &SoftwareSprintUatMilestone::module_and_cloud_scope,
+                    &SoftwareSprintUatMilestone::engineering_hours_logged,
+                    &SoftwareSprintUatMilestone::hourly_engineering_rate,
+                    &SoftwareSprintUatMilestone::cloud_infra_setup_fee,
+                    &SoftwareSprintUatMilestone::client_uat_sign_off_passed,
+                    &SoftwareSprintUatMilestone::uat_approval_cert_ref,
+                    &SoftwareSprintUatMilestone::receipt_doc_number, &SoftwareSprintUatMilestone::status,
+                    &SoftwareSprintUatMilestone::currency, &SoftwareSprintUatMilestone::created_at,
+                    &softwareSprintUatMilestoneFromJson, &softwareSprintUatMilestoneToJson,
+                    &EnergyVault::getSoftwareSprintUatMilestones,
+                    static_cast<bool (*)(const SoftwareSprintUatMilestone&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SoftwareSprintUatMilestone&)>(&industry::referenceSample),
+                    kHandOverSprint);
     return m;
 }
 

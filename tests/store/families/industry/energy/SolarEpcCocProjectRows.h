@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kOpenSolar)(const QString&, SolarEpcCocProject&, FinancialDocument*,
+                                               QString*) = &EnergyVault::openSolarEpcProjectAndBillDeposit;
+inline bool (VaultDatabase::*const kCertifySolar)(const QString&, const QString&, const QString&, const QString&,
+                                                  FinancialDocument*,
+                                                  QString*) = &EnergyVault::certifySolarCocAndBillCommissioning;
+
 inline MemberRows solarEpcCocProjectRows()
 {
     MemberRows m;
@@ -27,6 +34,8 @@ inline MemberRows solarEpcCocProjectRows()
         {"solar_epc_coc_projects_", "deposit_billed_amount", 725000},
         {"solar_epc_coc_projects_", "status", "installation_in_progress"},
     };
+    m.names = named(&solarEpcCocProjectFromJson, &solarEpcCocProjectToJson, &EnergyVault::getSolarEpcCocProjects,
+                    kOpenSolar, kCertifySolar);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCommissionRoPlant)(const QString&, WastewaterRoDesalPlantJob&, bool, FinancialDocument*,
+                                                       QString*) = &EnergyVault::verifyTdsAndInvoiceRoStpPlant;
+
 inline MemberRows wastewaterRoDesalPlantJobRows()
 {
     MemberRows m;
@@ -25,6 +29,21 @@ inline MemberRows wastewaterRoDesalPlantJobRows()
         {"wastewater_ro_desal_plant_jobs_", "status", "tds_nema_compliant_commissioned"},
     };
     m.bookedDefaults = {{"wastewater_ro_desal_plant_jobs_", 3650000, "1100"}};
+    m.names = named(&WastewaterRoDesalPlantJob::id, &WastewaterRoDesalPlantJob::tenant_id,
+                    &WastewaterRoDesalPlantJob::plant_commission_number,
+                    &WastewaterRoDesalPlantJob::resort_or_industrial_park,
+                    &WastewaterRoDesalPlantJob::membrane_and_stp_capacity_spec,
+                    &WastewaterRoDesalPlantJob::capacity_m3_per_day, &WastewaterRoDesalPlantJob::cost_per_m3_capacity,
+                    &WastewaterRoDesalPlantJob::scada_and_membrane_skid_fee,
+                    &WastewaterRoDesalPlantJob::permeate_tds_ppm,
+                    &WastewaterRoDesalPlantJob::nema_effluent_compliance_ref,
+                    &WastewaterRoDesalPlantJob::invoice_doc_number, &WastewaterRoDesalPlantJob::status,
+                    &WastewaterRoDesalPlantJob::currency, &WastewaterRoDesalPlantJob::created_at,
+                    &wastewaterRoDesalPlantJobFromJson, &wastewaterRoDesalPlantJobToJson,
+                    &EnergyVault::getWastewaterRoDesalPlantJobs,
+                    static_cast<bool (*)(const WastewaterRoDesalPlantJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const WastewaterRoDesalPlantJob&)>(&industry::referenceSample),
+                    kCommissionRoPlant);
     return m;
 }
 

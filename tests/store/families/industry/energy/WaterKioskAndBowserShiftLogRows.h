@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kReconcileShift)(const QString&, WaterKioskAndBowserShiftLog&, const QString&,
+                                                    FinancialDocument*,
+                                                    QString*) = &EnergyVault::reconcileWaterKioskAndBowserShift;
+
 inline MemberRows waterKioskAndBowserShiftLogRows()
 {
     MemberRows m;
@@ -33,6 +38,8 @@ inline MemberRows waterKioskAndBowserShiftLogRows()
         {"water_kiosk_shift_logs_", "shift_log_number", ""},
         {"water_kiosk_shift_logs_", "receipt_doc_number", ""},
     };
+    m.names = named(&waterKioskAndBowserShiftLogFromJson, &waterKioskAndBowserShiftLogToJson,
+                    &EnergyVault::getWaterKioskShiftLogs, kReconcileShift);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnergizeTurbine)(const QString&, WindTurbineMaintenanceJob&, bool, const QString&,
+                                                     FinancialDocument*,
+                                                     QString*) = &EnergyVault::verifyGwoTorqueAndBillTurbine;
+
 inline MemberRows windTurbineMaintenanceJobRows()
 {
     MemberRows m;
@@ -25,6 +30,22 @@ inline MemberRows windTurbineMaintenanceJobRows()
         {"wind_turbine_maintenance_jobs_", "status", "gwo_torque_verified_energized"},
     };
     m.bookedDefaults = {{"wind_turbine_maintenance_jobs_", 1400000, "1010"}};
+    m.names = named(&WindTurbineMaintenanceJob::id, &WindTurbineMaintenanceJob::tenant_id,
+                    &WindTurbineMaintenanceJob::turbine_job_number,
+                    &WindTurbineMaintenanceJob::wind_farm_operator_client,
+                    &WindTurbineMaintenanceJob::turbine_model_and_blade_spec,
+                    &WindTurbineMaintenanceJob::turbines_serviced,
+                    &WindTurbineMaintenanceJob::service_rate_per_turbine,
+                    &WindTurbineMaintenanceJob::rope_access_and_torque_cal_fee,
+                    &WindTurbineMaintenanceJob::gwo_safety_and_torque_cal_signed,
+                    &WindTurbineMaintenanceJob::gwo_lead_technician_cert_ref,
+                    &WindTurbineMaintenanceJob::receipt_doc_number, &WindTurbineMaintenanceJob::status,
+                    &WindTurbineMaintenanceJob::currency, &WindTurbineMaintenanceJob::created_at,
+                    &windTurbineMaintenanceJobFromJson, &windTurbineMaintenanceJobToJson,
+                    &EnergyVault::getWindTurbineMaintenanceJobs,
+                    static_cast<bool (*)(const WindTurbineMaintenanceJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const WindTurbineMaintenanceJob&)>(&industry::referenceSample),
+                    kEnergizeTurbine);
     return m;
 }
 

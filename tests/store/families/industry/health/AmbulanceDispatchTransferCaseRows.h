@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBillTransfer)(const QString&, AmbulanceDispatchTransferCase&, const QString&,
+                                                  FinancialDocument*,
+                                                  QString*) = &HealthVault::dispatchAndBillAmbulanceTransfer;
+
 inline MemberRows ambulanceDispatchTransferCaseRows()
 {
     MemberRows m;
@@ -32,6 +37,8 @@ inline MemberRows ambulanceDispatchTransferCaseRows()
         {"ambulance_dispatch_cases_", "settlement_mode", "insurer_preauth_invoice"},
         {"ambulance_dispatch_cases_", "status", "dispatched_billed"},
     };
+    m.names = named(&ambulanceDispatchTransferCaseFromJson, &ambulanceDispatchTransferCaseToJson,
+                    &HealthVault::getAmbulanceDispatchCases, &ambulanceTariffTotal, kBillTransfer);
     return m;
 }
 

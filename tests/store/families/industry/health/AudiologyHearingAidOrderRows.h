@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline std::vector<AudiologyHearingAidOrder> (VaultDatabase::*const kGetAids)(const QString&) const =
+           &HealthVault::getAudiologyHearingAidOrders;
+inline bool (VaultDatabase::*const kAid)(const QString&, AudiologyHearingAidOrder&, bool, const QString&, FinancialDocument*,
+                                         QString*) = &HealthVault::verifyAudiogramAndBillHearingAid;
+
 inline MemberRows audiologyHearingAidOrderRows()
 {
     MemberRows m;
@@ -26,6 +32,20 @@ inline MemberRows audiologyHearingAidOrderRows()
         {"audiology_hearing_aid_orders_", "audiologist_reg_ref", ""},
         {"audiology_hearing_aid_orders_", "status", "audiogram_calibrated_dispensed"},
     };
+    m.names = named(&AudiologyHearingAidOrder::id, &AudiologyHearingAidOrder::tenant_id,
+                    &AudiologyHearingAidOrder::audiology_order_number,
+                    &AudiologyHearingAidOrder::patient_or_ent_clinic_name,
+                    &AudiologyHearingAidOrder::aid_model_and_fitting_spec,
+                    &AudiologyHearingAidOrder::devices_dispensed, &AudiologyHearingAidOrder::price_per_hearing_aid,
+                    &AudiologyHearingAidOrder::audiogram_and_rem_fitting_fee,
+                    &AudiologyHearingAidOrder::calibrated_audiogram_signed,
+                    &AudiologyHearingAidOrder::audiologist_reg_ref, &AudiologyHearingAidOrder::receipt_doc_number,
+                    &AudiologyHearingAidOrder::status, &AudiologyHearingAidOrder::currency,
+                    &AudiologyHearingAidOrder::created_at, &audiologyHearingAidOrderFromJson,
+                    &audiologyHearingAidOrderToJson,
+                    static_cast<bool (*)(const AudiologyHearingAidOrder&)>(&industry::passesGate),
+                    static_cast<QString (*)(const AudiologyHearingAidOrder&)>(&industry::referenceSample), kGetAids,
+                    kAid);
     return m;
 }
 

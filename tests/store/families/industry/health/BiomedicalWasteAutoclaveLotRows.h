@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kClearBioWaste)(const QString&, BiomedicalWasteAutoclaveLot&, bool, FinancialDocument*,
+                                                   QString*) = &HealthVault::verifySporeTestAndInvoiceBioWaste;
+
 inline MemberRows biomedicalWasteAutoclaveLotRows()
 {
     MemberRows m;
@@ -26,6 +30,20 @@ inline MemberRows biomedicalWasteAutoclaveLotRows()
         {"biomedical_waste_autoclave_lots_", "status", "autoclaved_destroyed_invoiced"},
     };
     m.bookedDefaults = {{"biomedical_waste_autoclave_lots_", 69300, "1100"}};
+    m.names = named(&BiomedicalWasteAutoclaveLot::id, &BiomedicalWasteAutoclaveLot::tenant_id,
+                    &BiomedicalWasteAutoclaveLot::bio_manifest_number,
+                    &BiomedicalWasteAutoclaveLot::hospital_or_clinic_client,
+                    &BiomedicalWasteAutoclaveLot::waste_class_and_bin_count,
+                    &BiomedicalWasteAutoclaveLot::gross_weight_kg, &BiomedicalWasteAutoclaveLot::treatment_fee_per_kg,
+                    &BiomedicalWasteAutoclaveLot::autoclave_spore_test_passed,
+                    &BiomedicalWasteAutoclaveLot::nema_bio_destruction_cert_ref,
+                    &BiomedicalWasteAutoclaveLot::invoice_doc_number, &BiomedicalWasteAutoclaveLot::status,
+                    &BiomedicalWasteAutoclaveLot::currency, &BiomedicalWasteAutoclaveLot::created_at,
+                    &biomedicalWasteAutoclaveLotFromJson, &biomedicalWasteAutoclaveLotToJson,
+                    &HealthVault::getBiomedicalWasteLots,
+                    static_cast<bool (*)(const BiomedicalWasteAutoclaveLot&)>(&industry::passesGate),
+                    static_cast<QString (*)(const BiomedicalWasteAutoclaveLot&)>(&industry::referenceSample),
+                    kClearBioWaste);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kReleaseFillingBatch)(const QString&, BottledWaterFillingBatch&, bool, FinancialDocument*,
+                                                         QString*) = &HealthVault::verifyMicrobialZeroAndInvoiceWater;
+
 inline MemberRows bottledWaterFillingBatchRows()
 {
     MemberRows m;
@@ -28,6 +32,20 @@ inline MemberRows bottledWaterFillingBatchRows()
         {"bottled_water_filling_batches_", "currency", "KES"},
     };
     m.bookedDefaults = {{"bottled_water_filling_batches_", 175000, "1100"}};
+    m.names = named(&BottledWaterFillingBatch::id, &BottledWaterFillingBatch::tenant_id,
+                    &BottledWaterFillingBatch::filling_batch_number,
+                    &BottledWaterFillingBatch::distributor_or_retail_chain,
+                    &BottledWaterFillingBatch::bottle_sku_and_pallet_spec, &BottledWaterFillingBatch::cases_produced,
+                    &BottledWaterFillingBatch::price_per_case,
+                    &BottledWaterFillingBatch::palletizing_and_kebs_stamp_fee,
+                    &BottledWaterFillingBatch::coliform_cfu_per_100ml,
+                    &BottledWaterFillingBatch::kebs_batch_lab_cert_ref, &BottledWaterFillingBatch::invoice_doc_number,
+                    &BottledWaterFillingBatch::status, &BottledWaterFillingBatch::currency,
+                    &BottledWaterFillingBatch::created_at, &bottledWaterFillingBatchFromJson,
+                    &bottledWaterFillingBatchToJson, &HealthVault::getBottledWaterFillingBatches,
+                    static_cast<bool (*)(const BottledWaterFillingBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const BottledWaterFillingBatch&)>(&industry::referenceSample),
+                    kReleaseFillingBatch);
     return m;
 }
 

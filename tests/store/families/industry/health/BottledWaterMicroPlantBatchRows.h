@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kReleaseWater)(const QString&, BottledWaterMicroPlantBatch&, bool,
+                                                  QString*) = &HealthVault::qcReleaseAndStockWaterBatch;
+
 inline MemberRows bottledWaterMicroPlantBatchRows()
 {
     MemberRows m;
@@ -35,6 +39,20 @@ inline MemberRows bottledWaterMicroPlantBatchRows()
         {"bottled_water_microplant_batches_", "wholesale_price_per_case", 480},
         {"bottled_water_microplant_batches_", "status", "qc_approved_stocked"},
     };
+    m.names = named(&BottledWaterMicroPlantBatch::id, &BottledWaterMicroPlantBatch::tenant_id,
+                    &BottledWaterMicroPlantBatch::batch_number, &BottledWaterMicroPlantBatch::brand_and_bottle_size,
+                    &BottledWaterMicroPlantBatch::pet_preforms_fed_count,
+                    &BottledWaterMicroPlantBatch::blown_reject_preforms,
+                    &BottledWaterMicroPlantBatch::bottles_per_retail_case,
+                    &BottledWaterMicroPlantBatch::tds_lab_reading_ppm, &BottledWaterMicroPlantBatch::max_safe_tds_ppm,
+                    &BottledWaterMicroPlantBatch::ozone_micro_lab_passed,
+                    &BottledWaterMicroPlantBatch::unit_cost_per_case,
+                    &BottledWaterMicroPlantBatch::wholesale_price_per_case,
+                    &BottledWaterMicroPlantBatch::packaged_stock_item_id, &BottledWaterMicroPlantBatch::status,
+                    &BottledWaterMicroPlantBatch::currency, &BottledWaterMicroPlantBatch::created_at,
+                    &bottledWaterMicroPlantBatchFromJson, &bottledWaterMicroPlantBatchToJson,
+                    &HealthVault::getBottledWaterBatches, &bottledWaterCases,
+                    static_cast<bool (*)(const BottledWaterMicroPlantBatch&)>(&industry::passesGate), kReleaseWater);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCertifyCleanroom)(const QString&, CleanroomHepaValidationJob&, bool, const QString&,
+                                                      FinancialDocument*,
+                                                      QString*) = &HealthVault::verifyParticleCountAndBillCleanroom;
+
 inline MemberRows cleanroomHepaValidationJobRows()
 {
     MemberRows m;
@@ -27,6 +32,22 @@ inline MemberRows cleanroomHepaValidationJobRows()
         {"cleanroom_hepa_validation_jobs_", "status", "iso14644_hepa_validated"},
     };
     m.bookedDefaults = {{"cleanroom_hepa_validation_jobs_", 450000, "1010"}};
+    m.names = named(&CleanroomHepaValidationJob::id, &CleanroomHepaValidationJob::tenant_id,
+                    &CleanroomHepaValidationJob::cleanroom_cert_number,
+                    &CleanroomHepaValidationJob::pharma_or_semicon_facility_client,
+                    &CleanroomHepaValidationJob::iso_class_and_hepa_spec,
+                    &CleanroomHepaValidationJob::hepa_filters_validated,
+                    &CleanroomHepaValidationJob::rate_per_hepa_filter_test,
+                    &CleanroomHepaValidationJob::laser_particle_count_and_report_fee,
+                    &CleanroomHepaValidationJob::particle_count_per_cubic_meter,
+                    &CleanroomHepaValidationJob::iso14644_validator_cert_ref,
+                    &CleanroomHepaValidationJob::receipt_doc_number, &CleanroomHepaValidationJob::status,
+                    &CleanroomHepaValidationJob::currency, &CleanroomHepaValidationJob::created_at,
+                    &cleanroomHepaValidationJobFromJson, &cleanroomHepaValidationJobToJson,
+                    &HealthVault::getCleanroomHepaValidationJobs,
+                    static_cast<bool (*)(const CleanroomHepaValidationJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CleanroomHepaValidationJob&)>(&industry::referenceSample),
+                    kCertifyCleanroom);
     return m;
 }
 

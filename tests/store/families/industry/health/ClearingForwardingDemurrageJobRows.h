@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kOpenClearing)(const QString&, ClearingForwardingDemurrageJob&,
+                                                  QString*) = &HealthVault::openClearingForwardingJob;
+inline bool (VaultDatabase::*const kBillClearing)(const QString&, const QString&, int, FinancialDocument*,
+                                                  QString*) = &HealthVault::clearAndBillContainerJob;
+
 inline MemberRows clearingForwardingDemurrageJobRows()
 {
     MemberRows m;
@@ -26,6 +32,8 @@ inline MemberRows clearingForwardingDemurrageJobRows()
         {"clearing_forwarding_jobs_", "agency_clearing_fee", 0},
         {"clearing_forwarding_jobs_", "status", "at_port"},
     };
+    m.names = named(&clearingForwardingDemurrageJobFromJson, &clearingForwardingDemurrageJobToJson,
+                    &HealthVault::getClearingForwardingJobs, kOpenClearing, kBillClearing);
     return m;
 }
 

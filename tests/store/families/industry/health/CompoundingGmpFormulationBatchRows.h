@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kReleaseGmp)(const QString&, CompoundingGmpFormulationBatch&, bool,
+                                                QString*) = &HealthVault::releaseGmpFormulationAndStockUnits;
+
 inline MemberRows compoundingGmpFormulationBatchRows()
 {
     MemberRows m;
@@ -30,6 +34,21 @@ inline MemberRows compoundingGmpFormulationBatchRows()
         {"compounding_gmp_batches_", "retail_price_per_bottle", 1250},
         {"compounding_gmp_batches_", "status", "gmp_released_stocked"},
     };
+    m.names = named(&CompoundingGmpFormulationBatch::id, &CompoundingGmpFormulationBatch::tenant_id,
+                    &CompoundingGmpFormulationBatch::batch_number,
+                    &CompoundingGmpFormulationBatch::formula_name_and_strength,
+                    &CompoundingGmpFormulationBatch::bulk_compounded_ml,
+                    &CompoundingGmpFormulationBatch::fill_loss_and_qc_sample_ml,
+                    &CompoundingGmpFormulationBatch::bottle_fill_volume_ml,
+                    &CompoundingGmpFormulationBatch::gmp_stability_passed,
+                    &CompoundingGmpFormulationBatch::pharmacist_qa_sign_off,
+                    &CompoundingGmpFormulationBatch::unit_cost_per_bottle,
+                    &CompoundingGmpFormulationBatch::retail_price_per_bottle,
+                    &CompoundingGmpFormulationBatch::bottled_stock_item_id, &CompoundingGmpFormulationBatch::status,
+                    &CompoundingGmpFormulationBatch::currency, &CompoundingGmpFormulationBatch::created_at,
+                    &compoundingGmpFormulationBatchFromJson, &compoundingGmpFormulationBatchToJson,
+                    &HealthVault::getCompoundingGmpBatches, &compoundingGmpBottles,
+                    static_cast<bool (*)(const CompoundingGmpFormulationBatch&)>(&industry::passesGate), kReleaseGmp);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSplitDental)(const QString&, DentalToothChartProcedure&, const QString&, const QString&,
+                                                 FinancialDocument*, FinancialDocument*,
+                                                 QString*) = &HealthVault::recordDentalProcedureWithSplitCover;
+
 inline MemberRows dentalToothChartProcedureRows()
 {
     MemberRows m;
@@ -36,6 +41,8 @@ inline MemberRows dentalToothChartProcedureRows()
         {"dental_tooth_chart_procedures_", "insurer_claim_invoice_doc", ""},
         {"dental_tooth_chart_procedures_", "currency", "KES"},
     };
+    m.names = named(&dentalToothChartProcedureFromJson, &dentalToothChartProcedureToJson,
+                    &HealthVault::getDentalToothChartProcedures, kSplitDental);
     return m;
 }
 

@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRegisterSpecimen)(const QString&, DiagnosticLabSpecimenOrder&, const QString&,
+                                                      FinancialDocument*,
+                                                      QString*) = &HealthVault::registerLabSpecimenAndReceipt;
+inline bool (VaultDatabase::*const kReleaseReport)(const QString&, const QString&, double, const QString&,
+                                                   QString*) = &HealthVault::enterLabResultAndReleaseSignedReport;
+
 inline MemberRows diagnosticLabSpecimenOrderRows()
 {
     MemberRows m;
@@ -28,6 +35,8 @@ inline MemberRows diagnosticLabSpecimenOrderRows()
         {"diagnostic_lab_specimens_", "panel_fee", 1800},
         {"diagnostic_lab_specimens_", "status", "collected_paid"},
     };
+    m.names = named(&diagnosticLabSpecimenOrderFromJson, &diagnosticLabSpecimenOrderToJson,
+                    &HealthVault::getDiagnosticLabSpecimens, &labResultFlag, kRegisterSpecimen, kReleaseReport);
     return m;
 }
 

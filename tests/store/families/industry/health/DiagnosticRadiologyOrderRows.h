@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBillScan)(const QString&, DiagnosticRadiologyOrder&, const QString&, FinancialDocument*,
+                                              FinancialDocument*, QString*) = &HealthVault::billRadiologyScanAndSplitClaim;
+inline bool (VaultDatabase::*const kReleaseRadiologyReport)(const QString&, const QString&, const QString&,
+                                                            QString*) = &HealthVault::releaseRadiologistSignedReport;
+
 inline MemberRows diagnosticRadiologyOrderRows()
 {
     MemberRows m;
@@ -29,6 +35,16 @@ inline MemberRows diagnosticRadiologyOrderRows()
         {"diagnostic_radiology_orders_", "report_released", false},
         {"diagnostic_radiology_orders_", "status", "scan_billed_pending_report"},
     };
+    m.names = named(&DiagnosticRadiologyOrder::id, &DiagnosticRadiologyOrder::tenant_id,
+                    &DiagnosticRadiologyOrder::scan_order_number, &DiagnosticRadiologyOrder::patient_and_modality,
+                    &DiagnosticRadiologyOrder::scan_base_fee, &DiagnosticRadiologyOrder::contrast_media_consumable_fee,
+                    &DiagnosticRadiologyOrder::insurer_coverage_percent,
+                    &DiagnosticRadiologyOrder::radiologist_sign_off_ref, &DiagnosticRadiologyOrder::report_released,
+                    &DiagnosticRadiologyOrder::copay_receipt_doc, &DiagnosticRadiologyOrder::insurer_claim_invoice_doc,
+                    &DiagnosticRadiologyOrder::status, &DiagnosticRadiologyOrder::currency,
+                    &DiagnosticRadiologyOrder::created_at, &diagnosticRadiologyOrderFromJson,
+                    &diagnosticRadiologyOrderToJson, &HealthVault::getDiagnosticRadiologyOrders, kBillScan,
+                    kReleaseRadiologyReport);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCertifyWaterLab)(const QString&, EnvironmentalWaterLabOrder&, bool, FinancialDocument*,
+                                                     QString*) = &HealthVault::verifyNemaLimitsAndInvoiceLab;
+
 inline MemberRows environmentalWaterLabOrderRows()
 {
     MemberRows m;
@@ -27,6 +31,21 @@ inline MemberRows environmentalWaterLabOrderRows()
         {"environmental_water_lab_orders_", "status", "nema_cleared_invoiced"},
     };
     m.bookedDefaults = {{"environmental_water_lab_orders_", 51000, "1100"}};
+    m.names = named(&EnvironmentalWaterLabOrder::id, &EnvironmentalWaterLabOrder::tenant_id,
+                    &EnvironmentalWaterLabOrder::lab_cert_number,
+                    &EnvironmentalWaterLabOrder::client_factory_or_estate,
+                    &EnvironmentalWaterLabOrder::sample_type_and_source,
+                    &EnvironmentalWaterLabOrder::samples_analyzed_count,
+                    &EnvironmentalWaterLabOrder::fee_per_sample_suite, &EnvironmentalWaterLabOrder::measured_ph_level,
+                    &EnvironmentalWaterLabOrder::nema_effluent_limit_passed,
+                    &EnvironmentalWaterLabOrder::lead_chemist_sign_off_ref,
+                    &EnvironmentalWaterLabOrder::invoice_doc_number, &EnvironmentalWaterLabOrder::status,
+                    &EnvironmentalWaterLabOrder::currency, &EnvironmentalWaterLabOrder::created_at,
+                    &environmentalWaterLabOrderFromJson, &environmentalWaterLabOrderToJson,
+                    &HealthVault::getEnvironmentalWaterLabOrders,
+                    static_cast<bool (*)(const EnvironmentalWaterLabOrder&)>(&industry::passesGate),
+                    static_cast<QString (*)(const EnvironmentalWaterLabOrder&)>(&industry::referenceSample),
+                    kCertifyWaterLab);
     return m;
 }
 

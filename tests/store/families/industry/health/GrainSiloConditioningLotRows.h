@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kClearSilo)(const QString&, GrainSiloConditioningLot&, bool, FinancialDocument*,
+                                               QString*) = &HealthVault::verifyLabAndBillGrainSiloLot;
+
 inline MemberRows grainSiloConditioningLotRows()
 {
     MemberRows m;
@@ -24,6 +28,18 @@ inline MemberRows grainSiloConditioningLotRows()
         {"grain_silo_conditioning_lots_", "aflatoxin_ppb_level", 4.2},
         {"grain_silo_conditioning_lots_", "status", "lab_cleared_dispatched"},
     };
+    m.names = named(&GrainSiloConditioningLot::id, &GrainSiloConditioningLot::tenant_id,
+                    &GrainSiloConditioningLot::silo_lot_number, &GrainSiloConditioningLot::miller_or_trader_client,
+                    &GrainSiloConditioningLot::grain_commodity_and_silo,
+                    &GrainSiloConditioningLot::metric_tons_conditioned,
+                    &GrainSiloConditioningLot::drying_and_handling_per_ton,
+                    &GrainSiloConditioningLot::final_moisture_percent, &GrainSiloConditioningLot::aflatoxin_ppb_level,
+                    &GrainSiloConditioningLot::invoice_doc_number, &GrainSiloConditioningLot::status,
+                    &GrainSiloConditioningLot::currency, &GrainSiloConditioningLot::created_at,
+                    &grainSiloConditioningLotFromJson, &grainSiloConditioningLotToJson,
+                    &HealthVault::getGrainSiloConditioningLots,
+                    static_cast<bool (*)(const GrainSiloConditioningLot&)>(&industry::passesGate),
+                    static_cast<QString (*)(const GrainSiloConditioningLot&)>(&industry::referenceSample), kClearSilo);
     return m;
 }
 

@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kAdmitPatient)(const QString&, MedicalWardAdmissionStay&, const QString&,
+                                                  FinancialDocument*, QString*) = &HealthVault::admitWardPatientWithDeposit;
+inline bool (VaultDatabase::*const kDischarge)(const QString&, const QString&, int, double, double, const QString&,
+                                               const QString&, const QString&, FinancialDocument*,
+                                               QString*) = &HealthVault::dischargeWardPatientAndClearBill;
+
 inline MemberRows medicalWardAdmissionStayRows()
 {
     MemberRows m;
@@ -29,6 +36,9 @@ inline MemberRows medicalWardAdmissionStayRows()
         {"medical_ward_admissions_", "interim_deposit_paid", 15000},
         {"medical_ward_admissions_", "status", "admitted"},
     };
+    m.names = named(&medicalWardAdmissionStayFromJson, &medicalWardAdmissionStayToJson,
+                    &HealthVault::getMedicalWardAdmissions, &wardGrossCharge, &wardBalanceDue, kAdmitPatient,
+                    kDischarge);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCalibrate)(const QString&, MetrologyCalibrationCertJob&, bool, FinancialDocument*,
+                                               QString*) = &HealthVault::certifyIso17025AndInvoice;
+
 inline MemberRows metrologyCalibrationCertJobRows()
 {
     MemberRows m;
@@ -24,6 +28,20 @@ inline MemberRows metrologyCalibrationCertJobRows()
         {"metrology_calibration_jobs_", "calibration_tolerance_passed", false},
         {"metrology_calibration_jobs_", "status", "certified_calibrated_billed"},
     };
+    m.names = named(&MetrologyCalibrationCertJob::id, &MetrologyCalibrationCertJob::tenant_id,
+                    &MetrologyCalibrationCertJob::cert_job_number, &MetrologyCalibrationCertJob::client_lab_or_factory,
+                    &MetrologyCalibrationCertJob::instrument_and_serial_spec,
+                    &MetrologyCalibrationCertJob::instruments_calibrated_count,
+                    &MetrologyCalibrationCertJob::fee_per_instrument,
+                    &MetrologyCalibrationCertJob::kebs_nist_traceability_ref,
+                    &MetrologyCalibrationCertJob::calibration_tolerance_passed,
+                    &MetrologyCalibrationCertJob::invoice_doc_number, &MetrologyCalibrationCertJob::status,
+                    &MetrologyCalibrationCertJob::currency, &MetrologyCalibrationCertJob::created_at,
+                    &metrologyCalibrationCertJobFromJson, &metrologyCalibrationCertJobToJson,
+                    &HealthVault::getMetrologyCalibrationJobs,
+                    static_cast<bool (*)(const MetrologyCalibrationCertJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const MetrologyCalibrationCertJob&)>(&industry::referenceSample),
+                    kCalibrate);
     return m;
 }
 

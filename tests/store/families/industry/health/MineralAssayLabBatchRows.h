@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCertifyAssay)(const QString&, MineralAssayLabBatch&, bool, FinancialDocument*,
+                                                  QString*) = &HealthVault::certifyAssayAndInvoiceMinerals;
+
 inline MemberRows mineralAssayLabBatchRows()
 {
     MemberRows m;
@@ -26,6 +30,17 @@ inline MemberRows mineralAssayLabBatchRows()
         {"mineral_assay_lab_batches_", "status", "assayed_bullion_certified"},
     };
     m.bookedDefaults = {{"mineral_assay_lab_batches_", 127000, "1100"}};
+    m.names = named(&MineralAssayLabBatch::id, &MineralAssayLabBatch::tenant_id,
+                    &MineralAssayLabBatch::assay_batch_number, &MineralAssayLabBatch::miner_or_bullion_client,
+                    &MineralAssayLabBatch::mineral_and_method_spec, &MineralAssayLabBatch::samples_assayed,
+                    &MineralAssayLabBatch::fee_per_sample, &MineralAssayLabBatch::bullion_cert_and_seal_fee,
+                    &MineralAssayLabBatch::chain_of_custody_seal_intact,
+                    &MineralAssayLabBatch::chief_assayer_sign_off_ref, &MineralAssayLabBatch::invoice_doc_number,
+                    &MineralAssayLabBatch::status, &MineralAssayLabBatch::currency, &MineralAssayLabBatch::created_at,
+                    &mineralAssayLabBatchFromJson, &mineralAssayLabBatchToJson,
+                    &HealthVault::getMineralAssayLabBatches,
+                    static_cast<bool (*)(const MineralAssayLabBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const MineralAssayLabBatch&)>(&industry::referenceSample), kCertifyAssay);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispenseIsotope)(const QString&, NuclearMedicineDoseOrder&, bool, const QString&,
+                                                     FinancialDocument*,
+                                                     QString*) = &HealthVault::verifyKnraAssayAndBillIsotope;
+
 inline MemberRows nuclearMedicineDoseOrderRows()
 {
     MemberRows m;
@@ -26,6 +31,22 @@ inline MemberRows nuclearMedicineDoseOrderRows()
         {"nuclear_medicine_dose_orders_", "status", "knra_isotope_assay_cleared"},
     };
     m.bookedDefaults = {{"nuclear_medicine_dose_orders_", 350000, "1020"}};
+    m.names = named(&NuclearMedicineDoseOrder::id, &NuclearMedicineDoseOrder::tenant_id,
+                    &NuclearMedicineDoseOrder::isotope_order_number,
+                    &NuclearMedicineDoseOrder::oncology_hospital_or_patient_name,
+                    &NuclearMedicineDoseOrder::isotope_and_scan_protocol_spec,
+                    &NuclearMedicineDoseOrder::isotope_doses_dispensed,
+                    &NuclearMedicineDoseOrder::fee_per_isotope_dose,
+                    &NuclearMedicineDoseOrder::cyclotron_shielding_and_physicist_fee,
+                    &NuclearMedicineDoseOrder::knra_assay_and_physicist_signed,
+                    &NuclearMedicineDoseOrder::knra_radiation_physicist_ref,
+                    &NuclearMedicineDoseOrder::receipt_doc_number, &NuclearMedicineDoseOrder::status,
+                    &NuclearMedicineDoseOrder::currency, &NuclearMedicineDoseOrder::created_at,
+                    &nuclearMedicineDoseOrderFromJson, &nuclearMedicineDoseOrderToJson,
+                    &HealthVault::getNuclearMedicineDoseOrders,
+                    static_cast<bool (*)(const NuclearMedicineDoseOrder&)>(&industry::passesGate),
+                    static_cast<QString (*)(const NuclearMedicineDoseOrder&)>(&industry::referenceSample),
+                    kDispenseIsotope);
     return m;
 }
 

@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kOpenOptical)(const QString&, OpticalRefractionLabOrder&, const QString&,
+                                                 FinancialDocument*, QString*) = &HealthVault::openOpticalRefractionLabOrder;
+inline bool (VaultDatabase::*const kDispenseEyewear)(const QString&, const QString&, bool, double, const QString&,
+                                                     FinancialDocument*,
+                                                     QString*) = &HealthVault::verifyLensQcAndDispenseEyewear;
+
 inline MemberRows opticalRefractionLabOrderRows()
 {
     MemberRows m;
@@ -35,6 +42,8 @@ inline MemberRows opticalRefractionLabOrderRows()
         {"optical_refraction_lab_orders_", "status", "in_optical_lab"},
         {"optical_refraction_lab_orders_", "currency", "KES"},
     };
+    m.names = named(&opticalRefractionLabOrderFromJson, &opticalRefractionLabOrderToJson,
+                    &HealthVault::getOpticalRefractionLabOrders, kOpenOptical, kDispenseEyewear);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kPalletizePrintRun)(const QString&, PackagingPrintRunOrder&, bool, FinancialDocument*,
+                                                       QString*) = &HealthVault::verifyFoodGradeAndInvoicePrintRun;
+
 inline MemberRows packagingPrintRunOrderRows()
 {
     MemberRows m;
@@ -27,6 +31,18 @@ inline MemberRows packagingPrintRunOrderRows()
         {"packaging_print_run_orders_", "status", "qc_cleared_palletized"},
     };
     m.bookedDefaults = {{"packaging_print_run_orders_", 238000, "1100"}};
+    m.names = named(&PackagingPrintRunOrder::id, &PackagingPrintRunOrder::tenant_id,
+                    &PackagingPrintRunOrder::print_run_number, &PackagingPrintRunOrder::fmcg_brand_client,
+                    &PackagingPrintRunOrder::carton_and_substrate_spec, &PackagingPrintRunOrder::carton_units_ordered,
+                    &PackagingPrintRunOrder::unit_print_price, &PackagingPrintRunOrder::flexo_plate_and_die_setup_fee,
+                    &PackagingPrintRunOrder::food_grade_migration_qc_passed,
+                    &PackagingPrintRunOrder::brc_kebs_packaging_cert_ref, &PackagingPrintRunOrder::invoice_doc_number,
+                    &PackagingPrintRunOrder::status, &PackagingPrintRunOrder::currency,
+                    &PackagingPrintRunOrder::created_at, &packagingPrintRunOrderFromJson,
+                    &packagingPrintRunOrderToJson, &HealthVault::getPackagingPrintRunOrders,
+                    static_cast<bool (*)(const PackagingPrintRunOrder&)>(&industry::passesGate),
+                    static_cast<QString (*)(const PackagingPrintRunOrder&)>(&industry::referenceSample),
+                    kPalletizePrintRun);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kReleasePcrBatch)(const QString&, PathologyPcrLabBatch&, bool, const QString&,
+                                                     FinancialDocument*,
+                                                     QString*) = &HealthVault::verifyIso15189AndBillPcrBatch;
+
 inline MemberRows pathologyPcrLabBatchRows()
 {
     MemberRows m;
@@ -26,6 +31,18 @@ inline MemberRows pathologyPcrLabBatchRows()
         {"pathology_pcr_lab_batches_", "status", "iso15189_pathologist_released"},
     };
     m.bookedDefaults = {{"pathology_pcr_lab_batches_", 200000, "1020"}};
+    m.names = named(&PathologyPcrLabBatch::id, &PathologyPcrLabBatch::tenant_id,
+                    &PathologyPcrLabBatch::pcr_batch_number, &PathologyPcrLabBatch::hospital_or_referral_clinic,
+                    &PathologyPcrLabBatch::assay_panel_and_specimen_spec, &PathologyPcrLabBatch::specimens_tested,
+                    &PathologyPcrLabBatch::fee_per_specimen, &PathologyPcrLabBatch::reagent_control_and_report_fee,
+                    &PathologyPcrLabBatch::iso15189_control_and_path_signed,
+                    &PathologyPcrLabBatch::consultant_pathologist_ref, &PathologyPcrLabBatch::receipt_doc_number,
+                    &PathologyPcrLabBatch::status, &PathologyPcrLabBatch::currency, &PathologyPcrLabBatch::created_at,
+                    &pathologyPcrLabBatchFromJson, &pathologyPcrLabBatchToJson,
+                    &HealthVault::getPathologyPcrLabBatches,
+                    static_cast<bool (*)(const PathologyPcrLabBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const PathologyPcrLabBatch&)>(&industry::referenceSample),
+                    kReleasePcrBatch);
     return m;
 }
 

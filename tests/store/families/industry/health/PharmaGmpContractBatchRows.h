@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kReleaseContractBatch)(const QString&, PharmaGmpContractBatch&, bool, FinancialDocument*,
+                                                          QString*) = &HealthVault::verifyQpAndInvoicePharmaGmp;
+
 inline MemberRows pharmaGmpContractBatchRows()
 {
     MemberRows m;
@@ -26,6 +30,19 @@ inline MemberRows pharmaGmpContractBatchRows()
         {"pharma_gmp_contract_batches_", "status", "qp_released_gmp_dispatched"},
     };
     m.bookedDefaults = {{"pharma_gmp_contract_batches_", 3400000, "1100"}};
+    m.names = named(&PharmaGmpContractBatch::id, &PharmaGmpContractBatch::tenant_id,
+                    &PharmaGmpContractBatch::gmp_batch_number, &PharmaGmpContractBatch::pharma_distributor_or_hospital,
+                    &PharmaGmpContractBatch::dosage_form_and_lot_spec, &PharmaGmpContractBatch::blister_packs_released,
+                    &PharmaGmpContractBatch::unit_contract_price,
+                    &PharmaGmpContractBatch::stability_assay_and_qp_release_fee,
+                    &PharmaGmpContractBatch::ppb_stability_and_qp_signed,
+                    &PharmaGmpContractBatch::qualified_person_release_ref, &PharmaGmpContractBatch::invoice_doc_number,
+                    &PharmaGmpContractBatch::status, &PharmaGmpContractBatch::currency,
+                    &PharmaGmpContractBatch::created_at, &pharmaGmpContractBatchFromJson,
+                    &pharmaGmpContractBatchToJson, &HealthVault::getPharmaGmpContractBatches,
+                    static_cast<bool (*)(const PharmaGmpContractBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const PharmaGmpContractBatch&)>(&industry::referenceSample),
+                    kReleaseContractBatch);
     return m;
 }
 

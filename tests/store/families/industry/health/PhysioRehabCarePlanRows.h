@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrollPhysio)(const QString&, PhysioRehabCarePlan&, const QString&, FinancialDocument*,
+                                                  FinancialDocument*,
+                                                  QString*) = &HealthVault::enrollPhysioCarePlanAndSplitBill;
+inline bool (VaultDatabase::*const kLogPhysio)(const QString&, const QString&, const QString&,
+                                               QString*) = &HealthVault::logPhysioSessionRomProgress;
+
 inline MemberRows physioRehabCarePlanRows()
 {
     MemberRows m;
@@ -32,6 +39,14 @@ inline MemberRows physioRehabCarePlanRows()
         {"physio_rehab_care_plans_", "latest_rom_progress_notes", ""},
         {"physio_rehab_care_plans_", "status", "active_rehab"},
     };
+    m.names = named(&PhysioRehabCarePlan::id, &PhysioRehabCarePlan::tenant_id, &PhysioRehabCarePlan::care_plan_number,
+                    &PhysioRehabCarePlan::patient_name_and_diagnosis, &PhysioRehabCarePlan::therapist_name_and_reg,
+                    &PhysioRehabCarePlan::sessions_booked_count, &PhysioRehabCarePlan::sessions_completed_count,
+                    &PhysioRehabCarePlan::fee_per_session, &PhysioRehabCarePlan::insurer_coverage_percent,
+                    &PhysioRehabCarePlan::latest_rom_progress_notes, &PhysioRehabCarePlan::copay_receipt_doc,
+                    &PhysioRehabCarePlan::insurer_claim_invoice_doc, &PhysioRehabCarePlan::status,
+                    &PhysioRehabCarePlan::currency, &PhysioRehabCarePlan::created_at, &physioRehabCarePlanFromJson,
+                    &physioRehabCarePlanToJson, &HealthVault::getPhysioRehabCarePlans, kEnrollPhysio, kLogPhysio);
     return m;
 }
 

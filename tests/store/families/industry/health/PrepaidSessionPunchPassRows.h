@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSellPass)(const QString&, PrepaidSessionPunchPass&, const QString&, FinancialDocument*,
+                                              QString*) = &HealthVault::sellPrepaidSessionPunchPass;
+inline bool (VaultDatabase::*const kPunch)(const QString&, const QString&, const QString&, JournalEntry*,
+                                           QString*) = &HealthVault::redeemPrepaidSessionPunch;
+
 inline MemberRows prepaidSessionPunchPassRows()
 {
     MemberRows m;
@@ -22,6 +28,8 @@ inline MemberRows prepaidSessionPunchPassRows()
                                    return faceOf<HealthVault>(db).sellPrepaidSessionPunchPass(tenant, p, "", out, error);
                                })},
     };
+    m.names = named(&prepaidSessionPunchPassFromJson, &prepaidSessionPunchPassToJson,
+                    &HealthVault::getPrepaidSessionPunchPasses, kSellPass, kPunch);
     return m;
 }
 

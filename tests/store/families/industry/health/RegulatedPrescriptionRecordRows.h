@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRegisterRx)(const QString&, RegulatedPrescriptionRecord&,
+                                                QString*) = &HealthVault::registerPrescriptionDispense;
+inline bool (VaultDatabase::*const kRefillRx)(const QString&, const QString&,
+                                              QString*) = &HealthVault::dispensePrescriptionRefill;
+
 inline MemberRows regulatedPrescriptionRecordRows()
 {
     MemberRows m;
@@ -27,6 +33,8 @@ inline MemberRows regulatedPrescriptionRecordRows()
         {"regulated_prescriptions_", "authorized_refills", 1},
         {"regulated_prescriptions_", "dispenses_completed", 1},
     };
+    m.names = named(&regulatedPrescriptionRecordFromJson, &regulatedPrescriptionRecordToJson,
+                    &HealthVault::getRegulatedPrescriptions, &prescriptionFillsLeft, kRegisterRx, kRefillRx);
     return m;
 }
 

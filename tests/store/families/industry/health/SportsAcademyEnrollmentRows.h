@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrolAthlete)(const QString&, SportsAcademyEnrollment&, bool, const QString&,
+                                                  FinancialDocument*, QString*) = &HealthVault::verifyMedicalAndEnrollAthlete;
+
 inline MemberRows sportsAcademyEnrollmentRows()
 {
     MemberRows m;
@@ -24,6 +28,18 @@ inline MemberRows sportsAcademyEnrollmentRows()
         {"sports_academy_enrollments_", "status", "enrolled_cleared_paid"},
     };
     m.bookedDefaults = {{"sports_academy_enrollments_", 22500, "1020"}};
+    m.names = named(&SportsAcademyEnrollment::id, &SportsAcademyEnrollment::tenant_id,
+                    &SportsAcademyEnrollment::enrollment_number, &SportsAcademyEnrollment::athlete_and_guardian_name,
+                    &SportsAcademyEnrollment::discipline_and_age_group, &SportsAcademyEnrollment::term_coaching_fee,
+                    &SportsAcademyEnrollment::kit_and_jersey_bundle_fee,
+                    &SportsAcademyEnrollment::medical_fitness_and_waiver_signed,
+                    &SportsAcademyEnrollment::receipt_doc_number, &SportsAcademyEnrollment::status,
+                    &SportsAcademyEnrollment::currency, &SportsAcademyEnrollment::created_at,
+                    &sportsAcademyEnrollmentFromJson, &sportsAcademyEnrollmentToJson,
+                    &HealthVault::getSportsAcademyEnrollments,
+                    static_cast<bool (*)(const SportsAcademyEnrollment&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SportsAcademyEnrollment&)>(&industry::referenceSample),
+                    kEnrolAthlete);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchSugar)(const QString&, SugarMillCrushingBatch&, bool, FinancialDocument*,
+                                                   QString*) = &HealthVault::verifyPolSucroseAndInvoiceSugar;
+
 inline MemberRows sugarMillCrushingBatchRows()
 {
     MemberRows m;
@@ -26,6 +30,20 @@ inline MemberRows sugarMillCrushingBatchRows()
         {"sugar_mill_crushing_batches_", "status", "pol_sucrose_afa_cleared"},
     };
     m.bookedDefaults = {{"sugar_mill_crushing_batches_", 3800000, "1100"}};
+    m.names = named(&SugarMillCrushingBatch::id, &SugarMillCrushingBatch::tenant_id,
+                    &SugarMillCrushingBatch::sugar_batch_number,
+                    &SugarMillCrushingBatch::wholesale_distributor_or_outgrower,
+                    &SugarMillCrushingBatch::cane_zone_and_sugar_grade_spec,
+                    &SugarMillCrushingBatch::fifty_kg_bags_produced, &SugarMillCrushingBatch::mill_gate_price_per_bag,
+                    &SugarMillCrushingBatch::cane_lab_and_afa_levy_fee, &SugarMillCrushingBatch::pol_sucrose_percent,
+                    &SugarMillCrushingBatch::afa_sugar_directorate_cert_ref,
+                    &SugarMillCrushingBatch::invoice_doc_number, &SugarMillCrushingBatch::status,
+                    &SugarMillCrushingBatch::currency, &SugarMillCrushingBatch::created_at,
+                    &sugarMillCrushingBatchFromJson, &sugarMillCrushingBatchToJson,
+                    &HealthVault::getSugarMillCrushingBatches,
+                    static_cast<bool (*)(const SugarMillCrushingBatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SugarMillCrushingBatch&)>(&industry::referenceSample),
+                    kDispatchSugar);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBookBanquet)(const QString&, BanquetEventOrderRecord&, const QString&, FinancialDocument*,
+                                                 QString*) = &HospitalityVault::bookBanquetEventOrder;
+inline bool (VaultDatabase::*const kSettleBanquet)(const QString&, const QString&, const QString&,
+                                                   QString*) = &HospitalityVault::settleBanquetEventBalance;
+
 inline MemberRows banquetEventOrderRecordRows()
 {
     MemberRows m;
@@ -28,6 +34,8 @@ inline MemberRows banquetEventOrderRecordRows()
         {"banquet_event_orders_", "rate_per_plate_or_pax", 1800},
         {"banquet_event_orders_", "status", "booked"},
     };
+    m.names = named(&banquetEventOrderRecordFromJson, &banquetEventOrderRecordToJson,
+                    &HospitalityVault::getBanquetEventOrders, &banquetEventTotal, kBookBanquet, kSettleBanquet);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSettleExit)(const QString&, CarParkBarrierTicket&, const QString&, FinancialDocument*,
+                                                QString*) = &HospitalityVault::settleCarParkBarrierExit;
+
 inline MemberRows carParkBarrierTicketRows()
 {
     MemberRows m;
@@ -29,6 +33,8 @@ inline MemberRows carParkBarrierTicketRows()
         {"car_park_barrier_tickets_", "season_pass_monthly_fee", 6500},
         {"car_park_barrier_tickets_", "status", "exited_paid"},
     };
+    m.names = named(&carParkBarrierTicketFromJson, &carParkBarrierTicketToJson,
+                    &HospitalityVault::getCarParkBarrierTickets, &carParkBilledHours, &carParkBarrierFee, kSettleExit);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kIntake)(const QString&, CarWashBayQueueTicket&,
+                                            QString*) = &HospitalityVault::intakeCarWashBayTicket;
+inline bool (VaultDatabase::*const kWashCheckout)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                                  ExpenseBill*, QString*) = &HospitalityVault::completeCarWashBayCheckout;
+
 inline MemberRows carWashBayQueueTicketRows()
 {
     MemberRows m;
@@ -22,6 +28,7 @@ inline MemberRows carWashBayQueueTicketRows()
                                            return faceOf<HospitalityVault>(db).intakeCarWashBayTicket(tenant, w, error);
                                        })},
     };
+    m.names = named(&carWashBayQueueTicketFromJson, &carWashBayQueueTicketToJson, kIntake, kWashCheckout);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCleanRug)(const QString&, CarpetRugCleaningTicket&, bool, const QString&,
+                                              FinancialDocument*, QString*) = &HospitalityVault::intakeVerifyAndBillCarpetRug;
+
 inline MemberRows carpetRugCleaningTicketRows()
 {
     MemberRows m;
@@ -25,6 +29,16 @@ inline MemberRows carpetRugCleaningTicketRows()
         {"carpet_rug_cleaning_tickets_", "status", "washed_tagged_ready"},
     };
     m.bookedDefaults = {{"carpet_rug_cleaning_tickets_", 11700, "1020"}};
+    m.names = named(&CarpetRugCleaningTicket::id, &CarpetRugCleaningTicket::tenant_id,
+                    &CarpetRugCleaningTicket::ticket_number, &CarpetRugCleaningTicket::client_name_and_phone,
+                    &CarpetRugCleaningTicket::rug_material_and_roll_tag, &CarpetRugCleaningTicket::area_sq_feet,
+                    &CarpetRugCleaningTicket::rate_per_sq_foot, &CarpetRugCleaningTicket::stain_treatment_addon,
+                    &CarpetRugCleaningTicket::pre_wash_inspection_signed, &CarpetRugCleaningTicket::receipt_doc_number,
+                    &CarpetRugCleaningTicket::status, &CarpetRugCleaningTicket::currency,
+                    &CarpetRugCleaningTicket::created_at, &carpetRugCleaningTicketFromJson,
+                    &carpetRugCleaningTicketToJson, &HospitalityVault::getCarpetRugCleaningTickets,
+                    static_cast<bool (*)(const CarpetRugCleaningTicket&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CarpetRugCleaningTicket&)>(&industry::referenceSample), kCleanRug);
     return m;
 }
 

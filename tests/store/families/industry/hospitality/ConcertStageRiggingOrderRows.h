@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kHandOverRig)(const QString&, ConcertStageRiggingOrder&, bool, const QString&,
+                                                 FinancialDocument*,
+                                                 QString*) = &HospitalityVault::certifyLoadAndBillStageRigging;
+
 inline MemberRows concertStageRiggingOrderRows()
 {
     MemberRows m;
@@ -27,6 +32,19 @@ inline MemberRows concertStageRiggingOrderRows()
         {"concert_stage_rigging_orders_", "status", "rig_certified_show_settled"},
     };
     m.bookedDefaults = {{"concert_stage_rigging_orders_", 620000, "1010"}};
+    m.names = named(&ConcertStageRiggingOrder::id, &ConcertStageRiggingOrder::tenant_id,
+                    &ConcertStageRiggingOrder::rigging_order_number,
+                    &ConcertStageRiggingOrder::promoter_or_event_client,
+                    &ConcertStageRiggingOrder::stage_audio_and_led_spec, &ConcertStageRiggingOrder::show_days_booked,
+                    &ConcertStageRiggingOrder::rate_per_show_day, &ConcertStageRiggingOrder::generator_and_crew_fee,
+                    &ConcertStageRiggingOrder::rigger_load_and_power_safe_signed,
+                    &ConcertStageRiggingOrder::safety_cert_ref, &ConcertStageRiggingOrder::receipt_doc_number,
+                    &ConcertStageRiggingOrder::status, &ConcertStageRiggingOrder::currency,
+                    &ConcertStageRiggingOrder::created_at, &concertStageRiggingOrderFromJson,
+                    &concertStageRiggingOrderToJson, &HospitalityVault::getConcertStageRiggingOrders,
+                    static_cast<bool (*)(const ConcertStageRiggingOrder&)>(&industry::passesGate),
+                    static_cast<QString (*)(const ConcertStageRiggingOrder&)>(&industry::referenceSample),
+                    kHandOverRig);
     return m;
 }
 

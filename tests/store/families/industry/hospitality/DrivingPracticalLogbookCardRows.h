@@ -9,6 +9,14 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrolLearner)(const QString&, DrivingPracticalLogbookCard&, const QString&,
+                                                  FinancialDocument*,
+                                                  QString*) = &HospitalityVault::enrollDrivingLearnerLogbook;
+inline bool (VaultDatabase::*const kLogLessons)(const QString&, const QString&, int, double, bool, const QString&,
+                                                FinancialDocument*,
+                                                QString*) = &HospitalityVault::logPracticalLessonsOrClearExam;
+
 inline MemberRows drivingPracticalLogbookCardRows()
 {
     MemberRows m;
@@ -31,6 +39,8 @@ inline MemberRows drivingPracticalLogbookCardRows()
         {"driving_practical_logbooks_", "tuition_paid_to_date", 0},
         {"driving_practical_logbooks_", "status", "in_training"},
     };
+    m.names = named(&drivingPracticalLogbookCardFromJson, &drivingPracticalLogbookCardToJson,
+                    &HospitalityVault::getDrivingPracticalLogbooks, kEnrolLearner, kLogLessons);
     return m;
 }
 

@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kOpenCampaign)(const QString&, EventTicketingCampaignLedger&,
+                                                  QString*) = &HospitalityVault::createEventTicketingCampaign;
+inline bool (VaultDatabase::*const kSellTickets)(const QString&, const QString&, int, int, int, bool, const QString&,
+                                                 FinancialDocument*,
+                                                 QString*) = &HospitalityVault::sellAndRedeemEventTicketsOrSettlePromoter;
+
 inline MemberRows eventTicketingCampaignLedgerRows()
 {
     MemberRows m;
@@ -24,6 +31,8 @@ inline MemberRows eventTicketingCampaignLedgerRows()
         {"event_ticketing_campaigns_", "regular_ticket_price", 1500},
         {"event_ticketing_campaigns_", "platform_commission_percent", 10},
     };
+    m.names = named(&eventTicketingCampaignLedgerFromJson, &eventTicketingCampaignLedgerToJson,
+                    &HospitalityVault::getEventTicketingCampaigns, kOpenCampaign, kSellTickets);
     return m;
 }
 

@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kAdmitCase)(const QString&, FuneralParlourCaseRecord&,
+                                               QString*) = &HospitalityVault::intakeFuneralParlourCase;
+inline bool (VaultDatabase::*const kContribute)(const QString&, const QString&, double, bool, const QString&,
+                                                FinancialDocument*,
+                                                QString*) = &HospitalityVault::recordFuneralContributionOrRelease;
+
 inline MemberRows funeralParlourCaseRecordRows()
 {
     MemberRows m;
@@ -25,6 +32,8 @@ inline MemberRows funeralParlourCaseRecordRows()
         {"funeral_parlour_cases_", "family_contributions_paid", 0},
         {"funeral_parlour_cases_", "status", "in_parlour"},
     };
+    m.names = named(&funeralParlourCaseRecordFromJson, &funeralParlourCaseRecordToJson,
+                    &HospitalityVault::getFuneralParlourCases, kAdmitCase, kContribute);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kTeeOff)(const QString&, GolfCountryClubTeeBooking&, bool, const QString&,
+                                            FinancialDocument*, QString*) = &HospitalityVault::checkInAndBillGolfTeeTime;
+
 inline MemberRows golfCountryClubTeeBookingRows()
 {
     MemberRows m;
@@ -25,6 +29,16 @@ inline MemberRows golfCountryClubTeeBookingRows()
         {"golf_club_tee_bookings_", "status", "checked_in_teed_off"},
     };
     m.bookedDefaults = {{"golf_club_tee_bookings_", 18000, "1020"}};
+    m.names = named(&GolfCountryClubTeeBooking::id, &GolfCountryClubTeeBooking::tenant_id,
+                    &GolfCountryClubTeeBooking::tee_ticket_number, &GolfCountryClubTeeBooking::member_or_guest_name,
+                    &GolfCountryClubTeeBooking::tee_slot_and_course, &GolfCountryClubTeeBooking::players_count,
+                    &GolfCountryClubTeeBooking::green_fee_per_player, &GolfCountryClubTeeBooking::caddie_and_buggy_fee,
+                    &GolfCountryClubTeeBooking::handicap_card_verified, &GolfCountryClubTeeBooking::receipt_doc_number,
+                    &GolfCountryClubTeeBooking::status, &GolfCountryClubTeeBooking::currency,
+                    &GolfCountryClubTeeBooking::created_at, &golfCountryClubTeeBookingFromJson,
+                    &golfCountryClubTeeBookingToJson, &HospitalityVault::getGolfClubTeeBookings,
+                    static_cast<bool (*)(const GolfCountryClubTeeBooking&)>(&industry::passesGate),
+                    static_cast<QString (*)(const GolfCountryClubTeeBooking&)>(&industry::referenceSample), kTeeOff);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSellGymPass)(const QString&, GymCoworkAccessPass&, const QString&, FinancialDocument*,
+                                                 QString*) = &HospitalityVault::enrollGymCoworkAccessPass;
+inline bool (VaultDatabase::*const kTurnstile)(const QString&, const QString&, int, bool, const QDate&,
+                                               QString*) = &HospitalityVault::freezeExtendOrCheckGymTurnstile;
+
 inline MemberRows gymCoworkAccessPassRows()
 {
     MemberRows m;
@@ -33,6 +39,8 @@ inline MemberRows gymCoworkAccessPassRows()
         {"gym_cowork_access_passes_", "status", "active"},
         {"gym_cowork_access_passes_", "currency", "KES"},
     };
+    m.names = named(&gymCoworkAccessPassFromJson, &gymCoworkAccessPassToJson,
+                    &HospitalityVault::getGymCoworkAccessPasses, kSellGymPass, kTurnstile);
     return m;
 }
 

@@ -9,6 +9,16 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline std::vector<HotelGuestRoomFolio> (VaultDatabase::*const kGetFolios)(const QString&) const =
+           &HospitalityVault::getHotelRoomFolios;
+inline bool (VaultDatabase::*const kCheckIn)(const QString&, HotelGuestRoomFolio&,
+                                             QString*) = &HospitalityVault::checkInHotelGuestFolio;
+inline bool (VaultDatabase::*const kNightAudit)(const QString&, const QString&, int, double,
+                                                QString*) = &HospitalityVault::postHotelNightAuditOrCharge;
+inline bool (VaultDatabase::*const kCheckout)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                              QString*) = &HospitalityVault::checkoutHotelGuestFolio;
+
 inline MemberRows hotelGuestRoomFolioRows()
 {
     MemberRows m;
@@ -34,6 +44,16 @@ inline MemberRows hotelGuestRoomFolioRows()
         {"hotel_room_folios_", "status", "checked_in"},
         {"hotel_room_folios_", "currency", "KES"},
     };
+    m.names = named(&HotelGuestRoomFolio::id, &HotelGuestRoomFolio::tenant_id, &HotelGuestRoomFolio::folio_number,
+                    &HotelGuestRoomFolio::room_number, &HotelGuestRoomFolio::guest_full_name,
+                    &HotelGuestRoomFolio::guest_id_or_passport, &HotelGuestRoomFolio::nights_stayed,
+                    &HotelGuestRoomFolio::nightly_room_rate, &HotelGuestRoomFolio::room_service_charges,
+                    &HotelGuestRoomFolio::deposit_paid, &HotelGuestRoomFolio::deposit_receipt_number,
+                    &HotelGuestRoomFolio::settlement_invoice_number, &HotelGuestRoomFolio::status,
+                    &HotelGuestRoomFolio::currency, &HotelGuestRoomFolio::created_at, &hotelGuestRoomFolioFromJson,
+                    &hotelGuestRoomFolioToJson, &hotelFolioGross,
+                    static_cast<bool (*)(const HotelGuestRoomFolio&)>(&industry::passesGate), kGetFolios, kCheckIn,
+                    kNightAudit, kCheckout);
     return m;
 }
 

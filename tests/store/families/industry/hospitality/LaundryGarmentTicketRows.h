@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kIntakeTag)(const QString&, LaundryGarmentTicket&, const QString&, FinancialDocument*,
+                                               QString*) = &HospitalityVault::intakeLaundryGarmentTicket;
+inline bool (VaultDatabase::*const kAdvanceTag)(const QString&, const QString&, const QString&, const QString&, const QString&,
+                                                FinancialDocument*, QString*) = &HospitalityVault::advanceLaundryTicketStatus;
+
 inline MemberRows laundryGarmentTicketRows()
 {
     MemberRows m;
@@ -27,6 +33,8 @@ inline MemberRows laundryGarmentTicketRows()
         {"laundry_garment_tickets_", "piece_count", 1},
         {"laundry_garment_tickets_", "status", "received"},
     };
+    m.names = named(&laundryGarmentTicketFromJson, &laundryGarmentTicketToJson,
+                    &HospitalityVault::getLaundryGarmentTickets, kIntakeTag, kAdvanceTag);
     return m;
 }
 

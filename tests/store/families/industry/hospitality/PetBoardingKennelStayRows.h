@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBoardPet)(const QString&, PetBoardingKennelStay&, bool, const QString&, FinancialDocument*,
+                                              QString*) = &HospitalityVault::checkInAndBillPetBoarding;
+
 inline MemberRows petBoardingKennelStayRows()
 {
     MemberRows m;
@@ -25,6 +29,16 @@ inline MemberRows petBoardingKennelStayRows()
         {"pet_boarding_kennel_stays_", "status", "checked_in_paid"},
     };
     m.bookedDefaults = {{"pet_boarding_kennel_stays_", 15500, "1020"}};
+    m.names = named(&PetBoardingKennelStay::id, &PetBoardingKennelStay::tenant_id,
+                    &PetBoardingKennelStay::kennel_number, &PetBoardingKennelStay::owner_and_pet_name,
+                    &PetBoardingKennelStay::breed_and_kennel_suite, &PetBoardingKennelStay::nights_booked,
+                    &PetBoardingKennelStay::nightly_boarding_rate, &PetBoardingKennelStay::grooming_spa_addon,
+                    &PetBoardingKennelStay::vaccination_cert_verified, &PetBoardingKennelStay::receipt_doc_number,
+                    &PetBoardingKennelStay::status, &PetBoardingKennelStay::currency,
+                    &PetBoardingKennelStay::created_at, &petBoardingKennelStayFromJson, &petBoardingKennelStayToJson,
+                    &HospitalityVault::getPetBoardingKennelStays,
+                    static_cast<bool (*)(const PetBoardingKennelStay&)>(&industry::passesGate),
+                    static_cast<QString (*)(const PetBoardingKennelStay&)>(&industry::referenceSample), kBoardPet);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSettleFolio)(const QString&, SafariLodgeGuestFolio&, const QString&, FinancialDocument*,
+                                                 QString*) = &HospitalityVault::settleSafariLodgeFolio;
+
 inline MemberRows safariLodgeGuestFolioRows()
 {
     MemberRows m;
@@ -27,6 +31,19 @@ inline MemberRows safariLodgeGuestFolioRows()
         {"safari_lodge_folios_", "status", "checked_out_settled"},
     };
     m.bookedDefaults = {{"safari_lodge_folios_", 185000, "1020"}};
+    m.names = named(&SafariLodgeGuestFolio::id, &SafariLodgeGuestFolio::tenant_id, &SafariLodgeGuestFolio::folio_number,
+                    &SafariLodgeGuestFolio::guest_name_and_origin, &SafariLodgeGuestFolio::tent_or_cottage_label,
+                    &SafariLodgeGuestFolio::adult_guests_count, &SafariLodgeGuestFolio::child_guests_count,
+                    &SafariLodgeGuestFolio::nights_stayed, &SafariLodgeGuestFolio::adult_per_night_sharing_rate,
+                    &SafariLodgeGuestFolio::child_per_night_rate,
+                    &SafariLodgeGuestFolio::conservancy_park_levy_per_person_night,
+                    &SafariLodgeGuestFolio::game_drive_and_bush_dinner_extras,
+                    &SafariLodgeGuestFolio::receipt_doc_number, &SafariLodgeGuestFolio::status,
+                    &SafariLodgeGuestFolio::currency, &SafariLodgeGuestFolio::created_at,
+                    &safariLodgeGuestFolioFromJson, &safariLodgeGuestFolioToJson,
+                    &HospitalityVault::getSafariLodgeFolios,
+                    static_cast<bool (*)(const SafariLodgeGuestFolio&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SafariLodgeGuestFolio&)>(&industry::referenceSample), kSettleFolio);
     return m;
 }
 

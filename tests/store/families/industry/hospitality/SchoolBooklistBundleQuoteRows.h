@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kQuoteBooklist)(const QString&, SchoolBooklistBundleQuote&,
+                                                   QString*) = &HospitalityVault::createSchoolBooklistQuote;
+inline bool (VaultDatabase::*const kConvertBooklist)(const QString&, const QString&, const QString&, FinancialDocument*,
+                                                     QString*) = &HospitalityVault::convertSchoolBooklistToSale;
+
 inline MemberRows schoolBooklistBundleQuoteRows()
 {
     MemberRows m;
@@ -25,6 +31,8 @@ inline MemberRows schoolBooklistBundleQuoteRows()
         {"school_booklist_quotes_", "selected_payable_amount", 18000},
         {"school_booklist_quotes_", "status", "quoted"},
     };
+    m.names = named(&schoolBooklistBundleQuoteFromJson, &schoolBooklistBundleQuoteToJson,
+                    &HospitalityVault::getSchoolBooklistQuotes, kQuoteBooklist, kConvertBooklist);
     return m;
 }
 

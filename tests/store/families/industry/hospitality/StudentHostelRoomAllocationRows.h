@@ -9,6 +9,14 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kAllocateBed)(const QString&, StudentHostelRoomAllocation&, const QString&,
+                                                 FinancialDocument*,
+                                                 QString*) = &HospitalityVault::allocateHostelBedAndBillSemester;
+inline bool (VaultDatabase::*const kClearRoom)(const QString&, const QString&, const QString&, double, const QString&,
+                                               FinancialDocument*,
+                                               QString*) = &HospitalityVault::clearHostelRoomAndSettleCaution;
+
 inline MemberRows studentHostelRoomAllocationRows()
 {
     MemberRows m;
@@ -30,6 +38,8 @@ inline MemberRows studentHostelRoomAllocationRows()
         {"student_hostel_allocations_", "utilities_flat_fee", 4500},
         {"student_hostel_allocations_", "caution_deposit_held", 5000},
     };
+    m.names = named(&studentHostelRoomAllocationFromJson, &studentHostelRoomAllocationToJson,
+                    &HospitalityVault::getStudentHostelAllocations, kAllocateBed, kClearRoom);
     return m;
 }
 

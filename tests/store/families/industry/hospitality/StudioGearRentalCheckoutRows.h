@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCheckOutGear)(const QString&, StudioGearRentalCheckout&, const QString&,
+                                                  FinancialDocument*, QString*) = &HospitalityVault::checkOutStudioGearKit;
+inline bool (VaultDatabase::*const kReturnGear)(const QString&, const QString&, int, double, const QString&,
+                                                FinancialDocument*,
+                                                QString*) = &HospitalityVault::returnStudioGearAndSettleCharges;
+
 inline MemberRows studioGearRentalCheckoutRows()
 {
     MemberRows m;
@@ -28,6 +35,9 @@ inline MemberRows studioGearRentalCheckoutRows()
         {"studio_gear_rentals_", "late_return_days", 0},
         {"studio_gear_rentals_", "status", "checked_out"},
     };
+    m.names = named(&studioGearRentalCheckoutFromJson, &studioGearRentalCheckoutToJson,
+                    &HospitalityVault::getStudioGearRentals, &studioGearExtraCharge, &studioGearRefundableDeposit,
+                    kCheckOutGear, kReturnGear);
     return m;
 }
 

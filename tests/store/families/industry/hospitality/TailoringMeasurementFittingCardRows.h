@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kOpenCard)(const QString&, TailoringMeasurementFittingCard&,
+                                              QString*) = &HospitalityVault::createTailoringFittingCard;
+inline bool (VaultDatabase::*const kCollectCard)(const QString&, const QString&, const QString&, const QString&,
+                                                 FinancialDocument*,
+                                                 QString*) = &HospitalityVault::advanceOrCollectTailoringCard;
+
 inline MemberRows tailoringMeasurementFittingCardRows()
 {
     MemberRows m;
@@ -29,6 +36,8 @@ inline MemberRows tailoringMeasurementFittingCardRows()
         {"tailoring_fitting_cards_", "fabric_yardage_meters", 3.5},
         {"tailoring_fitting_cards_", "status", "cutting_sewing"},
     };
+    m.names = named(&tailoringMeasurementFittingCardFromJson, &tailoringMeasurementFittingCardToJson,
+                    &HospitalityVault::getTailoringFittingCards, kOpenCard, kCollectCard);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBookCampaign)(const QString&, AdvertisingSpotCampaignSchedule&,
+                                                  QString*) = &ServicesVault::bookAdvertisingSpotCampaign;
+inline bool (VaultDatabase::*const kBillCampaign)(const QString&, const QString&, int, int, bool, FinancialDocument*,
+                                                  QString*) = &ServicesVault::logAiringAndBillAdvertisingCampaign;
+
 inline MemberRows advertisingSpotCampaignScheduleRows()
 {
     MemberRows m;
@@ -26,6 +32,8 @@ inline MemberRows advertisingSpotCampaignScheduleRows()
         {"advertising_spot_campaigns_", "rate_per_spot", 4500},
         {"advertising_spot_campaigns_", "status", "scheduled_airing"},
     };
+    m.names = named(&advertisingSpotCampaignScheduleFromJson, &advertisingSpotCampaignScheduleToJson,
+                    &ServicesVault::getAdvertisingSpotCampaigns, kBookCampaign, kBillCampaign);
     return m;
 }
 

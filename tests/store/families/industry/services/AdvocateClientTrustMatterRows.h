@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBillFeeNote)(const QString&, AdvocateClientTrustMatter&, bool, FinancialDocument*,
+                                                 QString*) = &ServicesVault::openMatterAndBillAdvocateFeeNote;
+
 inline MemberRows advocateClientTrustMatterRows()
 {
     MemberRows m;
@@ -23,6 +27,16 @@ inline MemberRows advocateClientTrustMatterRows()
         {"advocate_client_trust_matters_", "advocate_scale_legal_fee", 120000},
         {"advocate_client_trust_matters_", "status", "scale_fee_billed"},
     };
+    m.names = named(&AdvocateClientTrustMatter::id, &AdvocateClientTrustMatter::tenant_id,
+                    &AdvocateClientTrustMatter::matter_number, &AdvocateClientTrustMatter::client_and_matter_title,
+                    &AdvocateClientTrustMatter::advocate_name_and_lsk_pc_ref,
+                    &AdvocateClientTrustMatter::client_trust_escrow_held,
+                    &AdvocateClientTrustMatter::court_and_registry_disbursements,
+                    &AdvocateClientTrustMatter::advocate_scale_legal_fee,
+                    &AdvocateClientTrustMatter::fee_note_invoice_doc, &AdvocateClientTrustMatter::status,
+                    &AdvocateClientTrustMatter::currency, &AdvocateClientTrustMatter::created_at,
+                    &advocateClientTrustMatterFromJson, &advocateClientTrustMatterToJson,
+                    &ServicesVault::getAdvocateTrustMatters, kBillFeeNote);
     return m;
 }
 

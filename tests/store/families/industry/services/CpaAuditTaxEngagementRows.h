@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSignAudit)(const QString&, CpaAuditTaxEngagement&, bool, const QString&,
+                                               FinancialDocument*, QString*) = &ServicesVault::signIcpakAndBillAuditEngagement;
+
 inline MemberRows cpaAuditTaxEngagementRows()
 {
     MemberRows m;
@@ -26,6 +30,17 @@ inline MemberRows cpaAuditTaxEngagementRows()
         {"cpa_audit_tax_engagements_", "status", "partner_signed_billed"},
     };
     m.bookedDefaults = {{"cpa_audit_tax_engagements_", 225000, "1010"}};
+    m.names = named(&CpaAuditTaxEngagement::id, &CpaAuditTaxEngagement::tenant_id,
+                    &CpaAuditTaxEngagement::engagement_number, &CpaAuditTaxEngagement::client_company_name,
+                    &CpaAuditTaxEngagement::statutory_filing_scope, &CpaAuditTaxEngagement::audit_retainer_fee,
+                    &CpaAuditTaxEngagement::tax_advisory_and_sec_fee,
+                    &CpaAuditTaxEngagement::icpak_partner_sign_off_ref, &CpaAuditTaxEngagement::working_papers_cleared,
+                    &CpaAuditTaxEngagement::receipt_doc_number, &CpaAuditTaxEngagement::status,
+                    &CpaAuditTaxEngagement::currency, &CpaAuditTaxEngagement::created_at,
+                    &cpaAuditTaxEngagementFromJson, &cpaAuditTaxEngagementToJson,
+                    &ServicesVault::getCpaAuditTaxEngagements,
+                    static_cast<bool (*)(const CpaAuditTaxEngagement&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CpaAuditTaxEngagement&)>(&industry::referenceSample), kSignAudit);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kHandOverFiberLink)(const QString&, FiberOpticOspLinkJob&, bool, const QString&,
+                                                       FinancialDocument*,
+                                                       QString*) = &ServicesVault::verifyOtdrAndBillFiberOsp;
+
 inline MemberRows fiberOpticOspLinkJobRows()
 {
     MemberRows m;
@@ -25,6 +30,17 @@ inline MemberRows fiberOpticOspLinkJobRows()
         {"fiber_optic_osp_link_jobs_", "status", "otdr_passed_link_handed_over"},
     };
     m.bookedDefaults = {{"fiber_optic_osp_link_jobs_", 1700000, "1010"}};
+    m.names = named(&FiberOpticOspLinkJob::id, &FiberOpticOspLinkJob::tenant_id,
+                    &FiberOpticOspLinkJob::fiber_job_number, &FiberOpticOspLinkJob::telco_or_isp_client,
+                    &FiberOpticOspLinkJob::route_and_core_count_spec, &FiberOpticOspLinkJob::trenched_meters,
+                    &FiberOpticOspLinkJob::rate_per_meter, &FiberOpticOspLinkJob::fusion_splicing_and_otdr_fee,
+                    &FiberOpticOspLinkJob::otdr_attenuation_db_per_km, &FiberOpticOspLinkJob::cak_row_handover_ref,
+                    &FiberOpticOspLinkJob::receipt_doc_number, &FiberOpticOspLinkJob::status,
+                    &FiberOpticOspLinkJob::currency, &FiberOpticOspLinkJob::created_at, &fiberOpticOspLinkJobFromJson,
+                    &fiberOpticOspLinkJobToJson, &ServicesVault::getFiberOpticOspLinkJobs,
+                    static_cast<bool (*)(const FiberOpticOspLinkJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const FiberOpticOspLinkJob&)>(&industry::referenceSample),
+                    kHandOverFiberLink);
     return m;
 }
 

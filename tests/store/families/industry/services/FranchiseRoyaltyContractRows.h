@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrolFranchise)(const QString&, FranchiseRoyaltyContract&,
+                                                    QString*) = &ServicesVault::enrollOrUpdateFranchiseRoyaltyContract;
+inline bool (VaultDatabase::*const kBillRoyalties)(const QString&, const QString&, int*,
+                                                   double*) = &ServicesVault::billFranchiseRoyaltiesMonth;
+
 inline MemberRows franchiseRoyaltyContractRows()
 {
     MemberRows m;
@@ -31,6 +37,8 @@ inline MemberRows franchiseRoyaltyContractRows()
         {"franchise_royalty_contracts_", "status", "active"},
         {"franchise_royalty_contracts_", "currency", "KES"},
     };
+    m.names = named(&franchiseRoyaltyContractFromJson, &franchiseRoyaltyContractToJson,
+                    &ServicesVault::getFranchiseRoyaltyContracts, kEnrolFranchise, kBillRoyalties);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrolSubscriber)(const QString&, IspFiberSubscriberAccount&, const QString&,
+                                                     FinancialDocument*, QString*) = &ServicesVault::enrollIspFiberSubscriber;
+inline bool (VaultDatabase::*const kBillOrToggle)(const QString&, const QString&, const QString&, bool, int*, double*,
+                                                  QString*) = &ServicesVault::billIspSubscribersOrToggleSuspension;
+
 inline MemberRows ispFiberSubscriberAccountRows()
 {
     MemberRows m;
@@ -27,6 +33,8 @@ inline MemberRows ispFiberSubscriberAccountRows()
         {"isp_fiber_subscribers_", "cpe_router_deposit_held", 3000, 0},
         {"isp_fiber_subscribers_", "status", "active_online"},
     };
+    m.names = named(&ispFiberSubscriberAccountFromJson, &ispFiberSubscriberAccountToJson,
+                    &ServicesVault::getIspFiberSubscribers, kEnrolSubscriber, kBillOrToggle);
     return m;
 }
 

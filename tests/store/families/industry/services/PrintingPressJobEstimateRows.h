@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEstimatePrint)(const QString&, PrintingPressJobEstimate&,
+                                                   QString*) = &ServicesVault::createPrintingPressEstimate;
+inline bool (VaultDatabase::*const kApproveOrBillPrint)(const QString&, const QString&, const QString&, const QString&,
+                                                        FinancialDocument*,
+                                                        QString*) = &ServicesVault::approveOrBillPrintingPressJob;
+
 inline MemberRows printingPressJobEstimateRows()
 {
     MemberRows m;
@@ -25,6 +32,8 @@ inline MemberRows printingPressJobEstimateRows()
         {"printing_press_estimates_", "proof_approved", false},
         {"printing_press_estimates_", "status", "awaiting_proof"},
     };
+    m.names = named(&printingPressJobEstimateFromJson, &printingPressJobEstimateToJson,
+                    &ServicesVault::getPrintingPressEstimates, kEstimatePrint, kApproveOrBillPrint);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kCertifySign)(const QString&, SignageLedFabOrder&, bool, const QString&, FinancialDocument*,
+                                                 QString*) = &ServicesVault::certifyAndBillSignageOrder;
+
 inline MemberRows signageLedFabOrderRows()
 {
     MemberRows m;
@@ -26,6 +30,16 @@ inline MemberRows signageLedFabOrderRows()
         {"signage_led_fab_orders_", "status", "certified_installed_paid"},
     };
     m.bookedDefaults = {{"signage_led_fab_orders_", 205000, "1020"}};
+    m.names = named(&SignageLedFabOrder::id, &SignageLedFabOrder::tenant_id, &SignageLedFabOrder::sign_order_number,
+                    &SignageLedFabOrder::brand_or_client_name, &SignageLedFabOrder::sign_type_and_location,
+                    &SignageLedFabOrder::sign_area_sq_meters, &SignageLedFabOrder::rate_per_sq_meter,
+                    &SignageLedFabOrder::led_module_and_power_bom_fee,
+                    &SignageLedFabOrder::structural_wind_and_elec_signed, &SignageLedFabOrder::engineer_cert_ref,
+                    &SignageLedFabOrder::receipt_doc_number, &SignageLedFabOrder::status,
+                    &SignageLedFabOrder::currency, &SignageLedFabOrder::created_at, &signageLedFabOrderFromJson,
+                    &signageLedFabOrderToJson, &ServicesVault::getSignageLedFabOrders,
+                    static_cast<bool (*)(const SignageLedFabOrder&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SignageLedFabOrder&)>(&industry::referenceSample), kCertifySign);
     return m;
 }
 

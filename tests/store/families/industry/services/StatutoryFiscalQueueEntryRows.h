@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSignFiscal)(const QString&, StatutoryFiscalQueueEntry&, bool,
+                                                QString*) = &ServicesVault::enqueueOrSignFiscalInvoice;
+inline bool (VaultDatabase::*const kRetryFiscal)(const QString&, int*,
+                                                 QString*) = &ServicesVault::retryOfflineFiscalQueueBatch;
+
 inline MemberRows statutoryFiscalQueueEntryRows()
 {
     MemberRows m;
@@ -26,6 +32,8 @@ inline MemberRows statutoryFiscalQueueEntryRows()
         {"statutory_fiscal_queue_", "retry_attempts", 0},
         {"statutory_fiscal_queue_", "status", "queued_local"},
     };
+    m.names = named(&statutoryFiscalQueueEntryFromJson, &statutoryFiscalQueueEntryToJson,
+                    &ServicesVault::getStatutoryFiscalQueue, kSignFiscal, kRetryFiscal);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kTurnUpWavelengths)(const QString&, SubseaCableWavelengthLease&, bool, FinancialDocument*,
+                                                       QString*) = &ServicesVault::verifyOtdrAndInvoiceSubseaLease;
+
 inline MemberRows subseaCableWavelengthLeaseRows()
 {
     MemberRows m;
@@ -26,6 +30,22 @@ inline MemberRows subseaCableWavelengthLeaseRows()
         {"subsea_cable_wavelength_leases_", "status", "otdr_attenuation_cleared"},
     };
     m.bookedDefaults = {{"subsea_cable_wavelength_leases_", 2100000, "1100"}};
+    m.names = named(&SubseaCableWavelengthLease::id, &SubseaCableWavelengthLease::tenant_id,
+                    &SubseaCableWavelengthLease::wavelength_lease_number,
+                    &SubseaCableWavelengthLease::carrier_or_hyperscaler_client,
+                    &SubseaCableWavelengthLease::route_and_capacity_spec,
+                    &SubseaCableWavelengthLease::wavelengths_leased,
+                    &SubseaCableWavelengthLease::monthly_rate_per_100g,
+                    &SubseaCableWavelengthLease::cross_connect_and_otdr_fee,
+                    &SubseaCableWavelengthLease::otdr_attenuation_db_per_km,
+                    &SubseaCableWavelengthLease::cak_landing_station_cert_ref,
+                    &SubseaCableWavelengthLease::invoice_doc_number, &SubseaCableWavelengthLease::status,
+                    &SubseaCableWavelengthLease::currency, &SubseaCableWavelengthLease::created_at,
+                    &subseaCableWavelengthLeaseFromJson, &subseaCableWavelengthLeaseToJson,
+                    &ServicesVault::getSubseaCableWavelengthLeases,
+                    static_cast<bool (*)(const SubseaCableWavelengthLease&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SubseaCableWavelengthLease&)>(&industry::referenceSample),
+                    kTurnUpWavelengths);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kNotarizeTranslation)(const QString&, SwornTranslationNotaryJob&, bool, const QString&,
+                                                         FinancialDocument*,
+                                                         QString*) = &ServicesVault::certifyNotaryAndBillTranslation;
+
 inline MemberRows swornTranslationNotaryJobRows()
 {
     MemberRows m;
@@ -26,6 +31,19 @@ inline MemberRows swornTranslationNotaryJobRows()
         {"sworn_translation_notary_jobs_", "status", "notarized_apostilled_settled"},
     };
     m.bookedDefaults = {{"sworn_translation_notary_jobs_", 75000, "1020"}};
+    m.names = named(&SwornTranslationNotaryJob::id, &SwornTranslationNotaryJob::tenant_id,
+                    &SwornTranslationNotaryJob::translation_job_number, &SwornTranslationNotaryJob::client_or_law_firm,
+                    &SwornTranslationNotaryJob::language_pair_and_doc_spec, &SwornTranslationNotaryJob::word_count,
+                    &SwornTranslationNotaryJob::rate_per_word, &SwornTranslationNotaryJob::notary_apostille_stamp_fee,
+                    &SwornTranslationNotaryJob::sworn_translator_seal_ref,
+                    &SwornTranslationNotaryJob::notary_apostille_verified,
+                    &SwornTranslationNotaryJob::receipt_doc_number, &SwornTranslationNotaryJob::status,
+                    &SwornTranslationNotaryJob::currency, &SwornTranslationNotaryJob::created_at,
+                    &swornTranslationNotaryJobFromJson, &swornTranslationNotaryJobToJson,
+                    &ServicesVault::getSwornTranslationNotaryJobs,
+                    static_cast<bool (*)(const SwornTranslationNotaryJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SwornTranslationNotaryJob&)>(&industry::referenceSample),
+                    kNotarizeTranslation);
     return m;
 }
 

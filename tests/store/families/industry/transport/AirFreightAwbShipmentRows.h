@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kScreenAwb)(const QString&, AirFreightAwbShipment&, bool, const QString&,
+                                               FinancialDocument*, QString*) = &TransportVault::screenAndBillAirFreightAwb;
+
 inline MemberRows airFreightAwbShipmentRows()
 {
     MemberRows m;
@@ -29,6 +33,18 @@ inline MemberRows airFreightAwbShipmentRows()
         {"air_freight_awb_shipments_", "status", "awb_cleared_billed"},
     };
     m.bookedDefaults = {{"air_freight_awb_shipments_", 24960, "1020"}};
+    m.names = named(&AirFreightAwbShipment::id, &AirFreightAwbShipment::tenant_id, &AirFreightAwbShipment::awb_number,
+                    &AirFreightAwbShipment::shipper_or_consignee_name, &AirFreightAwbShipment::route_and_commodity,
+                    &AirFreightAwbShipment::actual_gross_weight_kg, &AirFreightAwbShipment::length_cm,
+                    &AirFreightAwbShipment::width_cm, &AirFreightAwbShipment::height_cm,
+                    &AirFreightAwbShipment::rate_per_chargeable_kg, &AirFreightAwbShipment::fuel_surcharge_percent,
+                    &AirFreightAwbShipment::security_screening_fee, &AirFreightAwbShipment::xray_security_cleared,
+                    &AirFreightAwbShipment::receipt_doc_number, &AirFreightAwbShipment::status,
+                    &AirFreightAwbShipment::currency, &AirFreightAwbShipment::created_at,
+                    &airFreightAwbShipmentFromJson, &airFreightAwbShipmentToJson,
+                    &TransportVault::getAirFreightAwbShipments,
+                    static_cast<bool (*)(const AirFreightAwbShipment&)>(&industry::passesGate),
+                    static_cast<QString (*)(const AirFreightAwbShipment&)>(&industry::referenceSample), kScreenAwb);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kClearEscort)(const QString&, ArmoredVipCitAssignment&, bool, const QString&,
+                                                 FinancialDocument*, QString*) = &TransportVault::clearPsraAndBillVipEscort;
+
 inline MemberRows armoredVipCitAssignmentRows()
 {
     MemberRows m;
@@ -25,6 +29,18 @@ inline MemberRows armoredVipCitAssignmentRows()
         {"armored_vip_cit_assignments_", "status", "psra_cleared_escort_settled"},
     };
     m.bookedDefaults = {{"armored_vip_cit_assignments_", 365000, "1010"}};
+    m.names = named(&ArmoredVipCitAssignment::id, &ArmoredVipCitAssignment::tenant_id,
+                    &ArmoredVipCitAssignment::escort_order_number, &ArmoredVipCitAssignment::bank_or_diplomatic_client,
+                    &ArmoredVipCitAssignment::armored_fleet_and_route_spec,
+                    &ArmoredVipCitAssignment::escort_shifts_billed, &ArmoredVipCitAssignment::rate_per_shift,
+                    &ArmoredVipCitAssignment::armored_vault_insurance_fee,
+                    &ArmoredVipCitAssignment::psra_licensed_and_briefed,
+                    &ArmoredVipCitAssignment::psra_guard_clearance_ref, &ArmoredVipCitAssignment::receipt_doc_number,
+                    &ArmoredVipCitAssignment::status, &ArmoredVipCitAssignment::currency,
+                    &ArmoredVipCitAssignment::created_at, &armoredVipCitAssignmentFromJson,
+                    &armoredVipCitAssignmentToJson, &TransportVault::getArmoredVipCitAssignments,
+                    static_cast<bool (*)(const ArmoredVipCitAssignment&)>(&industry::passesGate),
+                    static_cast<QString (*)(const ArmoredVipCitAssignment&)>(&industry::referenceSample), kClearEscort);
     return m;
 }
 

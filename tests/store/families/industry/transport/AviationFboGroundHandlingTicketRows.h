@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kClearFbo)(const QString&, AviationFboGroundHandlingTicket&, bool, const QString&,
+                                              FinancialDocument*, QString*) = &TransportVault::clearAndBillAviationFboHandling;
+
 inline MemberRows aviationFboGroundHandlingTicketRows()
 {
     MemberRows m;
@@ -28,6 +32,23 @@ inline MemberRows aviationFboGroundHandlingTicketRows()
         {"aviation_fbo_handling_tickets_", "status", "cleared_released"},
     };
     m.bookedDefaults = {{"aviation_fbo_handling_tickets_", 308000, "1010"}};
+    m.names = named(&AviationFboGroundHandlingTicket::id, &AviationFboGroundHandlingTicket::tenant_id,
+                    &AviationFboGroundHandlingTicket::handling_number,
+                    &AviationFboGroundHandlingTicket::aircraft_tail_and_operator,
+                    &AviationFboGroundHandlingTicket::jet_a1_liters_uplifted,
+                    &AviationFboGroundHandlingTicket::jet_a1_rate_per_liter,
+                    &AviationFboGroundHandlingTicket::hangar_parking_nights,
+                    &AviationFboGroundHandlingTicket::hangar_nightly_rate,
+                    &AviationFboGroundHandlingTicket::vip_apron_handling_fee,
+                    &AviationFboGroundHandlingTicket::fuel_water_test_passed,
+                    &AviationFboGroundHandlingTicket::caa_flight_plan_clearance_ref,
+                    &AviationFboGroundHandlingTicket::receipt_doc_number, &AviationFboGroundHandlingTicket::status,
+                    &AviationFboGroundHandlingTicket::currency, &AviationFboGroundHandlingTicket::created_at,
+                    &aviationFboGroundHandlingTicketFromJson, &aviationFboGroundHandlingTicketToJson,
+                    &TransportVault::getAviationFboTickets,
+                    static_cast<bool (*)(const AviationFboGroundHandlingTicket&)>(&industry::passesGate),
+                    static_cast<QString (*)(const AviationFboGroundHandlingTicket&)>(&industry::referenceSample),
+                    kClearFbo);
     return m;
 }
 

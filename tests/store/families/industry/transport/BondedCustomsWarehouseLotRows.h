@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRegisterBondedLot)(const QString&, BondedCustomsWarehouseLot&,
+                                                       QString*) = &TransportVault::registerBondedCustomsWarehouseLot;
+inline bool (VaultDatabase::*const kReleaseExBond)(const QString&, const QString&, double, const QString&, FinancialDocument*,
+                                                   QString*) = &TransportVault::releasePartialExBondCargoAndBill;
+
 inline MemberRows bondedCustomsWarehouseLotRows()
 {
     MemberRows m;
@@ -29,6 +35,9 @@ inline MemberRows bondedCustomsWarehouseLotRows()
         {"bonded_customs_warehouse_lots_", "bonded_storage_fee_per_unit_released", 650},
         {"bonded_customs_warehouse_lots_", "status", "under_customs_bond"},
     };
+    m.names = named(&bondedCustomsWarehouseLotFromJson, &bondedCustomsWarehouseLotToJson,
+                    &TransportVault::getBondedCustomsWarehouseLots, &bondedUnitsRemaining, kRegisterBondedLot,
+                    kReleaseExBond);
     return m;
 }
 

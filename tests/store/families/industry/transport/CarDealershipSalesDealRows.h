@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kReleaseVehicle)(const QString&, CarDealershipSalesDeal&, bool, const QString&,
+                                                    FinancialDocument*,
+                                                    QString*) = &TransportVault::verifyNtsaAndReleaseVehicleDeal;
+
 inline MemberRows carDealershipSalesDealRows()
 {
     MemberRows m;
@@ -25,6 +30,18 @@ inline MemberRows carDealershipSalesDealRows()
         {"car_dealership_sales_deals_", "status", "ntsa_transferred_released"},
     };
     m.bookedDefaults = {{"car_dealership_sales_deals_", 3000000, "1010"}};
+    m.names = named(&CarDealershipSalesDeal::id, &CarDealershipSalesDeal::tenant_id,
+                    &CarDealershipSalesDeal::deal_number, &CarDealershipSalesDeal::buyer_name_and_id,
+                    &CarDealershipSalesDeal::vehicle_make_model_chassis, &CarDealershipSalesDeal::vehicle_list_price,
+                    &CarDealershipSalesDeal::trade_in_allowance_credit,
+                    &CarDealershipSalesDeal::ntsa_tims_logbook_verified,
+                    &CarDealershipSalesDeal::chassis_inspection_cert_ref, &CarDealershipSalesDeal::receipt_doc_number,
+                    &CarDealershipSalesDeal::status, &CarDealershipSalesDeal::currency,
+                    &CarDealershipSalesDeal::created_at, &carDealershipSalesDealFromJson,
+                    &carDealershipSalesDealToJson, &TransportVault::getCarDealershipDeals,
+                    static_cast<bool (*)(const CarDealershipSalesDeal&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CarDealershipSalesDeal&)>(&industry::referenceSample),
+                    kReleaseVehicle);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchWaybill)(const QString&, CargoParcelWaybill&, const QString&, FinancialDocument*,
+                                                     QString*) = &TransportVault::dispatchCargoParcelWaybill;
+inline bool (VaultDatabase::*const kMoveWaybill)(const QString&, const QString&, const QString&,
+                                                 QString*) = &TransportVault::updateCargoWaybillStatus;
+
 inline MemberRows cargoParcelWaybillRows()
 {
     MemberRows m;
@@ -31,6 +37,8 @@ inline MemberRows cargoParcelWaybillRows()
         {"cargo_parcel_waybills_", "base_handling_fee", 150},
         {"cargo_parcel_waybills_", "status", "dispatched"},
     };
+    m.names = named(&cargoParcelWaybillFromJson, &cargoParcelWaybillToJson, &TransportVault::getCargoParcelWaybills,
+                    &cargoChargeableWeight, &cargoFreightAmount, kDispatchWaybill, kMoveWaybill);
     return m;
 }
 

@@ -9,6 +9,13 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchBag)(const QString&, CashInTransitBagManifest&,
+                                                 QString*) = &TransportVault::dispatchCashInTransitBag;
+inline bool (VaultDatabase::*const kVerifyBag)(const QString&, const QString&, const QString&, double, bool,
+                                               FinancialDocument*,
+                                               QString*) = &TransportVault::verifyDualCustodyVaultBagAndBill;
+
 inline MemberRows cashInTransitBagManifestRows()
 {
     MemberRows m;
@@ -31,6 +38,8 @@ inline MemberRows cashInTransitBagManifestRows()
         {"cit_bag_manifests_", "status", "in_transit_sealed"},
         {"cit_bag_manifests_", "currency", "KES"},
     };
+    m.names = named(&cashInTransitBagManifestFromJson, &cashInTransitBagManifestToJson,
+                    &TransportVault::getCashInTransitBagManifests, kDispatchBag, kVerifyBag);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchCharter)(const QString&, CharterAviationFlightJob&, bool, const QString&,
+                                                     FinancialDocument*,
+                                                     QString*) = &TransportVault::clearKcaaAndBillCharterFlight;
+
 inline MemberRows charterAviationFlightJobRows()
 {
     MemberRows m;
@@ -26,6 +31,21 @@ inline MemberRows charterAviationFlightJobRows()
         {"charter_aviation_flight_jobs_", "status", "airworthy_dispatched_settled"},
     };
     m.bookedDefaults = {{"charter_aviation_flight_jobs_", 375000, "1010"}};
+    m.names = named(&CharterAviationFlightJob::id, &CharterAviationFlightJob::tenant_id,
+                    &CharterAviationFlightJob::charter_flight_number,
+                    &CharterAviationFlightJob::passenger_or_safari_operator,
+                    &CharterAviationFlightJob::aircraft_tail_and_route_spec,
+                    &CharterAviationFlightJob::block_flight_hours, &CharterAviationFlightJob::rate_per_block_hour,
+                    &CharterAviationFlightJob::landing_and_navigation_fees,
+                    &CharterAviationFlightJob::kcaa_release_to_service_signed,
+                    &CharterAviationFlightJob::kcaa_crs_and_flight_plan_ref,
+                    &CharterAviationFlightJob::receipt_doc_number, &CharterAviationFlightJob::status,
+                    &CharterAviationFlightJob::currency, &CharterAviationFlightJob::created_at,
+                    &charterAviationFlightJobFromJson, &charterAviationFlightJobToJson,
+                    &TransportVault::getCharterAviationFlightJobs,
+                    static_cast<bool (*)(const CharterAviationFlightJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CharterAviationFlightJob&)>(&industry::referenceSample),
+                    kDispatchCharter);
     return m;
 }
 

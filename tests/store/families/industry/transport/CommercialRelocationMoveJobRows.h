@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRelocate)(const QString&, CommercialRelocationMoveJob&, bool, const QString&,
+                                              FinancialDocument*, QString*) = &TransportVault::signInventoryAndBillRelocation;
+
 inline MemberRows commercialRelocationMoveJobRows()
 {
     MemberRows m;
@@ -25,6 +29,21 @@ inline MemberRows commercialRelocationMoveJobRows()
         {"commercial_relocation_jobs_", "status", "packed_insured_settled"},
     };
     m.bookedDefaults = {{"commercial_relocation_jobs_", 180000, "1020"}};
+    m.names = named(&CommercialRelocationMoveJob::id, &CommercialRelocationMoveJob::tenant_id,
+                    &CommercialRelocationMoveJob::move_job_number,
+                    &CommercialRelocationMoveJob::client_or_corporate_office,
+                    &CommercialRelocationMoveJob::route_and_packing_spec,
+                    &CommercialRelocationMoveJob::volume_cubic_meters,
+                    &CommercialRelocationMoveJob::rate_per_cubic_meter,
+                    &CommercialRelocationMoveJob::transit_insurance_premium,
+                    &CommercialRelocationMoveJob::pre_load_condition_inventory_signed,
+                    &CommercialRelocationMoveJob::receipt_doc_number, &CommercialRelocationMoveJob::status,
+                    &CommercialRelocationMoveJob::currency, &CommercialRelocationMoveJob::created_at,
+                    &commercialRelocationMoveJobFromJson, &commercialRelocationMoveJobToJson,
+                    &TransportVault::getCommercialRelocationJobs,
+                    static_cast<bool (*)(const CommercialRelocationMoveJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const CommercialRelocationMoveJob&)>(&industry::referenceSample),
+                    kRelocate);
     return m;
 }
 

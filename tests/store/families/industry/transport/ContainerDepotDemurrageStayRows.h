@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kGateOut)(const QString&, ContainerDepotDemurrageStay&, bool, const QString&,
+                                             FinancialDocument*, QString*) = &TransportVault::releaseContainerAndBillDemurrage;
+
 inline MemberRows containerDepotDemurrageStayRows()
 {
     MemberRows m;
@@ -27,6 +31,9 @@ inline MemberRows containerDepotDemurrageStayRows()
         {"container_depot_demurrage_", "customs_release_order_ref", ""},
         {"container_depot_demurrage_", "status", "gated_out_cleared"},
     };
+    m.names = named(&containerDepotDemurrageStayFromJson, &containerDepotDemurrageStayToJson,
+                    &TransportVault::getContainerDepotDemurrageStays, &containerChargeableDays,
+                    &containerGateOutAmount, kGateOut);
     return m;
 }
 

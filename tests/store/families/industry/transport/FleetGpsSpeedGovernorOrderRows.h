@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSealGovernor)(const QString&, FleetGpsSpeedGovernorOrder&, bool, const QString&,
+                                                  FinancialDocument*,
+                                                  QString*) = &TransportVault::sealGovernorAndBillTelematics;
+
 inline MemberRows fleetGpsSpeedGovernorOrderRows()
 {
     MemberRows m;
@@ -26,6 +31,20 @@ inline MemberRows fleetGpsSpeedGovernorOrderRows()
         {"fleet_gps_governor_orders_", "status", "sealed_calibrated_paid"},
     };
     m.bookedDefaults = {{"fleet_gps_governor_orders_", 36000, "1020"}};
+    m.names = named(&FleetGpsSpeedGovernorOrder::id, &FleetGpsSpeedGovernorOrder::tenant_id,
+                    &FleetGpsSpeedGovernorOrder::seal_cert_number, &FleetGpsSpeedGovernorOrder::fleet_operator_name,
+                    &FleetGpsSpeedGovernorOrder::vehicle_plate_and_unit_spec,
+                    &FleetGpsSpeedGovernorOrder::hardware_fitting_fee,
+                    &FleetGpsSpeedGovernorOrder::annual_sim_telematics_sub_fee,
+                    &FleetGpsSpeedGovernorOrder::ntsa_tamper_seal_verified,
+                    &FleetGpsSpeedGovernorOrder::ntsa_calibration_cert_ref,
+                    &FleetGpsSpeedGovernorOrder::receipt_doc_number, &FleetGpsSpeedGovernorOrder::status,
+                    &FleetGpsSpeedGovernorOrder::currency, &FleetGpsSpeedGovernorOrder::created_at,
+                    &fleetGpsSpeedGovernorOrderFromJson, &fleetGpsSpeedGovernorOrderToJson,
+                    &TransportVault::getFleetGpsGovernorOrders,
+                    static_cast<bool (*)(const FleetGpsSpeedGovernorOrder&)>(&industry::passesGate),
+                    static_cast<QString (*)(const FleetGpsSpeedGovernorOrder&)>(&industry::referenceSample),
+                    kSealGovernor);
     return m;
 }
 

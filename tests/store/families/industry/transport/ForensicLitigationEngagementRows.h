@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSettleForensic)(const QString&, ForensicLitigationEngagement&, bool, const QString&,
+                                                    FinancialDocument*,
+                                                    QString*) = &TransportVault::fileAffidavitAndBillForensic;
+
 inline MemberRows forensicLitigationEngagementRows()
 {
     MemberRows m;
@@ -26,6 +31,22 @@ inline MemberRows forensicLitigationEngagementRows()
         {"forensic_litigation_engagements_", "status", "affidavit_sworn_fee_settled"},
     };
     m.bookedDefaults = {{"forensic_litigation_engagements_", 750000, "1010"}};
+    m.names = named(&ForensicLitigationEngagement::id, &ForensicLitigationEngagement::tenant_id,
+                    &ForensicLitigationEngagement::litigation_case_number,
+                    &ForensicLitigationEngagement::law_firm_or_corporate_client,
+                    &ForensicLitigationEngagement::case_brief_and_court_spec,
+                    &ForensicLitigationEngagement::forensic_hours_billed,
+                    &ForensicLitigationEngagement::hourly_partner_rate,
+                    &ForensicLitigationEngagement::court_appearance_and_report_fee,
+                    &ForensicLitigationEngagement::engagement_and_affidavit_signed,
+                    &ForensicLitigationEngagement::court_affidavit_filing_ref,
+                    &ForensicLitigationEngagement::receipt_doc_number, &ForensicLitigationEngagement::status,
+                    &ForensicLitigationEngagement::currency, &ForensicLitigationEngagement::created_at,
+                    &forensicLitigationEngagementFromJson, &forensicLitigationEngagementToJson,
+                    &TransportVault::getForensicLitigationEngagements,
+                    static_cast<bool (*)(const ForensicLitigationEngagement&)>(&industry::passesGate),
+                    static_cast<QString (*)(const ForensicLitigationEngagement&)>(&industry::referenceSample),
+                    kSettleForensic);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kBillHire)(const QString&, HeavyPlantWetDryHireContract&, FinancialDocument*,
+                                              QString*) = &TransportVault::closeAndBillHeavyPlantHireContract;
+
 inline MemberRows heavyPlantWetDryHireContractRows()
 {
     MemberRows m;
@@ -25,6 +29,8 @@ inline MemberRows heavyPlantWetDryHireContractRows()
         {"heavy_plant_hire_contracts_", "site_diesel_backcharge_amount", 0},
         {"heavy_plant_hire_contracts_", "status", "completed_billed"},
     };
+    m.names = named(&heavyPlantWetDryHireContractFromJson, &heavyPlantWetDryHireContractToJson,
+                    &TransportVault::getHeavyPlantHireContracts, kBillHire);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSettleBerth)(const QString&, MarinaYachtBerthStay&, bool, const QString&,
+                                                 FinancialDocument*,
+                                                 QString*) = &TransportVault::settleMarinaBerthAndClearDeparture;
+
 inline MemberRows marinaYachtBerthStayRows()
 {
     MemberRows m;
@@ -28,6 +33,17 @@ inline MemberRows marinaYachtBerthStayRows()
         {"marina_yacht_berths_", "status", "cleared_departed"},
     };
     m.bookedDefaults = {{"marina_yacht_berths_", 48450, "1020"}};
+    m.names = named(&MarinaYachtBerthStay::id, &MarinaYachtBerthStay::tenant_id,
+                    &MarinaYachtBerthStay::berth_ticket_number, &MarinaYachtBerthStay::vessel_name_and_captain,
+                    &MarinaYachtBerthStay::berth_pier_and_slip, &MarinaYachtBerthStay::vessel_length_overall_ft,
+                    &MarinaYachtBerthStay::mooring_nights, &MarinaYachtBerthStay::rate_per_foot_per_night,
+                    &MarinaYachtBerthStay::shore_power_kwh_used, &MarinaYachtBerthStay::rate_per_shore_kwh,
+                    &MarinaYachtBerthStay::slipway_haul_out_fee, &MarinaYachtBerthStay::harbor_master_clearance_ref,
+                    &MarinaYachtBerthStay::receipt_doc_number, &MarinaYachtBerthStay::status,
+                    &MarinaYachtBerthStay::currency, &MarinaYachtBerthStay::created_at, &marinaYachtBerthStayFromJson,
+                    &marinaYachtBerthStayToJson, &TransportVault::getMarinaYachtBerthStays,
+                    static_cast<bool (*)(const MarinaYachtBerthStay&)>(&industry::passesGate),
+                    static_cast<QString (*)(const MarinaYachtBerthStay&)>(&industry::referenceSample), kSettleBerth);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kInvoiceDredging)(const QString&, MarineDredgingPilingJob&, bool, FinancialDocument*,
+                                                     QString*) = &TransportVault::verifyBathymetryAndInvoiceDredging;
+
 inline MemberRows marineDredgingPilingJobRows()
 {
     MemberRows m;
@@ -26,6 +30,20 @@ inline MemberRows marineDredgingPilingJobRows()
         {"marine_dredging_piling_jobs_", "status", "bathymetric_depth_cleared"},
     };
     m.bookedDefaults = {{"marine_dredging_piling_jobs_", 5400000, "1100"}};
+    m.names = named(&MarineDredgingPilingJob::id, &MarineDredgingPilingJob::tenant_id,
+                    &MarineDredgingPilingJob::dredging_job_number,
+                    &MarineDredgingPilingJob::port_authority_or_terminal_client,
+                    &MarineDredgingPilingJob::berth_and_seabed_spec, &MarineDredgingPilingJob::cubic_meters_dredged,
+                    &MarineDredgingPilingJob::rate_per_cubic_meter,
+                    &MarineDredgingPilingJob::mobilization_and_hydro_survey_fee,
+                    &MarineDredgingPilingJob::achieved_channel_depth_meters,
+                    &MarineDredgingPilingJob::kpa_hydrographer_cert_ref, &MarineDredgingPilingJob::invoice_doc_number,
+                    &MarineDredgingPilingJob::status, &MarineDredgingPilingJob::currency,
+                    &MarineDredgingPilingJob::created_at, &marineDredgingPilingJobFromJson,
+                    &marineDredgingPilingJobToJson, &TransportVault::getMarineDredgingPilingJobs,
+                    static_cast<bool (*)(const MarineDredgingPilingJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const MarineDredgingPilingJob&)>(&industry::referenceSample),
+                    kInvoiceDredging);
     return m;
 }
 

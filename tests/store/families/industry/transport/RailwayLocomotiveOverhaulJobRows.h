@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kClearLoco)(const QString&, RailwayLocomotiveOverhaulJob&, bool, FinancialDocument*,
+                                               QString*) = &TransportVault::verifyUltrasonicAndInvoiceLoco;
+
 inline MemberRows railwayLocomotiveOverhaulJobRows()
 {
     MemberRows m;
@@ -26,6 +30,22 @@ inline MemberRows railwayLocomotiveOverhaulJobRows()
         {"railway_locomotive_overhaul_jobs_", "status", "krc_ultrasonic_axle_cleared"},
     };
     m.bookedDefaults = {{"railway_locomotive_overhaul_jobs_", 2300000, "1100"}};
+    m.names = named(&RailwayLocomotiveOverhaulJob::id, &RailwayLocomotiveOverhaulJob::tenant_id,
+                    &RailwayLocomotiveOverhaulJob::loco_job_number,
+                    &RailwayLocomotiveOverhaulJob::rail_operator_or_freight_client,
+                    &RailwayLocomotiveOverhaulJob::loco_class_and_bogie_spec,
+                    &RailwayLocomotiveOverhaulJob::axles_overhauled,
+                    &RailwayLocomotiveOverhaulJob::rate_per_axle_overhaul,
+                    &RailwayLocomotiveOverhaulJob::ultrasonic_ndt_and_wheel_turn_fee,
+                    &RailwayLocomotiveOverhaulJob::ultrasonic_ndt_and_krc_signed,
+                    &RailwayLocomotiveOverhaulJob::krc_rolling_stock_inspector_ref,
+                    &RailwayLocomotiveOverhaulJob::invoice_doc_number, &RailwayLocomotiveOverhaulJob::status,
+                    &RailwayLocomotiveOverhaulJob::currency, &RailwayLocomotiveOverhaulJob::created_at,
+                    &railwayLocomotiveOverhaulJobFromJson, &railwayLocomotiveOverhaulJobToJson,
+                    &TransportVault::getRailwayLocomotiveJobs,
+                    static_cast<bool (*)(const RailwayLocomotiveOverhaulJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const RailwayLocomotiveOverhaulJob&)>(&industry::referenceSample),
+                    kClearLoco);
     return m;
 }
 

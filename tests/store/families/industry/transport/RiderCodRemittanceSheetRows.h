@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kSettleRider)(const QString&, RiderCodRemittanceSheet&, const QString&, FinancialDocument*,
+                                                 QString*) = &TransportVault::reconcileRiderCodAndSettleMerchant;
+
 inline MemberRows riderCodRemittanceSheetRows()
 {
     MemberRows m;
@@ -28,6 +32,8 @@ inline MemberRows riderCodRemittanceSheetRows()
         {"rider_cod_remittances_", "merchant_payout_ref", ""},
         {"rider_cod_remittances_", "status", "reconciled_settled"},
     };
+    m.names = named(&riderCodRemittanceSheetFromJson, &riderCodRemittanceSheetToJson,
+                    &TransportVault::getRiderCodRemittances, kSettleRider);
     return m;
 }
 

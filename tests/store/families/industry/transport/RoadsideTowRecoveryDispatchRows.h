@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kDispatchTow)(const QString&, RoadsideTowRecoveryDispatch&, const QString&,
+                                                 FinancialDocument*, QString*) = &TransportVault::dispatchAndBillTowRecovery;
+
 inline MemberRows roadsideTowRecoveryDispatchRows()
 {
     MemberRows m;
@@ -26,6 +30,20 @@ inline MemberRows roadsideTowRecoveryDispatchRows()
         {"roadside_tow_dispatches_", "status", "recovered_billed"},
     };
     m.bookedDefaults = {{"roadside_tow_dispatches_", 22000, "1100"}};
+    m.names = named(&RoadsideTowRecoveryDispatch::id, &RoadsideTowRecoveryDispatch::tenant_id,
+                    &RoadsideTowRecoveryDispatch::dispatch_number,
+                    &RoadsideTowRecoveryDispatch::vehicle_owner_or_insurer,
+                    &RoadsideTowRecoveryDispatch::broken_vehicle_plate_and_location,
+                    &RoadsideTowRecoveryDispatch::base_hookup_fee, &RoadsideTowRecoveryDispatch::winch_extraction_fee,
+                    &RoadsideTowRecoveryDispatch::loaded_tow_distance_km,
+                    &RoadsideTowRecoveryDispatch::rate_per_loaded_km, &RoadsideTowRecoveryDispatch::settlement_mode,
+                    &RoadsideTowRecoveryDispatch::doc_number, &RoadsideTowRecoveryDispatch::status,
+                    &RoadsideTowRecoveryDispatch::currency, &RoadsideTowRecoveryDispatch::created_at,
+                    &roadsideTowRecoveryDispatchFromJson, &roadsideTowRecoveryDispatchToJson,
+                    &TransportVault::getRoadsideTowDispatches,
+                    static_cast<bool (*)(const RoadsideTowRecoveryDispatch&)>(&industry::passesGate),
+                    static_cast<QString (*)(const RoadsideTowRecoveryDispatch&)>(&industry::referenceSample),
+                    kDispatchTow);
     return m;
 }
 

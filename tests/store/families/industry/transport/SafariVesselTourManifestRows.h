@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kClearManifest)(const QString&, SafariVesselTourManifest&, const QString&,
+                                                   FinancialDocument*,
+                                                   QString*) = &TransportVault::bookAndClearSafariVesselManifest;
+
 inline MemberRows safariVesselTourManifestRows()
 {
     MemberRows m;
@@ -28,6 +33,8 @@ inline MemberRows safariVesselTourManifestRows()
         {"safari_vessel_tour_manifests_", "park_conservation_levy_total", 18000},
         {"safari_vessel_tour_manifests_", "status", "manifest_cleared_departed"},
     };
+    m.names = named(&safariVesselTourManifestFromJson, &safariVesselTourManifestToJson,
+                    &TransportVault::getSafariVesselTourManifests, kClearManifest);
     return m;
 }
 

@@ -9,6 +9,11 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kIssueBusPass)(const QString&, SchoolBusTransportPass&, bool, const QString&,
+                                                  FinancialDocument*,
+                                                  QString*) = &TransportVault::issueSchoolBusPassAndVerifyBoarding;
+
 inline MemberRows schoolBusTransportPassRows()
 {
     MemberRows m;
@@ -26,6 +31,17 @@ inline MemberRows schoolBusTransportPassRows()
         {"school_bus_transport_passes_", "status", "boarding_cleared"},
     };
     m.bookedDefaults = {{"school_bus_transport_passes_", 18000, "1020"}};
+    m.names = named(&SchoolBusTransportPass::id, &SchoolBusTransportPass::tenant_id,
+                    &SchoolBusTransportPass::pass_number, &SchoolBusTransportPass::student_and_parent_name,
+                    &SchoolBusTransportPass::route_zone_and_bus, &SchoolBusTransportPass::term_label,
+                    &SchoolBusTransportPass::trip_direction_mode, &SchoolBusTransportPass::two_way_term_tariff,
+                    &SchoolBusTransportPass::one_way_term_tariff, &SchoolBusTransportPass::amount_paid,
+                    &SchoolBusTransportPass::receipt_doc_number, &SchoolBusTransportPass::status,
+                    &SchoolBusTransportPass::currency, &SchoolBusTransportPass::created_at,
+                    &schoolBusTransportPassFromJson, &schoolBusTransportPassToJson,
+                    &TransportVault::getSchoolBusTransportPasses,
+                    static_cast<bool (*)(const SchoolBusTransportPass&)>(&industry::passesGate),
+                    static_cast<QString (*)(const SchoolBusTransportPass&)>(&industry::referenceSample), kIssueBusPass);
     return m;
 }
 

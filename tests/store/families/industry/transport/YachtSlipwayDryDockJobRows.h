@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRelaunchVessel)(const QString&, YachtSlipwayDryDockJob&, bool, const QString&,
+                                                    FinancialDocument*, QString*) = &TransportVault::certifyKmaAndBillDryDock;
+
 inline MemberRows yachtSlipwayDryDockJobRows()
 {
     MemberRows m;
@@ -26,6 +30,20 @@ inline MemberRows yachtSlipwayDryDockJobRows()
         {"yacht_slipway_drydock_jobs_", "status", "kma_seaworthy_relaunched"},
     };
     m.bookedDefaults = {{"yacht_slipway_drydock_jobs_", 480000, "1010"}};
+    m.names = named(&YachtSlipwayDryDockJob::id, &YachtSlipwayDryDockJob::tenant_id,
+                    &YachtSlipwayDryDockJob::dry_dock_job_number,
+                    &YachtSlipwayDryDockJob::vessel_owner_or_charter_fleet,
+                    &YachtSlipwayDryDockJob::hull_work_and_antifoul_spec,
+                    &YachtSlipwayDryDockJob::slipway_days_occupied, &YachtSlipwayDryDockJob::daily_haul_out_rate,
+                    &YachtSlipwayDryDockJob::antifoul_paint_and_anodes_fee,
+                    &YachtSlipwayDryDockJob::kma_hull_survey_signed, &YachtSlipwayDryDockJob::kma_seaworthiness_ref,
+                    &YachtSlipwayDryDockJob::receipt_doc_number, &YachtSlipwayDryDockJob::status,
+                    &YachtSlipwayDryDockJob::currency, &YachtSlipwayDryDockJob::created_at,
+                    &yachtSlipwayDryDockJobFromJson, &yachtSlipwayDryDockJobToJson,
+                    &TransportVault::getYachtSlipwayDryDockJobs,
+                    static_cast<bool (*)(const YachtSlipwayDryDockJob&)>(&industry::passesGate),
+                    static_cast<QString (*)(const YachtSlipwayDryDockJob&)>(&industry::referenceSample),
+                    kRelaunchVessel);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kLogColdReading)(const QString&, ColdChainTempLog&,
+                                                    QString*) = &WarehouseVault::recordColdChainTempLog;
+
 inline MemberRows coldChainTempLogRows()
 {
     MemberRows m;
@@ -23,6 +27,8 @@ inline MemberRows coldChainTempLogRows()
         {"cold_chain_temp_logs_", "max_allowed_temp_c", 8},
         {"cold_chain_temp_logs_", "recorded_temp_c", 4.5},
     };
+    m.names = named(&coldChainTempLogFromJson, &coldChainTempLogToJson, &WarehouseVault::getColdChainTempLogs,
+                    &coldChainExcursion, kLogColdReading);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kIssuePledge)(const QString&, CollateralPledgeTicket&, const QString&, JournalEntry*,
+                                                 QString*) = &WarehouseVault::issueCollateralPledgeTicket;
+inline bool (VaultDatabase::*const kClosePledge)(const QString&, const QString&, const QString&, const QString&,
+                                                 FinancialDocument*, QString*) = &WarehouseVault::redeemOrForfeitPledgeTicket;
+
 inline MemberRows collateralPledgeTicketRows()
 {
     MemberRows m;
@@ -22,6 +28,8 @@ inline MemberRows collateralPledgeTicketRows()
                                            return faceOf<WarehouseVault>(db).issueCollateralPledgeTicket(tenant, p, "Cash", nullptr, error);
                                        })},
     };
+    m.names = named(&collateralPledgeTicketFromJson, &collateralPledgeTicketToJson,
+                    &WarehouseVault::getCollateralPledgeTickets, kIssuePledge, kClosePledge);
     return m;
 }
 

@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kReceiveConsignment)(const QString&, ConsignmentInBatch&,
+                                                        QString*) = &WarehouseVault::receiveConsignmentInStock;
+inline bool (VaultDatabase::*const kSettleConsignment)(const QString&, const QString&, double, const QString&, ExpenseBill*,
+                                                       QString*) = &WarehouseVault::settleConsignmentInSoldUnits;
+
 inline MemberRows consignmentInBatchRows()
 {
     MemberRows m;
@@ -22,6 +28,8 @@ inline MemberRows consignmentInBatchRows()
                                            return faceOf<WarehouseVault>(db).receiveConsignmentInStock(tenant, b, error);
                                        })},
     };
+    m.names = named(&consignmentInBatchFromJson, &consignmentInBatchToJson, &WarehouseVault::getConsignmentInBatches,
+                    kReceiveConsignment, kSettleConsignment);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kRackBrewery)(const QString&, CraftBreweryExciseBatch&, bool,
+                                                 QString*) = &WarehouseVault::stampExciseAndRackBreweryBatch;
+
 inline MemberRows craftBreweryExciseBatchRows()
 {
     MemberRows m;
@@ -29,6 +33,18 @@ inline MemberRows craftBreweryExciseBatchRows()
         {"craft_brewery_excise_batches_", "wholesale_price_per_keg", 13500},
         {"craft_brewery_excise_batches_", "status", "excise_stamped_stocked"},
     };
+    m.names = named(&CraftBreweryExciseBatch::id, &CraftBreweryExciseBatch::tenant_id,
+                    &CraftBreweryExciseBatch::batch_number, &CraftBreweryExciseBatch::beer_or_wine_style,
+                    &CraftBreweryExciseBatch::original_gravity, &CraftBreweryExciseBatch::final_gravity,
+                    &CraftBreweryExciseBatch::bright_tank_volume_liters,
+                    &CraftBreweryExciseBatch::keg_or_case_volume_liters,
+                    &CraftBreweryExciseBatch::egms_excise_stamp_batch_ref,
+                    &CraftBreweryExciseBatch::excise_duty_per_liter, &CraftBreweryExciseBatch::unit_cost_per_keg,
+                    &CraftBreweryExciseBatch::wholesale_price_per_keg, &CraftBreweryExciseBatch::keg_stock_item_id,
+                    &CraftBreweryExciseBatch::status, &CraftBreweryExciseBatch::currency,
+                    &CraftBreweryExciseBatch::created_at, &craftBreweryExciseBatchFromJson,
+                    &craftBreweryExciseBatchToJson, &WarehouseVault::getCraftBreweryBatches, &breweryAbv, &breweryKegs,
+                    static_cast<bool (*)(const CraftBreweryExciseBatch&)>(&industry::passesGate), kRackBrewery);
     return m;
 }
 

@@ -9,6 +9,10 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kFumigate)(const QString&, FumigationComplianceSchedule&, const QDate&, FinancialDocument*,
+                                              QString*) = &WarehouseVault::issueFumigationCertificateAndInvoice;
+
 inline MemberRows fumigationComplianceScheduleRows()
 {
     MemberRows m;
@@ -34,6 +38,8 @@ inline MemberRows fumigationComplianceScheduleRows()
         {"fumigation_compliance_schedules_", "last_invoice_doc_number", ""},
         {"fumigation_compliance_schedules_", "currency", "KES"},
     };
+    m.names = named(&fumigationComplianceScheduleFromJson, &fumigationComplianceScheduleToJson,
+                    &WarehouseVault::getFumigationComplianceSchedules, kFumigate);
     return m;
 }
 

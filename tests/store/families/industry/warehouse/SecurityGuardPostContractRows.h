@@ -9,6 +9,12 @@
 
 namespace zuvenika::test::conformance {
 
+// Its operations with their signatures, taken by address: one missing or changed fails to compile.
+inline bool (VaultDatabase::*const kEnrolPost)(const QString&, SecurityGuardPostContract&,
+                                               QString*) = &WarehouseVault::enrollSecurityGuardPostContract;
+inline bool (VaultDatabase::*const kBillPosts)(const QString&, const QString&, int*,
+                                               double*) = &WarehouseVault::billSecurityGuardPostsMonth;
+
 inline MemberRows securityGuardPostContractRows()
 {
     MemberRows m;
@@ -30,6 +36,8 @@ inline MemberRows securityGuardPostContractRows()
         {"security_guard_post_contracts_", "last_invoice_doc_number", ""},
         {"security_guard_post_contracts_", "currency", "KES"},
     };
+    m.names = named(&securityGuardPostContractFromJson, &securityGuardPostContractToJson,
+                    &WarehouseVault::getSecurityGuardPostContracts, kEnrolPost, kBillPosts);
     return m;
 }
 
