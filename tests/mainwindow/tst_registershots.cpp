@@ -163,6 +163,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -868,8 +869,12 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<bool>("laptop");   // the dialog (or, embedded, the window) at 1366 x 768
         QTest::addColumn<bool>("embedded"); // inside the window's module view
+        // A look's name is its picture's file: two of one name would keep only the last one's.
+        QSet<QString> names;
         for (int i = 0; i < int(std::size(kShots)); ++i) {
             const QString name = QString::fromLatin1(kShots[i].name);
+            QVERIFY2(!names.contains(name), qPrintable(QStringLiteral("two looks are named ") + name));
+            names.insert(name);
             const bool embeds = kShots[i].launchTitle && !kShots[i].act;
             if (!kShots[i].viewOnly) {
                 QTest::newRow(qPrintable(name)) << i << false << false;

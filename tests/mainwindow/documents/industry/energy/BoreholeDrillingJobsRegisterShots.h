@@ -19,7 +19,7 @@ inline void drillTwoBoreholes(VaultDatabase& db)
 }
 
 inline const Shot kBoreholeDrillingJobsRegisterShots[] = {
-    {.name = "industry-boreholes", .page = "documents",
+    {.name = "industry-borehole-jobs", .page = "documents",
      .open = onDocuments<&DocumentsPage::openBoreholeDrillingJobsDialog>, .fill = drillTwoBoreholes, .rows = 2,
      .launchTitle = "Borehole Drilling, Hydrogeological Survey & Casing Depth Billing (DRL-BHL)", .module = "DRL-BHL"},
 };
