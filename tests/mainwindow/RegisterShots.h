@@ -168,9 +168,7 @@
 #include <tuple>
 #include <sqlite3.h>
 
-#include <initializer_list>
-#include <span>
-#include <vector>
+#include "JoinedRows.h"
 
 namespace zuvenika::test::shots {
 
@@ -330,13 +328,11 @@ void afterSuccess(QDialog* d)
 // A desk of the harness's registry, found by its code, after a refusal its row names.
 inline void afterRefusalOf(QDialog* d, const char* code)
 {
-    for (const BuiltDialog& b : kBuiltDialogs)
-        if (qstrcmp(b.code, code) == 0) {
-            typeClient(d);
-            if (b.refusing)
-                b.refusing(d);
-            press(d);
-        }
+    const BuiltDialog& b = builtDialogOf(code, d->windowTitle());
+    typeClient(d);
+    if (b.refusing)
+        b.refusing(d);
+    press(d);
 }
 
 template <void (InventoryPage::*Open)()>
@@ -420,14 +416,5 @@ void certifyThreeShotRecords(VaultDatabase& db, void (*fill)(R&, int))
 }
 
 inline const char* const kCertifyShotClients[] = {"Safaricom PLC", "Kenyatta National Hospital Procurement", "Equity Bank"};
-
-// Every member's looks, in turn.
-inline std::vector<Shot> gatheredShots(std::initializer_list<std::span<const Shot>> members)
-{
-    std::vector<Shot> all;
-    for (std::span<const Shot> looks : members)
-        all.insert(all.end(), looks.begin(), looks.end());
-    return all;
-}
 
 } // namespace zuvenika::test::shots

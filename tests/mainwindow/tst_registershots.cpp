@@ -807,7 +807,7 @@ const Shot kPageShots[] = {
 };
 
 // The page's own looks, then every member's (each in its own file, listed by the build).
-const std::vector<Shot> kShots = gatheredShots({kPageShots, kMemberShots});
+const std::vector<Shot> kShots = joinedRows<Shot>({kPageShots, kMemberShots});
 
 // The module key a launch from the hub would use: the shot's own, else its name after its group.
 QString moduleKey(const Shot& s)

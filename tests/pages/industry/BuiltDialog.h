@@ -6,6 +6,7 @@
 // them.
 
 #include "IndustryDialogDriver.h"
+#include "JoinedRows.h"
 #include "NamedBox.h"
 #include "RecordBuilders.h"
 
@@ -20,8 +21,6 @@
 #include <QStringList>
 
 #include <initializer_list>
-#include <span>
-#include <vector>
 
 namespace zuvenika::test {
 
@@ -127,15 +126,6 @@ inline void catalogueHoldsTheClient(QDialog* d)
                                 500, 1500, 1000);
     it.tax_rate = 16;
     reg->store().upsertInventoryItem(it, false);
-}
-
-// Every member's rows, in turn.
-inline std::vector<BuiltDialog> gathered(std::initializer_list<std::span<const BuiltDialog>> members)
-{
-    std::vector<BuiltDialog> all;
-    for (std::span<const BuiltDialog> rows : members)
-        all.insert(all.end(), rows.begin(), rows.end());
-    return all;
 }
 
 } // namespace zuvenika::test
