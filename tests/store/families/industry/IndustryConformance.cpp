@@ -21,6 +21,8 @@ const Gathered& gathered()
     static const Gathered all = [] {
         Gathered g;
         for (const conformance::MemberRows& m : conformance::gatheredRows()) {
+            if (m.families.empty())
+                qFatal("a member's rows name no family");
             for (const conformance::FamilyRow& row : m.families) {
                 if (g.families.contains(row.prefix))
                     qFatal("two members' rows name the family %s", qPrintable(row.prefix));
@@ -28,8 +30,6 @@ const Gathered& gathered()
             }
             g.outsideDefaults.insert(g.outsideDefaults.end(), m.outsideDefaults.begin(), m.outsideDefaults.end());
             g.bookedDefaults.insert(g.bookedDefaults.end(), m.bookedDefaults.begin(), m.bookedDefaults.end());
-            if (m.families.empty())
-                qFatal("a member's rows name no family");
             g.names.push_back({m.families.front().prefix, m.names});
         }
         return g;

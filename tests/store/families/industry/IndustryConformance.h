@@ -102,9 +102,9 @@ struct IndustryFamily
 // family's operations and is the costliest code of the store tests to compile.
 const QHash<QString, IndustryFamily>& industryFamilies();
 
-// Default values as the families' own descriptions give them (each member's rows file), kept apart from the records'
-// constructors so that a changed constructor shows here: each a new record's value and, but where
-// `read` names another, what the reader gives a stored object without the key.
+// Default values as the families' own descriptions give them (each member's rows file), kept apart
+// from the records' constructors so that a changed constructor shows here: each a new record's value
+// and, but where `read` names another, what the reader gives a stored object without the key.
 struct OutsideDefault
 {
     const char* prefix;
