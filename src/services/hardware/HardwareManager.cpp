@@ -3,6 +3,7 @@
 #include "services/hardware/HardwareManager.h"
 
 #include "core/OrderedJsonObject.h"
+#include "services/GuiThreadCalls.h"
 #include "services/hardware/HostPort.h"
 #include "services/hardware/PrintQueueRemedies.h"
 #include "store/VaultCore.h"
@@ -70,15 +71,15 @@ HardwareManager::HardwareManager(VaultCore* store, QObject* parent)
     deviceList = buildBaseChannelList(loadSavedManualDevices());
     if (storeUsable(store))
         PrintQueueRemedies::restoreSeen(store->getSecret(SettingKeys::printQueueNotes));
-    // Told on the printing thread that saw the change; written on this object's thread.
-    queueNotesKeeper = PrintQueueRemedies::addKeeper([this](const QString& seen) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, seen] {
-                if (storeUsable(this->store))
-                    this->store->setSecret(SettingKeys::printQueueNotes, seen);
-            },
-            Qt::QueuedConnection);
+    // Told on the printing thread that saw the change; written on the GUI thread, this object's,
+    // through GuiThreadCalls (a functor queued through Qt's events is freed on the thread that
+    // posted it, ordered by a lock the thread-sanitizer build cannot see). A call still queued when
+    // this object goes finds the flag down and writes nothing.
+    queueNotesKeeper = PrintQueueRemedies::addKeeper([this, alive = keepRunning](const QString& seen) {
+        GuiThreadCalls::post([this, alive, seen] {
+            if (alive->load(std::memory_order_acquire) && storeUsable(this->store))
+                this->store->setSecret(SettingKeys::printQueueNotes, seen);
+        });
     });
 }
 
