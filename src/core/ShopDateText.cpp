@@ -14,7 +14,12 @@ QDate ShopDateText::read(const QString& text)
         return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     if (const QRegularExpressionMatch m = slashed.match(typed); m.hasMatch())
         return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    // The month in words, whole or short, read in English whatever the interface language.
+    // The month in words, whole or short, read in English whatever the interface language. The
+    // year is four digits as in the other forms: the locale's reader takes a sign before it too,
+    // and "3 Dec -2027" would be a day before the calendar began.
+    static const QRegularExpression words(QStringLiteral("^\\d{1,2} \\p{L}+ \\d{4}$"));
+    if (!words.match(typed).hasMatch())
+        return {};
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
     for (const char* form : {"d MMMM yyyy", "d MMM yyyy"}) {
         const QDate date = english.toDate(typed, QString::fromLatin1(form));

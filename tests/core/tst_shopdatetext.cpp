@@ -29,6 +29,7 @@ private slots:
         QTest::newRow("no such day") << "31/02/2027" << QDate();
         QTest::newRow("no such month") << "2027-13-01" << QDate();
         QTest::newRow("two-digit year") << "31/12/27" << QDate();
+        QTest::newRow("month in words, a sign before the year") << "3 Dec -2027" << QDate();
         QTest::newRow("words") << "end of next year" << QDate();
         QTest::newRow("empty") << "" << QDate();
     }
