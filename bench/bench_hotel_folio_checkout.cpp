@@ -1,5 +1,5 @@
-// "Checkout" on the newest folio of the sale screen's hotel folio desk (its receipt posted, the
-// folio closed, the list refilled) over 10,000 stored folios against over 100, the two in turn in
+// "Checkout" on the newest folio of the sale screen's hotel folio desk (the way the balance is
+// paid asked and answered, its receipt posted, the folio closed, the list refilled) over 10,000 stored folios against over 100, the two in turn in
 // every round. The checkout rewrites the whole list, so it may grow with it, but by no quadratic
 // step.
 #include "BenchTiming.h"
@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QTableView>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -66,6 +68,7 @@ bool hotelCheckout(HotelCheckoutShop& s)
     if (!store.checkInHotelGuestFolio(QString(), guest))
         return false;
     bool pressed = false;
+    bool asked = false;
     const bool shown = IndustryDialogBench::inDialog(&s.shop->page(), [&] { s.shop->page().openHotelRoomFoliosDialog(); },
                                                      [&](QDialog* d) {
                                                          QCoreApplication::processEvents(); // the first rows described
@@ -74,13 +77,23 @@ bool hotelCheckout(HotelCheckoutShop& s)
                                                          RegisterRowActions* actions = hotelRowActions(d, &cell, &at);
                                                          if (!actions)
                                                              return;
+                                                         // The balance is due: the desk asks how it is paid
+                                                         // and the cashier takes the way it opens on.
+                                                         QTimer::singleShot(0, d, [&] {
+                                                             if (auto* in = qobject_cast<QInputDialog*>(
+                                                                     QApplication::activeModalWidget())) {
+                                                                 asked = true;
+                                                                 in->accept();
+                                                             }
+                                                         });
                                                          QElapsedTimer t;
                                                          t.start();
                                                          pressed = actions->trigger(cell, at);
                                                          s.us.push_back(double(t.nsecsElapsed()) / 1000.0);
                                                      });
     const std::vector<HotelGuestRoomFolio> now = store.getHotelRoomFolios(QString());
-    return shown && pressed && now.front().id == guest.id && now.front().status == QLatin1String("checked_out");
+    return shown && pressed && asked && now.front().id == guest.id
+        && now.front().status == QLatin1String("checked_out");
 }
 
 } // namespace
