@@ -1,7 +1,7 @@
 // "Checkout" on the newest folio of the sale screen's hotel folio desk (the way the balance is
-// paid asked and answered, its receipt posted, the folio closed, the list refilled) over 10,000 stored folios against over 100, the two in turn in
-// every round. The checkout rewrites the whole list, so it may grow with it, but by no quadratic
-// step.
+// paid asked and answered, its receipt posted, the folio closed, the list refilled) over 10,000
+// stored folios against over 100, the two in turn in every round. The checkout rewrites the whole
+// list, so it may grow with it, but by no quadratic step.
 #include "BenchTiming.h"
 #include "HotelDeskBench.h"
 #include "IndustryDialogBench.h"
